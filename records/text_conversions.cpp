@@ -1,0 +1,115 @@
+#include "text_conversions.h"
+#include "core_error.h"
+
+#include <limits>
+
+namespace {
+
+bool isBlank(QChar c) { return c.unicode() <= 32; }
+
+int digitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool TryStrToInt(const QString &text, int &value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text.at(i) == QChar(u' '))
+        ++i;
+    bool negative = false;
+    if (i < n && (text.at(i) == QChar(u'+') || text.at(i) == QChar(u'-'))) {
+        negative = text.at(i) == QChar(u'-');
+        ++i;
+    }
+    int base = 10;
+    if (i < n && text.at(i) == QChar(u'$')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text.at(i) == QChar(u'0') && (text.at(i + 1) == QChar(u'x') || text.at(i + 1) == QChar(u'X'))) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= n)
+        return false;
+    qint64 result = 0;
+    for (; i < n; ++i) {
+        const int digit = digitValue(text.at(i));
+        if (digit < 0 || digit >= base)
+            return false;
+        result = result * base + digit;
+        if (result > qint64(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (negative)
+        result = -result;
+    if (result > std::numeric_limits<int>::max() || result < std::numeric_limits<int>::min())
+        return false;
+    value = int(result);
+    return true;
+}
+
+int StrToInt(const QString &text)
+{
+    int value = 0;
+    if (!TryStrToInt(text, value))
+        throw CoreError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+bool TryStrToDate(const QString &text, QDate &value)
+{
+    const QString trimmed = text.trimmed();
+    const QStringList parts = trimmed.split(QChar(u'.'));
+    if (parts.size() != 3)
+        return false;
+    int numbers[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const QString &part = parts.at(k);
+        if (part.isEmpty() || part.size() > 4)
+            return false;
+        for (QChar c : part)
+            if (c < QChar(u'0') || c > QChar(u'9'))
+                return false;
+        numbers[k] = part.toInt();
+    }
+    int year = numbers[2];
+    if (parts.at(2).size() <= 2)
+        year += 2000;
+    const QDate date(year, numbers[1], numbers[0]);
+    if (!date.isValid() || year < 1)
+        return false;
+    value = date;
+    return true;
+}
+
+QDate StrToDate(const QString &text)
+{
+    QDate date;
+    if (!TryStrToDate(text, date))
+        throw CoreError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return date;
+}
+
+QString DateToStr(const QDate &date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
