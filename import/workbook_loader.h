@@ -1,0 +1,28 @@
+// Loading a chosen workbook: the working copy, the reader, and the worksheets turned into record
+// lines (one header line per worksheet, one employee line per row from the fifth on).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+struct SheetEntry {
+    QString caption;   // what the worksheet selector shows
+    int sheetIndex;    // field 1 of that worksheet's lines (the skipped worksheet keeps its number)
+};
+
+struct LoadResult {
+    QString SrcPath;
+    QString WorkPath;
+    QStringList records;              // the record list
+    std::vector<SheetEntry> sheets;   // the selector's entries, in order
+    QStringList warnings;             // e.g. rows whose cells held more than five values
+};
+
+// Progress of reading, in bytes of the workbook stream (position, total).
+using LoadProgress = std::function<void(qint64 position, qint64 total)>;
+
+// The whole sequence beneath the open button: working copy (deleted, then copied from srcPath),
+// read, record lines. Throws CoreError with the system's message on any failure.
+LoadResult LoadWorkbook(const QString &srcPath, const LoadProgress &progress = {});
