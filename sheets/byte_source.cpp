@@ -1,0 +1,102 @@
+#include "byte_source.h"
+
+#include "sheets_error.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void ByteSource::checkRange(std::uint64_t offset, std::size_t count) const
+{
+    const std::uint64_t total = size();
+    if (offset > total || count > total - offset)
+        throw SheetsError("Unexpected end of data");
+}
+
+MemoryByteSource::MemoryByteSource(std::vector<std::uint8_t> owned)
+    : owned_(std::move(owned)), view_(owned_)
+{
+}
+
+MemoryByteSource::MemoryByteSource(std::span<const std::uint8_t> view) : view_(view) {}
+
+void MemoryByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
+{
+    checkRange(offset, out.size());
+    if (!out.empty())
+        std::memcpy(out.data(), view_.data() + offset, out.size());
+}
+
+namespace {
+std::string openFailure(const std::string &path, int err)
+{
+    return "Cannot open file \"" + path + "\". " + std::strerror(err);
+}
+}
+
+FileByteSource::FileByteSource(const std::string &utf8Path)
+{
+    fd_ = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        throw SheetsError(openFailure(utf8Path, errno));
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        const int err = errno;
+        ::close(fd_);
+        throw SheetsError(openFailure(utf8Path, err));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd_);
+        throw SheetsError(openFailure(utf8Path, EISDIR));
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    if (size_ > 0 && S_ISREG(st.st_mode)) {
+        void *p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
+        if (p != MAP_FAILED)
+            mapped_ = static_cast<const std::uint8_t *>(p);
+    }
+}
+
+FileByteSource::~FileByteSource()
+{
+    if (mapped_)
+        ::munmap(const_cast<std::uint8_t *>(mapped_), size_);
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void FileByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
+{
+    checkRange(offset, out.size());
+    if (out.empty())
+        return;
+    if (mapped_) {
+        std::memcpy(out.data(), mapped_ + offset, out.size());
+        return;
+    }
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done,
+                                    static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw SheetsError(std::string("Cannot read file. ") + std::strerror(errno));
+        if (got == 0)
+            throw SheetsError("Unexpected end of data");
+        done += static_cast<std::size_t>(got);
+    }
+}
+
+std::shared_ptr<ByteSource> openFileSource(const std::string &utf8Path)
+{
+    return std::make_shared<FileByteSource>(utf8Path);
+}
+
+std::shared_ptr<ByteSource> makeMemorySource(std::vector<std::uint8_t> bytes)
+{
+    return std::make_shared<MemoryByteSource>(std::move(bytes));
+}

@@ -1,0 +1,55 @@
+// Random-access bytes of a workbook: a file on disk (the program) or a block of
+// memory (tests and fuzzing), read through one interface.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual std::uint64_t size() const = 0;
+    // Fills out with the bytes at offset; throws SheetsError unless all of them exist.
+    virtual void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const = 0;
+
+protected:
+    void checkRange(std::uint64_t offset, std::size_t count) const;
+};
+
+class MemoryByteSource final : public ByteSource {
+public:
+    explicit MemoryByteSource(std::vector<std::uint8_t> owned);
+    // Views a block the caller keeps alive for the source's lifetime.
+    explicit MemoryByteSource(std::span<const std::uint8_t> view);
+
+    std::uint64_t size() const override { return view_.size(); }
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
+
+private:
+    std::vector<std::uint8_t> owned_;
+    std::span<const std::uint8_t> view_;
+};
+
+// Opens a file read-only without locking others out; maps it when the system
+// allows and reads with pread otherwise.
+class FileByteSource final : public ByteSource {
+public:
+    explicit FileByteSource(const std::string &utf8Path);
+    ~FileByteSource() override;
+    FileByteSource(const FileByteSource &) = delete;
+    FileByteSource &operator=(const FileByteSource &) = delete;
+
+    std::uint64_t size() const override { return size_; }
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
+
+private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    const std::uint8_t *mapped_ = nullptr;
+};
+
+std::shared_ptr<ByteSource> openFileSource(const std::string &utf8Path);
+std::shared_ptr<ByteSource> makeMemorySource(std::vector<std::uint8_t> bytes);

@@ -1,0 +1,66 @@
+// Read-only access to a compound file ([MS-CFB]), the container of an Excel
+// 97-2003 workbook: the top-level element names, and the streams and storages
+// below the root found by name.
+#pragma once
+
+#include "byte_source.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The message for every fault of the container itself.
+inline constexpr const char *kInvalidCompoundFileMessage = "File is not valid Excel Workbook";
+
+// True when the source starts with the compound-file signature and can hold a header.
+bool StgIsStorageFile(const ByteSource &source);
+
+enum class SeekOrigin { Begin, Current, End };
+
+// One stream of a compound file. Its sectors are resolved when it is opened, so
+// reading copies straight from the source in runs of adjacent sectors.
+class CompoundStream {
+public:
+    std::uint64_t size() const { return size_; }
+    // Copies up to n bytes from the current position; fewer at the end of the stream.
+    std::size_t read(void *dst, std::size_t n);
+    // Moves the position; past the end is allowed (reads there return 0), before
+    // the start throws SheetsError.
+    void seek(std::int64_t offset, SeekOrigin origin);
+    std::uint64_t position() const { return pos_; }
+
+private:
+    friend class CompoundFile;
+    CompoundStream(std::shared_ptr<const ByteSource> source, std::uint64_t size,
+                   std::vector<std::uint64_t> unitOffsets, unsigned unitShift);
+
+    std::shared_ptr<const ByteSource> source_;
+    std::uint64_t size_;
+    std::vector<std::uint64_t> unitOffsets_;  // file offset of each sector of the stream
+    unsigned unitShift_;                      // log2 of the sector size the stream is stored in
+    std::uint64_t pos_ = 0;
+};
+
+class CompoundFile {
+public:
+    // Reads the header, the allocation tables and the directory; throws SheetsError
+    // with kInvalidCompoundFileMessage when they do not hold together.
+    explicit CompoundFile(std::shared_ptr<const ByteSource> source);
+    ~CompoundFile();
+    CompoundFile(CompoundFile &&) noexcept;
+    CompoundFile &operator=(CompoundFile &&) noexcept;
+
+    // The names of the root's children, streams and storages, in directory order.
+    std::vector<std::u16string> topLevelNames() const;
+    // nullptr when the root has no stream of that name; names compare as [MS-CFB]
+    // does (upper-case folding). A stream whose sectors are broken throws.
+    std::unique_ptr<CompoundStream> openStream(const std::u16string &name) const;
+    bool hasStorage(const std::u16string &name) const;
+
+private:
+    struct Layout;
+    std::shared_ptr<const ByteSource> source_;
+    std::unique_ptr<Layout> layout_;
+};
