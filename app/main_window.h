@@ -1,0 +1,187 @@
+// TMF, the program's one window: it owns every control of the list page and the card page, the
+// record list and all program-wide state, and its handlers are the program's commands.
+#pragma once
+
+#include "calendar_documents.h"
+#include "period_computation.h"
+#include "production_calendar.h"
+#include "recalc_all.h"
+#include "workbook_loader.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QTemporaryDir;
+class QToolButton;
+class CardPage;
+class BackgroundPicture;
+class ListModel;
+
+class TMF : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMF(QWidget *parent = nullptr);
+    ~TMF() override;
+
+    // ---- start-up and the window ----
+    void FormCreate();
+    void FormActivate();
+    void ColorChange();
+    void RB5Click();
+    void Bt_Exit();
+    void Lb_Click();
+    void Lb_FileClick();
+    bool formActivated() const { return m_formActivated; }
+
+    // ---- control-state rules ----
+    void UpdateControls();
+
+    // ---- loading ----
+    void Button1Click();                      // the open dialog, then openWorkbook
+    void openWorkbook(const QString &path);   // everything below the dialog, guarded
+    void CBSelect();
+
+    // ---- the list page ----
+    void SGClick();
+    void SGDblClick();
+    void SB1Click();
+    void SB2Click();
+    void CalkDoc();
+    void SaveXls();                           // main_window_save.cpp
+
+    // The list grid's selected data row, from 1 (1 while the grid has no data rows).
+    int selectedRow() const;
+    void selectRow(int row);
+    // Repaints the list after its lines changed (reordering, a card commit, recalculation).
+    void listLinesChanged();
+
+    // ---- the planning year ----
+    int planningYear() const { return m_planningYear; }
+    void setPlanningYear(int year);
+    void Calend_Dni();                        // rebuilds the calendar for CalYear
+    const CalendarDocuments &calendarDocuments() const { return *m_documents; }
+
+    // ---- program-wide state ----
+    QStringList records;                      // the record list
+    int FirstLine = 0;
+    int LastLine = 0;
+    QString SrcPath;
+    QString WorkPath;
+    QString SwapLine;
+    int CalYear = CalendarDocuments::DefaultYear;
+    int CalMonth = 1;
+    int CalDay = 1;
+    QDate ViewStart;
+    QDate TodayDate;
+    int PicIndex = 0;
+    ProductionCalendar calendar;
+    PeriodComputation computation{calendar};  // CurRec, WorkingCopy, CurPeriod, PeriodMarks, ...
+    RecalcScratch recalcScratch;
+    std::vector<SheetEntry> sheets;           // the selector's entries of the last load
+
+    // Seams for the tests: the date taken as today, the file the open dialog returns, and where
+    // an error message goes (the standard error box by default).
+    std::function<QDate()> clock;
+    std::function<QString()> chooseWorkbook;
+    std::function<void(const QString &)> showError;
+
+    // Runs one handler: an exception ends it and its message is shown; none leaves the handler.
+    template <class F> void guarded(F &&f);
+
+    // ---- controls outside the pages ----
+    BackgroundPicture *Image1 = nullptr;
+    QLabel *Im = nullptr;
+    QLabel *Lb_01 = nullptr;
+    QLabel *Lb30 = nullptr;
+    QToolButton *RB5 = nullptr;
+    QToolButton *RB2 = nullptr;
+    QLabel *Lb = nullptr;
+    QLabel *Lb_02 = nullptr;
+    QStackedWidget *PCM = nullptr;
+
+    // ---- the list page ----
+    QWidget *TS1 = nullptr;
+    BackgroundPicture *Image2 = nullptr;
+    QToolButton *SB_Open = nullptr;
+    QLabel *Lb_File = nullptr;
+    QComboBox *CB = nullptr;
+    QLabel *LbYear = nullptr;
+    QComboBox *CBYear = nullptr;              // the planning year
+    QTableView *SG = nullptr;
+    ListModel *SGModel = nullptr;
+    QToolButton *SB1 = nullptr;
+    QToolButton *SB2 = nullptr;
+    QToolButton *SB_Calc = nullptr;
+    QToolButton *SB_Save = nullptr;
+    QFrame *YearOffer = nullptr;              // "most periods start in YYYY: switch?"
+    QLabel *YearOfferText = nullptr;
+    QPushButton *YearOfferAccept = nullptr;
+    QToolButton *YearOfferDismiss = nullptr;
+    int offeredYear() const { return m_offeredYear; }
+
+    // ---- card page (implemented in main_window_card.cpp) ----
+    CardPage *TS2Page = nullptr;
+    void FillCard();
+    void SGCClick(int column, int row);
+    void Bt4Click();
+    void Bt2Click();
+    void DGClick();
+    void DGSetEditText(int column, int row, const QString &text);
+    void N1Click(int tag);
+    void N7Click();
+    void RxSpeedButton2Click();
+    void PM1Popup();
+    void SS(int tag);
+    void RSB1Click();
+    void RSB2Click();
+    void RSB3Click();
+    void RSB4Click();
+    void RSB5Click();
+    void setupCardPage();
+    // ---- end of the card page ----
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildListPage();
+    void buildYearSelector();
+    void restorePlacement();
+    void storePlacement();
+    void reportError(const QString &message);
+    void commitLoad(LoadResult &&result);
+    void resizeAfterLoad();
+    void offerYearOf(const QStringList &lines);
+    void acceptYearOffer();
+    void reportCalendarProblems();
+
+    std::unique_ptr<CalendarDocuments> m_documents;
+    std::unique_ptr<QTemporaryDir> m_aboutDir;
+    int m_planningYear = CalendarDocuments::DefaultYear;
+    int m_offeredYear = 0;
+    bool m_formActivated = false;
+};
+
+#include "ui_guards.h"
+
+template <class F> void TMF::guarded(F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &e) {
+        reportError(errorText(e));
+    }
+}
