@@ -1,0 +1,65 @@
+#include "file_copy.h"
+#include "core_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+[[noreturn]] void fail(const char *what, const QString &path, const QString &reason)
+{
+    throw CoreError(QStringLiteral("Cannot %1 file \"%2\". %3")
+                        .arg(QLatin1String(what), QDir::toNativeSeparators(path), reason));
+}
+
+// Removes what stands at path without following it: a link goes, its target stays.
+void removeEntry(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink())
+        return;
+    QFile file(path);
+    if (!file.remove())
+        fail("create", path, file.errorString());
+}
+
+} // namespace
+
+void F_C(const QString &source, const QString &destination)
+{
+    // Read-only, and on this system opening takes no lock, so a workbook open in a spreadsheet
+    // program (even for writing) can still be copied.
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        fail("open", source, in.errorString());
+
+    removeEntry(destination);
+    QFile out(destination);
+    // NewOnly creates exclusively: if anything appears at the name in between, we fail rather
+    // than write through it.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        fail("create", destination, out.errorString());
+
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(chunk.data(), chunk.size());
+        if (got < 0) {
+            const QString reason = in.errorString();
+            out.remove();
+            fail("open", source, reason);
+        }
+        if (got == 0)
+            break;
+        if (out.write(chunk.constData(), got) != got) {
+            const QString reason = out.errorString();
+            out.remove();
+            fail("create", destination, reason);
+        }
+    }
+    if (!out.flush()) {
+        const QString reason = out.errorString();
+        out.remove();
+        fail("create", destination, reason);
+    }
+}

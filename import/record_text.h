@@ -1,0 +1,14 @@
+// Worksheet texts made safe to stand as one field of a record line while reading the same to the
+// user: a "~" would add a field, an unmatched double quote would join the fields after it in every
+// later split, and a line break would break the one-line-per-record form of the command line.
+#pragma once
+
+#include <QString>
+
+inline constexpr char16_t SafeTilde = u'\u223C';        // ∼ TILDE OPERATOR in place of "~"
+inline constexpr char16_t SafeDoubleQuote = u'\u2033';  // ″ DOUBLE PRIME in place of an unmatched '"'
+
+// Every "~" becomes "∼"; control characters (codes below 32: tab, line breaks) become a blank;
+// when the text holds an odd number of double quotes, the last one becomes "″". Paired quotes stay
+// as they are, since a quoted stretch that opens and closes inside one field splits like any text.
+QString RecordSafeText(const QString &text);
