@@ -1,0 +1,141 @@
+#include "cfb_directory.h"
+
+#include "byte_cursor.h"
+#include "compound_file.h"
+#include "sheets_error.h"
+
+namespace cfb {
+
+namespace {
+
+[[noreturn]] void broken() { throw SheetsError(kInvalidCompoundFileMessage); }
+
+// Simple upper-case mapping of the alphabets a stream name can plausibly use;
+// everything else compares as it stands.
+char16_t upper(char16_t c)
+{
+    if (c >= u'a' && c <= u'z')
+        return char16_t(c - 0x20);
+    if (c < 0x80)
+        return c;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return char16_t(c - 0x20);
+    if (c == 0xFF)
+        return 0x178;
+    if (c >= 0x100 && c <= 0x17F) {
+        // Latin Extended-A pairs capital and small letters, mostly as even/odd and
+        // from 0x139 to 0x148 and 0x179 to 0x17E as odd/even.
+        const bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F)
+            return c;
+        if (oddCapitals)
+            return (c % 2 == 0) ? char16_t(c - 1) : c;
+        return (c % 2 == 1) ? char16_t(c - 1) : c;
+    }
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2)
+        return char16_t(c - 0x20);
+    if (c >= 0x430 && c <= 0x44F)
+        return char16_t(c - 0x20);
+    if (c >= 0x450 && c <= 0x45F)
+        return char16_t(c - 0x50);
+    return c;
+}
+
+EntryType typeFrom(std::uint8_t raw)
+{
+    switch (raw) {
+    case 1: return EntryType::Storage;
+    case 2: return EntryType::Stream;
+    case 5: return EntryType::Root;
+    default: return EntryType::Unused;
+    }
+}
+
+}
+
+std::u16string foldName(std::u16string_view name)
+{
+    std::u16string folded(name);
+    for (auto &c : folded)
+        c = upper(c);
+    return folded;
+}
+
+DirectoryEntry parseDirectoryEntry(std::span<const std::uint8_t> raw, std::uint16_t majorVersion)
+{
+    ByteCursor in(raw);
+    DirectoryEntry e;
+    in.seek(64);
+    const std::uint16_t nameBytes = in.u16();
+    e.type = typeFrom(in.u8());
+    in.skip(1);  // red-black colour: only the links matter for reading
+    e.left = in.u32();
+    e.right = in.u32();
+    e.child = in.u32();
+    in.seek(116);
+    e.startSector = in.u32();
+    e.size = in.u64();
+    if (majorVersion < 4)
+        e.size &= 0xFFFFFFFFu;
+
+    // The length counts the terminating zero; a length that is odd or too long is
+    // read as far as the 32 characters the field holds.
+    const std::size_t maxChars = std::min<std::size_t>(nameBytes / 2, 32);
+    in.seek(0);
+    for (std::size_t i = 0; i < maxChars; ++i) {
+        const char16_t c = in.u16();
+        if (c == 0)
+            break;
+        e.name.push_back(c);
+    }
+    return e;
+}
+
+Directory Directory::read(const ByteSource &source, const Header &header,
+                          const AllocationTable &fat)
+{
+    const SectorLayout layout{source.size(), header.sectorShift};
+    const auto sectors = fat.chainToEnd(header.firstDirectorySector, layout.sectorCount());
+    Directory dir;
+    dir.entries_.reserve(sectors.size() * header.sectorSize() / kDirectoryEntrySize);
+    std::vector<std::uint8_t> buffer(header.sectorSize());
+    for (std::uint32_t s : sectors) {
+        // Bytes the file does not hold read as zero, that is as unused entries.
+        readSector(source, layout, s, buffer, 0);
+        for (std::size_t at = 0; at < buffer.size(); at += kDirectoryEntrySize)
+            dir.entries_.push_back(parseDirectoryEntry(
+                std::span<const std::uint8_t>(buffer).subspan(at, kDirectoryEntrySize),
+                header.majorVersion));
+    }
+    if (dir.entries_.empty() || dir.entries_.front().type != EntryType::Root)
+        broken();
+    return dir;
+}
+
+std::vector<std::uint32_t> Directory::children(std::uint32_t storage) const
+{
+    std::vector<bool> seen(entries_.size());
+    seen.at(storage) = true;
+    std::vector<std::uint32_t> result;
+    std::vector<std::uint32_t> pending;
+    std::uint32_t current = entries_.at(storage).child;
+    while (current != kNoStream || !pending.empty()) {
+        while (current != kNoStream) {
+            if (current >= entries_.size() || seen[current])
+                broken();
+            const EntryType type = entries_[current].type;
+            if (type != EntryType::Storage && type != EntryType::Stream)
+                broken();
+            seen[current] = true;
+            pending.push_back(current);
+            current = entries_[current].left;
+        }
+        current = pending.back();
+        pending.pop_back();
+        result.push_back(current);
+        current = entries_[current].right;
+    }
+    return result;
+}
+
+}

@@ -1,0 +1,58 @@
+// The directory of a compound file ([MS-CFB] 2.6): 128-byte entries naming each
+// storage and stream, the children of a storage kept as a red-black tree through
+// the entries' left and right sibling links.
+#pragma once
+
+#include "byte_source.h"
+#include "cfb_allocation_table.h"
+#include "cfb_header.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cfb {
+
+inline constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
+inline constexpr std::size_t kDirectoryEntrySize = 128;
+
+enum class EntryType : std::uint8_t { Unused = 0, Storage = 1, Stream = 2, Root = 5 };
+
+struct DirectoryEntry {
+    std::u16string name;
+    EntryType type = EntryType::Unused;
+    std::uint32_t left = kNoStream;
+    std::uint32_t right = kNoStream;
+    std::uint32_t child = kNoStream;
+    std::uint32_t startSector = kEndOfChain;
+    std::uint64_t size = 0;
+};
+
+// Decodes one 128-byte entry. Version 3 files keep only the low 32 bits of a
+// stream's size; older writers left garbage in the high ones, so they are dropped.
+DirectoryEntry parseDirectoryEntry(std::span<const std::uint8_t> raw, std::uint16_t majorVersion);
+
+// The name as [MS-CFB] compares it: every character folded to upper case.
+std::u16string foldName(std::u16string_view name);
+
+class Directory {
+public:
+    // Reads the directory chain; entry 0 must be the root storage.
+    static Directory read(const ByteSource &source, const Header &header,
+                          const AllocationTable &fat);
+
+    std::size_t size() const { return entries_.size(); }
+    const DirectoryEntry &entry(std::uint32_t id) const { return entries_.at(id); }
+    const DirectoryEntry &root() const { return entries_.front(); }
+
+    // The ids of a storage's children in tree order (left subtree, node, right
+    // subtree). Throws on an id past the directory, an entry that is neither
+    // storage nor stream, or a link back to an entry already met.
+    std::vector<std::uint32_t> children(std::uint32_t storage) const;
+
+private:
+    std::vector<DirectoryEntry> entries_;
+};
+
+}
