@@ -1,8 +1,6 @@
 // Placeholders until each subcommand's owner lands its file; each owner deletes its line here.
 #include "command_line.h"
 namespace Cli {
-int runCalendar(const QStringList &) { printError(QStringLiteral("not built yet")); return Failed; }
-int runPeriod(const QStringList &) { printError(QStringLiteral("not built yet")); return Failed; }
 int runCells(const QStringList &) { printError(QStringLiteral("not built yet")); return Failed; }
 int runRecords(const QStringList &) { printError(QStringLiteral("not built yet")); return Failed; }
 int runRecalc(const QStringList &) { printError(QStringLiteral("not built yet")); return Failed; }

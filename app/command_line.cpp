@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "cli_options.h"
 
 #include <QHash>
 #include <cstdio>
@@ -30,6 +31,9 @@ int run(const QStringList &args)
     const Handler handler = subcommands().value(args.at(1));
     try {
         return handler(args.mid(2));
+    } catch (const UsageError &error) {
+        printError(error.message());
+        return Usage;
     } catch (const std::exception &error) {
         printError(QString::fromUtf8(error.what()));
         return Failed;

@@ -3,6 +3,7 @@
 // files in the data folder, which add a year or replace a built-in one.
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -14,15 +15,28 @@ public:
     // The built-in documents only.
     CalendarDocuments();
 
-    // Adds the documents "YYYY.xml" of a folder (the user's calendars). A document that does not
-    // parse or names a date that is not a date is left out; problems() says which file and why.
+    // Adds the documents "YYYY.xml" of a folder (the user's calendars); other file names are not
+    // looked at, and a folder that does not exist adds nothing. A document that does not parse, or
+    // does not build (a date that is not a date, a kind that is not a number), is left out;
+    // problems() then holds one line naming the file and why.
     void addUserFolder(const QString &folder);
+
+    // Where the user keeps his calendars: "calendars" in the program's data folder
+    // (QStandardPaths::AppDataLocation, so it depends on the application's and organisation's names).
+    static QString userFolder();
+
+    // The built-in documents plus those of userFolder().
+    static CalendarDocuments withUserFolder();
 
     QList<int> years() const;             // ascending
     bool has(int year) const;
     QString document(int year) const;     // empty when the year has none
-    QString source(int year) const;       // ":/calendars/2014.xml" or the user's file path
+    QString source(int year) const;       // ":/calendars/2014.xml", the user's file path, or
+                                          // "built-in" for the program's own 2013 document
     const QStringList &problems() const { return m_problems; }
+
+    // "2013, 2014, ..., 2027": the years for a message.
+    QString yearList() const;
 
     static QString builtIn2013();         // the program's own six-entry document
 

@@ -1,7 +1,11 @@
 // KindColor: the display colour of a vacation kind text in both card grids.
 #pragma once
 
-#include <QRgb>
 #include <QString>
+#include <QtGlobal>
 
-QRgb KindColor(const QString &kind);
+// 0xAARRGGBB, the layout of QRgb (the calendar stays free of QtGui): QColor(KindColor(kind))
+// or QColor::fromRgb(KindColor(kind)) gives the colour.
+using KindRgb = quint32;
+
+KindRgb KindColor(const QString &kind);

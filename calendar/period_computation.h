@@ -14,24 +14,47 @@
 
 using TPeriodMarks = std::array<std::array<int, 6>, ProductionCalendar::DayCount + 1>;
 
+// The counting rule shared by the card and recalculate-all: from day number startDay, every day
+// that is not a public holiday is marked in column `period` and counted, until `dayCountText` (read
+// as a whole number on the first day examined, so a bad text throws there, after that day's mark)
+// is reached. At most 367 days are examined and never one past day 732. Returns the day number of
+// the end, or 0 when none is found; a start outside 1..732 examines nothing and returns 0.
+int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
+               TPeriodMarks &marks, int period);
+
 class PeriodComputation {
 public:
-    explicit PeriodComputation(const ProductionCalendar &calendar) : m_calendar(calendar) {}
+    explicit PeriodComputation(const ProductionCalendar &calendar) : m_calendar(&calendar) {}
 
     // Computes period CurPeriod of CurRec from PerStart/PerStartDay. Returns false, changing
-    // nothing but that period's marks, when the count cannot be reached within the calendar.
-    // A day count that is not a whole number throws "'%s' is not a valid integer value".
+    // nothing but that period's marks, when the count cannot be reached within the calendar:
+    // 367 days do not reach it, or the scan would pass day 732 (a start late in the year after the
+    // planning year). Also false, touching nothing, when CurPeriod is not 1..5.
+    // A day count that is not a whole number throws "'%s' is not a valid integer value"; so does
+    // any other non-empty day count of the record when the total is worked out.
     bool CalkPeriod();
 
     // Clears the marks and computes every period that has a day count and a start on or after
     // CalStart, in order; CurPeriod is given back afterwards. Returns how many were computed.
+    // When none was computed, the grid size and total are those of CurRec's own day counts
+    // (ShowOwnDayCounts), so a card never shows the previous employee's; periodComputed is not
+    // called then. A start that is not a date throws "'%s' is not a valid date" and leaves CurPeriod
+    // at the failing period.
     int RecalcPeriods();
 
+    // gridRowCount := the number of CurRec's non-empty day counts + 1 (at least 2, at most 6),
+    // TotalDays := the sum of those that read as whole numbers (the others count as 0, nothing
+    // throws). What CalkPeriod would show, for a record none of whose periods can be computed.
+    void ShowOwnDayCounts();
+
     // Makes a clicked or chosen day the start of CurPeriod and computes it; false when the day
-    // lies before CalStart or no end is found within the calendar.
+    // lies before CalStart (then only PerStart changes) or no end is found within the calendar.
     bool startCurrentPeriodOn(const QDate &day);
 
-    const ProductionCalendar &calendar() const { return m_calendar; }
+    const ProductionCalendar &calendar() const { return *m_calendar; }
+    // The window rebuilds or swaps its calendar (another planning year); the marks then describe the
+    // old one until the next RecalcPeriods.
+    void setCalendar(const ProductionCalendar &calendar) { m_calendar = &calendar; }
 
     TSepRec CurRec;
     QString WorkingCopy;     // the caption of the hidden label Lb4 of old
@@ -49,5 +72,11 @@ public:
     std::function<void()> periodComputed; // the window applies its control-state rules here
 
 private:
-    const ProductionCalendar &m_calendar;
+    const ProductionCalendar *m_calendar;
 };
+
+// PeriodCount: how many of days 1..5 are not empty (a text of blanks is not empty).
+int PeriodCount(const TSepRec &rec);
+
+// Start and end as the period field holds them: "dd.mm.yyyy-dd.mm.yyyy".
+QString PeriodText(const QDate &start, const QDate &end);

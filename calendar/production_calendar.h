@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+class QXmlStreamReader;
+
 enum DayKind : int {
     dkWorking = 0,
     dkShortened = 1,
@@ -18,22 +20,43 @@ class ProductionCalendar {
 public:
     static constexpr int DayCount = 732;
     static constexpr int MaxTransfers = 200;
+    static constexpr int HolidayCount = 28;
+    // The weekday pass compares only the planning year's 14 holidays and the next year's January
+    // holidays, 23 February and 8 March; the card never shows a month after March of the next year.
+    static constexpr int MarkedHolidayCount = 24;
 
     // Rebuilds every table from CalYear and the transfer document (XML text). A conversion error
-    // (a transfer date or kind that is not one) throws CoreError and leaves DayKinds as far as it got.
+    // (a transfer date or kind that is not one) throws CoreError and leaves DayKinds as far as it got;
+    // a document that is not well-formed XML throws CoreError before any day is touched.
     void Calend_Dni(int calYear, const QString &documentXml);
 
+    // Calend_Dni unless the tables already hold a finished build of the same year and document:
+    // a rebuild with the same input gives the same tables, so it is skipped.
+    void ensureBuilt(int calYear, const QString &documentXml);
+    bool isBuiltFor(int calYear, const QString &documentXml) const;
+
     // Day number (1..732) of a date on or after CalStart; values outside the table are possible
-    // and must be checked by the caller against DayCount.
+    // and must be checked by the caller against DayCount (or with hasDay).
     int dayNumber(const QDate &date) const { return int(CalStart.daysTo(date)) + 1; }
+    static bool hasDay(int dayNumber) { return dayNumber >= 1 && dayNumber <= DayCount; }
     QDate dateOf(int dayNumber) const { return CalStart.addDays(dayNumber - 1); }
     int kind(int dayNumber) const { return DayKinds.at(dayNumber); }
 
     int CalYear = 0;
     QDate CalStart;
-    std::array<QDate, 28> Holidays{};
+    std::array<QDate, HolidayCount> Holidays{};
     std::array<int, DayCount + 1> DayKinds{};
     std::array<QString, MaxTransfers + 1> TransferDates{};
     std::array<QString, MaxTransfers + 1> TransferKinds{};
     int TransferCount = 0;
+
+private:
+    void readDocument(const QString &documentXml);
+    void ReadCalendNode(const QXmlStreamReader &element);
+    void weekdayPass();
+    void weekendHolidayPass();
+    void transferPass();
+
+    bool m_built = false;
+    QString m_builtDocument;
 };

@@ -1,0 +1,130 @@
+#include "period_computation.h"
+
+#include "record_fields.h"
+#include "record_lines.h"
+#include "text_conversions.h"
+#include "vacation_kinds.h"
+
+#include <algorithm>
+
+int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
+               TPeriodMarks &marks, int period)
+{
+    if (!ProductionCalendar::hasDay(startDay))
+        return 0;
+    // 367 days at most, and the tables end at day 732: a period that would run past it is left
+    // uncomputed like one that 367 days cannot complete.
+    const int lastDay = std::min(startDay + 366, ProductionCalendar::DayCount);
+    int counted = 0;
+    int wanted = 0;
+    for (int day = startDay; day <= lastDay; ++day) {
+        if (calendar.DayKinds[day] != dkHoliday) {
+            marks[day][period] = 1;
+            ++counted;
+        }
+        if (day == startDay)
+            wanted = StrToInt(dayCountText);
+        if (counted >= wanted)
+            return day;
+    }
+    return 0;
+}
+
+int PeriodCount(const TSepRec &rec)
+{
+    int count = 0;
+    for (int k = 1; k <= Field::MaxPeriods; ++k)
+        if (!rec.field(Field::days(k)).isEmpty())
+            ++count;
+    return count;
+}
+
+QString PeriodText(const QDate &start, const QDate &end)
+{
+    return DateToStr(start) + QChar(u'-') + DateToStr(end);
+}
+
+bool PeriodComputation::CalkPeriod()
+{
+    if (CurPeriod < 1 || CurPeriod > Field::MaxPeriods)
+        return false;
+    for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
+        PeriodMarks[day][CurPeriod] = 0;
+
+    const int endDay = ScanPeriod(calendar(), PerStartDay, CurRec.field(Field::days(CurPeriod)), PeriodMarks, CurPeriod);
+    if (endDay == 0)
+        return false;
+    PerEnd = calendar().dateOf(endDay);
+
+    const int count = PeriodCount(CurRec);
+    int total = 0;
+    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        const QString days = CurRec.field(Field::days(k));
+        if (!days.isEmpty())
+            total += StrToInt(days);
+    }
+
+    if (CurRec.field(Field::kind(1)).isEmpty())
+        CurRec.setField(Field::kind(1), VacationKinds::main());
+    if (!CurRec.field(Field::days(2)).isEmpty() && CurRec.field(Field::kind(2)).isEmpty())
+        CurRec.setField(Field::kind(2), VacationKinds::additional());
+
+    TSepRec line = CurRec;
+    line.setField(Field::LineCount, CurPeriod <= 2 ? QStringLiteral("2") : QString::number(count));
+    line.setField(Field::period(CurPeriod), PeriodText(PerStart, PerEnd));
+    WorkingCopy = Join24(line);
+    SplitRec(WorkingCopy, RecordSeparator, CurRec);
+
+    gridRowCount = count + 1;
+    TotalDays = total;
+    if (periodComputed)
+        periodComputed();
+    return true;
+}
+
+int PeriodComputation::RecalcPeriods()
+{
+    const int remembered = CurPeriod;
+    for (auto &row : PeriodMarks)
+        row.fill(0);
+
+    int computed = 0;
+    CurPeriod = 1;
+    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        const QString period = CurRec.field(Field::period(k));
+        if (TrimBlanks(CurRec.field(Field::days(k))).isEmpty() || period.isEmpty())
+            continue;
+        CurPeriod = k;
+        PerStart = StrToDate(period.left(10));
+        if (PerStart >= calendar().CalStart) {
+            PerStartDay = calendar().dayNumber(PerStart);
+            if (CalkPeriod())
+                ++computed;
+        }
+    }
+    CurPeriod = remembered;
+    if (computed == 0)
+        ShowOwnDayCounts();
+    return computed;
+}
+
+void PeriodComputation::ShowOwnDayCounts()
+{
+    gridRowCount = std::clamp(PeriodCount(CurRec) + 1, 2, Field::MaxPeriods + 1);
+    int total = 0;
+    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        int days = 0;
+        if (TryStrToInt(CurRec.field(Field::days(k)), days))
+            total += days;
+    }
+    TotalDays = total;
+}
+
+bool PeriodComputation::startCurrentPeriodOn(const QDate &day)
+{
+    PerStart = day;
+    if (!day.isValid() || day < calendar().CalStart)
+        return false;
+    PerStartDay = calendar().dayNumber(day);
+    return CalkPeriod();
+}

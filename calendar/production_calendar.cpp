@@ -1,0 +1,185 @@
+#include "production_calendar.h"
+
+#include "core_error.h"
+#include "text_conversions.h"
+
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Day and month of the 14 public holidays, in the order of the holiday list.
+constexpr int holidayDayMonth[14][2] = {
+    {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {23, 2}, {8, 3}, {1, 5}, {9, 5}, {12, 6}, {4, 11},
+};
+
+constexpr int transferTextLength = 10;
+
+bool isWeekend(const QDate &date) { return date.dayOfWeek() >= Qt::Saturday; }
+
+// 30 April and 31 December of the planning year and the next one are shortened on a weekday.
+bool isFixedShortenedDay(const QDate &date, int calYear)
+{
+    if (date.year() != calYear && date.year() != calYear + 1)
+        return false;
+    return (date.month() == 4 && date.day() == 30) || (date.month() == 12 && date.day() == 31);
+}
+
+} // namespace
+
+void ProductionCalendar::Calend_Dni(int calYear, const QString &documentXml)
+{
+    m_built = false;
+    m_builtDocument.clear();
+    CalYear = calYear;
+
+    for (QString &text : TransferDates)
+        text.clear();
+    for (QString &text : TransferKinds)
+        text.clear();
+    readDocument(documentXml);
+
+    CalStart = QDate(CalYear, 1, 1);
+    for (int i = 0; i < 14; ++i) {
+        Holidays[i] = QDate(CalYear, holidayDayMonth[i][1], holidayDayMonth[i][0]);
+        Holidays[i + 14] = QDate(CalYear + 1, holidayDayMonth[i][1], holidayDayMonth[i][0]);
+    }
+    weekdayPass();
+    weekendHolidayPass();
+    CalStart = QDate(CalYear, 1, 1);
+    transferPass();
+
+    m_built = true;
+    m_builtDocument = documentXml;
+}
+
+void ProductionCalendar::ensureBuilt(int calYear, const QString &documentXml)
+{
+    if (!isBuiltFor(calYear, documentXml))
+        Calend_Dni(calYear, documentXml);
+}
+
+bool ProductionCalendar::isBuiltFor(int calYear, const QString &documentXml) const
+{
+    return m_built && CalYear == calYear && m_builtDocument == documentXml;
+}
+
+// The document is read in full before it is used, as the old DOM parser did: a document that is
+// not well-formed gives no entries at all, never the entries up to the fault.
+void ProductionCalendar::readDocument(const QString &documentXml)
+{
+    TransferCount = 0;
+    QXmlStreamReader xml(documentXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            ReadCalendNode(xml);
+    }
+    if (xml.hasError()) {
+        for (QString &text : TransferDates)
+            text.clear();
+        for (QString &text : TransferKinds)
+            text.clear();
+        TransferCount = 0;
+        throw CoreError(QStringLiteral("The calendar document is not well-formed XML: %1 (line %2, column %3)")
+                            .arg(xml.errorString())
+                            .arg(xml.lineNumber())
+                            .arg(xml.columnNumber()));
+    }
+}
+
+// Start elements arrive in document order, which is the order of a walk that visits a node and
+// then its children; element names do not matter, only the "E" and "V" attributes.
+void ProductionCalendar::ReadCalendNode(const QXmlStreamReader &element)
+{
+    for (const QXmlStreamAttribute &attribute : element.attributes()) {
+        const QStringView name = attribute.qualifiedName();
+        if (name == u"E") {
+            ++TransferCount;
+            if (TransferCount <= MaxTransfers)
+                TransferDates[TransferCount] = TrimBlanks(attribute.value().toString()).left(transferTextLength);
+        } else if (name == u"V") {
+            if (TransferCount <= MaxTransfers)
+                TransferKinds[TransferCount] = attribute.value().left(transferTextLength).toString();
+        }
+    }
+}
+
+void ProductionCalendar::weekdayPass()
+{
+    for (int n = 1; n <= DayCount; ++n) {
+        const QDate day = CalStart.addDays(n - 1);
+        int kind = dkWorking;
+        if (day.dayOfWeek() == Qt::Sunday)
+            kind = dkSundayOff;
+        else if (day.dayOfWeek() == Qt::Saturday)
+            kind = dkSaturdayOff;
+        else if (isFixedShortenedDay(day, CalYear))
+            kind = dkShortened;
+        DayKinds[n] = kind;
+
+        for (int h = 0; h < MarkedHolidayCount; ++h) {
+            if (Holidays[h] == day) {
+                DayKinds[n] = dkHoliday;
+                if (DayKinds[n - 1] == dkWorking)
+                    DayKinds[n - 1] = dkShortened;
+                break;
+            }
+        }
+    }
+}
+
+void ProductionCalendar::weekendHolidayPass()
+{
+    for (const QDate &holiday : Holidays) {
+        if (!isWeekend(holiday))
+            continue;
+        const int movedKind = holiday.dayOfWeek() == Qt::Saturday ? dkSaturdayOff : dkSundayOff;
+        // The day off lands on the next working or shortened day; the tables end at day 732.
+        for (int n = dayNumber(holiday) + 1; n <= DayCount; ++n) {
+            if (DayKinds[n] == dkWorking || DayKinds[n] == dkShortened) {
+                DayKinds[n] = movedKind;
+                break;
+            }
+        }
+    }
+}
+
+// Every day is compared with every stored entry in entry order, the highest entry winning. The
+// dates are read once up front; the faults are raised where a day-by-day walk would meet them: a
+// date that is not a date on the first day, a kind that is not a number on the day it names.
+void ProductionCalendar::transferPass()
+{
+    struct Entry {
+        int entry;
+        int day;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(MaxTransfers);
+    int firstBadDate = 0;
+    for (int i = 1; i <= MaxTransfers; ++i) {
+        if (TransferDates[i].size() <= 2)
+            continue;
+        QDate date;
+        if (!TryStrToDate(TransferDates[i], date)) {
+            firstBadDate = i;
+            break;
+        }
+        const int day = dayNumber(date);
+        if (hasDay(day) && !TransferKinds[i].isEmpty())
+            entries.push_back({i, day});
+    }
+
+    auto apply = [this](const Entry &e) { DayKinds[e.day] = StrToInt(TransferKinds[e.entry]); };
+
+    if (firstBadDate != 0) {
+        for (const Entry &e : entries)
+            if (e.day == 1)
+                apply(e);
+        StrToDate(TransferDates[firstBadDate]);
+    }
+
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.day < b.day; });
+    for (const Entry &e : entries)
+        apply(e);
+}

@@ -1,0 +1,87 @@
+#include "core_error.h"
+#include "text_conversions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StrToInt, AcceptsWhatTheProgramAlwaysRead)
+{
+    const struct {
+        const char *text;
+        int value;
+    } cases[] = {
+        {"0", 0},        {"28", 28},          {"  14", 14},      {"+7", 7},       {"-3", -3},
+        {"$1F", 31},     {"0x10", 16},        {"007", 7},        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value);
+    }
+}
+
+TEST(StrToInt, RejectsWithTheSystemsMessage)
+{
+    for (const char *text : {"", " ", "14 ", "1 4", "abc", "1.5", "+", "-", "2147483648", "$", "0x", "１"}) {
+        SCOPED_TRACE(text);
+        const QString input = QString::fromUtf8(text);
+        int value = 99;
+        EXPECT_FALSE(TryStrToInt(input, value));
+        EXPECT_EQ(value, 99);
+        try {
+            StrToInt(input);
+            ADD_FAILURE() << "no error";
+        } catch (const CoreError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(input));
+        }
+    }
+}
+
+TEST(StrToDate, ReadsDayMonthYear)
+{
+    const struct {
+        const char *text;
+        QDate date;
+    } cases[] = {
+        {"01.05.2013", QDate(2013, 5, 1)}, {"1.5.2013", QDate(2013, 5, 1)},    {" 31.12.2014 ", QDate(2014, 12, 31)},
+        {"29.02.2016", QDate(2016, 2, 29)}, {"09.01.13", QDate(2013, 1, 9)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StrToDate(QString::fromUtf8(c.text)), c.date);
+    }
+}
+
+TEST(StrToDate, RejectsWithTheSystemsMessage)
+{
+    for (const char *text : {"", "32.01.2013", "29.02.2013", "01.13.2013", "01.05", "01.05.2013.1", "01-05-2013",
+                             "aa.bb.cccc", "01.05.2013-3", "..", "00.01.2013"}) {
+        SCOPED_TRACE(text);
+        const QString input = QString::fromUtf8(text);
+        try {
+            StrToDate(input);
+            ADD_FAILURE() << "no error";
+        } catch (const CoreError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid date").arg(input));
+            EXPECT_EQ(QString::fromUtf8(error.what()), error.message());
+        }
+    }
+}
+
+TEST(DateToStr, WritesTwoDigitDayAndMonth)
+{
+    EXPECT_EQ(DateToStr(QDate(2013, 5, 1)), QStringLiteral("01.05.2013"));
+    EXPECT_EQ(DateToStr(QDate(2014, 12, 31)), QStringLiteral("31.12.2014"));
+    EXPECT_EQ(StrToDate(DateToStr(QDate(2027, 2, 28))), QDate(2027, 2, 28));
+}
+
+TEST(TrimBlanks, RemovesControlCharactersAndSpacesAtBothEnds)
+{
+    EXPECT_EQ(TrimBlanks(QStringLiteral(" \t14\r\n ")), QStringLiteral("14"));
+    EXPECT_EQ(TrimBlanks(QStringLiteral("  ")), QString());
+    EXPECT_EQ(TrimBlanks(QStringLiteral("a b")), QStringLiteral("a b"));
+    EXPECT_EQ(TrimBlanks(QString()), QString());
+}
+
+} // namespace
