@@ -3,6 +3,9 @@
 QString RecordSafeText(const QString &text)
 {
     QString safe = text;
+    // A line break written as CR LF is one break, so it becomes one blank.
+    if (safe.contains(QLatin1Char('\r')))
+        safe.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     qsizetype quotes = 0;
     qsizetype lastQuote = -1;
     for (qsizetype i = 0; i < safe.size(); ++i) {

@@ -8,7 +8,8 @@
 inline constexpr char16_t SafeTilde = u'\u223C';        // ∼ TILDE OPERATOR in place of "~"
 inline constexpr char16_t SafeDoubleQuote = u'\u2033';  // ″ DOUBLE PRIME in place of an unmatched '"'
 
-// Every "~" becomes "∼"; control characters (codes below 32: tab, line breaks) become a blank;
-// when the text holds an odd number of double quotes, the last one becomes "″". Paired quotes stay
-// as they are, since a quoted stretch that opens and closes inside one field splits like any text.
+// Every "~" becomes "∼"; control characters (codes below 32: tab, line breaks, CR LF counting as
+// one) become a blank; when the text holds an odd number of double quotes, the last one becomes
+// "″". Paired quotes stay as they are: a quoted stretch that opens and closes inside one field
+// splits like any text.
 QString RecordSafeText(const QString &text);

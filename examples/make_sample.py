@@ -1,0 +1,292 @@
+#!/usr/bin/python3
+"""Makes examples/график_отпусков.xls, the sample vacation schedule of a small company for 2013.
+
+The workbook is written by LibreOffice Calc from a flat ODS document built here (one worksheet per
+department, four heading rows in the manner of form Т-7, one row per employee from the fifth).
+A few rows carry the mistakes real schedules have: an empty days cell, a period that starts in
+December 2012, a hyphen with a blank on one side only, a signature row below the table.
+
+    /usr/bin/python3 examples/make_sample.py      (needs soffice; the result is committed)
+"""
+import datetime
+import os
+import random
+import shutil
+import subprocess
+import tempfile
+from xml.sax.saxutils import escape, quoteattr
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TARGET = os.path.join(HERE, "график_отпусков.xls")
+COMPANY = "ООО «Тальвиса»"
+
+# Public holidays of 2013 (not counted in a vacation, which grows by one day for each).
+HOLIDAYS = {datetime.date(2013, 1, d) for d in range(1, 9)} | {
+    datetime.date(2013, 2, 23), datetime.date(2013, 3, 8), datetime.date(2013, 5, 1),
+    datetime.date(2013, 5, 9), datetime.date(2013, 6, 12), datetime.date(2013, 11, 4),
+    datetime.date(2014, 1, 1), datetime.date(2014, 1, 2)}
+
+# (position, full name, personnel number, kinds of the periods); kinds from the program's menu.
+DEPARTMENTS = [
+    ("Администрация", [
+        ("Генеральный директор", "Корнилов Андрей Викторович", "0001", ["Основной", "Ненорм"]),
+        ("Заместитель генерального директора", "Лебедева Ирина Павловна", "0002", ["Основной", "Ненорм"]),
+        ("Главный инженер", "Тарасов Михаил Юрьевич", "0005", ["Основной", "Основной", "Ненорм"]),
+        ("Начальник отдела кадров", "Гусева Людмила Петровна", "0011", ["Основной", "Основной"]),
+        ("Специалист по кадрам", "Мельникова Ольга Андреевна", "0014", ["Основной"]),
+        ("Юрисконсульт", "Фролов Денис Сергеевич", "0017", ["Основной", "Основной"]),
+        ("Секретарь руководителя", "Зуева Алёна Игоревна", "0023", ["Основной", "Основной", "Основной"]),
+        ("Системный администратор", "Ковалёв Артём Олегович", "0031", ["Основной", "Ненорм"]),
+        ("Водитель легкового автомобиля", "Сорокин Виктор Николаевич", "0036", ["Основной", "Основной"]),
+    ]),
+    ("Бухгалтерия", [
+        ("Главный бухгалтер", "Назарова Татьяна Михайловна", "0003", ["Основной", "Ненорм"]),
+        ("Заместитель главного бухгалтера", "Ершова Марина Валентиновна", "0008", ["Основной", "Основной"]),
+        ("Бухгалтер по расчёту заработной платы", "Антонова Светлана Викторовна", "0019",
+         ["Основной", "Основной"]),
+        ("Бухгалтер-кассир", "Павлова Екатерина Дмитриевна", "0024", ["Основной"]),
+        ("Бухгалтер по учёту материалов", "Королёва Надежда Ивановна", "0027",
+         ["Основной", "Основной", "Стаж"]),
+        ("Экономист", "Белова Юлия Александровна", "0033", ["Основной", "Основной"]),
+        ("Экономист по планированию", "Медведев Илья Константинович", "0041", ["Основной"]),
+    ]),
+    ("Производственный цех", [
+        ("Начальник цеха", "Григорьев Сергей Анатольевич", "0102", ["Основной", "Ненорм", "Вредность"]),
+        ("Мастер участка", "Яковлев Роман Евгеньевич", "0105", ["Основной", "Вредность"]),
+        ("Мастер участка", "Степанова Галина Васильевна", "0106", ["Основной", "Основной", "Вредность"]),
+        ("Технолог", "Никитин Алексей Романович", "0110", ["Основной", "Основной"]),
+        ("Токарь 5 разряда", "Соловьёв Николай Иванович", "0114", ["Основной", "Вредность", "КолДоговор"]),
+        ("Токарь 4 разряда", "Васильев Константин Петрович", "0117", ["Основной", "Вредность"]),
+        ("Фрезеровщик 5 разряда", "Морозов Геннадий Степанович", "0121", ["Основной", "Вредность", "Стаж"]),
+        ("Фрезеровщик 3 разряда", "Кузьмин Евгений Олегович", "0125", ["Основной", "Вредность"]),
+        ("Слесарь механосборочных работ", "Попов Владимир Алексеевич", "0128",
+         ["Основной", "Основной", "Вредность", "КолДоговор"]),
+        ("Слесарь-ремонтник", "Андреев Юрий Викторович", "0130", ["Основной", "Вредность"]),
+        ("Электрогазосварщик 6 разряда", "Тимофеев Игорь Владимирович", "0133",
+         ["Основной", "Вредность", "Вредность", "Стаж", "КолДоговор"]),
+        ("Электрогазосварщик 4 разряда", "Беляев Максим Андреевич", "0137", ["Основной", "Вредность"]),
+        ("Оператор станков с ЧПУ", "Комаров Антон Сергеевич", "0140", ["Основной", "Основной"]),
+        ("Маляр", "Дмитриева Вера Николаевна", "0144", ["Основной", "Вредность"]),
+        ("Контролёр ОТК", "Волкова Лариса Геннадьевна", "0148", ["Основной", "Основной"]),
+        ("Электромонтёр", "Захаров Пётр Ильич", "0151", ["Основной", "Вредность", "Основной"]),
+        ("Наладчик оборудования", "Орлов Дмитрий Васильевич", "0155", ["Основной", "Основной"]),
+        ("Уборщик производственных помещений", "Шестакова Зинаида Фёдоровна", "0158", ["Основной"]),
+    ]),
+    ("Склад", [
+        ("Заведующий складом", "Макаров Олег Борисович", "0201", ["Основной", "Ненорм"]),
+        ("Кладовщик", "Федорова Анна Сергеевна", "0204", ["Основной", "Основной"]),
+        ("Кладовщик", "Гаврилова Тамара Ивановна", "0207", ["Основной", "Основной", "Стаж"]),
+        ("Водитель погрузчика", "Пестов Василий Михайлович", "0210", ["Основной", "Основной"]),
+        ("Грузчик", "Кудрявцев Степан Андреевич", "0213", ["Основной"]),
+        ("Грузчик", "Блинов Артур Ринатович", "0216", ["Основной", "Основной"]),
+        ("Водитель грузового автомобиля", "Жуков Леонид Павлович", "0219", ["Основной", "Основной", "Основной"]),
+        ("Экспедитор", "Ширяев Кирилл Дмитриевич", "0222", ["Основной", "Основной"]),
+    ]),
+]
+
+# Days of the main vacation and of each additional kind.
+KIND_DAYS = {"Основной": 28, "Ненорм": 7, "Вредность": 7, "Стаж": 3, "КолДоговор": 2, "Дополн": 5}
+
+HEADINGS = ["№ п/п", "Должность (специальность, профессия)", "Фамилия, имя, отчество",
+            "Табельный номер", "Количество календарных дней", "Дата запланированная",
+            "Дата фактическая", "Перенесение отпуска: основание (документ)",
+            "Дата предполагаемого отпуска", "Вид отпуска"]
+
+
+def vacation_end(start, days):
+    day, counted = start, 0
+    while True:
+        if day not in HOLIDAYS:
+            counted += 1
+            if counted == days:
+                return day
+        day += datetime.timedelta(days=1)
+
+
+def schedule(rng, kinds):
+    """Day counts and periods of one employee: the main 28 days split into parts, then the rest."""
+    parts = []
+    main_parts = kinds.count("Основной")
+    if main_parts == 1:
+        parts.append(("Основной", 28))
+    elif main_parts == 2:
+        first = rng.choice([14, 14, 21])
+        parts += [("Основной", first), ("Основной", 28 - first)]
+    elif main_parts == 3:
+        parts += [("Основной", 14), ("Основной", 7), ("Основной", 7)]
+    parts += [(k, KIND_DAYS[k]) for k in kinds if k != "Основной"]
+
+    periods = []
+    start = datetime.date(2013, rng.choice([2, 3, 4, 5, 6]), rng.randint(1, 20))
+    for _kind, days in parts:
+        end = vacation_end(start, days)
+        periods.append((start, end))
+        gap = rng.randint(25, 75)
+        if end + datetime.timedelta(days=gap + 20) > datetime.date(2013, 12, 31):
+            gap = 3
+        start = end + datetime.timedelta(days=gap)
+    return parts, periods
+
+
+def period_text(rng, start, end):
+    sep = " - " if rng.random() < 0.5 else "-"
+    return start.strftime("%d.%m.%Y") + sep + end.strftime("%d.%m.%Y")
+
+
+def department_rows(rng, name, staff, sheet_no):
+    rows = [
+        [COMPANY, None, None, None, None, None, None, None, "Форма по ОКУД", "0301020"],
+        ["ГРАФИК ОТПУСКОВ № %d на 2013 год" % (11 + sheet_no), None, None, None, None,
+         "УТВЕРЖДАЮ: Генеральный директор ____________ А.В. Корнилов", None, None, None,
+         datetime.date(2012, 12, 10)],
+        ["Структурное подразделение: " + name, None, None, None, None,
+         "Мнение выборного органа первичной профсоюзной организации учтено"],
+        HEADINGS,
+    ]
+    for number, (position, person, tab, kinds) in enumerate(staff, start=1):
+        parts, periods = schedule(rng, kinds)
+        days = [d for _k, d in parts]
+        days_cell = days[0] if len(days) == 1 else " ".join(str(d) for d in days)
+        periods_cell = " ".join(period_text(rng, s, e) for s, e in periods)
+        kinds_cell = " ".join(k for k, _d in parts)
+        actual = transfer = transfer_date = None
+        if rng.random() < 0.12:
+            actual = periods[0][0].strftime("%d.%m.%Y")
+        if rng.random() < 0.08:
+            moved = periods[-1][0] + datetime.timedelta(days=21)
+            transfer = "Заявление работника от %s" % (periods[-1][0] - datetime.timedelta(days=30)).strftime("%d.%m.%Y")
+            transfer_date = datetime.date(moved.year, moved.month, moved.day)
+        rows.append([number, position, person, tab, days_cell, periods_cell, actual, transfer,
+                     transfer_date, kinds_cell])
+    return rows
+
+
+def add_mistakes(departments):
+    """departments: name -> employee rows (from row 5)."""
+    admin = departments["Администрация"]
+    # The specialist's days were never filled in.
+    admin[4][4] = None
+    # The chief accountant's vacation carries over from December 2012.
+    books = departments["Бухгалтерия"]
+    books[0][4] = "28 7"
+    books[0][5] = "24.12.2012 - 28.01.2013 12.08.2013-18.08.2013"
+    # A hyphen with a blank on one side only, typed in a hurry.
+    shop = departments["Производственный цех"]
+    cell = shop[6][5]
+    shop[6][5] = cell[:10] + " -" + (cell[13:] if cell[10:13] == " - " else cell[11:])
+    # An empty row between two employees, and the signature below the table.
+    shop.insert(14, [])
+    admin += [[], [None, "Руководитель кадровой службы ____________ Л.П. Гусева"]]
+
+
+# ---- flat ODS writing ----
+
+def paragraph_xml(text):
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == " ":
+            j = i
+            while j < len(text) and text[j] == " ":
+                j += 1
+            out.append('<text:s text:c="%d"/>' % (j - i) if i == 0 else
+                       " " + ('<text:s text:c="%d"/>' % (j - i - 1) if j - i > 1 else ""))
+            i = j
+        else:
+            out.append(escape(text[i]))
+            i += 1
+    return "<text:p>%s</text:p>" % "".join(out)
+
+
+def cell_xml(value):
+    if value is None or value == "":
+        return "<table:table-cell/>"
+    if isinstance(value, (int, float)):
+        return '<table:table-cell office:value-type="float" office:value="%s"/>' % value
+    if isinstance(value, datetime.date):
+        return ('<table:table-cell table:style-name="date" office:value-type="date" '
+                'office:date-value="%s"/>' % value.isoformat())
+    return '<table:table-cell office:value-type="string">%s</table:table-cell>' % paragraph_xml(value)
+
+
+def write_fods(path, sheets):
+    parts = [
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+        'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+        'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+        'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" '
+        'xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" '
+        'xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" '
+        'office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">\n'
+        '<office:styles><number:date-style style:name="ddmmyyyy">'
+        '<number:day number:style="long"/><number:text>.</number:text>'
+        '<number:month number:style="long"/><number:text>.</number:text>'
+        '<number:year number:style="long"/></number:date-style></office:styles>\n'
+        '<office:automatic-styles>'
+        '<style:style style:name="date" style:family="table-cell" style:data-style-name="ddmmyyyy"/>'
+        '<style:style style:name="narrow" style:family="table-column">'
+        '<style:table-column-properties style:column-width="1.2cm"/></style:style>'
+        '<style:style style:name="wide" style:family="table-column">'
+        '<style:table-column-properties style:column-width="6cm"/></style:style>'
+        '<style:style style:name="medium" style:family="table-column">'
+        '<style:table-column-properties style:column-width="3.2cm"/></style:style>'
+        '<style:style style:name="periods" style:family="table-column">'
+        '<style:table-column-properties style:column-width="9cm"/></style:style>'
+        '</office:automatic-styles>\n'
+        '<office:body><office:spreadsheet>\n'
+    ]
+    widths = ["narrow", "wide", "wide", "medium", "medium", "periods", "medium", "wide", "medium", "wide"]
+    for name, rows in sheets:
+        parts.append("<table:table table:name=%s>\n" % quoteattr(name))
+        parts.append("".join('<table:table-column table:style-name="%s"/>' % w for w in widths) + "\n")
+        for row in rows:
+            parts.append("<table:table-row>%s</table:table-row>\n"
+                         % ("".join(cell_xml(v) for v in row) or "<table:table-cell/>"))
+        parts.append("</table:table>\n")
+    parts.append("</office:spreadsheet></office:body></office:document>\n")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("".join(parts))
+
+
+def days_of(rows):
+    total = 0
+    for row in rows:
+        if len(row) > 4 and row[4] not in (None, "") and row[0] is not None:
+            total += sum(int(d) for d in str(row[4]).split())
+    return total
+
+
+def main():
+    rng = random.Random(2013)
+    departments = {}
+    for i, (name, staff) in enumerate(DEPARTMENTS):
+        departments[name] = department_rows(rng, name, staff, i)
+    employees = {name: rows[4:] for name, rows in departments.items()}
+    add_mistakes(employees)
+    for name, rows in employees.items():
+        departments[name] = departments[name][:4] + rows
+
+    summary = [
+        [COMPANY],
+        ["Сводка графика отпусков на 2013 год"],
+        ["Составил: отдел кадров, Гусева Л.П."],
+        ["Подразделение", "Численность", "Дней отпуска по графику"],
+    ]
+    for name, staff in DEPARTMENTS:
+        summary.append([name, len(staff), days_of(departments[name][4:])])
+    summary.append(["Итого", sum(len(staff) for _n, staff in DEPARTMENTS), None])
+
+    order = ["Администрация", "Бухгалтерия", "Тальвиса", "Производственный цех", "Склад"]
+    sheets = [(name, summary if name == "Тальвиса" else departments[name]) for name in order]
+    with tempfile.TemporaryDirectory() as work:
+        fods = os.path.join(work, "sample.fods")
+        write_fods(fods, sheets)
+        profile = "file://" + os.path.join(work, "profile")
+        subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless",
+                        "--convert-to", "xls:MS Excel 97", "--outdir", work, fods],
+                       check=True, stdout=subprocess.DEVNULL)
+        shutil.move(os.path.join(work, "sample.xls"), TARGET)
+
+
+if __name__ == "__main__":
+    main()

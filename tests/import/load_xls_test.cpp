@@ -1,0 +1,134 @@
+// Worksheets of workbooks written by LibreOffice and xlwt turned into record lines.
+#include "qstring_printer.h"
+#include "cell_text.h"
+#include "load_xls.h"
+#include "record_fields.h"
+#include "sep_rec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString dataDir = QStringLiteral(OTPUSK_TEST_DATA "/import/");
+
+// The line as loaded: fields 1 to 23 joined by "~", then "~~".
+QString employee(int sheet, int row, const QStringList &person, const QString &count, const QStringList &days,
+                 const QStringList &periods, const QStringList &kinds)
+{
+    auto five = [](QStringList values) {
+        while (values.size() < 5)
+            values.append(QString());
+        return values;
+    };
+    QStringList fields{QString::number(sheet), QString::number(row), QStringLiteral("x")};
+    fields += person;
+    fields.append(count);
+    fields += five(days);
+    fields += five(periods);
+    fields += five(kinds);
+    return fields.join(QChar(u'~')) + QStringLiteral("~~");
+}
+
+QString empty(int sheet, int row) { return employee(sheet, row, {"", "", "", ""}, "2", {}, {}, {}); }
+
+TEST(LoadXLS, ScheduleWrittenByLibreOffice)
+{
+    const LoadResult result = LoadXLS(dataDir + "schedule_cases.xls");
+
+    const QStringList expected{
+        "0~0~Отдел~15",
+        // The line form, spelt out once.
+        "0~5~x~1~Инженер~Иванов Иван Иванович~101~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~",
+        employee(0, 6, {"2", "Техник", "Петрова Анна Сергеевна", "102"}, "2", {"14", "7"},
+                 {"01.07.2013-14.07.2013", "01.09.2013-14.09.2013"}, {"Основной", "Дополн"}),
+        employee(0, 7, {"3", "Кладовщик", "Сидоров Олег Петрович", "103"}, "2", {"14"},
+                 {"01.07.2013", "-14.07.2013"}, {}),
+        empty(0, 8),
+        employee(0, 9, {"5", "Водитель", "Кузнецов Павел Ильич", "105"}, "3", {"14", "", "7"},
+                 {"03.06.2013-16.06.2013", "12.08.2013-18.08.2013"}, {"Основной", "Основной"}),
+        employee(0, 10, {"6", "Бухгалтер", "Орлова Мария Викторовна", "106"}, "2", {"28"},
+                 {"01.03.2013-28.03.2013"}, {"Основной", "отпуск"}),
+        employee(0, 11, {"7", "Грузчик", "Волков Денис Олегович", "107"}, "5", {"1", "2", "3", "4", "5"},
+                 {"01.02.2013-01.02.2013", "04.02.2013-05.02.2013"},
+                 {"Основной", "Дополн", "Стаж", "Ненорм", "Вредность"}),
+        employee(0, 12, {"8", "Мастер\u223Cучастка", "Петров \u2033Пётр", "108"}, "2", {"14"},
+                 {"15.04.2013-28.04.2013"}, {"Основной"}),
+        employee(0, 13, {"9", "Юрист ООО \"Север\"", "Смирнова Елена", "109"}, "2", {},
+                 {"10.10.2013-23.10.2013"}, {}),
+        empty(0, 14),
+        employee(0, 15, {"", "Начальник отдела кадров ____________ Л.П. Гусева", "", ""}, "2", {}, {}, {}),
+        // «Тальвиса» (sheet 1) gives nothing; «Склад» has headings only.
+        "2~0~Склад~2",
+        // Columns 7 to 10 are absent from this sheet.
+        "3~0~ООО \u2033Север~6",
+        employee(3, 5, {"1", "Монтажник", "Белов Артём", "201"}, "2", {"21", "7"},
+                 {"01.07.2013-21.07.2013", "02.12.2013-08.12.2013"}, {}),
+        employee(3, 6, {"2", "Прораб", "Зайцев Глеб", "202"}, "2", {"28"}, {"01.09.2013-28.09.2013"}, {}),
+        "4~0~Цех\u223C2~5",
+        employee(4, 5, {"1", "Токарь", "Новиков Ян", "301"}, "2", {"28"}, {"01.06.2013-28.06.2013"},
+                 {"Основной"}),
+    };
+    ASSERT_EQ(result.records.size(), expected.size()) << result.records.join('\n').toStdString();
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(result.records.at(i), expected.at(i)) << "line " << i;
+
+    // Every line splits into the fields it was built from: 4 for a header, 25 as loaded.
+    for (const QString &line : result.records) {
+        const TSepRec rec = SplitRec(line);
+        EXPECT_EQ(rec.Count, rec.field(Field::HeaderMarker) == "0" ? 4 : 25) << line.toStdString();
+    }
+}
+
+TEST(LoadXLS, SelectorEntriesCarryTheirSheetIndex)
+{
+    const LoadResult result = LoadXLS(dataDir + "schedule_cases.xls");
+    ASSERT_EQ(result.sheets.size(), 4u);
+    const std::pair<QString, int> expected[] = {
+        {"Отдел", 0}, {"Склад", 2}, {"ООО \"Север", 3}, {"Цех~2", 4}};
+    for (std::size_t i = 0; i < result.sheets.size(); ++i) {
+        EXPECT_EQ(result.sheets[i].caption, expected[i].first);   // the name as the workbook has it
+        EXPECT_EQ(result.sheets[i].sheetIndex, expected[i].second);
+    }
+}
+
+TEST(LoadXLS, ValuesBeyondTheFifthAreReported)
+{
+    const LoadResult result = LoadXLS(dataDir + "schedule_cases.xls");
+    EXPECT_EQ(result.warnings,
+              QStringList({"Лист «Отдел», строка 11, столбец 5: значений больше пяти (7), загружены первые "
+                           "пять; не вошли: 6 7",
+                           "Лист «Отдел», строка 11, столбец 10: значений больше пяти (6), загружены первые "
+                           "пять; не вошли: КолДоговор"}));
+}
+
+TEST(LoadXLS, NumbersBooleansAndDatesWrittenByXlwt)
+{
+    const LoadResult result = LoadXLS(dataDir + "cell_types.xls");
+    const QStringList expected{
+        "0~0~Типы~7",
+        // A boolean in columns 1 to 4 is left empty; numbers in their decimal form.
+        employee(0, 5, {"7", "", "Логинов Лев", "1234"}, "2", {"14"}, {"01.07.2013-14.07.2013"}, {}),
+        employee(0, 6, {"", "7.5", "", "15.03.2013"}, "2", {"28"}, {}, {}),
+        // A date-time shows its time; elsewhere a boolean is its text.
+        employee(0, 7, {"", "", "", "15.03.2013 9:30:00"}, "2", {"True"}, {}, {"01.07.2013"}),
+    };
+    EXPECT_EQ(result.records, expected);
+}
+
+TEST(DateValueText, MidnightOmitsTheTime)
+{
+    const struct {
+        double days;
+        const char *text;
+    } cases[] = {
+        {0, "30.12.1899"},
+        {41275, "01.01.2013"},
+        {41275.5, "01.01.2013 12:00:00"},
+        {41275.999999999, "02.01.2013"},     // rounds to the next midnight
+        {-1.25, "29.12.1899 6:00:00"},      // before day 0 the fraction is still the time of day
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DateValueText(c.days), QString::fromUtf8(c.text)) << c.days;
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The whole load beneath the open button: working copy, read, result; failures with their texts.
+#include "qstring_printer.h"
+#include "core_error.h"
+#include "load_xls.h"
+#include "workbook_loader.h"
+#include "working_copy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString fixture = QStringLiteral(OTPUSK_TEST_DATA "/import/schedule_cases.xls");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString loadError(const QString &path)
+{
+    try {
+        LoadWorkbook(path);
+    } catch (const CoreError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+class LoadWorkbookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    }
+    void TearDown() override { qputenv("TMPDIR", saved); }
+
+    QTemporaryDir temp;
+    QTemporaryDir user;
+    QByteArray saved;
+};
+
+TEST_F(LoadWorkbookTest, LoadsThroughAWorkingCopyLeftForTheNextLoad)
+{
+    const QString source = user.filePath("график.xls");
+    ASSERT_TRUE(QFile::copy(fixture, source));
+    const LoadResult result = LoadWorkbook(source);
+
+    EXPECT_EQ(result.SrcPath, QFileInfo(source).absoluteFilePath());
+    EXPECT_EQ(result.WorkPath, WorkingCopyPath());
+    EXPECT_EQ(QFileInfo(result.WorkPath).fileName(), QStringLiteral("Temp_Excel.xls"));
+    EXPECT_EQ(readAll(result.WorkPath), readAll(source));
+
+    const LoadResult direct = LoadXLS(fixture);
+    EXPECT_EQ(result.records, direct.records);
+    EXPECT_EQ(result.sheets.size(), direct.sheets.size());
+    EXPECT_EQ(result.warnings, direct.warnings);
+}
+
+TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
+{
+    const QString victim = user.filePath("victim.txt");
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("precious");
+    f.close();
+    ASSERT_TRUE(QFile::link(victim, WorkingCopyPath()));
+
+    const LoadResult result = LoadWorkbook(fixture);
+    EXPECT_EQ(readAll(victim), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo(result.WorkPath).isSymLink());
+    EXPECT_FALSE(result.records.isEmpty());
+}
+
+TEST_F(LoadWorkbookTest, FailuresCarryTheSystemsAndTheReadersTexts)
+{
+    const QString missing = user.filePath("нет такого.xls");
+    EXPECT_EQ(loadError(missing),
+              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+
+    const QString text = user.filePath("not a workbook.xls");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("№;Должность;Ф.И.О.\n1;Инженер;Иванов\n");
+    f.close();
+    QString readerMessage;
+    try {
+        LoadXLS(text);
+    } catch (const std::exception &error) {
+        readerMessage = QString::fromUtf8(error.what());
+    }
+    ASSERT_FALSE(readerMessage.isEmpty());
+    EXPECT_EQ(loadError(text), readerMessage);
+}
+
+TEST_F(LoadWorkbookTest, ReportsProgressUpToTheWholeStream)
+{
+    qint64 last = -1;
+    qint64 total = 0;
+    bool monotonic = true;
+    LoadWorkbook(fixture, [&](qint64 position, qint64 size) {
+        monotonic = monotonic && position >= last && position <= size;
+        last = position;
+        total = size;
+    });
+    EXPECT_TRUE(monotonic);
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(last, total);
+}
+
+} // namespace

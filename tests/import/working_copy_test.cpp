@@ -1,0 +1,160 @@
+// The working copy: copied byte for byte, in a directory only this user can write, never through
+// a link that someone planted, with the system's reason when a file cannot be opened or created.
+#include "core_error.h"
+#include "file_copy.h"
+#include "working_copy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_mode & 0777;
+}
+
+QString messageOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const CoreError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+// Points the temporary directory at a scratch folder for the duration of a test.
+class ScratchTemp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.isValid());
+        saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+        ASSERT_EQ(QDir::tempPath(), QDir(scratch.path()).canonicalPath());
+    }
+    void TearDown() override { qputenv("TMPDIR", saved); }
+
+    QString privateName() const { return QDir::tempPath() + QStringLiteral("/otpusk-%1").arg(::geteuid()); }
+
+    QTemporaryDir scratch;
+    QByteArray saved;
+};
+
+TEST(F_C, CopiesEveryByteAndReplacesWhatWasThere)
+{
+    QTemporaryDir dir;
+    QByteArray content(3 * 1024 * 1024 + 17, '\0');
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7 + i / 251);
+    writeFile(dir.filePath("book.xls"), content);
+    writeFile(dir.filePath("copy.xls"), "an older, longer working copy of another workbook........");
+
+    F_C(dir.filePath("book.xls"), dir.filePath("copy.xls"));
+    EXPECT_EQ(readAll(dir.filePath("copy.xls")), content);
+    EXPECT_EQ(modeOf(dir.filePath("copy.xls")), mode_t(0600));
+
+    writeFile(dir.filePath("empty.xls"), QByteArray());
+    F_C(dir.filePath("empty.xls"), dir.filePath("copy.xls"));
+    EXPECT_EQ(QFileInfo(dir.filePath("copy.xls")).size(), 0);
+}
+
+TEST(F_C, CopiesAFileAnotherProgramHoldsOpenForWriting)
+{
+    QTemporaryDir dir;
+    QFile writer(dir.filePath("open.xls"));
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.write("being written");
+    writer.flush();
+    F_C(dir.filePath("open.xls"), dir.filePath("copy.xls"));
+    EXPECT_EQ(readAll(dir.filePath("copy.xls")), QByteArray("being written"));
+}
+
+TEST(F_C, ALinkAtTheDestinationIsReplacedNotFollowed)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("book.xls"), "workbook");
+    writeFile(dir.filePath("victim"), "precious");
+    ASSERT_TRUE(QFile::link(dir.filePath("victim"), dir.filePath("copy.xls")));
+
+    F_C(dir.filePath("book.xls"), dir.filePath("copy.xls"));
+    EXPECT_EQ(readAll(dir.filePath("victim")), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo(dir.filePath("copy.xls")).isSymLink());
+    EXPECT_EQ(readAll(dir.filePath("copy.xls")), QByteArray("workbook"));
+
+    // A dangling link must not be followed either (it would create its target).
+    ASSERT_TRUE(QFile::remove(dir.filePath("copy.xls")));
+    ASSERT_TRUE(QFile::link(dir.filePath("would-be-created"), dir.filePath("copy.xls")));
+    F_C(dir.filePath("book.xls"), dir.filePath("copy.xls"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("would-be-created")));
+}
+
+TEST(F_C, FailuresCarryThePathAndTheSystemsReason)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("book.xls"), "workbook");
+    const QString missing = dir.filePath("missing.xls");
+    EXPECT_EQ(messageOf([&] { F_C(missing, dir.filePath("copy.xls")); }),
+              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("copy.xls")));
+
+    const QString unreachable = dir.filePath("no-such-folder/copy.xls");
+    EXPECT_EQ(messageOf([&] { F_C(dir.filePath("book.xls"), unreachable); }),
+              QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(unreachable));
+}
+
+TEST_F(ScratchTemp, WorkingCopyLivesInAnOwnerOnlyDirectory)
+{
+    const QString path = WorkingCopyPath();
+    EXPECT_EQ(path, privateName() + QStringLiteral("/Temp_Excel.xls"));
+    EXPECT_EQ(modeOf(privateName()), mode_t(0700));
+
+    // A directory of ours that lost its rights gets them back.
+    ASSERT_EQ(::chmod(QFile::encodeName(privateName()).constData(), 0777), 0);
+    EXPECT_EQ(WorkingCopyDir(), privateName());
+    EXPECT_EQ(modeOf(privateName()), mode_t(0700));
+}
+
+TEST_F(ScratchTemp, ALinkPlantedAtTheDirectorysNameIsNotUsed)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), privateName()));
+    const QString dir = WorkingCopyDir();
+    EXPECT_NE(dir, privateName());
+    EXPECT_TRUE(dir.startsWith(privateName() + QLatin1Char('-')));
+    EXPECT_FALSE(QFileInfo(dir).isSymLink());
+    EXPECT_EQ(modeOf(dir), mode_t(0700));
+}
+
+TEST_F(ScratchTemp, ADirectoryOfAnotherUserIsNotUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand a directory to another user";
+    ASSERT_TRUE(QDir().mkdir(privateName()));
+    ASSERT_EQ(::chown(QFile::encodeName(privateName()).constData(), 65534, 65534), 0);
+    EXPECT_NE(WorkingCopyDir(), privateName());
+}
+
+} // namespace
