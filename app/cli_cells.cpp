@@ -1,0 +1,29 @@
+// `otpusk cells FILE`: what the spreadsheet reader stores, sheet by sheet and cell by cell.
+#include "cell_dump.h"
+#include "command_line.h"
+#include "excel_reader.h"
+
+#include <iostream>
+
+namespace Cli {
+
+int runCells(const QStringList &args)
+{
+    if (args.size() != 1) {
+        printError(QStringLiteral("usage: otpusk cells FILE"));
+        return Usage;
+    }
+    TMSExcel reader;
+    try {
+        reader.LoadFromFile(args.at(0).toStdString());
+    } catch (const std::exception &error) {
+        printError(QString::fromUtf8(error.what()));
+        return Failed;
+    }
+    std::ios::sync_with_stdio(false);
+    DumpCells(reader.Sheets, std::cout);
+    std::cout.flush();
+    return Ok;
+}
+
+} // namespace Cli

@@ -1,0 +1,26 @@
+// Small decoders shared by the BIFF record handlers: texts, RK numbers, error
+// codes and horizontal alignments.
+#pragma once
+
+#include "byte_cursor.h"
+#include "cell_store.h"
+
+#include <cstdint>
+#include <string>
+
+// count characters from the cursor: 16-bit ones kept exactly when bit 0 of flags
+// is set, else bytes that are their own code points (BIFF8 "compressed" text).
+// A count reaching past the record is cut at its end.
+std::u16string ReadChars(ByteCursor &cursor, std::size_t count, std::uint8_t flags);
+// count bytes of 8-bit text in codePage, cut at the end of the record.
+std::u16string ReadCodePageChars(ByteCursor &cursor, std::size_t count, std::uint16_t codePage);
+
+// [MS-XLS] RkNumber.
+double DecodeRK(std::uint32_t rk);
+// The text of a BIFF error code, e.g. "#DIV/0!".
+std::string ErrorText(std::uint8_t code);
+// A 3-bit BIFF horizontal alignment as the store's alignment.
+TAlignment AlignFromAttr(std::uint8_t value);
+// Each line feed not already preceded by a carriage return becomes CR LF.
+bool NeedsLineBreakFix(const std::u16string &text);
+std::u16string FixLineBreaks(const std::u16string &text);

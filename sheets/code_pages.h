@@ -1,0 +1,21 @@
+// 8-bit texts of BIFF2-5 workbooks decoded by the workbook's CODEPAGE record;
+// a workbook without one (or with a page we have no table for) is taken as
+// Windows-1251, the code page of the people whose workbooks this program reads.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+inline constexpr std::uint16_t kDefaultCodePage = 1251;
+// The CODEPAGE value that marks UTF-16 text (BIFF8).
+inline constexpr std::uint16_t kCodePageUtf16 = 1200;
+
+// The page the value of a CODEPAGE record stands for: Excel's own aliases
+// (32768 Mac Roman, 32769 Windows-1252) resolved, unknown pages give the default.
+std::uint16_t ResolveCodePage(std::uint16_t codePage);
+
+std::u16string DecodeCodePage(std::span<const std::uint8_t> bytes, std::uint16_t codePage);
+// UTF-8 from UTF-16; a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+std::u16string Utf8ToUtf16(std::string_view text);
