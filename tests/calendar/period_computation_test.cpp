@@ -1,0 +1,291 @@
+#include "calendar_fixture.h"
+#include "core_error.h"
+#include "kind_color.h"
+#include "period_computation.h"
+#include "text_conversions.h"
+#include "vacation_kinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int markedDays(const TPeriodMarks &marks, int period)
+{
+    int count = 0;
+    for (int day = 0; day <= ProductionCalendar::DayCount; ++day)
+        count += marks[day][period];
+    return count;
+}
+
+// Computes period 1 of a fresh record from `start` for `days` and returns the period text, or
+// "no end" when none is found.
+QString periodFrom(const ProductionCalendar &calendar, const QString &start, const QString &days)
+{
+    PeriodComputation computation(calendar);
+    computation.CurRec = SplitRec(employeeLine({{days, QString(), QString()}}));
+    computation.CurPeriod = 1;
+    if (!computation.startCurrentPeriodOn(StrToDate(start)))
+        return QStringLiteral("no end");
+    return computation.CurRec.field(Field::period(1));
+}
+
+TEST(CalkPeriod, EndDatesOn2013Calendar)
+{
+    const struct {
+        const char *start;
+        const char *days;
+        const char *period;
+    } cases[] = {
+        {"01.05.2013", "28", "01.05.2013-30.05.2013"},
+        {"24.12.2013", "28", "24.12.2013-28.01.2014"},
+        {"01.01.2013", "14", "01.01.2013-22.01.2013"},
+        {"10.06.2013", "14", "10.06.2013-24.06.2013"},
+        {"18.02.2013", "7", "18.02.2013-25.02.2013"},
+        {"04.03.2013", "10", "04.03.2013-14.03.2013"},
+        {"01.11.2013", "3", "01.11.2013-03.11.2013"},
+        {"02.05.2013", "1", "02.05.2013-02.05.2013"},
+        {"01.01.2013", "1", "01.01.2013-09.01.2013"},
+        {"01.01.2013", "0", "01.01.2013-01.01.2013"},
+        {"05.05.2013", "-4", "05.05.2013-05.05.2013"},
+        {"01.05.2013", "400", "no end"},
+        // The tables end on day 732 (02.01.2015): a period that would run past it has no end.
+        {"20.12.2014", "14", "20.12.2014-02.01.2015"},
+        {"20.12.2014", "15", "no end"},
+        {"01.01.2015", "2", "01.01.2015-02.01.2015"},
+        {"02.01.2015", "2", "no end"},
+        {"03.01.2015", "1", "no end"},
+        {"15.06.2015", "28", "no end"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " + " + c.days);
+        EXPECT_EQ(periodFrom(calendar2013(), QString::fromLatin1(c.start), QString::fromLatin1(c.days)),
+                  QString::fromLatin1(c.period));
+    }
+}
+
+TEST(CalkPeriod, HolidaysAreNotMarkedDaysOffAre)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"28", "", ""}}));
+    ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
+    const ProductionCalendar &calendar = calendar2013();
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 28);
+    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 1))][1], 0);
+    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 9))][1], 0);
+    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 2))][1], 1);
+    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 30))][1], 1);
+    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 31))][1], 0);
+    EXPECT_EQ(computation.PerStartDay, 121);
+    EXPECT_EQ(computation.PerEnd, QDate(2013, 5, 30));
+}
+
+TEST(CalkPeriod, RebuildsTheWorkingCopyAndShowsTheTotal)
+{
+    PeriodComputation computation(calendar2013());
+    int notified = 0;
+    computation.periodComputed = [&] {
+        ++notified;
+        // The window compares the working copy with the stored line here: it is already rebuilt.
+        EXPECT_TRUE(computation.WorkingCopy.contains(QStringLiteral("10.06.2013-17.06.2013")));
+        EXPECT_EQ(computation.gridRowCount, 4);
+    };
+    computation.CurRec = SplitRec(employeeLine({{"28", "", ""}, {"14", "", ""}, {"7", "", ""}}, QStringLiteral("3")));
+    computation.CurRec.setField(Field::Spare, QStringLiteral("spare"));
+    computation.CurPeriod = 3;
+    ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 6, 10)));
+
+    const TSepRec &rec = computation.CurRec;
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(rec.Count, 25);  // the 24-field form
+    EXPECT_TRUE(computation.WorkingCopy.endsWith(QStringLiteral("~spare~")));
+    EXPECT_EQ(SplitRec(computation.WorkingCopy).Items, rec.Items);
+    EXPECT_EQ(rec.field(Field::period(3)), QStringLiteral("10.06.2013-17.06.2013"));
+    EXPECT_EQ(rec.field(Field::LineCount), QStringLiteral("3"));
+    EXPECT_EQ(rec.field(Field::kind(1)), VacationKinds::main());
+    EXPECT_EQ(rec.field(Field::kind(2)), VacationKinds::additional());
+    EXPECT_TRUE(rec.field(Field::kind(3)).isEmpty());
+    EXPECT_EQ(rec.field(Field::Mark), QStringLiteral("x"));
+    EXPECT_EQ(computation.TotalDays, 49);
+    EXPECT_EQ(computation.gridRowCount, 4);
+    EXPECT_EQ(computation.gridHeight(), 72);
+
+    computation.CurPeriod = 1;
+    ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
+    EXPECT_EQ(computation.CurRec.field(Field::LineCount), QStringLiteral("2"));  // periods 1 and 2 write "2"
+    EXPECT_EQ(computation.CurRec.field(Field::period(3)), QStringLiteral("10.06.2013-17.06.2013"));
+}
+
+TEST(CalkPeriod, DefaultKindTwoOnlyWithDaysTwo)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"28", "", ""}, {"", "", ""}}));
+    ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
+    EXPECT_EQ(computation.CurRec.field(Field::kind(1)), QStringLiteral("Основной"));
+    EXPECT_TRUE(computation.CurRec.field(Field::kind(2)).isEmpty());
+
+    computation.CurRec = SplitRec(employeeLine({{"28", "", "Стаж"}, {"3", "", "Ненорм"}}));
+    ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
+    EXPECT_EQ(computation.CurRec.field(Field::kind(1)), QStringLiteral("Стаж"));
+    EXPECT_EQ(computation.CurRec.field(Field::kind(2)), QStringLiteral("Ненорм"));
+}
+
+TEST(CalkPeriod, NoEndChangesNothingButThatPeriodsMarks)
+{
+    PeriodComputation computation(calendar2013());
+    const QString line = employeeLine({{"400", "01.05.2013-30.05.2013", ""}});
+    computation.CurRec = SplitRec(line);
+    computation.WorkingCopy = line;
+    computation.PeriodMarks[5][2] = 1;
+    int notified = 0;
+    computation.periodComputed = [&] { ++notified; };
+    EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
+    EXPECT_EQ(computation.WorkingCopy, line);
+    EXPECT_EQ(computation.CurRec.Items, SplitRec(line).Items);
+    EXPECT_EQ(computation.TotalDays, 45);
+    EXPECT_EQ(computation.gridRowCount, 2);
+    EXPECT_EQ(notified, 0);
+    EXPECT_GT(markedDays(computation.PeriodMarks, 1), 300);  // the scan's marks stay
+    EXPECT_EQ(computation.PeriodMarks[5][2], 1);
+}
+
+TEST(CalkPeriod, BadDayCountThrowsAfterMarkingTheFirstDay)
+{
+    for (const QString &days : {QString(), QStringLiteral("14 "), QStringLiteral("abc")}) {
+        SCOPED_TRACE(days.toStdString());
+        PeriodComputation computation(calendar2013());
+        computation.CurRec = SplitRec(employeeLine({{days, "", ""}}));
+        try {
+            computation.startCurrentPeriodOn(QDate(2013, 5, 2));
+            ADD_FAILURE() << "no error";
+        } catch (const CoreError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(days));
+        }
+        EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 1);
+        EXPECT_TRUE(computation.WorkingCopy.isEmpty());
+    }
+}
+
+TEST(CalkPeriod, BadCountOfAnotherPeriodStopsTheTotal)
+{
+    PeriodComputation computation(calendar2013());
+    const QString line = employeeLine({{"28", "", ""}, {" ", "", ""}});
+    computation.CurRec = SplitRec(line);
+    EXPECT_THROW(computation.startCurrentPeriodOn(QDate(2013, 5, 1)), CoreError);
+    EXPECT_EQ(computation.CurRec.Items, SplitRec(line).Items);
+    EXPECT_EQ(computation.TotalDays, 45);
+}
+
+TEST(CalkPeriod, RefusesWhatItCannotAddress)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"5", "", ""}}));
+    EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2012, 12, 31)));
+    EXPECT_EQ(computation.PerStart, QDate(2012, 12, 31));
+    computation.CurPeriod = 0;
+    EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
+    computation.CurPeriod = 6;
+    EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
+    computation.CurPeriod = 1;
+    computation.PerStartDay = 0;
+    EXPECT_FALSE(computation.CalkPeriod());
+    computation.PerStartDay = 733;
+    EXPECT_FALSE(computation.CalkPeriod());
+    for (int period = 0; period <= 5; ++period)
+        EXPECT_EQ(markedDays(computation.PeriodMarks, period), 0);
+}
+
+TEST(RecalcPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013-31.05.2013", ""},
+                                                {"14", "10.06.2013", ""},
+                                                {"", "01.07.2013-05.07.2013", ""},
+                                                {"3", "", ""},
+                                                {"7", "18.02.2013-01.01.2000", "Вредность"}}));
+    computation.CurPeriod = 2;
+    computation.PeriodMarks[100][4] = 1;
+    EXPECT_EQ(computation.RecalcPeriods(), 3);
+    const TSepRec &rec = computation.CurRec;
+    EXPECT_EQ(computation.CurPeriod, 2);
+    EXPECT_EQ(rec.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
+    EXPECT_EQ(rec.field(Field::period(2)), QStringLiteral("10.06.2013-24.06.2013"));
+    EXPECT_EQ(rec.field(Field::period(3)), QStringLiteral("01.07.2013-05.07.2013"));  // no count: not computed
+    EXPECT_EQ(rec.field(Field::period(5)), QStringLiteral("18.02.2013-25.02.2013"));
+    EXPECT_EQ(rec.field(Field::LineCount), QStringLiteral("4"));  // four day counts, period 5 last
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 4), 0);
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 5), 7);
+    EXPECT_EQ(computation.gridRowCount, 5);
+    EXPECT_EQ(computation.TotalDays, 52);
+}
+
+TEST(RecalcPeriods, TwoPeriodsShowTheirTotal)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}}));
+    EXPECT_EQ(computation.RecalcPeriods(), 2);
+    EXPECT_EQ(computation.TotalDays, 42);
+    EXPECT_EQ(computation.gridRowCount, 3);
+    EXPECT_EQ(computation.gridHeight(), 54);
+}
+
+TEST(RecalcPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    ASSERT_EQ(computation.RecalcPeriods(), 3);
+    ASSERT_EQ(computation.gridRowCount, 4);
+
+    int notified = 0;
+    computation.periodComputed = [&] { ++notified; };
+    const QString line = employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"x", "", ""}});
+    computation.CurRec = SplitRec(line);
+    computation.WorkingCopy = line;
+    EXPECT_EQ(computation.RecalcPeriods(), 0);
+    EXPECT_EQ(computation.gridRowCount, 3);
+    EXPECT_EQ(computation.TotalDays, 10);
+    EXPECT_EQ(computation.WorkingCopy, line);
+    EXPECT_EQ(notified, 0);
+    for (int period = 1; period <= 5; ++period)
+        EXPECT_EQ(markedDays(computation.PeriodMarks, period), 0);
+
+    computation.CurRec = SplitRec(employeeLine({}));
+    computation.RecalcPeriods();
+    EXPECT_EQ(computation.gridRowCount, 2);
+    EXPECT_EQ(computation.TotalDays, 0);
+}
+
+TEST(RecalcPeriods, BadStartDateStopsAtThatPeriod)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}, {"14", "31.06.2013-14.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    computation.CurPeriod = 1;
+    try {
+        computation.RecalcPeriods();
+        FAIL() << "no error";
+    } catch (const CoreError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("'31.06.2013' is not a valid date"));
+    }
+    EXPECT_EQ(computation.CurPeriod, 2);
+    EXPECT_EQ(computation.CurRec.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
+    EXPECT_EQ(computation.CurRec.field(Field::period(3)), QStringLiteral("01.08.2013"));
+}
+
+TEST(KindColor, ColoursOfTheKinds)
+{
+    const struct {
+        const char *kind;
+        KindRgb colour;
+    } cases[] = {
+        {"Основной", 0xff03a520},   {"Дополн", 0xff00ff00}, {"Вредность", 0xffffff00}, {"Ненорм", 0xffff8000},
+        {"КолДоговор", 0xffa6caf0}, {"Стаж", 0xfffddd8a},   {"", 0xffa6caf0},          {"основной", 0xffa6caf0},
+        {"Доп Стаж", 0xfffddd8a},   {"Стаж Доп", 0xfffddd8a}, {"Осн+Вред", 0xffffff00},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(KindColor(QString::fromUtf8(c.kind)), c.colour);
+    }
+    for (const QString &caption : VacationKinds::captions())
+        EXPECT_NE(KindColor(caption), 0u);
+}
+
+} // namespace
