@@ -1,0 +1,68 @@
+#!/bin/bash
+# Times our reader against peer readers on the benchmark workbook, in one run, and
+# prints medians of three runs and the ratios. Run by hand:
+#   bench/compare_readers.sh [OTPUSK_BINARY]     (default build-fixtures/app/otpusk)
+# Peers: python3-xlrd (Debian), FreeXL (Debian libfreexl-dev, through
+# bench/peers/freexl_read.c) and, when node finds the npm package "xlsx" (set
+# NODE_PATH), SheetJS. Time and peak memory are those of the whole process, from
+# /usr/bin/time.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+otpusk=${1:-$root/build-fixtures/app/otpusk}
+[ -x "$otpusk" ] || otpusk=$(find "$root"/build-fixtures -name otpusk -type f -perm -u+x | head -1)
+file=$here/data/bench_workbook.xls
+runs=3
+
+[ -f "$file" ] || /usr/bin/python3 "$here/make_bench_workbook.py" "$file"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cc -O2 -o "$work/freexl_read" "$here/peers/freexl_read.c" -lfreexl
+
+cat > "$work/xlrd_read.py" <<'PY'
+import sys, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+cells = sum(1 for sh in book.sheets() for r in range(sh.nrows)
+            for t in sh.row_types(r) if t not in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK))
+print(cells, 'cells')
+PY
+cat > "$work/sheetjs_read.js" <<'JS'
+const XLSX = require('xlsx');
+const wb = XLSX.readFile(process.argv[2], { dense: true });
+let cells = 0;
+for (const name of wb.SheetNames) for (const row of wb.Sheets[name]) if (row) cells += row.filter(c => c).length;
+console.log(cells, 'cells');
+JS
+
+# median of the "seconds kilobytes" lines of /usr/bin/time, for one reader
+measure() {
+  local label=$1; shift
+  local times=() mems=()
+  for _ in $(seq $runs); do
+    /usr/bin/time -f "%e %M" -o "$work/t" "$@" > /dev/null
+    read -r t m < "$work/t"
+    times+=("$t"); mems+=("$m")
+  done
+  local t m
+  t=$(printf '%s\n' "${times[@]}" | sort -g | sed -n "$(( (runs + 1) / 2 ))p")
+  m=$(printf '%s\n' "${mems[@]}" | sort -g | sed -n "$(( (runs + 1) / 2 ))p")
+  echo "$label $t $m" >> "$work/results"
+}
+
+size=$(stat -c %s "$file")
+echo "file: $file ($(awk -v s="$size" 'BEGIN { printf "%.1f MB", s / 1e6 }')), medians of $runs runs"
+measure otpusk "$otpusk" cells "$file"
+measure xlrd /usr/bin/python3 "$work/xlrd_read.py" "$file"
+measure freexl "$work/freexl_read" "$file"
+if node -e 'require("xlsx")' 2>/dev/null; then
+  measure sheetjs node --max-old-space-size=4096 "$work/sheetjs_read.js" "$file"
+fi
+
+awk -v size="$size" '
+  { name[NR] = $1; t[NR] = $2; m[NR] = $3 }
+  END {
+    printf "%-8s %9s %9s %10s %14s %14s\n", "reader", "seconds", "MB/s", "peak MiB", "time / ours", "memory / ours"
+    for (i = 1; i <= NR; i++)
+      printf "%-8s %9.2f %9.1f %10.1f %14.1f %14.2f\n", name[i], t[i], size / 1e6 / (t[i] > 0 ? t[i] : 0.01),
+             m[i] / 1024, t[i] / (t[1] > 0 ? t[1] : 0.01), m[i] / m[1]
+  }' "$work/results"

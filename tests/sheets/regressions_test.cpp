@@ -1,0 +1,59 @@
+// Inputs the fuzzer once broke the reader with: each must now be read cleanly or
+// refused with the reader's own error, never crash, hang or throw anything else.
+#include "excel_reader.h"
+#include "sheets_error.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> readBytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ReaderRegressions, EveryFuzzFindingReadsOrIsRefused)
+{
+    const fs::path dir = fs::path(OTPUSK_TEST_DATA) / "reader" / "regressions";
+    std::vector<fs::path> files;
+    if (fs::is_directory(dir))
+        for (const auto &entry : fs::directory_iterator(dir))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+    if (files.empty())
+        GTEST_SKIP() << "no regression inputs in " << dir;
+    std::sort(files.begin(), files.end());
+
+    for (const fs::path &file : files) {
+        SCOPED_TRACE(file.filename().string());
+        TMSExcel reader;
+        try {
+            reader.LoadFromMemory(readBytes(file));
+        } catch (const SheetsError &error) {
+            EXPECT_STRNE(error.what(), "");
+        } catch (const std::exception &error) {
+            ADD_FAILURE() << "not the reader's error: " << error.what();
+        }
+        // What was stored, complete or cut short by the error, must hold together.
+        for (std::int32_t s = 0; s < reader.Sheets.Count(); ++s) {
+            const TSpreadSheetCells &cells = reader.Sheets.Sheet(s).Cells;
+            EXPECT_LE(cells.RowCount, cells.Count());
+            for (std::int32_t r = 0; r < cells.Count(); ++r)
+                for (const auto &entry : cells.Row(r).Cells()) {
+                    EXPECT_LT(entry.Column, cells.ColCount);
+                    EXPECT_FALSE(cells.GetCell(entry.Column, r).isNull());
+                }
+        }
+    }
+}
+
+}  // namespace
