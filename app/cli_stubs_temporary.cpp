@@ -5,4 +5,3 @@ int runRecords(const QStringList &) { printError(QStringLiteral("not built yet")
 int runRecalc(const QStringList &) { printError(QStringLiteral("not built yet")); return Failed; }
 int runSave(const QStringList &) { printError(QStringLiteral("not built yet")); return Failed; }
 } // namespace Cli
-int runWindow(int &, char **) { return 0; }

@@ -22,6 +22,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QTemporaryDir;
+class QUrl;
 class QToolButton;
 class CardPage;
 class BackgroundPicture;
@@ -58,6 +59,7 @@ public:
     void SB2Click();
     void CalkDoc();
     void SaveXls();                           // main_window_save.cpp
+    int employeeCount() const;                // of the shown worksheet
 
     // The list grid's selected data row, from 1 (1 while the grid has no data rows).
     int selectedRow() const;
@@ -75,7 +77,7 @@ public:
     QStringList records;                      // the record list
     int FirstLine = 0;
     int LastLine = 0;
-    QString SrcPath;
+    QString SrcPath;                          // the workbook as the user chose it
     QString WorkPath;
     QString SwapLine;
     int CalYear = CalendarDocuments::DefaultYear;
@@ -89,11 +91,17 @@ public:
     RecalcScratch recalcScratch;
     std::vector<SheetEntry> sheets;           // the selector's entries of the last load
 
-    // Seams for the tests: the date taken as today, the file the open dialog returns, and where
-    // an error message goes (the standard error box by default).
+    // Seams for the tests: the date taken as today, the file the open dialog returns (empty:
+    // cancelled), where an error or a notice goes (the standard message boxes by default) and how
+    // a document or an address is handed to the desktop.
     std::function<QDate()> clock;
     std::function<QString()> chooseWorkbook;
+    // The save dialog, given the proposed path (empty: cancelled), and a yes/no question.
+    std::function<QString(const QString &proposed)> chooseSaveFile;
+    std::function<bool(const QString &question)> confirm;
     std::function<void(const QString &)> showError;
+    std::function<void(const QString &)> showNotice;
+    std::function<void(const QUrl &)> openUrl;
 
     // Runs one handler: an exception ends it and its message is shown; none leaves the handler.
     template <class F> void guarded(F &&f);
@@ -148,6 +156,14 @@ public:
     void RSB4Click();
     void RSB5Click();
     void setupCardPage();
+    // FillCard as the card's own edits use it: the working copy they wrote stays, so an edit of a
+    // card none of whose periods is computed still counts as a change (FillCard itself, when a
+    // card opens, starts from the stored line).
+    void fillCard(bool keepWorkingCopy);
+    // Both grids, DG's size and the total, from the shared state.
+    void repaintCard();
+    // The index of the open employee's stored line in the record list, or -1.
+    int cardLineIndex() const;
     // ---- end of the card page ----
 
 protected:
@@ -162,6 +178,7 @@ private:
     void restorePlacement();
     void storePlacement();
     void reportError(const QString &message);
+    void loadWorkbookFile(const QString &path);
     void commitLoad(LoadResult &&result);
     void resizeAfterLoad();
     void offerYearOf(const QStringList &lines);
@@ -173,9 +190,10 @@ private:
     int m_planningYear = CalendarDocuments::DefaultYear;
     int m_offeredYear = 0;
     bool m_formActivated = false;
+    bool m_problemsReported = false;
 };
 
-#include "ui_guards.h"
+#include "window_guards.h"
 
 template <class F> void TMF::guarded(F &&f)
 {

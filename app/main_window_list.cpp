@@ -1,0 +1,166 @@
+// The list page: choosing a worksheet, the grid's selection, opening a card, moving an employee
+// up or down, and recalculating every record.
+#include "main_window.h"
+
+#include "card_page.h"
+#include "list_model.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "text_conversions.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+
+int TMF::employeeCount() const
+{
+    return SGModel->rowCount();
+}
+
+int TMF::selectedRow() const
+{
+    const QModelIndex current = SG->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+void TMF::selectRow(int row)
+{
+    if (row < 1 || row > employeeCount())
+        return;
+    const QModelIndex index = SGModel->index(row - 1, 0);
+    SG->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    SG->scrollTo(index);
+}
+
+void TMF::listLinesChanged()
+{
+    SGModel->linesChanged();
+    SG->resizeRowsToContents();
+    SG->viewport()->update();
+}
+
+void TMF::CBSelect()
+{
+    for (int c = 0; c < ListModel::ColumnCount; ++c)
+        SG->setColumnWidth(c, ListModel::ColumnWidths[size_t(c)]);
+    // The selector leaves out the skipped worksheet, so its item is paired with the worksheet's
+    // own number, not with its position in the selector.
+    const int item = CB->currentIndex();
+    const int sheet = item >= 0 && size_t(item) < sheets.size() ? sheets[size_t(item)].sheetIndex : -1;
+    SGModel->beginChange();
+    FirstLine = 0;
+    LastLine = 0;
+    TSepRec rec;
+    for (int i = 0; i < records.size(); ++i) {
+        SplitRec(records.at(i), RecordSeparator, rec);
+        int index = 0;
+        if (!TryStrToInt(rec.field(Field::SheetIndex), index) || index != sheet)
+            continue;
+        if (rec.field(Field::HeaderMarker) == QStringLiteral("0"))
+            FirstLine = i + 1;
+        else
+            LastLine = i;
+    }
+    SGModel->endChange();
+    SG->resizeRowsToContents();
+    if (employeeCount() > 0)
+        selectRow(1);
+    SG->viewport()->update();
+    SGClick();
+}
+
+void TMF::SGClick()
+{
+    UpdateControls();
+}
+
+void TMF::SGDblClick()
+{
+    if (employeeCount() == 0)
+        return;
+    TS2Page->Bt4->show();
+    TS2Page->Bt2->hide();
+    if (TodayDate.isValid()) {
+        CalYear = TodayDate.year();
+        CalMonth = TodayDate.month();
+        CalDay = TodayDate.day();
+    }
+    CalYear = m_planningYear;
+    CalMonth = 1;
+    ViewStart = QDate(CalYear, 1, 1);
+    if (calendar.CalYear != CalYear)
+        Calend_Dni();
+    computation.CurPeriod = 1;
+    computation.CurRec = SplitRec(records.at(selectedRow() + FirstLine - 1));
+    FillCard();
+    PCM->setCurrentWidget(TS2Page);
+    TS2Page->DG->setFocus();
+    TS2Page->SGC->viewport()->update();
+    UpdateControls();
+}
+
+namespace {
+
+// Gives the line at `index` the order number `order`, rewritten in the 24-field form.
+void renumber(QStringList &records, int index, int order)
+{
+    TSepRec rec = SplitRec(records.at(index));
+    rec.setField(Field::OrderNumber, QString::number(order));
+    records[index] = Join24(rec);
+}
+
+} // namespace
+
+void TMF::SB2Click()
+{
+    const int r = selectedRow();
+    if (r + FirstLine == LastLine + 1 || r >= employeeCount())
+        return;
+    const int c = r + FirstLine - 1;
+    SwapLine = records.at(c);
+    records[c] = records.at(c + 1);
+    renumber(records, c, r);
+    records[c + 1] = SwapLine;
+    renumber(records, c + 1, r + 1);
+    listLinesChanged();
+    selectRow(r + 1);
+    UpdateControls();
+}
+
+void TMF::SB1Click()
+{
+    const int r = selectedRow();
+    if (r <= 1 || r > employeeCount())
+        return;
+    const int c = r + FirstLine - 1;
+    SwapLine = records.at(c);
+    records[c] = records.at(c - 1);
+    renumber(records, c, r);
+    records[c - 1] = SwapLine;
+    renumber(records, c - 1, r - 1);
+    listLinesChanged();
+    selectRow(r - 1);
+    UpdateControls();
+}
+
+void TMF::CalkDoc()
+{
+    WaitCursor wait;
+    // The lines recalculated before a failure keep their new text, so the list shows them anyway.
+    struct Repaint {
+        TMF *window;
+        ~Repaint() { window->listLinesChanged(); }
+    } repaint{this};
+    TodayDate = clock ? clock() : QDate::currentDate();
+    CalYear = TodayDate.year();
+    CalMonth = TodayDate.month();
+    CalDay = TodayDate.day();
+    CalYear = m_planningYear;
+    ViewStart = QDate(CalYear, 1, 1);
+    Calend_Dni();
+    ::CalkDoc(records, calendar, recalcScratch);
+}
