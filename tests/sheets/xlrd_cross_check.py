@@ -4,11 +4,12 @@ independent reader, and checks that both see the same sheets and the same cells:
 names and order of the sheets, and row, column, kind and value of every cell.
 
 Usage: xlrd_cross_check.py OTPUSK_BINARY FIXTURE_DIR
-Exit status 0 when every file agrees, 1 with a diff on standard error otherwise.
+Exit status 0 when every file agrees, 1 with a diff of each disagreement otherwise.
 
 Where our reader deliberately differs from xlrd, the expectation is adjusted
 below, each with its reason; everything else must match exactly (doubles bit for bit).
 """
+import re
 import struct
 import subprocess
 import sys
@@ -138,9 +139,9 @@ def expected_cell(book, cell, record, compound, date_base, notes, where):
             # A formula's text result stands in the STRING record after it, which the
             # reader fetches only from a compound-file stream.
             return None
-        # Our reader hands line feeds on as CR LF, the line break of the program's
-        # grid and of the record lines.
-        return ('ictString', value.replace('\n', '\r\n'))
+        # Our reader hands a bare line feed on as CR LF, the line break of the
+        # program's grid and of the record lines; a CR LF already there stays as it is.
+        return ('ictString', re.sub('(?<!\r)\n', '\r\n', value))
     if ctype == xlrd.XL_CELL_BOOLEAN:
         return ('ictBoolean', 'true' if value else 'false')
     if ctype == xlrd.XL_CELL_ERROR:
@@ -250,11 +251,11 @@ def main():
         cells = sum(len(s['cells']) for s in expected) if not diffs else 0
         if diffs:
             failed += 1
-            print('FAIL %s' % path.name, file=sys.stderr)
+            print('FAIL %s' % path.name)
             for d in diffs[:40]:
-                print('  ' + d, file=sys.stderr)
+                print('  ' + d)
             if len(diffs) > 40:
-                print('  ... %d more' % (len(diffs) - 40), file=sys.stderr)
+                print('  ... %d more' % (len(diffs) - 40))
         else:
             print('ok   %s (%d sheets, %d cells)' % (path.name, len(expected), cells))
         for note in notes:
