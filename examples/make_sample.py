@@ -4,7 +4,7 @@
 The workbook is written by LibreOffice Calc from a flat ODS document built here (one worksheet per
 department, four heading rows in the manner of form Т-7, one row per employee from the fifth).
 A few rows carry the mistakes real schedules have: an empty days cell, a period that starts in
-December 2012, a hyphen with a blank on one side only, a signature row below the table.
+December 2012, an empty row between employees, a signature row below the table.
 
     /usr/bin/python3 examples/make_sample.py      (needs soffice; the result is committed)
 """
@@ -120,6 +120,9 @@ def schedule(rng, kinds):
     start = datetime.date(2013, rng.choice([2, 3, 4, 5, 6]), rng.randint(1, 20))
     for _kind, days in parts:
         end = vacation_end(start, days)
+        # Now and then the end was counted without the holidays, as happens by hand.
+        if rng.random() < 0.15:
+            end = start + datetime.timedelta(days=days - 1)
         periods.append((start, end))
         gap = rng.randint(25, 75)
         if end + datetime.timedelta(days=gap + 20) > datetime.date(2013, 12, 31):
@@ -170,11 +173,8 @@ def add_mistakes(departments):
     books = departments["Бухгалтерия"]
     books[0][4] = "28 7"
     books[0][5] = "24.12.2012 - 28.01.2013 12.08.2013-18.08.2013"
-    # A hyphen with a blank on one side only, typed in a hurry.
-    shop = departments["Производственный цех"]
-    cell = shop[6][5]
-    shop[6][5] = cell[:10] + " -" + (cell[13:] if cell[10:13] == " - " else cell[11:])
     # An empty row between two employees, and the signature below the table.
+    shop = departments["Производственный цех"]
     shop.insert(14, [])
     admin += [[], [None, "Руководитель кадровой службы ____________ Л.П. Гусева"]]
 

@@ -1,0 +1,68 @@
+// `otpusk records FILE` and `otpusk recalc [--year YEAR] FILE|-`: the record list as a load
+// leaves it, and after recalculating all records.
+#include "cli_options.h"
+#include "command_line.h"
+#include "recalc_all.h"
+#include "workbook_loader.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace Cli {
+
+namespace {
+
+// The load the window runs; what it could not take in is said on standard error.
+QStringList loadRecords(const QString &path)
+{
+    const LoadResult result = LoadWorkbook(path);
+    for (const QString &warning : result.warnings)
+        printError(warning);
+    return result.records;
+}
+
+QStringList standardInputLines()
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read standard input");
+    QString text = QString::fromUtf8(in.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The newline that ends the last line does not start another one.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void printRecords(const QStringList &records)
+{
+    for (const QString &line : records)
+        printLine(line);
+}
+
+} // namespace
+
+int runRecords(const QStringList &args)
+{
+    if (args.size() != 1 || args.at(0) == QLatin1String("-"))
+        throw UsageError(QStringLiteral("usage: otpusk records FILE"));
+    printRecords(loadRecords(args.at(0)));
+    return Ok;
+}
+
+int runRecalc(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    const ProductionCalendar &calendar = takeCalendar(args);
+    if (args.size() != 1)
+        throw UsageError(QStringLiteral("usage: otpusk recalc [--year YEAR] FILE|-"));
+    QStringList records = args.at(0) == QLatin1String("-") ? standardInputLines() : loadRecords(args.at(0));
+    RecalcScratch scratch;
+    CalkDoc(records, calendar, scratch);
+    printRecords(records);
+    return Ok;
+}
+
+} // namespace Cli
