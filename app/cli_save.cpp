@@ -1,0 +1,27 @@
+// `otpusk save [--year YEAR] FILE OUT`: loads FILE as the window does, recalculates every record
+// and saves the schedule to OUT as the save button does.
+#include "cli_options.h"
+#include "command_line.h"
+#include "recalc_all.h"
+#include "schedule_export.h"
+#include "workbook_loader.h"
+
+namespace Cli {
+
+int runSave(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    const int year = takeYearOption(args);
+    if (args.size() != 2)
+        throw UsageError(QStringLiteral("usage: otpusk save [--year YEAR] FILE OUT"));
+    const ProductionCalendar &calendar = calendarOfYear(year);
+    LoadResult loaded = LoadWorkbook(args.at(0));
+    for (const QString &warning : loaded.warnings)
+        printError(warning);
+    RecalcScratch scratch;
+    CalkDoc(loaded.records, calendar, scratch);
+    SaveSchedule(args.at(1), {loaded.SrcPath, loaded.WorkPath}, loaded.records, loaded.sheets, year);
+    return Ok;
+}
+
+} // namespace Cli

@@ -1,0 +1,40 @@
+// SaveXls, the save button of the list page: the schedule as it stands in the list, written to
+// an Excel 97-2003 workbook chosen in a save dialog.
+#include "main_window.h"
+
+#include "schedule_export.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+void TMF::SaveXls()
+{
+    const QString proposed = ProposedSaveName(SrcPath);
+    // The question about an existing file is ours, asked after the refusal of the loaded
+    // workbook, so the user is never asked to replace a file that will not be replaced.
+    QString path = chooseSaveFile
+        ? chooseSaveFile(proposed)
+        : QFileDialog::getSaveFileName(this, QStringLiteral("Записать в файл Excel"), proposed,
+                                       QStringLiteral("Excel файлы (*.xls)"), nullptr,
+                                       QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".xls");
+
+    const QStringList protectedFiles{SrcPath, WorkPath};
+    CheckSaveTarget(path, protectedFiles);
+    if (QFileInfo::exists(path)) {
+        const QString question = QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
+                                     .arg(QFileInfo(path).fileName());
+        const bool replace = confirm
+            ? confirm(question)
+            : QMessageBox::question(this, QStringLiteral("Записать в файл Excel"), question) ==
+                  QMessageBox::Yes;
+        if (!replace)
+            return;
+    }
+    WaitCursor wait;
+    SaveSchedule(path, protectedFiles, records, sheets, planningYear());
+}

@@ -1,0 +1,15 @@
+// Writing a file so that it is either wholly the new content or left as it was: the bytes go
+// into a temporary file beside the target, are flushed to disk and then renamed over it.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// Throws CoreError "Cannot create file "%s". %s" with the system's reason (no permission, no
+// space, ...) when any step fails; an existing file at path is then untouched and the temporary
+// file is removed.
+void WriteFileAtomically(const QString &path, QByteArrayView bytes);
+
+// True when both paths name the same file: the same path once made absolute and clean, or, when
+// both exist, the same file reached by links.
+bool IsSameFile(const QString &a, const QString &b);

@@ -1,0 +1,216 @@
+#include "schedule_export.h"
+
+#include "atomic_file.h"
+#include "core_error.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "sep_rec.h"
+#include "text_conversions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <exception>
+
+namespace {
+
+constexpr std::uint32_t HeadingRows = 4;
+constexpr std::uint16_t DaysColumn = 4;     // worksheet columns from 0: 5, 6 and 10 from 1
+constexpr std::uint16_t PeriodsColumn = 5;
+constexpr std::uint16_t KindsColumn = 9;
+constexpr int LoadFoldsUpTo = 8;            // blanks the load folds into one
+
+const QStringList &columnTitles()
+{
+    static const QStringList titles{
+        QStringLiteral("№ п/п"),          QStringLiteral("Должность"),
+        QStringLiteral("Фамилия, имя, отчество"), QStringLiteral("Табельный номер"),
+        QStringLiteral("Количество календарных дней"), QStringLiteral("Период отпуска"),
+        QString(), QString(), QString(),  QStringLiteral("Вид отпуска"),
+    };
+    return titles;
+}
+
+constexpr std::uint16_t ColumnWidths[] = {7, 28, 34, 11, 12, 46, 0, 0, 0, 24};
+
+// A whole number exactly as the load writes a number back (up to 15 digits, no sign, no leading
+// zero), so writing it as a number changes nothing on the way back; "007" or "1.0" stay text.
+bool isPlainWholeNumber(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 15 || (text.size() > 1 && text.front() == u'0'))
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+class SheetBuilder {
+public:
+    explicit SheetBuilder(xls::Worksheet &sheet) : sheet_(sheet) {}
+
+    void text(std::uint32_t row, std::uint16_t column, const QString &value,
+              xls::CellStyle style = xls::CellStyle::Normal)
+    {
+        if (!value.isEmpty())
+            sheet_.cells.push_back({row, column, value.toStdU16String(), style});
+    }
+    void number(std::uint32_t row, std::uint16_t column, double value,
+                xls::CellStyle style = xls::CellStyle::Normal)
+    {
+        sheet_.cells.push_back({row, column, value, style});
+    }
+    // A number when the text is one the load gives back unchanged, else the text.
+    void value(std::uint32_t row, std::uint16_t column, const QString &value)
+    {
+        if (isPlainWholeNumber(value))
+            number(row, column, value.toDouble());
+        else
+            text(row, column, value);
+    }
+    // The load counts rows up to the last stored value, so an empty employee line at the end
+    // still needs a cell; an empty text is one.
+    void keepRow(std::uint32_t row)
+    {
+        if (sheet_.cells.empty() || sheet_.cells.back().row != row)
+            sheet_.cells.push_back({row, 0, std::u16string(), xls::CellStyle::Normal});
+    }
+
+private:
+    xls::Worksheet &sheet_;
+};
+
+void writeHeadings(SheetBuilder &out, const QString &department, int planningYear)
+{
+    out.text(0, 0, department, xls::CellStyle::Bold);
+    out.text(1, 0, QStringLiteral("График отпусков на %1 год").arg(planningYear), xls::CellStyle::Bold);
+    const QStringList &titles = columnTitles();
+    for (int c = 0; c < titles.size(); ++c) {
+        out.text(2, std::uint16_t(c), titles.at(c), xls::CellStyle::Bold);
+        out.number(3, std::uint16_t(c), c + 1);
+    }
+}
+
+QStringList periodFields(const TSepRec &rec, int (*field)(int))
+{
+    QStringList values;
+    for (int k = 1; k <= Field::MaxPeriods; ++k)
+        values.append(rec.field(field(k)));
+    return values;
+}
+
+void writeEmployee(SheetBuilder &out, std::uint32_t row, const TSepRec &rec)
+{
+    out.value(row, 0, rec.field(Field::OrderNumber));
+    out.text(row, 1, rec.field(Field::Position));
+    out.text(row, 2, rec.field(Field::FullName));
+    out.value(row, 3, rec.field(Field::PersonnelNumber));
+    out.value(row, DaysColumn, JoinCellValues(periodFields(rec, Field::days)));
+    out.text(row, PeriodsColumn, JoinCellValues(periodFields(rec, Field::period)));
+    out.text(row, KindsColumn, JoinCellValues(periodFields(rec, Field::kind)));
+}
+
+} // namespace
+
+QString JoinCellValues(const QStringList &values)
+{
+    QString joined;
+    qsizetype pendingEmpty = 0;  // empty values met since the last non-empty one
+    bool any = false;
+    for (const QString &raw : values) {
+        // Blanks at a value's ends would change the length of the runs that separate values.
+        const QString value = TrimBlanks(raw);
+        if (value.isEmpty()) {
+            ++pendingEmpty;
+            continue;
+        }
+        if (!any)
+            joined += QString(pendingEmpty, RecordSeparator);
+        else
+            joined += QString(1 + LoadFoldsUpTo * pendingEmpty, QChar(u' '));
+        joined += value;
+        pendingEmpty = 0;
+        any = true;
+    }
+    return joined;
+}
+
+xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
+                               int planningYear)
+{
+    // The employee lines of each worksheet in the list's order (reordering moves texts between
+    // lines, so the order is the list's, not the row numbers').
+    QHash<QString, std::vector<TSepRec>> linesOfSheet;
+    for (const QString &line : records) {
+        TSepRec rec = SplitRec(line);
+        if (!IsHeaderLine(rec))
+            linesOfSheet[rec.field(Field::SheetIndex)].push_back(std::move(rec));
+    }
+
+    xls::Workbook book;
+    book.sheets.reserve(sheets.size());
+    for (const SheetEntry &entry : sheets) {
+        xls::Worksheet &sheet = book.sheets.emplace_back();
+        sheet.name = entry.caption.toStdU16String();
+        for (std::uint16_t c = 0; c < std::size(ColumnWidths); ++c)
+            if (ColumnWidths[c] != 0)
+                sheet.columnWidths.push_back({c, std::uint16_t(ColumnWidths[c] * 256)});
+
+        const std::vector<TSepRec> &lines = linesOfSheet[QString::number(entry.sheetIndex)];
+        if (HeadingRows + lines.size() > xls::kMaxRows)
+            throw CoreError(QStringLiteral("The worksheet \"%1\" has %2 employees; an Excel 97-2003 "
+                                           "worksheet holds at most %3")
+                                .arg(entry.caption)
+                                .arg(lines.size())
+                                .arg(xls::kMaxRows - HeadingRows));
+        sheet.cells.reserve(HeadingRows * 10 + lines.size() * 7);
+        SheetBuilder out(sheet);
+        writeHeadings(out, entry.caption, planningYear);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            writeEmployee(out, HeadingRows + std::uint32_t(i), lines[i]);
+        if (!lines.empty())
+            out.keepRow(HeadingRows + std::uint32_t(lines.size()) - 1);
+    }
+    return book;
+}
+
+QByteArray ScheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
+                       int planningYear)
+{
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = xls::writeXls(ScheduleWorkbook(records, sheets, planningYear));
+    } catch (const CoreError &) {
+        throw;
+    } catch (const std::exception &error) {
+        throw CoreError(QString::fromUtf8(error.what()));
+    }
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+}
+
+void CheckSaveTarget(const QString &target, const QStringList &protectedFiles)
+{
+    for (const QString &kept : protectedFiles)
+        if (IsSameFile(target, kept))
+            throw CoreError(QStringLiteral("The schedule is not saved over \"%1\": it is the "
+                                           "loaded workbook or its working copy")
+                                .arg(QDir::toNativeSeparators(target)));
+}
+
+void SaveSchedule(const QString &target, const QStringList &protectedFiles,
+                  const QStringList &records, const std::vector<SheetEntry> &sheets,
+                  int planningYear)
+{
+    CheckSaveTarget(target, protectedFiles);
+    WriteFileAtomically(target, ScheduleXls(records, sheets, planningYear));
+}
+
+QString ProposedSaveName(const QString &srcPath)
+{
+    const QFileInfo source(srcPath);
+    const QString suffix = source.suffix();
+    const QString base = suffix.isEmpty() ? source.fileName() : source.completeBaseName();
+    const QString name = base + QStringLiteral("_расчет") + (suffix.isEmpty() ? QStringLiteral(".xls") : QLatin1Char('.') + suffix);
+    return QDir(source.absolutePath()).filePath(name);
+}

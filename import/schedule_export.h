@@ -1,0 +1,47 @@
+// The schedule as a workbook to save: one worksheet per loaded worksheet, headings in rows 1 to
+// 4, and from row 5 one row per employee line, laid out so that loading the saved file gives
+// the same employees with the same days, periods and kinds back.
+#pragma once
+
+#include "workbook_loader.h"
+#include "xls_writer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The text of a days, periods or kinds cell holding these values (at most five, in period
+// order) so that the load's split gives each value back in its position: neighbours are joined
+// by one blank, an empty value between two others by nine blanks more than the one (each empty
+// value adds eight: the load folds up to eight blanks into one), empty values at the end are
+// left out, and empty values at the start are written as "~", which the load takes as a
+// separator because blanks at the start are trimmed away.
+QString JoinCellValues(const QStringList &values);
+
+// The workbook of the record list: a worksheet for each entry of sheets, in order and under its
+// caption, holding the employee lines whose sheet index is the entry's, in the list's order.
+// Single whole numbers (order and personnel numbers, one day count) are written as numbers,
+// everything else as text.
+xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
+                               int planningYear);
+
+// ScheduleWorkbook as the bytes of an Excel 97-2003 file. Throws CoreError with the writer's
+// message when the workbook cannot be written (a worksheet too long, a name Excel refuses, no
+// worksheet at all).
+QByteArray ScheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
+                       int planningYear);
+
+// Throws CoreError when target is one of the protected files (the loaded workbook, its working
+// copy), also when reached under another name.
+void CheckSaveTarget(const QString &target, const QStringList &protectedFiles);
+
+// Writes ScheduleXls to target atomically, after CheckSaveTarget; nothing is written when it
+// refuses.
+void SaveSchedule(const QString &target, const QStringList &protectedFiles,
+                  const QStringList &records, const std::vector<SheetEntry> &sheets,
+                  int planningYear);
+
+// The name the save dialog proposes: the loaded workbook's name with "_расчет" before its
+// extension, in the same folder.
+QString ProposedSaveName(const QString &srcPath);

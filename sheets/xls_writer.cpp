@@ -1,0 +1,247 @@
+#include "xls_writer.h"
+
+#include "biff8_writer.h"
+#include "cfb_writer.h"
+#include "sheets_error.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace xls {
+
+namespace {
+
+// Excel's own table begins with 15 style XFs and the default cell XF; ours keeps 16 style XFs
+// (the Normal style first) and puts the cell XFs after them.
+constexpr std::uint16_t kStyleXfCount = 16;
+constexpr std::uint16_t kNormalCellXf = kStyleXfCount;
+constexpr std::uint16_t kBoldCellXf = kStyleXfCount + 1;
+constexpr std::uint16_t kBoldFont = 5;  // the fifth FONT record: font index 4 is never used
+constexpr std::uint8_t kFontAttribute = 0x02;
+constexpr std::uint8_t kAllButFontAttributes = 0x3D;
+
+std::string utf8(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Excel compares sheet names without regard to case; Latin and Cyrillic letters cover the
+// names a schedule has.
+char16_t foldCase(char16_t c)
+{
+    if (c >= u'a' && c <= u'z')
+        return char16_t(c - 0x20);
+    if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7)
+        return char16_t(c - 0x20);
+    if (c >= 0x0430 && c <= 0x044F)
+        return char16_t(c - 0x20);
+    if (c >= 0x0450 && c <= 0x045F)
+        return char16_t(c - 0x50);
+    return c;
+}
+
+std::u16string folded(std::u16string_view name)
+{
+    std::u16string out(name);
+    std::transform(out.begin(), out.end(), out.begin(), foldCase);
+    return out;
+}
+
+void checkSheetNames(const Workbook &book)
+{
+    if (book.sheets.empty())
+        throw SheetsError("A workbook needs at least one worksheet");
+    std::vector<std::u16string> seen;
+    for (const Worksheet &sheet : book.sheets) {
+        const std::u16string_view name = sheet.name;
+        const bool forbidden = name.find_first_of(u":\\/?*[]") != std::u16string_view::npos;
+        if (name.empty() || name.size() > 31 || forbidden)
+            throw SheetsError("The worksheet name \"" + utf8(name) +
+                              "\" cannot be written to an Excel workbook");
+        std::u16string key = folded(name);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            throw SheetsError("Two worksheets are named \"" + utf8(name) + "\"");
+        seen.push_back(std::move(key));
+    }
+}
+
+bool before(const Cell *a, const Cell *b)
+{
+    return a->row != b->row ? a->row < b->row : a->column < b->column;
+}
+
+// The cells in row and column order, as the cell table must be; the later of two cells at
+// one place wins.
+std::vector<const Cell *> orderedCells(const Worksheet &sheet)
+{
+    std::vector<const Cell *> cells;
+    cells.reserve(sheet.cells.size());
+    for (const Cell &cell : sheet.cells) {
+        if (cell.row >= kMaxRows || cell.column >= kMaxColumns)
+            throw SheetsError("The worksheet \"" + utf8(sheet.name) +
+                              "\" has a cell beyond row 65536 or column 256");
+        cells.push_back(&cell);
+    }
+    const bool strictlyOrdered =
+        std::adjacent_find(cells.begin(), cells.end(),
+                           [](const Cell *a, const Cell *b) { return !before(a, b); }) == cells.end();
+    if (strictlyOrdered)
+        return cells;
+    std::stable_sort(cells.begin(), cells.end(), before);
+    std::vector<const Cell *> kept;
+    kept.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (i + 1 == cells.size() || before(cells[i], cells[i + 1]))
+            kept.push_back(cells[i]);
+    return kept;
+}
+
+// Every distinct text once, in the order of first use, and each text cell's index into it.
+struct SharedStrings {
+    std::vector<std::u16string_view> strings;
+    std::unordered_map<std::u16string_view, std::uint32_t> index;
+    std::uint32_t references = 0;
+
+    std::uint32_t add(std::u16string_view text)
+    {
+        ++references;
+        const auto [at, inserted] = index.try_emplace(text, std::uint32_t(strings.size()));
+        if (inserted)
+            strings.push_back(text);
+        return at->second;
+    }
+};
+
+struct SheetPlan {
+    const Worksheet *sheet = nullptr;
+    std::vector<const Cell *> cells;
+    std::vector<std::uint32_t> stringIndex;  // per cell; meaningful for text cells
+};
+
+void writeGlobals(biff8::RecordStream &out, const Workbook &book, const SharedStrings &sst,
+                  std::vector<std::size_t> &sheetOffsetFields)
+{
+    biff8::writeBof(out, biff8::SubstreamKind::Globals);
+    biff8::writeCodepage(out);
+    biff8::writeWindow1(out);
+    biff8::writeDateMode(out);
+    for (int i = 0; i < 4; ++i)
+        biff8::writeFont(out, {});
+    biff8::writeFont(out, {.bold = true});
+    biff8::writeXf(out, {.style = true});
+    for (std::uint16_t i = 1; i < kStyleXfCount; ++i)
+        biff8::writeXf(out, {.style = true, .usedAttributes = kAllButFontAttributes});
+    biff8::writeXf(out, {});
+    biff8::writeXf(out, {.font = kBoldFont, .usedAttributes = kFontAttribute});
+    biff8::writeNormalStyle(out);
+    for (const Worksheet &sheet : book.sheets)
+        sheetOffsetFields.push_back(biff8::writeBoundSheet(out, sheet.name));
+    const std::size_t bucketSize = biff8::extSstBucketSize(sst.strings.size());
+    const auto buckets = biff8::writeSst(out, sst.strings, sst.references, bucketSize);
+    biff8::writeExtSst(out, bucketSize, buckets);
+    biff8::writeEof(out);
+}
+
+void writeSheet(biff8::RecordStream &out, const SheetPlan &plan, bool selected)
+{
+    biff8::writeBof(out, biff8::SubstreamKind::Worksheet);
+    std::vector<ColumnWidth> widths = plan.sheet->columnWidths;
+    std::stable_sort(widths.begin(), widths.end(),
+                     [](const ColumnWidth &a, const ColumnWidth &b) { return a.column < b.column; });
+    for (const ColumnWidth &w : widths)
+        if (w.column < kMaxColumns)
+            biff8::writeColInfo(out, w.column, w.column, w.width, kNormalCellXf);
+
+    std::uint32_t rowEnd = 0;
+    std::uint16_t firstCol = 0;
+    std::uint16_t colEnd = 0;
+    if (!plan.cells.empty()) {
+        firstCol = plan.cells.front()->column;
+        for (const Cell *cell : plan.cells) {
+            firstCol = std::min(firstCol, cell->column);
+            colEnd = std::max<std::uint16_t>(colEnd, cell->column + 1);
+        }
+        rowEnd = plan.cells.back()->row + 1;
+    }
+    const std::uint32_t firstRow = plan.cells.empty() ? 0 : plan.cells.front()->row;
+    biff8::writeDimensions(out, firstRow, rowEnd, firstCol, colEnd);
+
+    for (std::size_t i = 0; i < plan.cells.size(); ++i) {
+        const Cell &cell = *plan.cells[i];
+        const std::uint16_t xf = cell.style == CellStyle::Bold ? kBoldCellXf : kNormalCellXf;
+        const auto row = std::uint16_t(cell.row);
+        if (const double *number = std::get_if<double>(&cell.value))
+            biff8::writeNumber(out, row, cell.column, xf, *number);
+        else
+            biff8::writeLabelSst(out, row, cell.column, xf, plan.stringIndex[i]);
+    }
+    biff8::writeWindow2(out, selected);
+    biff8::writeEof(out);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> workbookStream(const Workbook &book)
+{
+    checkSheetNames(book);
+
+    SharedStrings sst;
+    std::vector<SheetPlan> plans;
+    std::size_t cellCount = 0;
+    for (const Worksheet &sheet : book.sheets) {
+        SheetPlan plan{&sheet, orderedCells(sheet), {}};
+        plan.stringIndex.resize(plan.cells.size());
+        for (std::size_t i = 0; i < plan.cells.size(); ++i)
+            if (const auto *text = std::get_if<std::u16string>(&plan.cells[i]->value))
+                plan.stringIndex[i] = sst.add(*text);
+        cellCount += plan.cells.size();
+        plans.push_back(std::move(plan));
+    }
+
+    biff8::RecordStream out;
+    std::size_t textBytes = 0;
+    for (std::u16string_view s : sst.strings)
+        textBytes += 3 + 2 * s.size();
+    out.reserve(4096 + 18 * cellCount + textBytes + textBytes / 8000 * 5);
+
+    std::vector<std::size_t> sheetOffsetFields;
+    writeGlobals(out, book, sst, sheetOffsetFields);
+    for (std::size_t s = 0; s < plans.size(); ++s) {
+        out.patchU32(sheetOffsetFields[s], std::uint32_t(out.position()));
+        writeSheet(out, plans[s], s == 0);
+    }
+    if (out.position() < cfb::kMiniStreamCutoff)
+        out.zeros(cfb::kMiniStreamCutoff - out.position());
+    return out.take();
+}
+
+std::vector<std::uint8_t> writeXls(const Workbook &book)
+{
+    const std::vector<std::uint8_t> stream = workbookStream(book);
+    return cfb::writeCompoundFile(u"Workbook", stream);
+}
+
+}
