@@ -18,14 +18,6 @@ constexpr int transferTextLength = 10;
 
 bool isWeekend(const QDate &date) { return date.dayOfWeek() >= Qt::Saturday; }
 
-// 30 April and 31 December of the planning year and the next one are shortened on a weekday.
-bool isFixedShortenedDay(const QDate &date, int calYear)
-{
-    if (date.year() != calYear && date.year() != calYear + 1)
-        return false;
-    return (date.month() == 4 && date.day() == 30) || (date.month() == 12 && date.day() == 31);
-}
-
 } // namespace
 
 void ProductionCalendar::Calend_Dni(int calYear, const QString &documentXml)
@@ -107,24 +99,34 @@ void ProductionCalendar::ReadCalendNode(const QXmlStreamReader &element)
 
 void ProductionCalendar::weekdayPass()
 {
+    // The days are walked by number; the fixed shortened days and the holidays compared in this
+    // pass are looked up by their day numbers.
+    std::array<bool, DayCount + 1> fixedShortened{};
+    for (int year : {CalYear, CalYear + 1})
+        for (const QDate &date : {QDate(year, 4, 30), QDate(year, 12, 31)})
+            if (hasDay(dayNumber(date)))
+                fixedShortened[dayNumber(date)] = true;
+    std::array<bool, DayCount + 1> holiday{};
+    for (int h = 0; h < MarkedHolidayCount; ++h)
+        if (hasDay(dayNumber(Holidays[h])))
+            holiday[dayNumber(Holidays[h])] = true;
+
+    const int firstWeekday = CalStart.dayOfWeek();  // Monday 1 .. Sunday 7
     for (int n = 1; n <= DayCount; ++n) {
-        const QDate day = CalStart.addDays(n - 1);
+        const int weekday = (firstWeekday - 1 + n - 1) % 7 + 1;
         int kind = dkWorking;
-        if (day.dayOfWeek() == Qt::Sunday)
+        if (weekday == Qt::Sunday)
             kind = dkSundayOff;
-        else if (day.dayOfWeek() == Qt::Saturday)
+        else if (weekday == Qt::Saturday)
             kind = dkSaturdayOff;
-        else if (isFixedShortenedDay(day, CalYear))
+        else if (fixedShortened[n])
             kind = dkShortened;
         DayKinds[n] = kind;
 
-        for (int h = 0; h < MarkedHolidayCount; ++h) {
-            if (Holidays[h] == day) {
-                DayKinds[n] = dkHoliday;
-                if (DayKinds[n - 1] == dkWorking)
-                    DayKinds[n - 1] = dkShortened;
-                break;
-            }
+        if (holiday[n]) {
+            DayKinds[n] = dkHoliday;
+            if (DayKinds[n - 1] == dkWorking)
+                DayKinds[n - 1] = dkShortened;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "sep_rec.h"
 
+#include <array>
+
 void TSepRec::setField(int n, const QString &text)
 {
     if (n < 1)
@@ -15,7 +17,9 @@ void TSepRec::setField(int n, const QString &text)
 
 void SplitRec(const QString &line, QChar separator, TSepRec &result)
 {
-    QStringList pieces;
+    // Element 0 is filled last, when the count is known; the list keeps its capacity between calls.
+    QStringList &items = result.Items;
+    items.resize(1);
     bool quoted = false;
     qsizetype start = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -23,15 +27,19 @@ void SplitRec(const QString &line, QChar separator, TSepRec &result)
         if (c == QChar(u'"')) {
             quoted = !quoted;
         } else if (c == separator && !quoted) {
-            pieces.append(line.mid(start, i - start));
+            items.append(line.mid(start, i - start));
             start = i + 1;
         }
     }
-    pieces.append(line.mid(start));
-
-    result.Count = int(pieces.size());
-    pieces.prepend(QString::number(result.Count));
-    result.Items = std::move(pieces);
+    items.append(line.mid(start));
+    result.Count = int(items.size() - 1);
+    static const std::array<QString, 64> counts = [] {
+        std::array<QString, 64> texts;
+        for (int n = 0; n < 64; ++n)
+            texts[n] = QString::number(n);
+        return texts;
+    }();
+    items[0] = result.Count < int(counts.size()) ? counts[result.Count] : QString::number(result.Count);
 }
 
 TSepRec SplitRec(const QString &line, QChar separator)

@@ -67,24 +67,38 @@ int StrToInt(const QString &text)
     return value;
 }
 
+// Read by hand: this runs for every period of every line during a recalculation.
 bool TryStrToDate(const QString &text, QDate &value)
 {
-    const QString trimmed = text.trimmed();
-    const QStringList parts = trimmed.split(QChar(u'.'));
-    if (parts.size() != 3)
-        return false;
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && text.at(i).isSpace())
+        ++i;
+    while (end > i && text.at(end - 1).isSpace())
+        --end;
     int numbers[3] = {0, 0, 0};
-    for (int k = 0; k < 3; ++k) {
-        const QString &part = parts.at(k);
-        if (part.isEmpty() || part.size() > 4)
-            return false;
-        for (QChar c : part)
-            if (c < QChar(u'0') || c > QChar(u'9'))
+    int yearDigits = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0) {
+            if (i >= end || text.at(i) != QChar(u'.'))
                 return false;
-        numbers[k] = part.toInt();
+            ++i;
+        }
+        int digits = 0;
+        while (i < end && text.at(i) >= QChar(u'0') && text.at(i) <= QChar(u'9')) {
+            if (++digits > 4)
+                return false;
+            numbers[part] = numbers[part] * 10 + (text.at(i).unicode() - u'0');
+            ++i;
+        }
+        if (digits == 0)
+            return false;
+        yearDigits = digits;
     }
+    if (i != end)
+        return false;
     int year = numbers[2];
-    if (parts.at(2).size() <= 2)
+    if (yearDigits <= 2)
         year += 2000;
     const QDate date(year, numbers[1], numbers[0]);
     if (!date.isValid() || year < 1)
@@ -101,7 +115,25 @@ QDate StrToDate(const QString &text)
     return date;
 }
 
-QString DateToStr(const QDate &date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+QString DateToStr(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return date.toString(QStringLiteral("dd.MM.yyyy"));
+    // Formatted by hand: a recalculation writes two dates for every period of every line.
+    const char16_t text[10] = {
+        char16_t(u'0' + day / 10),          char16_t(u'0' + day % 10),          u'.',
+        char16_t(u'0' + month / 10),        char16_t(u'0' + month % 10),        u'.',
+        char16_t(u'0' + year / 1000),       char16_t(u'0' + year / 100 % 10),   char16_t(u'0' + year / 10 % 10),
+        char16_t(u'0' + year % 10),
+    };
+    return QString(reinterpret_cast<const QChar *>(text), 10);
+}
 
 QString TrimBlanks(const QString &text)
 {
