@@ -273,3 +273,43 @@ TEST(ReaderStorage, BrokenContainersGiveTheWorkbookMessage)
 }
 
 } // namespace
+
+namespace {
+
+// Every cut-short prefix and every changed byte of a workbook either reads or
+// fails with the reader's own exception: no crash, no hang, no other error.
+TEST(ReaderRobustness, PrefixesAndByteFlips)
+{
+    const Bytes sst = biff::sst({u"один", u"two", u"three"});
+    const Bytes body = biff::labelSst(0, 0, 15, 0) + biff::number(1, 1, 15, 2.5) + biff::formulaSpecial(2, 0, 0, 0) +
+                       biff::string8(u"text") + biff::rk(3, 3, 15, 0x3FF00000);
+    const Bytes stream = biff::workbook(biff::defaultXFs() + sst, {{u"S", body}, {u"T", body}});
+    const Bytes bare = biff::bof5(biff::kWorksheet) + biff::defaultXFs() + biff::label5(0, 0, {0xC0, 0xC1}) +
+                       biff::number(1, 1, 15, 3) + biff::eof();
+    for (const Bytes &file : {biff::compound(stream), bare}) {
+        for (std::size_t n = 0; n < file.size(); ++n) {
+            const Bytes prefix(file.begin(), file.begin() + std::ptrdiff_t(n));
+            TMSExcel reader;
+            try {
+                reader.LoadFromMemory(prefix);
+            } catch (const SheetsError &) {
+            }
+        }
+    }
+    for (bool compound : {true, false}) {
+        const Bytes &file = compound ? stream : bare;
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
+                Bytes bad = file;
+                bad[i] ^= flip;
+                TMSExcel reader;
+                try {
+                    reader.LoadFromMemory(compound ? biff::compound(bad) : bad);
+                } catch (const SheetsError &) {
+                }
+            }
+        }
+    }
+}
+
+} // namespace
