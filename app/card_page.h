@@ -11,7 +11,9 @@ class QLabel;
 class QMenu;
 class QTableView;
 class QToolButton;
+class BackgroundPicture;
 class CardCalendarModel;
+class EntitlementDelegate;
 class EntitlementModel;
 
 class CardPage : public QWidget {
@@ -21,6 +23,7 @@ public:
 
     // The page's background panel, filling it, and the header panel at (55, 37), 821 x 113.
     QFrame *P3 = nullptr;
+    BackgroundPicture *Image3 = nullptr; // the page's picture, under everything else
     QFrame *Panel1 = nullptr;
 
     // Header labels: the navy captions and the values they name.
@@ -39,7 +42,13 @@ public:
     QTableView *DG = nullptr;
     QTableView *SGC = nullptr;
     EntitlementModel *DGModel = nullptr;
+    EntitlementDelegate *DGDelegate = nullptr; // its editor applies every keystroke
     CardCalendarModel *SGCModel = nullptr;
+
+    // Gives the grids their models and the sizes that go with them.
+    void attachModels(CardCalendarModel *calendar, EntitlementModel *entitlement);
+    // DG's height is always 18 px times its row count.
+    void fitEntitlementGrid();
 
     // Later view (April to March) and earlier view (January to December).
     QToolButton *Bt4 = nullptr;

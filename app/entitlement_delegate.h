@@ -1,0 +1,25 @@
+// Draws the entitlement grid's cells as its model describes them (wrapping texts from the top of
+// the cell) and gives the "Дни" cells an editor that opens empty and applies every keystroke:
+// editTextChanged gets the column, the row and the editor's whole text each time it changes.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class EntitlementDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+signals:
+    void editTextChanged(int column, int row, const QString &text) const;
+};

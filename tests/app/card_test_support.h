@@ -1,0 +1,128 @@
+// What the card tests share: the window of the window's tests (shown, activated, errors recorded),
+// record lines built field by field, worksheets put straight into the record list, and the looks
+// of the card's cells as its models report them.
+#pragma once
+
+#include "gui_test_support.h"
+
+#include "card_calendar_model.h"
+#include "card_page.h"
+#include "entitlement_model.h"
+#include "main_window.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "sep_rec.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+#include <memory>
+
+namespace card_test {
+
+// One vacation period of an employee line.
+struct Period {
+    QString days;
+    QString dates;
+    QString kind;
+};
+
+// An employee line as loading writes it (23 fields joined, then "~~").
+inline QString employeeLine(int row, const QString &name, const std::vector<Period> &periods,
+                            const QString &lineCount = QStringLiteral("2"), int sheet = 0)
+{
+    TSepRec rec;
+    rec.setField(Field::SheetIndex, QString::number(sheet));
+    rec.setField(Field::RowNumber, QString::number(row));
+    rec.setField(Field::Mark, QStringLiteral("x"));
+    rec.setField(Field::OrderNumber, QString::number(row - 4));
+    rec.setField(Field::Position, QStringLiteral("Инженер"));
+    rec.setField(Field::FullName, name);
+    rec.setField(Field::PersonnelNumber, QString::number(1000 + row));
+    rec.setField(Field::LineCount, lineCount);
+    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        const Period p = k <= int(periods.size()) ? periods[std::size_t(k - 1)] : Period{};
+        rec.setField(Field::days(k), p.days);
+        rec.setField(Field::period(k), p.dates);
+        rec.setField(Field::kind(k), p.kind);
+    }
+    rec.setField(Field::Spare, QString());
+    return JoinLoaded(rec);
+}
+
+struct Window : gui::Window {
+    QStringList &errors = gui::Window::errors;
+
+    CardPage *card() const { return w->TS2Page; }
+    PeriodComputation &computation() const { return w->computation; }
+    CardCalendarModel *calendar() const { return w->TS2Page->SGCModel; }
+    EntitlementModel *entitlement() const { return w->TS2Page->DGModel; }
+
+    // One worksheet holding these employee lines, chosen in the selector as after a load.
+    void loadSheet(const QStringList &lines, const QString &caption = QStringLiteral("Отдел"))
+    {
+        TMF &window = *w;
+        window.records = QStringList{QStringLiteral("0~0~%1~%2").arg(caption).arg(lines.size() + 4)}
+            + lines;
+        window.sheets = {SheetEntry{caption, 0}};
+        window.CB->clear();
+        window.CB->addItem(caption);
+        window.CB->setCurrentIndex(0);
+        window.Lb_File->setText(QStringLiteral("card_test.xls"));
+        window.CBSelect();
+    }
+
+    // Opens the card of employee `row` (from 1) as a double click in the list does.
+    void open(int row = 1)
+    {
+        w->selectRow(row);
+        w->SGDblClick();
+    }
+
+    QString stored() const { return w->records.at(w->cardLineIndex()); }
+    QString storedField(int field) const { return SplitRec(stored()).field(field); }
+    QString copyField(int field) const { return SplitRec(computation().WorkingCopy).field(field); }
+    bool changed() const { return stored() != computation().WorkingCopy; }
+
+    // The visible ones among RSB1..RSB5, e.g. "RSB2 RSB4".
+    QString visibleButtons() const
+    {
+        const CardPage *page = card();
+        const std::pair<const char *, QToolButton *> buttons[] = {
+            {"RSB1", page->RSB1}, {"RSB2", page->RSB2}, {"RSB3", page->RSB3},
+            {"RSB4", page->RSB4}, {"RSB5", page->RSB5}};
+        QStringList shown;
+        for (const auto &[name, button] : buttons)
+            if (!button->isHidden())
+                shown << QString::fromLatin1(name);
+        return shown.join(QChar(u' '));
+    }
+
+    // The calendar cell of a date in the current view.
+    QModelIndex cellOf(const QDate &date) const
+    {
+        for (int row = 1; row < CardCalendarModel::RowCount; ++row)
+            for (int column = 1; column < CardCalendarModel::ColumnCount; ++column)
+                if (calendar()->dateAt(row, column) == date)
+                    return calendar()->index(row, column);
+        return {};
+    }
+    QColor background(const QDate &date) const
+    {
+        return cellOf(date).data(Qt::BackgroundRole).value<QBrush>().color();
+    }
+    QColor text(const QDate &date) const
+    {
+        return cellOf(date).data(Qt::ForegroundRole).value<QBrush>().color();
+    }
+    bool underlined(const QDate &date) const
+    {
+        return cellOf(date).data(Qt::FontRole).value<QFont>().underline();
+    }
+};
+
+inline QDate date(int day, int month, int year = 2013) { return QDate(year, month, day); }
+
+} // namespace card_test
