@@ -1,38 +1,79 @@
 #include "cell_values.h"
 #include "record_fields.h"
 #include "record_text.h"
-#include "text_conversions.h"
+
+namespace {
+
+bool isTrimmed(QChar c) { return c.unicode() <= 32; }
+bool isBlank(QChar c) { return c.unicode() < 32 || c == u' '; }
+
+} // namespace
+
+void CellValueSplitter::split(QStringView cellText, bool joinHyphens)
+{
+    qsizetype begin = 0;
+    qsizetype end = cellText.size();
+    while (begin < end && isTrimmed(cellText[begin]))
+        ++begin;
+    while (end > begin && isTrimmed(cellText[end - 1]))
+        --end;
+
+    // Folding: the schedule has always been read with three passes that each turn a pair of
+    // blanks into one, so a run of k blanks ends as ceil(k / 8) of them, and a run of nine or
+    // more leaves an empty value between its neighbours.
+    // Folding never lengthens the text, so it is written straight into the buffer.
+    buffer_.resize(end - begin);
+    QChar *out = buffer_.data();
+    qsizetype written = 0;
+    for (qsizetype i = begin; i < end;) {
+        if (!isBlank(cellText[i])) {
+            out[written++] = cellText[i++];
+            continue;
+        }
+        qsizetype run = 0;
+        while (i < end && isBlank(cellText[i])) {
+            ++run;
+            ++i;
+        }
+        for (qsizetype k = (run + 7) / 8; k > 0; --k)
+            out[written++] = QLatin1Char(' ');
+    }
+    buffer_.truncate(written);
+
+    // " - " becomes "-", matched left to right without overlap, written in place.
+    if (joinHyphens) {
+        qsizetype out = 0;
+        const qsizetype n = buffer_.size();
+        QChar *text = buffer_.data();
+        for (qsizetype i = 0; i < n;) {
+            if (i + 2 < n && text[i] == u' ' && text[i + 1] == u'-' && text[i + 2] == u' ') {
+                text[out++] = QLatin1Char('-');
+                i += 3;
+            } else {
+                text[out++] = text[i++];
+            }
+        }
+        buffer_.truncate(out);
+    }
+
+    bounds_.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= buffer_.size(); ++i) {
+        if (i == buffer_.size() || buffer_[i] == u' ' || buffer_[i] == RecordSeparator) {
+            bounds_.emplace_back(start, i - start);
+            start = i + 1;
+        }
+    }
+}
 
 CellValues SplitCellValues(const QString &cellText, bool joinHyphens)
 {
-    QString text = TrimBlanks(cellText);
-    for (QChar &c : text) {
-        if (c.unicode() < 32)
-            c = QChar(u' ');
-    }
-    // Each pass turns a run of k blanks into ceil(k/2): three passes reduce up to eight blanks to
-    // one, and a longer run leaves an empty value between its neighbours, as the schedule has
-    // always been read.
-    const QString pair = QStringLiteral("  ");
-    const QString blank = QStringLiteral(" ");
-    for (int pass = 0; pass < 3; ++pass)
-        text.replace(pair, blank);
-    if (joinHyphens)
-        text.replace(QStringLiteral(" - "), QStringLiteral("-"));
-
-    // A "~" in the cell separates values just as a blank does.
-    text.replace(QChar(u' '), QChar(RecordSeparator));
-    const QStringList values = text.split(QChar(RecordSeparator));
-
+    CellValueSplitter splitter;
+    splitter.split(cellText, joinHyphens);
     CellValues result;
-    result.count = int(values.size());
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QString value = RecordSafeText(values.at(i));
-        if (i < Field::MaxPeriods)
-            result.fields.append(value);
-        else
-            result.excess.append(value);
-    }
+    result.count = splitter.count();
+    for (int i = 0; i < splitter.count(); ++i)
+        (i < Field::MaxPeriods ? result.fields : result.excess).append(RecordSafeText(splitter.value(i)));
     while (result.fields.size() < Field::MaxPeriods)
         result.fields.append(QString());
     return result;

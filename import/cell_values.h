@@ -4,16 +4,36 @@
 
 #include <QString>
 #include <QStringList>
-
-struct CellValues {
-    int count = 1;        // values found in the cell (at least 1: an empty cell is one empty value)
-    QStringList fields;   // exactly five: the first five values, padded with empty ones
-    QStringList excess;   // the values beyond the fifth, which a record line cannot hold
-};
+#include <QStringView>
+#include <utility>
+#include <vector>
 
 // Trims codes 0..32 at both ends, folds runs of blanks (three passes of pair folding, so up to
 // eight blanks become one), turns " - " into "-" when joinHyphens (periods and kinds, so a period
-// written with blanks around its hyphen stays one value), then cuts at the blanks. Values are made
-// safe for a record line (see RecordSafeText); any other control character inside the cell counts
-// as a blank, so a cell written on several lines gives the same values as one written on one line.
+// written with blanks around its hyphen stays one value), then cuts at the blanks and at "~". Any
+// other control character inside the cell counts as a blank, so a cell written on several lines
+// gives the same values as one written on one line.
+class CellValueSplitter {
+public:
+    void split(QStringView cellText, bool joinHyphens);
+
+    // At least 1: an empty cell is one empty value.
+    int count() const { return int(bounds_.size()); }
+    // Valid until the next split.
+    QStringView value(int i) const
+    {
+        return QStringView(buffer_).mid(bounds_[size_t(i)].first, bounds_[size_t(i)].second);
+    }
+
+private:
+    QString buffer_;
+    std::vector<std::pair<qsizetype, qsizetype>> bounds_;  // start and length of each value
+};
+
+struct CellValues {
+    int count = 1;        // values found in the cell
+    QStringList fields;   // exactly five: the first five values (made record-safe), padded
+    QStringList excess;   // the values beyond the fifth, which a record line cannot hold
+};
+
 CellValues SplitCellValues(const QString &cellText, bool joinHyphens);

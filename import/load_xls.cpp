@@ -16,14 +16,6 @@ constexpr int PeriodsColumn = 6;
 constexpr int KindsColumn = 10;
 constexpr int FirstEmployeeRow = 5;
 
-QString textAt(const TSpreadSheetCells &cells, int column, int row, bool booleanEmpty)
-{
-    const TSheetCell *cell = cells.FindCell(column - 1, row - 1);
-    if (cell == nullptr || (booleanEmpty && cell->Value.isBoolean()))
-        return QString();
-    return CellText(cell->Value);
-}
-
 class SheetLoader {
 public:
     SheetLoader(LoadResult &result, const QString &caption, int sheetIndex)
@@ -31,54 +23,80 @@ public:
 
     void appendEmployee(const TSpreadSheetCells &cells, int row)
     {
-        QString line;
-        line.reserve(160);
-        line += sheetText_;
-        line += RecordSeparator;
-        line += QString::number(row);
-        line += QStringLiteral("~x");
+        line_.resize(0);
+        line_ += sheetText_;
+        line_ += RecordSeparator;
+        line_ += QString::number(row);
+        line_ += QStringLiteral("~x");
         for (int column = 1; column <= 4; ++column) {
-            line += RecordSeparator;
-            line += RecordSafeText(textAt(cells, column, row, true));
+            line_ += RecordSeparator;
+            AppendRecordSafe(line_, textAt(cells, column, row, true));
         }
-        const CellValues days = values(cells, DaysColumn, row, false);
-        line += RecordSeparator;
+
+        split(cells, DaysColumn, row, false);
+        line_ += RecordSeparator;
         // One value (or none) is stored as two lines: the list shows every employee at least
         // two rows high.
-        line += QString::number(std::max(2, std::min(days.count, int(Field::MaxPeriods))));
-        appendFields(line, days);
-        appendFields(line, values(cells, PeriodsColumn, row, true));
-        appendFields(line, values(cells, KindsColumn, row, true));
-        line += QStringLiteral("~~");
-        result_.records.append(line);
+        line_ += QString::number(std::max(2, std::min(splitter_.count(), int(Field::MaxPeriods))));
+        appendFields();
+        split(cells, PeriodsColumn, row, true);
+        appendFields();
+        split(cells, KindsColumn, row, true);
+        appendFields();
+        line_ += QStringLiteral("~~");
+        result_.records.append(QString(line_.constData(), line_.size()));
     }
 
 private:
-    CellValues values(const TSpreadSheetCells &cells, int column, int row, bool joinHyphens)
+    // The cell's text; a text value is looked at where the store keeps it.
+    QStringView textAt(const TSpreadSheetCells &cells, int column, int row, bool booleanEmpty)
     {
-        CellValues found = SplitCellValues(textAt(cells, column, row, false), joinHyphens);
-        if (!found.excess.isEmpty()) {
-            // One multi-argument arg(), so a "%1" in a sheet's name stays text.
-            result_.warnings.append(
-                QStringLiteral("Лист «%1», строка %2, столбец %3: значений больше пяти (%4), "
-                               "загружены первые пять; не вошли: %5")
-                    .arg(caption_, QString::number(row), QString::number(column),
-                         QString::number(found.count), found.excess.join(QLatin1Char(' '))));
+        const TSheetCell *cell = cells.FindCell(column - 1, row - 1);
+        if (cell == nullptr || (booleanEmpty && cell->Value.isBoolean()))
+            return {};
+        if (cell->Value.isWideString()) {
+            const std::u16string &text = cell->Value.wideString();
+            return QStringView(text.data(), qsizetype(text.size()));
         }
-        return found;
+        scratch_ = CellText(cell->Value);
+        return scratch_;
     }
 
-    static void appendFields(QString &line, const CellValues &values)
+    void split(const TSpreadSheetCells &cells, int column, int row, bool joinHyphens)
     {
-        for (const QString &field : values.fields) {
-            line += RecordSeparator;
-            line += field;
+        splitter_.split(textAt(cells, column, row, false), joinHyphens);
+        if (splitter_.count() > Field::MaxPeriods)
+            reportExcess(column, row);
+    }
+
+    void reportExcess(int column, int row)
+    {
+        QStringList excess;
+        for (int i = Field::MaxPeriods; i < splitter_.count(); ++i)
+            excess.append(splitter_.value(i).toString());
+        // One multi-argument arg(), so a "%1" in a sheet's name stays text.
+        result_.warnings.append(
+            QStringLiteral("Лист «%1», строка %2, столбец %3: значений больше пяти (%4), "
+                           "загружены первые пять; не вошли: %5")
+                .arg(caption_, QString::number(row), QString::number(column),
+                     QString::number(splitter_.count()), excess.join(QLatin1Char(' '))));
+    }
+
+    void appendFields()
+    {
+        for (int i = 0; i < Field::MaxPeriods; ++i) {
+            line_ += RecordSeparator;
+            if (i < splitter_.count())
+                AppendRecordSafe(line_, splitter_.value(i));
         }
     }
 
     LoadResult &result_;
     const QString &caption_;
     QString sheetText_;
+    QString line_;
+    QString scratch_;
+    CellValueSplitter splitter_;
 };
 
 } // namespace

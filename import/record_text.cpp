@@ -1,25 +1,46 @@
 #include "record_text.h"
 
-QString RecordSafeText(const QString &text)
+void AppendRecordSafe(QString &line, QStringView text)
 {
-    QString safe = text;
-    // A line break written as CR LF is one break, so it becomes one blank.
-    if (safe.contains(QLatin1Char('\r')))
-        safe.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     qsizetype quotes = 0;
     qsizetype lastQuote = -1;
-    for (qsizetype i = 0; i < safe.size(); ++i) {
-        const char16_t c = safe.at(i).unicode();
-        if (c == u'~') {
-            safe[i] = QChar(SafeTilde);
-        } else if (c < 32) {
-            safe[i] = QChar(u' ');
-        } else if (c == u'"') {
+    bool plain = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'"') {
             ++quotes;
             lastQuote = i;
+        } else if (c == u'~' || c < 32) {
+            plain = false;
         }
     }
-    if (quotes % 2 != 0)
-        safe[lastQuote] = QChar(SafeDoubleQuote);
+    if (plain && quotes % 2 == 0) {
+        line += text;
+        return;
+    }
+    if (quotes % 2 == 0)
+        lastQuote = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'~') {
+            line += QChar(SafeTilde);
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            // A line break written as CR LF is one break, so it becomes one blank.
+            continue;
+        } else if (c < 32) {
+            line += QLatin1Char(' ');
+        } else if (i == lastQuote) {
+            line += QChar(SafeDoubleQuote);
+        } else {
+            line += QChar(c);
+        }
+    }
+}
+
+QString RecordSafeText(QStringView text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    AppendRecordSafe(safe, text);
     return safe;
 }

@@ -1,0 +1,87 @@
+// Speed of loading a vacation schedule into record lines: the load benchmark's workbook (about
+// 20 MB, 65,536 employee rows in four department worksheets, made by make_schedule_workbook.py
+// into bench/data/). LoadWorkbook is the whole sequence of the open button (working copy, read,
+// lines); LoadXLS leaves out the copy; LoadSheets is the lines alone, from a store already read.
+#include "excel_reader.h"
+#include "load_xls.h"
+#include "workbook_loader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::filesystem::path workbookPath()
+{
+    if (const char *path = std::getenv("OTPUSK_LOAD_WORKBOOK"))
+        return path;
+    return std::filesystem::path(__FILE__).parent_path() / "data" / "schedule_workbook.xls";
+}
+
+bool haveWorkbook(benchmark::State &state, std::int64_t &size)
+{
+    std::error_code error;
+    size = static_cast<std::int64_t>(std::filesystem::file_size(workbookPath(), error));
+    if (error)
+        state.SkipWithError(("no load benchmark workbook at " + workbookPath().string() +
+                             "; make it with bench/make_schedule_workbook.py").c_str());
+    return !error;
+}
+
+QString workbook() { return QString::fromStdString(workbookPath().string()); }
+
+void report(benchmark::State &state, std::int64_t size, const LoadResult &result)
+{
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["lines"] = static_cast<double>(result.records.size());
+}
+
+void BM_LoadWorkbook(benchmark::State &state)
+{
+    std::int64_t size = 0;
+    if (!haveWorkbook(state, size))
+        return;
+    LoadResult result;
+    for (auto _ : state) {
+        result = LoadWorkbook(workbook());
+        benchmark::DoNotOptimize(result.records.size());
+    }
+    report(state, size, result);
+}
+
+void BM_LoadXLS(benchmark::State &state)
+{
+    std::int64_t size = 0;
+    if (!haveWorkbook(state, size))
+        return;
+    LoadResult result;
+    for (auto _ : state) {
+        result = LoadXLS(workbook());
+        benchmark::DoNotOptimize(result.records.size());
+    }
+    report(state, size, result);
+}
+
+void BM_LoadSheets(benchmark::State &state)
+{
+    std::int64_t size = 0;
+    if (!haveWorkbook(state, size))
+        return;
+    TMSExcel reader;
+    reader.LoadFromFile(workbookPath().string());
+    LoadResult result;
+    for (auto _ : state) {
+        result = LoadSheets(reader.Sheets);
+        benchmark::DoNotOptimize(result.records.size());
+    }
+    report(state, size, result);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadXLS)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadSheets)->Unit(benchmark::kMillisecond)->UseRealTime();
