@@ -80,12 +80,13 @@ AllocationTable readFat(const ByteSource &source, const Header &header)
     const std::uint64_t wanted = std::min<std::uint64_t>(
         header.fatSectorCount, (sectorCount + perSector - 1) / perSector);
 
+    // The k-th FAT sector covers sectors from k * perSector on, so an entry that
+    // names no sector leaves a hole in place rather than moving the rest up.
     std::vector<std::uint32_t> fatSectors;
     for (std::uint32_t s : header.difat) {
         if (fatSectors.size() >= wanted)
             break;
-        if (isRegularSector(s))
-            fatSectors.push_back(s);
+        fatSectors.push_back(s);
     }
 
     // The DIFAT chain: each sector lists FAT sectors and ends with the number of
@@ -102,20 +103,18 @@ AllocationTable readFat(const ByteSource &source, const Header &header)
             broken();
         seen[difat] = true;
         readSector(source, layout, difat, buffer, 0xFF);
-        for (std::size_t i = 0; i + 1 < perSector && fatSectors.size() < wanted; ++i) {
-            const std::uint32_t s = entryAt(buffer, i);
-            if (isRegularSector(s))
-                fatSectors.push_back(s);
-        }
+        for (std::size_t i = 0; i + 1 < perSector && fatSectors.size() < wanted; ++i)
+            fatSectors.push_back(entryAt(buffer, i));
         difat = entryAt(buffer, perSector - 1);
     }
 
     std::vector<std::uint32_t> table;
     table.reserve(fatSectors.size() * perSector);
     for (std::uint32_t s : fatSectors) {
-        // A FAT sector the file does not hold leaves its sectors free: a chain
-        // through them fails when it is walked, anything else still reads.
-        if (s < sectorCount)
+        // A FAT sector that is missing or that the file does not hold leaves its
+        // sectors free: a chain through them fails when it is walked, anything
+        // else still reads.
+        if (isRegularSector(s) && s < sectorCount)
             readSector(source, layout, s, buffer, 0xFF);
         else
             std::fill(buffer.begin(), buffer.end(), std::uint8_t(0xFF));
