@@ -143,6 +143,7 @@ void TMF::buildWindow()
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     Image1 = new BackgroundPicture(this);
+    Image1->setTrim(BackgroundPicture::Trim::WindowBands);
     fill->addWidget(Image1);
 
     Im = new QLabel(Image1);
@@ -203,6 +204,7 @@ void TMF::buildListPage()
     auto *fill = new QHBoxLayout(TS1);
     fill->setContentsMargins(0, 0, 0, 0);
     Image2 = new BackgroundPicture(TS1);
+    Image2->setTrim(BackgroundPicture::Trim::PageEdge);
     fill->addWidget(Image2);
 
     SB_Open = glyphButton(Image2, QStringLiteral(":/images/open.svg"), QStringLiteral("Выбрать файл"),
@@ -244,7 +246,7 @@ void TMF::buildListPage()
     SG->verticalHeader()->hide();
     SG->verticalHeader()->setMinimumSectionSize(ListModel::DefaultRowHeight);
     SG->verticalHeader()->setDefaultSectionSize(ListModel::DefaultRowHeight);
-    SG->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SG->horizontalHeader()->setFixedHeight(ListModel::DefaultRowHeight);
     SG->horizontalHeader()->setHighlightSections(false);
     SG->horizontalHeader()->setSectionsClickable(false);

@@ -66,6 +66,7 @@ public:
     void selectRow(int row);
     // Repaints the list after its lines changed (reordering, a card commit, recalculation).
     void listLinesChanged();
+    void sizeListRows();
 
     // ---- the planning year ----
     int planningYear() const { return m_planningYear; }

@@ -39,8 +39,15 @@ void TMF::selectRow(int row)
 void TMF::listLinesChanged()
 {
     SGModel->linesChanged();
-    SG->resizeRowsToContents();
+    sizeListRows();
     SG->viewport()->update();
+}
+
+void TMF::sizeListRows()
+{
+    // Each row is as many default rows high as its employee has lines (at least two).
+    for (int row = 0; row < employeeCount(); ++row)
+        SG->setRowHeight(row, SGModel->index(row, ListModel::ColName).data(Qt::SizeHintRole).toSize().height());
 }
 
 void TMF::CBSelect()
@@ -66,7 +73,7 @@ void TMF::CBSelect()
             LastLine = i;
     }
     SGModel->endChange();
-    SG->resizeRowsToContents();
+    sizeListRows();
     if (employeeCount() > 0)
         selectRow(1);
     SG->viewport()->update();

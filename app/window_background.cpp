@@ -26,6 +26,28 @@ void BackgroundPicture::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().window());
     if (m_renderer && m_renderer->isValid())
         m_renderer->render(&painter, QRectF(rect()));
+    switch (m_trim) {
+    case Trim::None:
+        break;
+    case Trim::WindowBands: {
+        const QWidget *top = window();
+        const int visibleHeight = top->mask().isEmpty() ? height() : top->mask().boundingRect().height();
+        QLinearGradient title(0, 0, 0, TitleBandHeight);
+        title.setColorAt(0, QColor(38, 78, 150, 150));
+        title.setColorAt(1, QColor(38, 78, 150, 95));
+        painter.fillRect(QRect(0, 0, width(), TitleBandHeight), title);
+        painter.fillRect(QRect(0, TitleBandHeight, width(), 1), QColor(255, 255, 255, 90));
+        painter.fillRect(QRect(0, visibleHeight - FootBandHeight, width(), FootBandHeight),
+                         QColor(38, 78, 150, 120));
+        break;
+    }
+    case Trim::PageEdge:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 255, 255, 140), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        break;
+    }
 }
 
 QPoint BackgroundPicture::snapped(const QRect &visible, const QRect &screen)

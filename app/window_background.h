@@ -16,8 +16,15 @@ public:
     void setPicture(const QString &resource);
     QString picture() const { return m_picture; }
 
+    // What is drawn over the picture: nothing, the window's title and foot bands (whose height is
+    // that of the window's visible shape), or the thin rounded edge of a page.
+    enum class Trim { None, WindowBands, PageEdge };
+    void setTrim(Trim trim) { m_trim = trim; update(); }
+
     // Distance in pixels within which a window edge snaps to the screen's edge.
     static constexpr int SnapDistance = 12;
+    static constexpr int TitleBandHeight = 44;
+    static constexpr int FootBandHeight = 24;
     // Where a window whose visible part is `visible` (in screen coordinates) lands when dropped
     // at that place on a screen whose free area is `screen`.
     static QPoint snapped(const QRect &visible, const QRect &screen);
@@ -31,6 +38,7 @@ protected:
 private:
     QString m_picture;
     QSvgRenderer *m_renderer = nullptr;
+    Trim m_trim = Trim::None;
     QPoint m_grabOffset;
     bool m_dragging = false;
 };

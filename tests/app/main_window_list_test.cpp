@@ -1,0 +1,320 @@
+// The list page driven through the real window: loading a workbook by the open button, the
+// worksheet selector, what the grid shows, the control rules of the list, reordering,
+// recalculating all, opening a card, and a broken workbook that leaves the loaded one as it was.
+#include "gui_test_support.h"
+
+#include "card_page.h"
+#include "list_model.h"
+#include "record_fields.h"
+#include "sep_rec.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using gui::shown;
+
+namespace {
+
+QString cell(TMF &w, int row, int column)
+{
+    return w.SGModel->index(row - 1, column).data().toString();
+}
+
+QStringList names(TMF &w)
+{
+    QStringList result;
+    for (int r = 1; r <= w.employeeCount(); ++r)
+        result << cell(w, r, ListModel::ColName).split('\n', Qt::SkipEmptyParts).value(0);
+    return result;
+}
+
+QString field(TMF &w, int row, int n)
+{
+    return SplitRec(w.records.at(row + w.FirstLine - 1)).field(n);
+}
+
+void choose(TMF &w, int item)
+{
+    w.CB->setCurrentIndex(item);
+    emit w.CB->activated(item);
+}
+
+struct ListPage : ::testing::Test {
+    gui::Window win;
+    TMF &w = *win.w;
+    void SetUp() override
+    {
+        win.loadFixture("list.xls");
+        ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(ListPage, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWorksheet)
+{
+    EXPECT_EQ(w.SrcPath, QDir::cleanPath(gui::fixture("list.xls")));
+    ASSERT_EQ(w.CB->count(), 3);
+    EXPECT_EQ(w.CB->itemText(0), "Отдел кадров");
+    EXPECT_EQ(w.CB->itemText(1), "Склад");
+    EXPECT_EQ(w.CB->itemText(2), "Пустой");
+    EXPECT_EQ(w.CB->currentIndex(), 0);
+    EXPECT_EQ(w.FirstLine, 1);
+    EXPECT_EQ(w.LastLine, 5);
+    EXPECT_EQ(w.employeeCount(), 5);
+    EXPECT_EQ(w.selectedRow(), 1);
+
+    // The window grows, its shape does not.
+    EXPECT_EQ(w.size(), QSize(970, 600));
+    EXPECT_EQ(w.mask().boundingRect(), QRect(0, 0, 959, 572));
+    EXPECT_EQ(w.PCM->geometry(), QRect(7, 53, 945, 502));
+    EXPECT_EQ(w.RB2->pos(), QPoint(900, 21));
+    EXPECT_TRUE(shown(w.Lb30));
+    EXPECT_EQ(w.Lb30->text(), "Тальвиса 2013");
+    EXPECT_TRUE(shown(w.Lb_File));
+    EXPECT_EQ(w.Lb_File->text(), "list.xls");
+
+    for (QWidget *visible : {(QWidget *)w.SG, (QWidget *)w.CB, (QWidget *)w.SB1, (QWidget *)w.SB2,
+                             (QWidget *)w.SB_Calc, (QWidget *)w.SB_Save, (QWidget *)w.CBYear})
+        EXPECT_TRUE(shown(visible)) << visible->metaObject()->className();
+    for (QWidget *hidden : {(QWidget *)w.Lb, (QWidget *)w.Lb_01, (QWidget *)w.Lb_02})
+        EXPECT_FALSE(shown(hidden));
+}
+
+TEST_F(ListPage, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
+{
+    EXPECT_EQ(w.SG->model()->columnCount(), 7);
+    const int widths[] = {30, 70, 330, 150, 100, 40, 40};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(w.SG->columnWidth(c), widths[c]) << c;
+    EXPECT_EQ(w.SG->horizontalHeader()->height(), 18);
+
+    EXPECT_EQ(cell(w, 1, ListModel::ColOrder), "1");
+    EXPECT_EQ(cell(w, 1, ListModel::ColPersonnel), "1001");
+    EXPECT_EQ(cell(w, 1, ListModel::ColName), "Иванов Иван Иванович\nНачальник отдела");
+    EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-31.05.2013\n01.08.2013-14.08.2013\n\n\n");
+    EXPECT_EQ(cell(w, 1, ListModel::ColKinds), "  Основной\n  Дополн\n  \n  \n  ");
+    EXPECT_EQ(cell(w, 1, ListModel::ColDays), "28\n14\n\n\n");
+    EXPECT_EQ(cell(w, 1, ListModel::ColTotal), "42");
+    EXPECT_EQ(cell(w, 2, ListModel::ColDays), "28\n\n\n\n"); // a number cell reads as its digits
+    EXPECT_EQ(cell(w, 4, ListModel::ColName), "");          // no position: the name cell stays empty
+    EXPECT_EQ(cell(w, 4, ListModel::ColPersonnel), "1004");
+
+    // Line counts 2, 2, 3, 2 and 5 as loaded.
+    const int heights[] = {36, 36, 54, 36, 90};
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(w.SG->rowHeight(r - 1), heights[r - 1]) << r;
+    EXPECT_EQ(cell(w, 5, ListModel::ColName), "\n\nКузнецова Мария\nБухгалтер");
+}
+
+TEST_F(ListPage, ChoosingAWorksheetPairsTheSelectorWithTheSheetsOwnNumber)
+{
+    choose(w, 1); // "Склад" follows the skipped sheet: its lines carry sheet index 2
+    EXPECT_EQ(w.employeeCount(), 1);
+    EXPECT_EQ(cell(w, 1, ListModel::ColPersonnel), "2001");
+    EXPECT_EQ(field(w, 1, Field::SheetIndex), "2");
+    EXPECT_EQ(w.selectedRow(), 1);
+    EXPECT_EQ(w.SG->columnWidth(2), 330);
+    // One employee: neither move is offered.
+    EXPECT_FALSE(w.SB1->isEnabled());
+    EXPECT_FALSE(w.SB2->isEnabled());
+
+    choose(w, 2); // "Пустой": headings only
+    EXPECT_EQ(w.employeeCount(), 0);
+    EXPECT_GT(w.FirstLine, 0);
+    EXPECT_EQ(w.LastLine, 0);
+    EXPECT_TRUE(shown(w.SG));
+    EXPECT_FALSE(w.SB1->isEnabled());
+    EXPECT_FALSE(w.SB2->isEnabled());
+    const QStringList before = w.records;
+    w.SB2Click();
+    w.SGDblClick(); // no employee, no card
+    EXPECT_EQ(w.records, before);
+    EXPECT_EQ(w.PCM->currentWidget(), w.TS1);
+
+    choose(w, 0);
+    EXPECT_EQ(w.FirstLine, 1);
+    EXPECT_EQ(w.employeeCount(), 5);
+    EXPECT_EQ(w.selectedRow(), 1);
+}
+
+TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
+{
+    EXPECT_FALSE(w.SB1->isEnabled()); // first employee
+    EXPECT_TRUE(w.SB2->isEnabled());
+    QTest::mouseClick(w.SG->viewport(), Qt::LeftButton, {},
+                      w.SG->visualRect(w.SGModel->index(2, 3)).center());
+    EXPECT_EQ(w.selectedRow(), 3);
+    EXPECT_TRUE(w.SB1->isEnabled());
+    EXPECT_TRUE(w.SB2->isEnabled());
+
+    const QStringList before = w.records;
+    const QString third = w.records.at(3);
+    QTest::mouseClick(w.SB2, Qt::LeftButton);
+    EXPECT_EQ(w.selectedRow(), 4);
+    EXPECT_EQ(names(w), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "", "Сидоров Пётр Ильич",
+                                     "Кузнецова Мария"}));
+    EXPECT_EQ(field(w, 4, Field::OrderNumber), "4");
+    EXPECT_EQ(field(w, 3, Field::OrderNumber), "3");
+    EXPECT_EQ(field(w, 4, Field::RowNumber), "7"); // the worksheet row travels with the employee
+    EXPECT_EQ(field(w, 3, Field::PersonnelNumber), "1004");
+    // Apart from the order number, the 24-field form of a loaded line is the same text.
+    QStringList renumbered = third.split('~');
+    renumbered[3] = "4";
+    EXPECT_EQ(w.records.at(4), renumbered.join('~'));
+    EXPECT_EQ(w.SG->rowHeight(3), 54);
+    EXPECT_EQ(w.SG->rowHeight(2), 36);
+
+    QTest::mouseClick(w.SB2, Qt::LeftButton);
+    EXPECT_EQ(w.selectedRow(), 5);
+    EXPECT_FALSE(w.SB2->isEnabled()); // last employee
+    w.SB2Click();                     // the handler asks again
+    EXPECT_EQ(w.selectedRow(), 5);
+    QTest::mouseClick(w.SB1, Qt::LeftButton);
+    QTest::mouseClick(w.SB1, Qt::LeftButton);
+    EXPECT_EQ(w.selectedRow(), 3);
+    EXPECT_EQ(w.records, before);
+
+    w.selectRow(1);
+    w.SB1Click();
+    EXPECT_EQ(w.records, before);
+    EXPECT_EQ(w.selectedRow(), 1);
+}
+
+TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
+{
+    QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
+    EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.TodayDate, QDate(2013, 3, 15));
+    EXPECT_EQ(w.CalYear, 2013);
+    EXPECT_EQ(w.CalMonth, 3);
+    EXPECT_EQ(w.ViewStart, QDate(2013, 1, 1));
+    // 28 days from 01.05.2013 end on 30.05.2013 (1 and 9 May are not counted).
+    EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
+    EXPECT_EQ(field(w, 4, Field::kind(1)), "Основной");
+    // The other worksheet was recalculated too: a period begun in 2012 is marked.
+    choose(w, 1);
+    EXPECT_EQ(field(w, 1, Field::Mark), "W");
+    EXPECT_EQ(w.SGModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::red));
+    const QStringList once = w.records;
+    w.CalkDoc();
+    EXPECT_EQ(w.records, once);
+}
+
+TEST_F(ListPage, AWorkbookThatCannotBeReadReportsOnceAndKeepsTheLoadedOne)
+{
+    const QStringList records = w.records;
+    choose(w, 0);
+    w.selectRow(2);
+    win.loadFixture("broken.xls");
+    ASSERT_EQ(win.errors.size(), 1);
+    EXPECT_FALSE(win.errors.first().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(w.records, records);
+    EXPECT_EQ(w.CB->count(), 3);
+    EXPECT_EQ(w.employeeCount(), 5);
+    EXPECT_EQ(w.selectedRow(), 2);
+    EXPECT_EQ(w.Lb_File->text(), "list.xls");
+    EXPECT_EQ(w.SrcPath, QDir::cleanPath(gui::fixture("list.xls")));
+
+    win.errors.clear();
+    win.loadFixture("no such file.xls");
+    EXPECT_EQ(win.errors.size(), 1);
+    EXPECT_EQ(w.records, records);
+
+    // A cancelled dialog changes nothing and says nothing.
+    win.errors.clear();
+    win.load(QString());
+    EXPECT_TRUE(win.errors.isEmpty());
+    EXPECT_EQ(w.records, records);
+}
+
+TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
+{
+    win.loadFixture("bad_days.xls");
+    ASSERT_TRUE(win.errors.isEmpty());
+    // A day count that is no number shows as not computable, without a message per paint.
+    EXPECT_EQ(cell(w, 2, ListModel::ColTotal), "?");
+    w.SG->grab();
+    EXPECT_TRUE(win.errors.isEmpty());
+
+    // The real box: the recalculation stops at the second employee with the conversion's text.
+    w.showError = [this](const QString &message) {
+        QMessageBox::critical(&w, QStringLiteral("otpusk"), message);
+    };
+    QString shownText;
+    QTimer::singleShot(50, [&shownText] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            shownText = box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
+    EXPECT_EQ(shownText, "'1x' is not a valid integer value");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The employee before the failure keeps its new text; the one after is untouched.
+    EXPECT_EQ(field(w, 1, Field::period(1)), "01.07.2013-14.07.2013");
+    EXPECT_EQ(field(w, 3, Field::Mark), "x");
+    EXPECT_EQ(w.PCM->currentWidget(), w.TS1);
+}
+
+TEST_F(ListPage, DoubleClickOpensTheSelectedEmployeesCard)
+{
+    w.selectRow(3);
+    const QPoint where = w.SG->visualRect(w.SGModel->index(2, 2)).center();
+    QTest::mouseClick(w.SG->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(w.SG->viewport(), Qt::LeftButton, {}, where);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
+    EXPECT_EQ(w.computation.CurPeriod, 1);
+    EXPECT_EQ(w.CalYear, 2013);
+    EXPECT_EQ(w.ViewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.TS2Page->Lb5->text(), "Отдел кадров (3/5)");
+    EXPECT_EQ(w.TS2Page->Lb2->text(), "Сидоров Пётр Ильич");
+    EXPECT_TRUE(shown(w.TS2Page->Bt4));
+    EXPECT_FALSE(shown(w.TS2Page->Bt2));
+    // Coming back to the list keeps the employee selected.
+    w.PCM->setCurrentWidget(w.TS1);
+    EXPECT_EQ(w.selectedRow(), 3);
+}
+
+TEST(ListPageLoaded, AFileNameOfFiveCharactersCountsAsNotLoaded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(gui::fixture("list.xls"), dir.filePath("a.xls")));
+    gui::Window win;
+    win.load(dir.filePath("a.xls"));
+    TMF &w = *win.w;
+    ASSERT_TRUE(win.errors.isEmpty());
+    EXPECT_EQ(w.Lb_File->text(), "a.xls");
+    EXPECT_EQ(w.CB->count(), 3);
+    for (QWidget *hidden : {(QWidget *)w.SG, (QWidget *)w.CB, (QWidget *)w.SB1, (QWidget *)w.SB2,
+                            (QWidget *)w.SB_Calc, (QWidget *)w.SB_Save})
+        EXPECT_FALSE(shown(hidden));
+    for (QWidget *visible : {(QWidget *)w.Lb, (QWidget *)w.Lb_01, (QWidget *)w.Lb_02})
+        EXPECT_TRUE(shown(visible));
+}
+
+TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
+{
+    gui::Window win;
+    win.loadFixture("list.xls");
+    TMF &w = *win.w;
+    ASSERT_FALSE(w.WorkPath.isEmpty());
+    QTest::mouseClick(w.Lb_File, Qt::LeftButton);
+    ASSERT_EQ(win.opened.size(), 1);
+    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.SrcPath));
+    EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.WorkPath));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
