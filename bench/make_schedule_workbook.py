@@ -78,7 +78,8 @@ def main():
             first = (base - datetime.date(1899, 12, 30)).days + rnd.randrange(120)
             row.set_cell_number(6, first, dmy)                       # the actual start
             if rnd.random() < 0.35:
-                row.set_cell_text(7, 'Заявление работника от %02d.%02d.2013' % (rnd.randint(1, 28), rnd.randint(1, 12)))
+                row.set_cell_text(7, 'Заявление работника № %d от %02d.%02d.2013' % (
+                    employee, rnd.randint(1, 28), rnd.randint(1, 12)))
             row.set_cell_number(8, first + 30 + rnd.randrange(60), dmy)  # the date moved to
             row.set_cell_text(9, ' '.join(kinds))
             if r % 4096 == 4095:

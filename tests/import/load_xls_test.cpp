@@ -131,4 +131,28 @@ TEST(DateValueText, MidnightOmitsTheTime)
         EXPECT_EQ(DateValueText(c.days), QString::fromUtf8(c.text)) << c.days;
 }
 
+TEST(CellText, EachKindOfValue)
+{
+    const struct {
+        const char *name;
+        TCellValue value;
+        const char *text;
+    } cases[] = {
+        {"null", TCellValue(), ""},
+        {"wide text", TCellValue::Wide(u"Иванов"), "Иванов"},
+        {"error text", TCellValue::Ansi("#DIV/0!"), "#DIV/0!"},
+        {"8-bit text in the Russian code page", TCellValue::Ansi("\xC8\xE2\xE0\xED\xEE\xE2"), "Иванов"},
+        {"whole number", TCellValue::Number(14), "14"},
+        {"fraction", TCellValue::Number(7.5), "7.5"},
+        {"negative zero", TCellValue::Number(-0.0), "0"},
+        {"fifteen digits", TCellValue::Number(0.1 + 0.2), "0.3"},
+        {"large number", TCellValue::Number(123456789012.0), "123456789012"},
+        {"integer", TCellValue::Integer(-42), "-42"},
+        {"boolean", TCellValue::Boolean(false), "False"},
+        {"date", TCellValue::Date(41348.0), "15.03.2013"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CellText(c.value), QString::fromUtf8(c.text)) << c.name;
+}
+
 } // namespace
