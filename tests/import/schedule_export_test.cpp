@@ -1,0 +1,269 @@
+// The saved schedule: the joining of a cell's values against the load's own split, the layout
+// of the saved worksheets, and the round trip load → recalculate → save → load, which must give
+// every employee back field for field.
+#include "qstring_printer.h"
+#include "calendar_documents.h"
+#include "cell_values.h"
+#include "core_error.h"
+#include "excel_reader.h"
+#include "load_xls.h"
+#include "production_calendar.h"
+#include "recalc_all.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "schedule_export.h"
+#include "text_conversions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString casesFixture = QStringLiteral(OTPUSK_TEST_DATA "/import/schedule_cases.xls");
+const QString sampleWorkbook = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+
+QStringList fieldsOf(const QString &line, int first, int last)
+{
+    const TSepRec rec = SplitRec(line);
+    QStringList out;
+    for (int n = first; n <= last; ++n)
+        out.append(rec.field(n));
+    return out;
+}
+
+// What a saved file must give back of an employee line: fields 4 to 7 and 9 to 23 (the sheet
+// index, row number, mark and line count follow from the load's rules).
+QStringList employeeFields(const QString &line)
+{
+    return fieldsOf(line, Field::OrderNumber, Field::PersonnelNumber) +
+           fieldsOf(line, Field::days(1), Field::kind(Field::MaxPeriods));
+}
+
+struct Sheet {
+    QString caption;
+    QList<QStringList> employees;
+};
+
+QList<Sheet> sheetsOf(const LoadResult &result)
+{
+    QList<Sheet> sheets;
+    QHash<QString, qsizetype> bySheetIndex;
+    for (const SheetEntry &entry : result.sheets) {
+        bySheetIndex[QString::number(entry.sheetIndex)] = sheets.size();
+        sheets.append({entry.caption, {}});
+    }
+    for (const QString &line : result.records) {
+        const TSepRec rec = SplitRec(line);
+        if (!IsHeaderLine(rec))
+            sheets[bySheetIndex.value(rec.field(Field::SheetIndex))].employees.append(employeeFields(line));
+    }
+    return sheets;
+}
+
+const ProductionCalendar &calendar2013()
+{
+    static const ProductionCalendar calendar = [] {
+        ProductionCalendar built;
+        built.Calend_Dni(2013, CalendarDocuments::builtIn2013());
+        return built;
+    }();
+    return calendar;
+}
+
+LoadResult saveAndLoad(const LoadResult &loaded, int year = 2013)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("расчет.xls"));
+    SaveSchedule(target, {}, loaded.records, loaded.sheets, year);
+    return LoadXLS(target);
+}
+
+std::unique_ptr<TMSExcel> readSaved(const LoadResult &loaded, int year = 2013)
+{
+    const QByteArray bytes = ScheduleXls(loaded.records, loaded.sheets, year);
+    auto reader = std::make_unique<TMSExcel>();
+    reader->LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return reader;
+}
+
+QString saveError(const QStringList &records, const std::vector<SheetEntry> &sheets)
+{
+    try {
+        ScheduleXls(records, sheets, 2013);
+    } catch (const CoreError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+TEST(JoinCellValues, Cases)
+{
+    const QString nine(9, QChar(u' '));
+    const struct {
+        const char *name;
+        QStringList values;
+        QString text;
+    } cases[] = {
+        {"nothing", {"", "", "", "", ""}, ""},
+        {"one value", {"14", "", "", "", ""}, "14"},
+        {"neighbours", {"14", "7", "", "", ""}, "14 7"},
+        {"all five", {"1", "2", "3", "4", "5"}, "1 2 3 4 5"},
+        {"one gap", {"14", "", "7", "", ""}, "14" + nine + "7"},
+        {"two gaps", {"14", "", "", "7", ""}, "14" + QString(17, QChar(u' ')) + "7"},
+        {"an empty first value", {"", "7", "", "", ""}, "~7"},
+        {"two empty first values and a gap", {"", "", "7", "", "5"}, "~~7" + nine + "5"},
+        {"blanks around values", {" 14 ", "\t7", "", "", ""}, "14 7"},
+        {"a value of blanks is empty", {"14", "   ", "7", "", ""}, "14" + nine + "7"},
+        {"fewer than five values", {"14"}, "14"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JoinCellValues(c.values), c.text);
+    }
+}
+
+// Every pattern of empty and filled positions comes back from the load's own split.
+TEST(JoinCellValues, EveryPatternSurvivesTheLoad)
+{
+    const QStringList samples{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"),
+                              QStringLiteral("Основной"), QStringLiteral("-14.07.2013"),
+                              QStringLiteral("КолДоговор")};
+    for (int mask = 0; mask < 32; ++mask) {
+        QStringList values;
+        for (int k = 0; k < Field::MaxPeriods; ++k)
+            values.append(mask & (1 << k) ? samples.at(k) : QString());
+        for (bool joinHyphens : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "mask " << mask << " hyphens " << joinHyphens);
+            EXPECT_EQ(SplitCellValues(JoinCellValues(values), joinHyphens).fields, values);
+        }
+    }
+}
+
+TEST(ScheduleExport, RoundTripOfTheFixturesAfterRecalculation)
+{
+    for (const QString &fixture : {casesFixture, sampleWorkbook}) {
+        SCOPED_TRACE(fixture.toStdString());
+        ASSERT_TRUE(QFile::exists(fixture));
+        LoadResult loaded = LoadXLS(fixture);
+        RecalcScratch scratch;
+        CalkDoc(loaded.records, calendar2013(), scratch);
+        const LoadResult reloaded = saveAndLoad(loaded);
+
+        const QList<Sheet> before = sheetsOf(loaded);
+        const QList<Sheet> after = sheetsOf(reloaded);
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype s = 0; s < before.size(); ++s) {
+            SCOPED_TRACE(before[s].caption.toStdString());
+            EXPECT_EQ(after[s].caption, before[s].caption);
+            ASSERT_EQ(after[s].employees.size(), before[s].employees.size());
+            for (qsizetype e = 0; e < before[s].employees.size(); ++e)
+                EXPECT_EQ(after[s].employees[e], before[s].employees[e]) << "employee " << e + 1;
+        }
+        // Nothing of the saved file goes beyond what a record line holds.
+        EXPECT_TRUE(reloaded.warnings.isEmpty()) << reloaded.warnings.join('\n').toStdString();
+    }
+}
+
+// Lines as the card and the reordering leave them: periods with gaps and an empty first period,
+// employees moved, an empty last line, numbers that must stay text.
+TEST(ScheduleExport, RoundTripOfEditedLines)
+{
+    LoadResult loaded = LoadXLS(casesFixture);
+    QStringList &records = loaded.records;
+    ASSERT_GE(records.size(), 4);
+
+    TSepRec edited = SplitRec(records[1]);
+    const QStringList days{"", "10", "", "", "5"};
+    const QStringList periods{"", "01.02.2013-10.02.2013", "", "", "02.12.2013-06.12.2013"};
+    const QStringList kinds{"", "Дополн", "", "", "Стаж"};
+    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        edited.setField(Field::days(k), days.at(k - 1));
+        edited.setField(Field::period(k), periods.at(k - 1));
+        edited.setField(Field::kind(k), kinds.at(k - 1));
+    }
+    edited.setField(Field::OrderNumber, "007");
+    edited.setField(Field::PersonnelNumber, "123456789012345");
+    records[1] = Join23(edited);
+    records.swapItemsAt(2, 3);
+
+    // The last line of the first worksheet emptied as far as the saved file is concerned.
+    qsizetype lastOfFirst = 1;
+    while (lastOfFirst + 1 < records.size() && !IsHeaderLine(SplitRec(records[lastOfFirst + 1])))
+        ++lastOfFirst;
+    TSepRec emptied = SplitRec(records[lastOfFirst]);
+    for (int n = Field::OrderNumber; n <= Field::kind(Field::MaxPeriods); ++n)
+        emptied.setField(n, QString());
+    records[lastOfFirst] = Join24(emptied);
+
+    const QList<Sheet> before = sheetsOf(loaded);
+    const QList<Sheet> after = sheetsOf(saveAndLoad(loaded));
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype s = 0; s < before.size(); ++s) {
+        ASSERT_EQ(after[s].employees.size(), before[s].employees.size()) << s;
+        for (qsizetype e = 0; e < before[s].employees.size(); ++e)
+            EXPECT_EQ(after[s].employees[e], before[s].employees[e]) << "sheet " << s << " employee " << e + 1;
+    }
+}
+
+TEST(ScheduleExport, HeadingsAndCellKinds)
+{
+    LoadResult loaded = LoadXLS(casesFixture);
+    TSepRec first = SplitRec(loaded.records[1]);
+    first.setField(Field::OrderNumber, "007");
+    first.setField(Field::PersonnelNumber, "1000000");
+    loaded.records[1] = Join24(first);
+
+    const auto reader = readSaved(loaded, 2014);
+    ASSERT_EQ(reader->Sheets.Count(), int(loaded.sheets.size()));
+    const TSpreadSheetCells &cells = reader->Sheets.Sheet(0).Cells;
+    auto text = [&](int col, int row) {
+        const TCellValue v = cells.GetCell(col, row);
+        return v.isWideString() ? QString::fromStdU16String(v.wideString()) : QStringLiteral("(not text)");
+    };
+    EXPECT_EQ(text(0, 0), loaded.sheets.front().caption);
+    EXPECT_EQ(text(0, 1), QStringLiteral("График отпусков на 2014 год"));
+    EXPECT_EQ(text(2, 2), QStringLiteral("Фамилия, имя, отчество"));
+    EXPECT_EQ(text(9, 2), QStringLiteral("Вид отпуска"));
+    EXPECT_EQ(cells.GetCell(9, 3).number(), 10.0);
+
+    // Row 5: "007" stays text, the personnel number and a single day count are numbers.
+    EXPECT_EQ(text(0, 4), QStringLiteral("007"));
+    EXPECT_EQ(cells.GetCell(3, 4).number(), 1000000.0);
+    EXPECT_EQ(cells.GetCell(4, 4).number(), 14.0);
+    // Row 6: two day counts are one text.
+    EXPECT_EQ(text(4, 5), QStringLiteral("14 7"));
+}
+
+TEST(ScheduleExport, RefusesWhatAWorkbookCannotHold)
+{
+    const std::vector<SheetEntry> one{{QStringLiteral("Отдел"), 0}};
+    QStringList full{QStringLiteral("0~0~Отдел~65537")};
+    const QString line = QStringLiteral("0~5~x~1~Инженер~Иванов~1~2~14~~~~~~~~~~~~~~~");
+    for (int i = 0; i < 65533; ++i)
+        full.append(line);
+    EXPECT_EQ(saveError(full, one),
+              QStringLiteral("The worksheet \"Отдел\" has 65533 employees; an Excel 97-2003 worksheet "
+                             "holds at most 65532"));
+    full.removeLast();
+    EXPECT_EQ(saveError(full, one), QStringLiteral("(no error)"));
+
+    EXPECT_EQ(saveError({}, {}), QStringLiteral("A workbook needs at least one worksheet"));
+}
+
+TEST(ProposedSaveName, BesideTheWorkbookWithTheSuffix)
+{
+    const struct {
+        QString source;
+        QString proposed;
+    } cases[] = {
+        {"/home/user/графики/график_отпусков.xls", "/home/user/графики/график_отпусков_расчет.xls"},
+        {"/data/Отпуска.2013.XLS", "/data/Отпуска.2013_расчет.XLS"},
+        {"/data/график", "/data/график_расчет.xls"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProposedSaveName(c.source), c.proposed);
+}
+
+} // namespace
