@@ -24,8 +24,7 @@ void TMSExcel::readLabelSst()
     ByteCursor cursor(recordBytes());
     const CellAddress at = readAddress(cursor);
     const std::uint32_t index = cursor.u32();
-    auto text = index <= 0x7FFFFFFF ? SharedStrings.GetShared(std::int32_t(index)) : nullptr;
-    deliverCell(at.Row, at.Column, at.XF, alignmentOfXF(at.XF), TCellValue::Wide(std::move(text)), ictString);
+    deliverCell(at.Row, at.Column, at.XF, alignmentOfXF(at.XF), sharedStringValue(index), ictString, true);
 }
 
 void TMSExcel::readLabel()

@@ -54,7 +54,7 @@ void BiffInput::fill()
     windowLength_ = pos_ < size_ ? backend_->readAt(pos_, window_.data(), window_.size()) : 0;
 }
 
-std::size_t BiffInput::read(std::uint8_t *dst, std::size_t count)
+std::size_t BiffInput::readSlow(std::uint8_t *dst, std::size_t count)
 {
     std::size_t done = 0;
     while (done < count && pos_ < size_) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -24,12 +25,22 @@ public:
     // Passes over count bytes, stopping at the end of the stream.
     void skip(std::uint64_t count) { pos_ = pos_ >= size_ || count >= size_ - pos_ ? std::max(pos_, size_) : pos_ + count; }
     // Copies up to count bytes; fewer at the end of the stream.
-    std::size_t read(std::uint8_t *dst, std::size_t count);
+    std::size_t read(std::uint8_t *dst, std::size_t count)
+    {
+        // Nearly every record lies inside the window.
+        if (pos_ >= windowStart_ && pos_ - windowStart_ + count <= windowLength_) {
+            std::memcpy(dst, window_.data() + (pos_ - windowStart_), count);
+            pos_ += count;
+            return count;
+        }
+        return readSlow(dst, count);
+    }
 
 private:
     struct Backend;
     BiffInput(std::shared_ptr<Backend> backend, std::uint64_t size);
     void fill();
+    std::size_t readSlow(std::uint8_t *dst, std::size_t count);
 
     std::shared_ptr<Backend> backend_;
     std::uint64_t size_ = 0;

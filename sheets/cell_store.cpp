@@ -38,6 +38,20 @@ void TSpreadSheetRow::sort() const
     sorted_ = true;
 }
 
+void TSpreadSheetRow::Set(std::int32_t column, const TCellValue &value, TAlignment alignment,
+                          TSheetCellType type, std::int32_t formatIndex)
+{
+    if (entries_.empty() || (sorted_ && entries_.back().Column < column)) {
+        entries_.emplace_back(column, value, alignment, type, formatIndex);
+        return;
+    }
+    TSheetCell &cell = Put(column);
+    cell.Value = value;
+    cell.Alignment = alignment;
+    cell.CellType = type;
+    cell.FormatIndex = formatIndex;
+}
+
 const std::vector<TSpreadSheetRow::Entry> &TSpreadSheetRow::Cells() const
 {
     sort();
@@ -67,7 +81,7 @@ TSheetCell &TSpreadSheetRow::Put(std::int32_t column)
             sorted_ = false;
         }
     }
-    entries_.push_back(Entry{column, TSheetCell{}});
+    entries_.emplace_back(column);
     return entries_.back().Cell;
 }
 
@@ -82,8 +96,8 @@ void TSpreadSheetCells::EnsureRow(std::int32_t row)
 {
     if (row < 0)
         ThrowListIndexError(row);
-    while (Count() <= row)
-        rows_.emplace_back(Count());
+    for (auto next = rows_.size(); next <= std::size_t(row); ++next)
+        rows_.emplace_back(std::int32_t(next));
 }
 
 void TSpreadSheetCells::SetCell(std::int32_t col, std::int32_t row, const TCellValue &value,
@@ -95,11 +109,12 @@ void TSpreadSheetCells::SetCell(std::int32_t col, std::int32_t row, const TCellV
     if (col < 0)
         ThrowListIndexError(col);
     EnsureRow(row);
-    TSheetCell &cell = rows_[static_cast<std::size_t>(row)].Put(col);
-    cell.Value = value;
-    cell.Alignment = alignment;
-    cell.FormatIndex = formatIndex;
-    cell.CellType = cellType;
+    TSpreadSheetRow &target = rows_[static_cast<std::size_t>(row)];
+    // Rows of a sheet are mostly alike: sizing a new row like the one above it
+    // saves the doubling growth (and its slack) on every row.
+    if (target.IsEmpty() && row > 0)
+        target.Reserve(rows_[static_cast<std::size_t>(row) - 1].Size());
+    target.Set(col, value, alignment, cellType, formatIndex);
     if (AutoCount) {
         ColCount = std::max(ColCount, col + 1);
         RowCount = std::max(RowCount, row + 1);

@@ -49,6 +49,13 @@ struct TSheetCell {
 class TSpreadSheetRow {
 public:
     struct Entry {
+        Entry(std::int32_t column, const TCellValue &value, TAlignment alignment, TSheetCellType type,
+              std::int32_t formatIndex)
+            : Column(column), Cell{value, alignment, type, formatIndex}
+        {
+        }
+        Entry(std::int32_t column) : Column(column) {}
+
         std::int32_t Column;
         TSheetCell Cell;
     };
@@ -66,6 +73,12 @@ public:
     const std::vector<Entry> &Cells() const;
     // The cell at column, created empty when absent.
     TSheetCell &Put(std::int32_t column);
+    // Stores a cell at column, replacing what was there.
+    void Set(std::int32_t column, const TCellValue &value, TAlignment alignment, TSheetCellType type,
+             std::int32_t formatIndex);
+    bool IsEmpty() const { return entries_.empty(); }
+    std::size_t Size() const { return entries_.size(); }
+    void Reserve(std::size_t count) { entries_.reserve(count); }
 
 private:
     void sort() const;

@@ -42,6 +42,7 @@ void TCustomMSExcel::Prepare()
     SummaryInformation.Clear();
     XFList.clear();
     FormatList.clear();
+    xfClass_.clear();
     SheetIndex = -1;
     SheetNames.Clear();
 }
@@ -53,6 +54,7 @@ void TCustomMSExcel::AddFormat(std::int32_t index, std::u16string text)
     if (FormatList.size() <= std::size_t(index))
         FormatList.resize(std::size_t(index) + 1);
     FormatList[std::size_t(index)] = std::move(text);
+    xfClass_.clear();
 }
 
 void TCustomMSExcel::AddFormat(std::int32_t formatIndex, std::int32_t fontIndex, std::int32_t alignment)
@@ -62,6 +64,7 @@ void TCustomMSExcel::AddFormat(std::int32_t formatIndex, std::int32_t fontIndex,
     entry.FontIndex = fontIndex;
     entry.Alignment = alignment == -1 ? 0 : std::uint8_t(alignment & 7);
     XFList.push_back(entry);
+    xfClass_.clear();
 }
 
 void TCustomMSExcel::AddBuiltInFormats()
@@ -85,24 +88,33 @@ const std::u16string *TCustomMSExcel::formatOfXF(std::int32_t xf) const
     return &FormatList[std::size_t(format)];
 }
 
-bool TCustomMSExcel::IsDateXF(std::int32_t xf) const
+std::uint8_t TCustomMSExcel::classOfXF(std::int32_t xf) const
 {
-    const std::u16string *format = formatOfXF(xf);
-    if (!format)
-        return false;
-    char16_t previous = 0;
-    for (char16_t c : *format) {
-        if (c >= u'A' && c <= u'Z')
-            c = char16_t(c - u'A' + u'a');
-        if (c == previous && (c == u'd' || c == u'm' || c == u'y'))
-            return true;
-        previous = c;
+    const bool cached = xf >= 0 && std::size_t(xf) < XFList.size();
+    if (cached) {
+        if (xfClass_.size() != XFList.size())
+            xfClass_.assign(XFList.size(), 0);
+        if (xfClass_[std::size_t(xf)] & kKnown)
+            return xfClass_[std::size_t(xf)];
     }
-    return false;
+    std::uint8_t result = kKnown;
+    if (const std::u16string *format = formatOfXF(xf)) {
+        char16_t previous = 0;
+        for (char16_t c : *format) {
+            if (c >= u'A' && c <= u'Z')
+                c = char16_t(c - u'A' + u'a');
+            if (c == previous && (c == u'd' || c == u'm' || c == u'y'))
+                result |= kDate;
+            if (c == u'%')
+                result |= kPercent;
+            previous = c;
+        }
+    }
+    if (cached)
+        xfClass_[std::size_t(xf)] = result;
+    return result;
 }
 
-bool TCustomMSExcel::IsPercentXF(std::int32_t xf) const
-{
-    const std::u16string *format = formatOfXF(xf);
-    return format && format->find(u'%') != std::u16string::npos;
-}
+bool TCustomMSExcel::IsDateXF(std::int32_t xf) const { return classOfXF(xf) & kDate; }
+
+bool TCustomMSExcel::IsPercentXF(std::int32_t xf) const { return classOfXF(xf) & kPercent; }

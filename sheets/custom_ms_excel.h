@@ -39,6 +39,7 @@ public:
     std::uint64_t StreamPos = 0;
     TWideStrings SheetNames;
     TWideStrings SharedStrings;
+    // Change these two through AddFormat, which keeps the date test's memory right.
     std::vector<TXFEntry> XFList;
     // Number-format texts by format number. Kept as UTF-16 so that no character
     // of a format is lost.
@@ -55,7 +56,14 @@ public:
     bool IsDateXF(std::int32_t xf) const;
     bool IsPercentXF(std::int32_t xf) const;
 
+protected:
+    enum : std::uint8_t { kKnown = 1, kDate = 2, kPercent = 4 };
+    // kDate and kPercent of an XF, remembered per XF: every number cell asks.
+    std::uint8_t classOfXF(std::int32_t xf) const;
+
 private:
     // The format text an XF index leads to, nullptr when it leads to none.
     const std::u16string *formatOfXF(std::int32_t xf) const;
+
+    mutable std::vector<std::uint8_t> xfClass_;
 };

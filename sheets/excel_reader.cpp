@@ -47,6 +47,8 @@ void TMSExcel::Prepare()
     AddBuiltInFormats();
     codePage_ = kDefaultCodePage;
     formatCount_ = 0;
+    sharedValues_.clear();
+    emptyText_ = TCellValue::Wide(std::u16string());
     Version = evUnknown;
     MaxRow = MaxCol = 0;
     DimsSeen = false;
@@ -324,23 +326,42 @@ TAlignment TMSExcel::alignmentOfXF(std::int32_t xf) const
 }
 
 void TMSExcel::deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf,
-                           TAlignment alignment, TCellValue value, TSheetCellType cellType)
+                           TAlignment alignment, const TCellValue &value, TSheetCellType cellType,
+                           bool lineBreaksDone)
 {
-    if (cellType == ictString && value.isWideString() && NeedsLineBreakFix(value.wideString()))
-        value = TCellValue::Wide(FixLineBreaks(value.wideString()));
+    if (!lineBreaksDone && cellType == ictString && value.isWideString() &&
+        NeedsLineBreakFix(value.wideString())) {
+        deliverCell(row, column, xf, alignment, TCellValue::Wide(FixLineBreaks(value.wideString())), cellType, true);
+        return;
+    }
     if (OnCellValue)
         OnCellValue(*this, SheetIndex, row, column, xf, value, alignment, cellType);
     MaxRow = std::max(MaxRow, row);
     MaxCol = std::max(MaxCol, column);
 }
 
+const TCellValue &TMSExcel::sharedStringValue(std::uint32_t index)
+{
+    if (index >= std::uint32_t(SharedStrings.Count()))
+        return emptyText_;
+    if (sharedValues_.size() != std::size_t(SharedStrings.Count()))
+        sharedValues_.assign(std::size_t(SharedStrings.Count()), TCellValue());
+    TCellValue &value = sharedValues_[index];
+    if (value.isNull()) {
+        auto text = SharedStrings.GetShared(std::int32_t(index));
+        value = NeedsLineBreakFix(*text) ? TCellValue::Wide(FixLineBreaks(*text)) : TCellValue::Wide(std::move(text));
+    }
+    return value;
+}
+
 void TMSExcel::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number)
 {
-    if (IsDateXF(xf))
+    const std::uint8_t kind = classOfXF(xf);
+    if (kind & kDate)
         deliverCell(row, column, xf, alignmentOfXF(xf), TCellValue::Date(number + DateBase), ictDateTime);
     else
         deliverCell(row, column, xf, alignmentOfXF(xf),
-                    TCellValue::Number(IsPercentXF(xf) ? number * 100 : number), ictDecimal);
+                    TCellValue::Number(kind & kPercent ? number * 100 : number), ictDecimal);
 }
 
 std::u16string TMSExcel::readRecordText(ByteCursor &cursor, std::size_t count)

@@ -63,7 +63,9 @@ private:
     std::span<const std::uint8_t> recordBytes() const { return {RecordData.data(), recordLength_}; }
 
     void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, TAlignment alignment,
-                     TCellValue value, TSheetCellType cellType);
+                     const TCellValue &value, TSheetCellType cellType, bool lineBreaksDone = false);
+    // The value a LABELSST delivers for a shared string, line breaks already made CR LF.
+    const TCellValue &sharedStringValue(std::uint32_t index);
     TAlignment alignmentOfXF(std::int32_t xf) const;
     // The number rule of NUMBER, RK and MULRK.
     void deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number);
@@ -108,5 +110,7 @@ private:
     std::uint64_t recordStart_ = 0;  // stream position of the current record's header
     bool filePass_ = false;
     std::uint16_t codePage_ = 1251;
-    std::int32_t formatCount_ = 0;  // FORMAT records met, the number of those without an index
+    std::int32_t formatCount_ = 0;
+    std::vector<TCellValue> sharedValues_;  // by shared-string index, made on first use
+    TCellValue emptyText_;  // FORMAT records met, the number of those without an index
 };

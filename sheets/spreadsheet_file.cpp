@@ -82,7 +82,7 @@ void TSpreadSheetFile::LoadFromMemory(std::vector<std::uint8_t> bytes)
     LoadFromSource(makeMemorySource(std::move(bytes)));
 }
 
-void TSpreadSheetFile::ReportProgress(std::int64_t position, std::int64_t total)
+void TSpreadSheetFile::reportProgress(std::int64_t position, std::int64_t total)
 {
     if (ProgressHook)
         ProgressHook(position, total);

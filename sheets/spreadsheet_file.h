@@ -96,7 +96,12 @@ public:
     void MarkerKeep() {}
     bool MarkerSet(std::int32_t value) { marker_ = value; return true; }
 
-    void ReportProgress(std::int64_t position, std::int64_t total);
+    void ReportProgress(std::int64_t position, std::int64_t total)
+    {
+        // Called twice a record: the common case of no listener costs two tests.
+        if (ProgressHook || OnLoadProgress)
+            reportProgress(position, total);
+    }
 
     // The default store handlers that Prepare installs.
     void DefaultSheet(const std::u16string &caption, std::int32_t index, bool &skip);
@@ -110,5 +115,7 @@ public:
     void DefaultColumnWidth(std::int32_t sheetNo, std::int32_t columnNo, std::int32_t width);
 
 private:
+    void reportProgress(std::int64_t position, std::int64_t total);
+
     std::int32_t marker_ = 0;
 };
