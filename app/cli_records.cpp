@@ -2,6 +2,7 @@
 // leaves it, and after recalculating all records.
 #include "cli_options.h"
 #include "command_line.h"
+#include "core_error.h"
 #include "recalc_all.h"
 #include "workbook_loader.h"
 
@@ -26,7 +27,7 @@ QStringList standardInputLines()
 {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read standard input");
+        throw CoreError(QStringLiteral("Cannot read standard input"));
     QString text = QString::fromUtf8(in.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -1,17 +1,10 @@
 #include "file_copy.h"
-#include "core_error.h"
+#include "file_errors.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-[[noreturn]] void fail(const char *what, const QString &path, const QString &reason)
-{
-    throw CoreError(QStringLiteral("Cannot %1 file \"%2\". %3")
-                        .arg(QLatin1String(what), QDir::toNativeSeparators(path), reason));
-}
 
 // Removes what stands at path without following it: a link goes, its target stays.
 void removeEntry(const QString &path)
@@ -21,7 +14,7 @@ void removeEntry(const QString &path)
         return;
     QFile file(path);
     if (!file.remove())
-        fail("create", path, file.errorString());
+        ThrowCannotCreate(path, file.errorString());
 }
 
 } // namespace
@@ -32,14 +25,14 @@ void F_C(const QString &source, const QString &destination)
     // program (even for writing) can still be copied.
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        fail("open", source, in.errorString());
+        ThrowCannotOpen(source, in.errorString());
 
     removeEntry(destination);
     QFile out(destination);
     // NewOnly creates exclusively: if anything appears at the name in between, we fail rather
     // than write through it.
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        fail("create", destination, out.errorString());
+        ThrowCannotCreate(destination, out.errorString());
 
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -47,19 +40,19 @@ void F_C(const QString &source, const QString &destination)
         if (got < 0) {
             const QString reason = in.errorString();
             out.remove();
-            fail("open", source, reason);
+            ThrowCannotOpen(source, reason);
         }
         if (got == 0)
             break;
         if (out.write(chunk.constData(), got) != got) {
             const QString reason = out.errorString();
             out.remove();
-            fail("create", destination, reason);
+            ThrowCannotCreate(destination, reason);
         }
     }
     if (!out.flush()) {
         const QString reason = out.errorString();
         out.remove();
-        fail("create", destination, reason);
+        ThrowCannotCreate(destination, reason);
     }
 }

@@ -1,23 +1,14 @@
 #include "working_copy.h"
-#include "core_error.h"
+#include "file_errors.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-[[noreturn]] void cannotCreate(const QString &path, int error)
-{
-    throw CoreError(QStringLiteral("Cannot create file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(path), systemReason(error)));
-}
 
 // A directory we made ourselves and nobody else can write into. Looked at without following a
 // link, so a link planted under our name is refused rather than trusted.
@@ -40,14 +31,21 @@ QString WorkingCopyDir()
     const QString base = QDir::tempPath() + QStringLiteral("/otpusk-%1").arg(::geteuid());
     const QByteArray encoded = QFile::encodeName(base);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
-        cannotCreate(base, errno);
+        ThrowCannotCreate(base, SystemReason(errno));
     if (isPrivateDirectory(encoded))
         return base;
 
-    // Someone else holds the name: take a fresh directory of our own instead.
+    // Someone else holds the name: a fresh directory of our own instead, made once per run and
+    // kept for the later loads of this run.
+    static QByteArray fallbackBase;
+    static QByteArray fallback;
+    if (fallbackBase == encoded && isPrivateDirectory(fallback))
+        return QFile::decodeName(fallback);
     QByteArray pattern = encoded + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
-        cannotCreate(base, errno);
+        ThrowCannotCreate(base, SystemReason(errno));
+    fallbackBase = encoded;
+    fallback = pattern;
     return QFile::decodeName(pattern);
 }
 

@@ -146,6 +146,7 @@ TEST_F(ScratchTemp, ALinkPlantedAtTheDirectorysNameIsNotUsed)
     EXPECT_TRUE(dir.startsWith(privateName() + QLatin1Char('-')));
     EXPECT_FALSE(QFileInfo(dir).isSymLink());
     EXPECT_EQ(modeOf(dir), mode_t(0700));
+    EXPECT_EQ(WorkingCopyDir(), dir);  // later loads of the run use the same one
 }
 
 TEST_F(ScratchTemp, ADirectoryOfAnotherUserIsNotUsed)

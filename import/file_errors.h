@@ -1,0 +1,13 @@
+// The two messages of a file that cannot be used, with the path as the system writes it and the
+// system's reason.
+#pragma once
+
+#include <QString>
+
+// "Cannot open file "%s". %s"
+[[noreturn]] void ThrowCannotOpen(const QString &path, const QString &reason);
+// "Cannot create file "%s". %s"
+[[noreturn]] void ThrowCannotCreate(const QString &path, const QString &reason);
+
+// The system's text for an errno value.
+QString SystemReason(int error);
