@@ -50,6 +50,8 @@ public:
     // ---- loading ----
     void Button1Click();                      // the open dialog, then openWorkbook
     void openWorkbook(const QString &path);   // everything below the dialog, guarded
+    // The command line's FILE (arguments[1]), loaded once the window has started.
+    void startWith(const QStringList &arguments);
     void CBSelect();
 
     // ---- the list page ----

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -28,6 +29,14 @@ void TMF::Button1Click()
 void TMF::openWorkbook(const QString &path)
 {
     guarded([&] { loadWorkbookFile(path); });
+}
+
+void TMF::startWith(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString path = arguments.at(1);
+    QTimer::singleShot(0, this, [this, path] { openWorkbook(path); });
 }
 
 void TMF::loadWorkbookFile(const QString &path)

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QTimer>
 
 int runWindow(int &argc, char **argv)
 {
@@ -15,11 +14,11 @@ int runWindow(int &argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Тальвиса"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     TMF MF;
     MF.show();
-    if (argc > 1) {
-        const QString path = QString::fromLocal8Bit(argv[1]);
-        QTimer::singleShot(0, &MF, [&MF, path] { MF.openWorkbook(path); });
-    }
+    MF.startWith(arguments);
     return app.exec();
 }

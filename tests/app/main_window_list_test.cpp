@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
@@ -317,4 +318,65 @@ TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
     EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.SrcPath));
     EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.WorkPath));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ListPage, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffers)
+{
+    const struct {
+        int row;
+        bool changed;
+        bool save, cancel, next, previous, back;
+    } cases[] = {
+        {1, false, false, false, true, false, true},  {3, false, false, false, true, true, true},
+        {5, false, false, false, false, true, true},  {1, true, true, true, false, false, false},
+        {3, true, true, true, false, false, false},   {5, true, true, true, false, false, false},
+    };
+    CardPage &card = *w.TS2Page;
+    for (const auto &c : cases) {
+        w.selectRow(c.row);
+        const QString stored = w.records.at(c.row + w.FirstLine - 1);
+        // The same fields in another line form count as a change: the comparison is on the text.
+        w.computation.WorkingCopy = c.changed ? stored.chopped(1) : stored;
+        w.UpdateControls();
+        EXPECT_EQ(shown(card.RSB3), c.save) << c.row << c.changed;
+        EXPECT_EQ(shown(card.RSB1), c.cancel) << c.row << c.changed;
+        EXPECT_EQ(shown(card.RSB4), c.next) << c.row << c.changed;
+        EXPECT_EQ(shown(card.RSB5), c.previous) << c.row << c.changed;
+        EXPECT_EQ(shown(card.RSB2), c.back) << c.row << c.changed;
+    }
+}
+
+TEST(ListPageLoaded, TheCommandLinesFileIsLoadedOnceTheWindowHasStarted)
+{
+    gui::Window win;
+    win->startWith({"otpusk", gui::fixture("list.xls")});
+    ASSERT_TRUE(gui::waitUntil([&win] { return win->employeeCount() == 5; }));
+    EXPECT_EQ(win->Lb_File->text(), "list.xls");
+    EXPECT_TRUE(shown(win->SG));
+
+    gui::Window plain;
+    plain->startWith({"otpusk"});
+    QTest::qWait(30);
+    EXPECT_TRUE(plain->records.isEmpty());
+    EXPECT_TRUE(plain.errors.isEmpty());
+}
+
+TEST(ListPageLoaded, TheProgramStartsItsWindowOnAWorkbookAndKeepsRunning)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    program.setProcessEnvironment(environment);
+    program.start(OTPUSK_BINARY, {gui::fixture("list.xls")});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    if (!program.waitForFinished(3000))
+        program.kill();
+    program.waitForFinished(3000);
 }

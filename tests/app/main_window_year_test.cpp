@@ -1,0 +1,150 @@
+// The planning year on the list page: the years on offer, the calendar rebuilt for the chosen one,
+// the choice kept between runs, every place that starts from it, and the offer to switch when a
+// workbook plans another year.
+#include "gui_test_support.h"
+
+#include "card_page.h"
+#include "record_fields.h"
+#include "sep_rec.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using gui::shown;
+
+namespace {
+
+void chooseYear(TMF &w, int year)
+{
+    const int item = w.CBYear->findData(year);
+    ASSERT_GE(item, 0) << year;
+    w.CBYear->setCurrentIndex(item);
+    emit w.CBYear->activated(item);
+}
+
+QString field(TMF &w, int line, int n)
+{
+    return SplitRec(w.records.at(line)).field(n);
+}
+
+} // namespace
+
+TEST(PlanningYear, OffersEveryYearWithACalendarAndStartsAt2013)
+{
+    gui::Window win;
+    TMF &w = *win.w;
+    QList<int> years;
+    for (int i = 0; i < w.CBYear->count(); ++i)
+        years << w.CBYear->itemData(i).toInt();
+    EXPECT_EQ(years, w.calendarDocuments().years());
+    EXPECT_TRUE(years.contains(2013));
+    EXPECT_TRUE(years.contains(2027));
+    EXPECT_TRUE(std::is_sorted(years.begin(), years.end()));
+    EXPECT_EQ(w.planningYear(), 2013);
+    EXPECT_EQ(w.CBYear->currentData().toInt(), 2013);
+    EXPECT_EQ(w.Lb30->text(), "Тальвиса 2013");
+}
+
+TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembered)
+{
+    {
+        gui::Window win;
+        TMF &w = *win.w;
+        win.loadFixture("list.xls");
+        const QStringList loaded = w.records;
+        chooseYear(w, 2014);
+        EXPECT_EQ(w.planningYear(), 2014);
+        EXPECT_EQ(w.CalYear, 2014);
+        EXPECT_EQ(w.ViewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.calendar.CalYear, 2014);
+        EXPECT_EQ(w.calendar.CalStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.Lb30->text(), "Тальвиса 2014");
+        EXPECT_EQ(w.records, loaded);
+
+        // Opening a card starts its calendar in January of the chosen year.
+        w.selectRow(2);
+        w.SGDblClick();
+        ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+        EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
+        EXPECT_EQ(w.CalYear, 2014);
+        EXPECT_EQ(w.CalMonth, 1);
+        EXPECT_EQ(w.ViewStart, QDate(2014, 1, 1));
+        w.PCM->setCurrentWidget(w.TS1);
+
+        // Recalculating against 2014: every period of this workbook began before the year.
+        w.CalkDoc();
+        ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+        EXPECT_EQ(w.CalYear, 2014);
+        EXPECT_EQ(w.ViewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(field(w, 1, Field::Mark), "W");
+        EXPECT_EQ(field(w, 1, Field::period(1)), "01.05.2013-31.05.2013");
+    }
+    gui::Window again(true, true);
+    EXPECT_EQ(again->planningYear(), 2014);
+    EXPECT_EQ(again->CalYear, 2014);
+    EXPECT_EQ(again->calendar.CalYear, 2014);
+    EXPECT_EQ(again->CBYear->currentData().toInt(), 2014);
+    EXPECT_EQ(again->Lb30->text(), "Тальвиса 2014");
+}
+
+TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitched)
+{
+    gui::Window win;
+    TMF &w = *win.w;
+    win.loadFixture("list.xls");
+    EXPECT_FALSE(shown(w.YearOffer));
+
+    win.loadFixture("year2014.xls"); // three of its four periods start in 2014
+    EXPECT_TRUE(shown(w.YearOffer));
+    EXPECT_EQ(w.offeredYear(), 2014);
+    EXPECT_TRUE(w.YearOfferAccept->text().contains("2014"));
+    EXPECT_EQ(w.planningYear(), 2013);
+    EXPECT_EQ(w.calendar.CalYear, 2013);
+    EXPECT_TRUE(win.errors.isEmpty());
+    EXPECT_TRUE(win.notices.isEmpty()); // a bar on the page, not a box
+
+    QTest::mouseClick(w.YearOfferAccept, Qt::LeftButton);
+    EXPECT_EQ(w.planningYear(), 2014);
+    EXPECT_EQ(w.calendar.CalYear, 2014);
+    EXPECT_FALSE(shown(w.YearOffer));
+
+    // And back: with 2014 chosen, the 2013 workbook brings the offer of 2013, which can be waved off.
+    win.loadFixture("list.xls");
+    EXPECT_EQ(w.offeredYear(), 2013);
+    QTest::mouseClick(w.YearOfferDismiss, Qt::LeftButton);
+    EXPECT_FALSE(shown(w.YearOffer));
+    EXPECT_EQ(w.planningYear(), 2014);
+}
+
+TEST(PlanningYear, ABrokenCalendarOfTheUserIsReportedOnceByNameAndLeftOut)
+{
+    gui::app();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/calendars";
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString broken = folder + "/2031.xml";
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<S><C><D E=\"10.01.2031\" V=\"0\"></C></S>");
+    }
+    gui::Window win;
+    QFile::remove(broken);
+    ASSERT_TRUE(gui::waitUntil([&win] { return !win.notices.isEmpty(); }));
+    QTest::qWait(50);
+    ASSERT_EQ(win.notices.size(), 1);
+    EXPECT_TRUE(win.notices.first().contains(broken)) << win.notices.first().toStdString();
+    EXPECT_EQ(win->CBYear->findData(2031), -1);
+    // Showing the window again (after a minimise, say) says nothing more.
+    win->hide();
+    win->show();
+    QTest::qWait(50);
+    EXPECT_EQ(win.notices.size(), 1);
+}
