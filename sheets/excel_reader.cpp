@@ -123,7 +123,7 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
             workbook = name;
         else if (name == u"\x05SummaryInformation")
             readSummary(storage, name, false);
-        else if (name == u"\x05DocumentSummaryInformation")
+        else if (name == u"\x05" u"DocumentSummaryInformation")
             readSummary(storage, name, true);
     }
     if (workbook.empty())
