@@ -1,0 +1,209 @@
+// Saving, cancelling and moving between employees on the card, the buttons the control-state
+// rules show for it, and the whole road of a user through the sample workbook.
+#include "card_test_support.h"
+
+#include "list_model.h"
+
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace card_test;
+
+namespace {
+
+const QString Main = QStringLiteral("Основной");
+
+// Three employees: two dated periods, one dated period, no dated period.
+QStringList threeEmployees()
+{
+    return {employeeLine(5, QStringLiteral("Иванов Иван"),
+                         {{QStringLiteral("28"), QStringLiteral("01.05.2013-30.05.2013"), Main},
+                          {QStringLiteral("14"), QStringLiteral("01.08.2013-14.08.2013"), QStringLiteral("Дополн")}}),
+            employeeLine(6, QStringLiteral("Петрова Анна"),
+                         {{QStringLiteral("14"), QStringLiteral("10.06.2013-24.06.2013"), Main}}),
+            employeeLine(7, QStringLiteral("Сидоров Пётр"), {{QStringLiteral("7"), QString(), Main}})};
+}
+
+struct CommitTest : ::testing::Test {
+    Window w;
+    void SetUp() override { w.loadSheet(threeEmployees()); }
+    QModelIndex days(int row) const { return w.entitlement()->index(row, EntitlementModel::DaysColumn); }
+    void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(CommitTest, AnOpenedCardIsUnchangedUntilEdited)
+{
+    w.open(1);
+    EXPECT_EQ(w->PCM->currentWidget(), w.card());
+    // The stored line is in the form loading wrote, and the computation rewrites it to the same text.
+    EXPECT_FALSE(w.changed());
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4")) << "the first employee: no previous";
+    EXPECT_EQ(w.card()->Lb5->text(), QStringLiteral("Отдел (1/3)"));
+    EXPECT_EQ(w.card()->Lb1->text(), QStringLiteral("1005"));
+    EXPECT_EQ(w.card()->Lb2->text(), QStringLiteral("Иванов Иван"));
+    EXPECT_EQ(w.card()->Lb3->text(), QStringLiteral("Инженер"));
+    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("42"));
+
+    w.open(2);
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4 RSB5"));
+    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("14"));
+    w.open(3);
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB5")) << "the last employee: no next";
+}
+
+TEST_F(CommitTest, SavingATypedCount)
+{
+    w.open(2);
+    w->DGSetEditText(3, 1, QStringLiteral("21"));
+    const QString copy = w.computation().WorkingCopy;
+    ASSERT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
+    click(w.card()->RSB3);
+    EXPECT_EQ(w.stored(), copy);
+    EXPECT_EQ(w.storedField(Field::period(1)), QStringLiteral("10.06.2013-01.07.2013"));
+    EXPECT_FALSE(w.changed());
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4 RSB5"));
+}
+
+TEST_F(CommitTest, SavingAChosenKindLeavesTheCardUnchanged)
+{
+    w.open(1);
+    w.card()->DG->setCurrentIndex(days(2));
+    w.card()->N5->trigger();
+    ASSERT_TRUE(w.changed());
+    click(w.card()->RSB3);
+    EXPECT_EQ(w.storedField(Field::kind(2)), QStringLiteral("Стаж"));
+    EXPECT_FALSE(w.changed()) << "the saved line and the reopened card's copy have the same form";
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4"));
+}
+
+TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
+{
+    TSepRec rec = SplitRec(w->records.at(1));
+    rec.setField(Field::days(3), QStringLiteral("7"));
+    rec.setField(Field::period(3), QStringLiteral("02.09.2013-08.09.2013"));
+    w->records[1] = Join24(rec);
+    w.open(1);
+    w->Bt4Click();
+    w.card()->DG->setCurrentIndex(days(3));
+    ASSERT_EQ(w.computation().CurPeriod, 3);
+    w->DGSetEditText(3, 3, QStringLiteral("10"));
+    click(w.card()->RSB3);
+    EXPECT_EQ(w.card()->DG->currentIndex().row(), 3);
+    EXPECT_EQ(w.computation().CurPeriod, 3);
+    EXPECT_EQ(w->ViewStart, date(1, 1));
+    EXPECT_FALSE(w.card()->Bt4->isHidden());
+    EXPECT_TRUE(w.card()->Bt2->isHidden());
+    EXPECT_TRUE(w.underlined(date(5, 9)));
+}
+
+TEST_F(CommitTest, SavingWhileTheCurrentRowIsGoneMakesTheLastRowCurrent)
+{
+    w.open(1);
+    w.card()->N7->trigger();
+    w.card()->DG->setCurrentIndex(days(3));
+    ASSERT_EQ(w.computation().CurPeriod, 3);
+    click(w.card()->RSB3);
+    EXPECT_EQ(w.storedField(Field::LineCount), QStringLiteral("3")) << "the added row's line count";
+    EXPECT_EQ(w.entitlement()->rowCount(), 3) << "the empty row is not computed again";
+    EXPECT_EQ(w.card()->DG->currentIndex().row(), 2);
+    EXPECT_EQ(w.computation().CurPeriod, 2);
+    // The recomputation writes its own line count, so the card offers to save that too.
+    EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
+    EXPECT_TRUE(w.changed());
+}
+
+TEST_F(CommitTest, CancellingBringsBackADeletedPeriod)
+{
+    w.open(1);
+    const QString storedBefore = w.stored();
+    w.card()->DG->setCurrentIndex(days(2));
+    w.card()->N8->trigger();
+    ASSERT_EQ(w.entitlement()->rowCount(), 2);
+    ASSERT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
+    click(w.card()->RSB1);
+    EXPECT_EQ(w.stored(), storedBefore);
+    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(w.computation().CurPeriod, 1);
+    EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
+    EXPECT_FALSE(w.changed());
+}
+
+TEST_F(CommitTest, MovingBetweenEmployees)
+{
+    w.open(1);
+    click(w.card()->RSB4);
+    EXPECT_EQ(w->selectedRow(), 2);
+    EXPECT_EQ(w.card()->Lb2->text(), QStringLiteral("Петрова Анна"));
+    EXPECT_EQ(w.entitlement()->rowCount(), 2);
+    click(w.card()->RSB4);
+    EXPECT_EQ(w->selectedRow(), 3);
+    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("7"));
+    w->RSB4Click();
+    EXPECT_EQ(w->selectedRow(), 3) << "no one after the last";
+    click(w.card()->RSB5);
+    click(w.card()->RSB5);
+    EXPECT_EQ(w->selectedRow(), 1);
+    w->RSB5Click();
+    EXPECT_EQ(w->selectedRow(), 1);
+    EXPECT_EQ(w.card()->Lb2->text(), QStringLiteral("Иванов Иван"));
+
+    click(w.card()->RSB2);
+    EXPECT_EQ(w->PCM->currentWidget(), w->TS1);
+    EXPECT_EQ(w->selectedRow(), 1);
+}
+
+TEST(CardCommitOneEmployee, NeitherNextNorPreviousIsOffered)
+{
+    Window w;
+    w.loadSheet({employeeLine(5, QStringLiteral("Один"), {{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"), Main}})});
+    w.open(1);
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2"));
+}
+
+// A new user's road: a card of the sample workbook shows the year's holidays and the employee's
+// vacations in their kinds' colours; a click moves a period, a typed count and a chosen kind
+// change it, and after the save the list shows the new dates.
+TEST(CardSampleWorkbook, OpenEditSaveAndFindItInTheList)
+{
+    Window w;
+    w.loadFixture(QStringLiteral("list.xls"));
+    ASSERT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
+    ASSERT_GE(w->employeeCount(), 2);
+    w.open(2);   // Петрова Анна: 28 days from 10.06.2013
+    ASSERT_EQ(w.card()->Lb2->text(), QStringLiteral("Петрова Анна Сергеевна"));
+    EXPECT_EQ(w.background(date(1, 1)), QColor(255, 0, 0)) << "New Year holidays";
+    EXPECT_EQ(w.background(date(12, 6)), QColor(255, 0, 0)) << "a holiday inside the vacation";
+    EXPECT_EQ(w.background(date(11, 6)), QColor(3, 165, 32)) << "the vacation in the colour of its kind";
+    EXPECT_EQ(w.background(date(9, 6)), QColor(255, 255, 255));
+
+    const QModelIndex start = w.cellOf(date(1, 7));
+    QTest::mouseClick(w.card()->SGC->viewport(), Qt::LeftButton, {}, w.card()->SGC->visualRect(start).center());
+    EXPECT_EQ(w.background(date(11, 6)), QColor(255, 255, 255));
+    EXPECT_EQ(w.background(date(1, 7)), QColor(3, 165, 32));
+
+    QTableView *grid = w.card()->DG;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(w.entitlement()->index(1, EntitlementModel::DaysColumn)).center());
+    QTest::keyClick(grid, Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    w.card()->N9->trigger();
+    EXPECT_EQ(w.background(date(1, 7)), QColor(166, 202, 240)) << "КолДоговор is sky blue";
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
+
+    QTest::mouseClick(w.card()->RSB3, Qt::LeftButton);
+    EXPECT_EQ(w.storedField(Field::period(1)), QStringLiteral("01.07.2013-21.07.2013"));
+    EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
+    EXPECT_EQ(w.storedField(Field::kind(1)), QStringLiteral("КолДоговор"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4 RSB5"));
+
+    QTest::mouseClick(w.card()->RSB2, Qt::LeftButton);
+    ASSERT_EQ(w->PCM->currentWidget(), w->TS1);
+    const QModelIndex periods = w->SGModel->index(1, 3);
+    EXPECT_TRUE(periods.data().toString().contains(QStringLiteral("01.07.2013-21.07.2013")))
+        << periods.data().toString().toStdString();
+    EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
+}
