@@ -46,7 +46,7 @@ QString messageOf(const std::function<void()> &action)
 }
 
 // Points the temporary directory at a scratch folder for the duration of a test.
-class ScratchTemp : public ::testing::Test {
+class WorkingCopyDirTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -125,7 +125,7 @@ TEST(F_C, FailuresCarryThePathAndTheSystemsReason)
               QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(unreachable));
 }
 
-TEST_F(ScratchTemp, WorkingCopyLivesInAnOwnerOnlyDirectory)
+TEST_F(WorkingCopyDirTest, WorkingCopyLivesInAnOwnerOnlyDirectory)
 {
     const QString path = WorkingCopyPath();
     EXPECT_EQ(path, privateName() + QStringLiteral("/Temp_Excel.xls"));
@@ -137,7 +137,7 @@ TEST_F(ScratchTemp, WorkingCopyLivesInAnOwnerOnlyDirectory)
     EXPECT_EQ(modeOf(privateName()), mode_t(0700));
 }
 
-TEST_F(ScratchTemp, ALinkPlantedAtTheDirectorysNameIsNotUsed)
+TEST_F(WorkingCopyDirTest, ALinkPlantedAtTheDirectorysNameIsNotUsed)
 {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.path(), privateName()));
@@ -149,7 +149,7 @@ TEST_F(ScratchTemp, ALinkPlantedAtTheDirectorysNameIsNotUsed)
     EXPECT_EQ(WorkingCopyDir(), dir);  // later loads of the run use the same one
 }
 
-TEST_F(ScratchTemp, ADirectoryOfAnotherUserIsNotUsed)
+TEST_F(WorkingCopyDirTest, ADirectoryOfAnotherUserIsNotUsed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to hand a directory to another user";
