@@ -4,6 +4,8 @@
 #include "compound_file.h"
 #include "sheets_error.h"
 
+#include <algorithm>
+
 namespace cfb {
 
 namespace {
@@ -78,9 +80,10 @@ DirectoryEntry parseDirectoryEntry(std::span<const std::uint8_t> raw, std::uint1
     if (majorVersion < 4)
         e.size &= 0xFFFFFFFFu;
 
-    // The length counts the terminating zero; a length that is odd or too long is
-    // read as far as the 32 characters the field holds.
-    const std::size_t maxChars = std::min<std::size_t>(nameBytes / 2, 32);
+    // The length counts the terminating zero. A length that is odd or too long is
+    // read as far as the 32 characters the field holds, and a writer that left it
+    // zero still has its name read up to the terminator.
+    const std::size_t maxChars = nameBytes == 0 ? 32 : std::min<std::size_t>(nameBytes / 2, 32);
     in.seek(0);
     for (std::size_t i = 0; i < maxChars; ++i) {
         const char16_t c = in.u16();

@@ -57,10 +57,6 @@ Header readHeader(const ByteSource &source)
     return h;
 }
 
-}
-
-namespace cfb {
-
 void readSector(const ByteSource &source, const SectorLayout &layout, std::uint32_t sector,
                 std::span<std::uint8_t> out, std::uint8_t fill)
 {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace cfb {
 
@@ -49,10 +50,6 @@ bool hasSignature(const ByteSource &source);
 // Reads and checks the header; a source that is not a well-formed compound file
 // throws SheetsError with the container message.
 Header readHeader(const ByteSource &source);
-
-}
-
-namespace cfb {
 
 // Where the sectors of one file lie: sector s starts at (s + 1) * sector size, the
 // header filling the place of sector -1. Only sectors whose first byte lies in the

@@ -23,6 +23,7 @@ enum class SeekOrigin { Begin, Current, End };
 // reading copies straight from the source in runs of adjacent sectors.
 class CompoundStream {
 public:
+    // The stream's size, or less when the file ends inside the stream's last sector.
     std::uint64_t size() const { return size_; }
     // Copies up to n bytes from the current position; fewer at the end of the stream.
     std::size_t read(void *dst, std::size_t n);
@@ -52,7 +53,8 @@ public:
     CompoundFile(CompoundFile &&) noexcept;
     CompoundFile &operator=(CompoundFile &&) noexcept;
 
-    // The names of the root's children, streams and storages, in directory order.
+    // The names of the root's children, streams and storages, in the order of the
+    // directory's tree (left to right: sorted, in a well-formed file).
     std::vector<std::u16string> topLevelNames() const;
     // nullptr when the root has no stream of that name; names compare as [MS-CFB]
     // does (upper-case folding). A stream whose sectors are broken throws.

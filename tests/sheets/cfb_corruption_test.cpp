@@ -199,6 +199,8 @@ const std::vector<Damage> &damages()
         {"stream name longer than its field is cut at 32 characters",
          [](CfbImage &i) { i.putU16(entry(i, 1, 64), 0xFFFF); }, Failure::None},
         {"stream name length odd", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 17); }, Failure::None},
+        {"stream name length zero", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 0); }, Failure::None},
+        {"stream name length cuts the name", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 8); }, Failure::Workbook},
         {"mini stream start past its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::kStart), 8); }, Failure::Summary},
         {"mini stream longer than its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::kSize), 4000); }, Failure::Summary},
         {"root size cut below the mini stream", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::kSize), 128); }, Failure::Summary},
