@@ -4,7 +4,9 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 int runWindow(int &argc, char **argv)
 {
@@ -13,6 +15,12 @@ int runWindow(int &argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("otpusk"));
     QApplication::setApplicationDisplayName(QStringLiteral("Тальвиса"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Qt's own dialogs (the open dialog, the message boxes) in Russian, when the translations are
+    // installed; without them they stay in English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -164,4 +164,6 @@ TEST(MainWindowPictures, WritesTheStartAndTheLoadedListPage)
     win->grab().save(folder + "/otpusk_list.png");
     win->SB_Calc->click();
     win->grab().save(folder + "/otpusk_recalculated.png");
+    win->SGDblClick();
+    win->grab().save(folder + "/otpusk_card.png");
 }
