@@ -27,6 +27,8 @@ void TMSExcel::readLabelSst()
     deliverCell(at.Row, at.Column, at.XF, alignmentOfXF(at.XF), sharedStringValue(index), ictString, true);
 }
 
+// LABEL, and RSTRING, the label with formatting runs after its text: the runs
+// only colour the text, which is all the store keeps.
 void TMSExcel::readLabel()
 {
     ByteCursor cursor(recordBytes());

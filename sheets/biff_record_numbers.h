@@ -12,7 +12,7 @@ inline constexpr std::uint16_t BLANK2 = 0x0001, INTEGER2 = 0x0002, NUMBER2 = 0x0
                                FILEPASS = 0x002F, CONTINUE = 0x003C, CODEPAGE = 0x0042,
                                XF2 = 0x0043, OBJ = 0x005D, COLINFO = 0x007D, RK_OLD = 0x007E,
                                BOUNDSHEET = 0x0085, SHRFMLA = 0x00BC, MULRK = 0x00BD,
-                               MULBLANK = 0x00BE, XF = 0x00E0, SST = 0x00FC, LABELSST = 0x00FD,
+                               MULBLANK = 0x00BE, RSTRING = 0x00D6, XF = 0x00E0, SST = 0x00FC, LABELSST = 0x00FD,
                                EXCEL9FILE = 0x01C0, DIMENSIONS = 0x0200, NUMBER = 0x0203,
                                LABEL = 0x0204, BOOLERR = 0x0205, FORMULA = 0x0206,
                                STRING = 0x0207, ROW = 0x0208, BOF3 = 0x0209, ARRAY = 0x0221,

@@ -277,7 +277,8 @@ bool TMSExcel::interpretRecord()
     case Rec::FORMAT: readFormat(); return true;
     case Rec::SST: readSST(); return true;
     case Rec::LABELSST: readLabelSst(); return true;
-    case Rec::LABEL: readLabel(); return true;
+    case Rec::LABEL:
+    case Rec::RSTRING: readLabel(); return true;
     case Rec::NUMBER: readNumber(); return true;
     case Rec::RK:
     case Rec::RK_OLD: readRK(); return true;

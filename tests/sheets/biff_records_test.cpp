@@ -235,6 +235,15 @@ TEST(BiffRecords, Biff5FormatsAndFormulaStrings)
     EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 1), TCellValue::Wide(u"Да!"));
 }
 
+TEST(BiffRecords, RichTextLabelsKeepTheirText)
+{
+    // BIFF5 RSTRING: 8-bit text, then a count byte and two-byte formatting runs.
+    const Bytes rich5 = record(0x00D6, BiffData().u16(0).u16(0).u16(15).u16(3).u8(0xC4).u8(0xE0).u8(0xE9)
+                                          .u8(1).u8(0).u8(1).b);
+    auto reader = readBytes(biff::compound(biff::workbook(biff::defaultXFs(), {{u"S", rich5}}, true), u"Book"));
+    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Wide(u"Дай"));
+}
+
 // BIFF2: cells with attribute bytes, INTEGER, 8-bit labels, COLWIDTH, formulas.
 TEST(BiffRecords, Biff2Records)
 {
