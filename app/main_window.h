@@ -6,6 +6,7 @@
 #include "period_computation.h"
 #include "production_calendar.h"
 #include "recalc_all.h"
+#include "window_guards.h"
 #include "workbook_loader.h"
 
 #include <QDate>
@@ -196,13 +197,13 @@ private:
     bool m_problemsReported = false;
 };
 
-#include "window_guards.h"
-
 template <class F> void TMF::guarded(F &&f)
 {
     try {
         f();
     } catch (const std::exception &e) {
         reportError(errorText(e));
+    } catch (...) {
+        reportError(QStringLiteral("Внутренняя ошибка программы"));
     }
 }

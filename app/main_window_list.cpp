@@ -52,8 +52,6 @@ void TMF::sizeListRows()
 
 void TMF::CBSelect()
 {
-    for (int c = 0; c < ListModel::ColumnCount; ++c)
-        SG->setColumnWidth(c, ListModel::ColumnWidths[size_t(c)]);
     // The selector leaves out the skipped worksheet, so its item is paired with the worksheet's
     // own number, not with its position in the selector.
     const int item = CB->currentIndex();
@@ -73,6 +71,8 @@ void TMF::CBSelect()
             LastLine = i;
     }
     SGModel->endChange();
+    for (int c = 0; c < ListModel::ColumnCount; ++c)
+        SG->setColumnWidth(c, ListModel::ColumnWidths[size_t(c)]);
     sizeListRows();
     if (employeeCount() > 0)
         selectRow(1);

@@ -254,13 +254,15 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
         QMessageBox::critical(&w, QStringLiteral("otpusk"), message);
     };
     QString shownText;
-    QTimer::singleShot(50, [&shownText] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shownText, &closer] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             shownText = box->text();
+            closer.stop();
             box->accept();
         }
     });
+    closer.start(20);
     QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
     EXPECT_EQ(shownText, "'1x' is not a valid integer value");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
