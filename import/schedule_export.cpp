@@ -92,35 +92,16 @@ void writeHeadings(SheetBuilder &out, const QString &department, int planningYea
     }
 }
 
-QStringList periodFields(const TSepRec &rec, int (*field)(int))
-{
-    QStringList values;
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        values.append(rec.field(field(k)));
-    return values;
-}
-
-void writeEmployee(SheetBuilder &out, std::uint32_t row, const TSepRec &rec)
-{
-    out.value(row, 0, rec.field(Field::OrderNumber));
-    out.text(row, 1, rec.field(Field::Position));
-    out.text(row, 2, rec.field(Field::FullName));
-    out.value(row, 3, rec.field(Field::PersonnelNumber));
-    out.value(row, DaysColumn, JoinCellValues(periodFields(rec, Field::days)));
-    out.text(row, PeriodsColumn, JoinCellValues(periodFields(rec, Field::period)));
-    out.text(row, KindsColumn, JoinCellValues(periodFields(rec, Field::kind)));
-}
-
-} // namespace
-
-QString JoinCellValues(const QStringList &values)
+// The joining of JoinCellValues over any sequence of values, so a line's fields are joined
+// where they stand.
+template <class Value> QString joinValues(int count, Value &&valueAt)
 {
     QString joined;
     qsizetype pendingEmpty = 0;  // empty values met since the last non-empty one
     bool any = false;
-    for (const QString &raw : values) {
+    for (int i = 0; i < count; ++i) {
         // Blanks at a value's ends would change the length of the runs that separate values.
-        const QString value = TrimBlanks(raw);
+        const QString value = TrimBlanks(valueAt(i));
         if (value.isEmpty()) {
             ++pendingEmpty;
             continue;
@@ -136,56 +117,101 @@ QString JoinCellValues(const QStringList &values)
     return joined;
 }
 
+QString joinPeriodFields(const TSepRec &rec, int (*field)(int))
+{
+    return joinValues(Field::MaxPeriods, [&](int i) { return rec.field(field(i + 1)); });
+}
+
+void writeEmployee(SheetBuilder &out, std::uint32_t row, const TSepRec &rec)
+{
+    out.value(row, 0, rec.field(Field::OrderNumber));
+    out.text(row, 1, rec.field(Field::Position));
+    out.text(row, 2, rec.field(Field::FullName));
+    out.value(row, 3, rec.field(Field::PersonnelNumber));
+    out.value(row, DaysColumn, joinPeriodFields(rec, Field::days));
+    out.text(row, PeriodsColumn, joinPeriodFields(rec, Field::period));
+    out.text(row, KindsColumn, joinPeriodFields(rec, Field::kind));
+}
+
+} // namespace
+
+QString JoinCellValues(const QStringList &values)
+{
+    return joinValues(int(values.size()), [&](int i) { return values.at(i); });
+}
+
 xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
                                int planningYear)
 {
-    // The employee lines of each worksheet in the list's order (reordering moves texts between
-    // lines, so the order is the list's, not the row numbers').
-    QHash<QString, std::vector<TSepRec>> linesOfSheet;
-    for (const QString &line : records) {
-        TSepRec rec = SplitRec(line);
-        if (!IsHeaderLine(rec))
-            linesOfSheet[rec.field(Field::SheetIndex)].push_back(std::move(rec));
-    }
-
     xls::Workbook book;
     book.sheets.reserve(sheets.size());
+    struct Target {
+        std::size_t sheet;
+        std::uint32_t employees = 0;
+    };
+    QHash<QString, Target> bySheetIndex;
     for (const SheetEntry &entry : sheets) {
+        bySheetIndex.insert(QString::number(entry.sheetIndex), Target{book.sheets.size()});
         xls::Worksheet &sheet = book.sheets.emplace_back();
         sheet.name = entry.caption.toStdU16String();
         for (std::uint16_t c = 0; c < std::size(ColumnWidths); ++c)
             if (ColumnWidths[c] != 0)
                 sheet.columnWidths.push_back({c, std::uint16_t(ColumnWidths[c] * 256)});
+        SheetBuilder out(sheet);
+        writeHeadings(out, entry.caption, planningYear);
+    }
 
-        const std::vector<TSepRec> &lines = linesOfSheet[QString::number(entry.sheetIndex)];
-        if (HeadingRows + lines.size() > xls::kMaxRows)
+    // One pass in the list's order, each line to the worksheet its sheet index names: reordering
+    // moves texts between lines, so the order is the list's, not that of the row numbers.
+    TSepRec rec;
+    for (const QString &line : records) {
+        SplitRec(line, RecordSeparator, rec);
+        if (IsHeaderLine(rec))
+            continue;
+        const auto target = bySheetIndex.find(rec.field(Field::SheetIndex));
+        if (target == bySheetIndex.end())
+            continue;
+        const std::uint32_t row = HeadingRows + target->employees++;
+        if (row < xls::kMaxRows) {
+            SheetBuilder out(book.sheets[target->sheet]);
+            writeEmployee(out, row, rec);
+        }
+    }
+
+    for (const SheetEntry &entry : sheets) {
+        const Target &target = bySheetIndex[QString::number(entry.sheetIndex)];
+        if (HeadingRows + target.employees > xls::kMaxRows)
             throw CoreError(QStringLiteral("The worksheet \"%1\" has %2 employees; an Excel 97-2003 "
                                            "worksheet holds at most %3")
                                 .arg(entry.caption)
-                                .arg(lines.size())
+                                .arg(target.employees)
                                 .arg(xls::kMaxRows - HeadingRows));
-        sheet.cells.reserve(HeadingRows * 10 + lines.size() * 7);
-        SheetBuilder out(sheet);
-        writeHeadings(out, entry.caption, planningYear);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            writeEmployee(out, HeadingRows + std::uint32_t(i), lines[i]);
-        if (!lines.empty())
-            out.keepRow(HeadingRows + std::uint32_t(lines.size()) - 1);
+        if (target.employees > 0)
+            SheetBuilder(book.sheets[target.sheet]).keepRow(HeadingRows + target.employees - 1);
     }
     return book;
 }
 
-QByteArray ScheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
-                       int planningYear)
+namespace {
+
+std::vector<std::uint8_t> scheduleFile(const QStringList &records, const std::vector<SheetEntry> &sheets,
+                                       int planningYear)
 {
-    std::vector<std::uint8_t> bytes;
     try {
-        bytes = xls::writeXls(ScheduleWorkbook(records, sheets, planningYear));
+        return xls::writeXls(ScheduleWorkbook(records, sheets, planningYear));
     } catch (const CoreError &) {
         throw;
     } catch (const std::exception &error) {
         throw CoreError(QString::fromUtf8(error.what()));
     }
+}
+
+} // namespace
+
+QByteArray ScheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
+                       int planningYear)
+{
+    const std::vector<std::uint8_t> bytes = scheduleFile(records, sheets, planningYear);
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 
@@ -203,7 +229,8 @@ void SaveSchedule(const QString &target, const QStringList &protectedFiles,
                   int planningYear)
 {
     CheckSaveTarget(target, protectedFiles);
-    WriteFileAtomically(target, ScheduleXls(records, sheets, planningYear));
+    const std::vector<std::uint8_t> bytes = scheduleFile(records, sheets, planningYear);
+    WriteFileAtomically(target, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 QString ProposedSaveName(const QString &srcPath)

@@ -1,0 +1,98 @@
+// Speed of saving the schedule: 65,536 employees (16 worksheets of 4,096, each employee with
+// five periods) as the bytes of an Excel 97-2003 file, and written to disk.
+#include "schedule_export.h"
+#include "text_conversions.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int PerSheet = 4096;
+
+struct Schedule {
+    QStringList records;
+    std::vector<SheetEntry> sheets;
+};
+
+Schedule schedule(int employees)
+{
+    Schedule out;
+    out.records.reserve(employees + employees / PerSheet + 1);
+    const QDate yearStart(2013, 1, 1);
+    for (int e = 0; e < employees; ++e) {
+        const int sheet = e / PerSheet;
+        if (e % PerSheet == 0) {
+            const QString name = QStringLiteral("Отдел %1").arg(sheet + 1);
+            out.sheets.push_back({name, sheet});
+            out.records.append(QStringLiteral("%1~0~%2~%3").arg(sheet).arg(name).arg(PerSheet + 4));
+        }
+        QStringList fields{QString::number(sheet), QString::number(5 + e % PerSheet), QStringLiteral("x"),
+                           QString::number(1 + e % PerSheet), QStringLiteral("Инженер-конструктор"),
+                           QStringLiteral("Сотрудникова Анна Сергеевна %1").arg(e), QString::number(10000 + e),
+                           QStringLiteral("5")};
+        for (int k = 1; k <= 5; ++k)
+            fields.append(k == 3 ? QString() : QString::number(1 + (e + 7 * k) % 28));
+        for (int k = 1; k <= 5; ++k) {
+            const QDate start = yearStart.addDays((e * 13 + k * 67) % 330);
+            fields.append(k == 3 ? QString() : DateToStr(start) + QChar(u'-') + DateToStr(start.addDays(14)));
+        }
+        for (const char16_t *kind : {u"Основной", u"Дополн", u"", u"Вредность", u"Стаж"})
+            fields.append(QString::fromUtf16(kind));
+        out.records.append(fields.join(QChar(u'~')) + QStringLiteral("~~"));
+    }
+    return out;
+}
+
+void BM_ScheduleXls(benchmark::State &state)
+{
+    const Schedule s = schedule(int(state.range(0)));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray file = ScheduleXls(s.records, s.sheets, 2013);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["file_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_ScheduleXls)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// The two halves of ScheduleXls: the record lines laid out as a workbook model, and the model
+// written as BIFF8 records in a compound file.
+void BM_ScheduleWorkbook(benchmark::State &state)
+{
+    const Schedule s = schedule(int(state.range(0)));
+    for (auto _ : state) {
+        const xls::Workbook book = ScheduleWorkbook(s.records, s.sheets, 2013);
+        benchmark::DoNotOptimize(book.sheets.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ScheduleWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+void BM_WriteXls(benchmark::State &state)
+{
+    const Schedule s = schedule(int(state.range(0)));
+    const xls::Workbook book = ScheduleWorkbook(s.records, s.sheets, 2013);
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> file = xls::writeXls(book);
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WriteXls)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSchedule(benchmark::State &state)
+{
+    const Schedule s = schedule(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
+    for (auto _ : state)
+        SaveSchedule(target, {}, s.records, s.sheets, 2013);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveSchedule)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+} // namespace
