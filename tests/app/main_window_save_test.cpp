@@ -1,0 +1,131 @@
+// The save button through the real window: the sample workbook recalculated and saved under
+// the proposed name loads back unchanged; the loaded workbook is never written over; an
+// existing file is replaced only when the user agrees.
+#include "gui_test_support.h"
+
+#include "load_xls.h"
+#include "record_fields.h"
+#include "sep_rec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Fields 4 to 7 and 9 to 23 of every employee line, in order.
+QList<QStringList> employees(const QStringList &records)
+{
+    QList<QStringList> out;
+    for (const QString &line : records) {
+        const TSepRec rec = SplitRec(line);
+        if (rec.field(Field::HeaderMarker) == QStringLiteral("0"))
+            continue;
+        QStringList fields;
+        for (int n = Field::OrderNumber; n <= Field::kind(Field::MaxPeriods); ++n)
+            if (n != Field::LineCount)
+                fields << rec.field(n);
+        out << fields;
+    }
+    return out;
+}
+
+struct SavePage : ::testing::Test {
+    QTemporaryDir dir;
+    QString source = dir.filePath(QStringLiteral("график_отпусков.xls"));
+    gui::Window win;
+    TMF &w = *win.w;
+    QStringList proposed;
+    QString answer;  // what the save dialog returns
+    QStringList questions;
+    bool agree = false;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(sample, source));
+        win.load(source);
+        ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+        w.chooseSaveFile = [this](const QString &path) {
+            proposed << path;
+            return answer;
+        };
+        w.confirm = [this](const QString &question) {
+            questions << question;
+            return agree;
+        };
+    }
+    void save() { QTest::mouseClick(w.SB_Save, Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
+{
+    QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
+    const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
+    answer = target;
+    save();
+
+    EXPECT_EQ(proposed, QStringList{target});
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    const LoadResult reloaded = LoadXLS(target);
+    EXPECT_EQ(employees(reloaded.records), employees(w.records));
+    ASSERT_EQ(reloaded.sheets.size(), w.sheets.size());
+    for (std::size_t s = 0; s < w.sheets.size(); ++s)
+        EXPECT_EQ(reloaded.sheets[s].caption, w.sheets[s].caption);
+}
+
+TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
+{
+    const QByteArray original = readAll(source);
+    for (const QString &target : {source, w.WorkPath}) {
+        win.errors.clear();
+        answer = target;
+        save();
+        ASSERT_EQ(win.errors.size(), 1);
+        EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("The schedule is not saved over")));
+    }
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(readAll(source), original);
+    EXPECT_EQ(readAll(w.WorkPath), original);
+}
+
+TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    const QString target = dir.filePath(QStringLiteral("расчет.xls"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    answer = target;
+
+    agree = false;
+    save();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.value(0).contains(QStringLiteral("«расчет.xls»")));
+    EXPECT_EQ(readAll(target), QByteArray("old"));
+
+    agree = true;
+    save();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(employees(LoadXLS(target).records), employees(w.records));
+
+    // Cancelling the dialog does nothing; a name without an extension gets ".xls".
+    answer.clear();
+    save();
+    EXPECT_EQ(questions.size(), 2);
+    answer = dir.filePath(QStringLiteral("без_расширения"));
+    save();
+    EXPECT_TRUE(QFileInfo::exists(answer + QStringLiteral(".xls")));
+    EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+}
