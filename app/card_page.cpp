@@ -6,6 +6,7 @@
 #include "entitlement_delegate.h"
 #include "entitlement_grid.h"
 #include "entitlement_model.h"
+#include "kind_color.h"
 #include "vacation_kinds.h"
 #include "window_background.h"
 
@@ -15,6 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 static void initCardResources() { Q_INIT_RESOURCE(card_resources); }
@@ -53,13 +56,23 @@ QLabel *label(QWidget *parent, const QString &text, QPoint place, const QFont &f
     return result;
 }
 
+// A caption before a value: it ends just short of the values' column, whatever the font's width,
+// so a wider fallback font never runs it into its value.
+QLabel *caption(QWidget *parent, const QString &text, int y, const QFont &font)
+{
+    constexpr int captionsEnd = 104;
+    QLabel *result = label(parent, text, {0, y}, font, Navy);
+    result->move(captionsEnd - result->width(), y);
+    return result;
+}
+
 // A value label: the width it may fill is fixed, so a long text is cut rather than running into
 // the entitlement grid; the whole text is in the tooltip.
-QLabel *valueLabel(QWidget *parent, const QString &text, QRect place, const QFont &font,
+QLabel *valueLabel(QWidget *parent, const QString &text, QPoint place, int width, const QFont &font,
                    const QColor &colour = Qt::black)
 {
-    QLabel *result = label(parent, text, place.topLeft(), font, colour);
-    result->setGeometry(place);
+    QLabel *result = label(parent, text, place, font, colour);
+    result->resize(width, result->height());
     return result;
 }
 
@@ -90,6 +103,18 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
     return button;
+}
+
+// A swatch of the colour the grids give a kind, so the menu shows what a choice will look like.
+QIcon kindSwatch(const QString &kind)
+{
+    QPixmap swatch(14, 14);
+    swatch.fill(Qt::transparent);
+    QPainter painter(&swatch);
+    painter.setPen(QColor(0, 0, 80, 140));
+    painter.setBrush(QColor::fromRgb(KindColor(kind)));
+    painter.drawRect(1, 1, 11, 11);
+    return QIcon(swatch);
 }
 
 void setFixedSections(QHeaderView *header, int size)
@@ -149,18 +174,19 @@ CardPage::CardPage(QWidget *parent) : QWidget(parent)
     const QFont tahoma = fontOf(QStringLiteral("Tahoma"), 11);
     Panel1->setFont(tahoma);
 
-    Lb12 = label(Panel1, QStringLiteral("Подразделение :"), {13, 19}, tahoma, Navy);
-    Lb5 = valueLabel(Panel1, QStringLiteral("Подразделение"), {108, 19, 345, 18}, tahoma);
-    Lb7 = label(Panel1, QStringLiteral("Таб № :"), {59, 42}, tahoma, Navy);
-    Lb1 = valueLabel(Panel1, QStringLiteral("Таб№"), {108, 42, 345, 18}, tahoma);
-    Lb10 = label(Panel1, QStringLiteral("ФИО :"), {70, 65}, tahoma, Navy);
-    Lb2 = valueLabel(Panel1, QStringLiteral("ФИО"), {108, 63, 345, 20},
+    Lb12 = caption(Panel1, QStringLiteral("Подразделение :"), 19, tahoma);
+    Lb5 = valueLabel(Panel1, QStringLiteral("Подразделение"), {108, 19}, 345, tahoma);
+    Lb7 = caption(Panel1, QStringLiteral("Таб № :"), 42, tahoma);
+    Lb1 = valueLabel(Panel1, QStringLiteral("Таб№"), {108, 42}, 345, tahoma);
+    Lb10 = caption(Panel1, QStringLiteral("ФИО :"), 65, tahoma);
+    Lb2 = valueLabel(Panel1, QStringLiteral("ФИО"), {108, 64}, 345,
                      fontOf(QStringLiteral("Verdana"), 12), QColor(128, 0, 0));
-    Lb11 = label(Panel1, QStringLiteral("Должн Проф :"), {28, 88}, tahoma, Navy);
-    Lb3 = valueLabel(Panel1, QStringLiteral("Должн Проф"), {108, 88, 345, 18}, tahoma);
+    Lb11 = caption(Panel1, QStringLiteral("Должн Проф :"), 88, tahoma);
+    Lb3 = valueLabel(Panel1, QStringLiteral("Должн Проф"), {108, 88}, 345, tahoma);
     Lb8 = label(Panel1, QStringLiteral("Всего :"), {757, 24}, fontOf(QStringLiteral("Arial"), 12, true));
-    Lb9 = valueLabel(Panel1, QStringLiteral("45"), {745, 44, 64, 32},
-                     fontOf(QStringLiteral("Arial"), 21, true), QColor(255, 255, 0));
+    Lb9 = label(Panel1, QStringLiteral("45"), {745, 44}, fontOf(QStringLiteral("Arial"), 21, true),
+                QColor(255, 255, 0));
+    Lb9->resize(64, Lb9->height());
     Lb9->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     // The entitlement grid.
@@ -184,6 +210,7 @@ CardPage::CardPage(QWidget *parent) : QWidget(parent)
     for (int tag = 0; tag < 6; ++tag) {
         *kinds[tag] = PM2->addAction(VacationKinds::captions()[std::size_t(tag)]);
         (*kinds[tag])->setData(tag);
+        (*kinds[tag])->setIcon(kindSwatch(VacationKinds::captions()[std::size_t(tag)]));
     }
     N6 = PM2->addSeparator();
     N7 = PM2->addAction(QStringLiteral("Добавить строку"));
