@@ -84,15 +84,14 @@ void TMF::setPlanningYear(int year)
     CBYear->setCurrentIndex(CBYear->findData(year));
     Lb30->setText(QStringLiteral("Тальвиса %1").arg(year));
     Lb30->adjustSize();
-    if (m_offeredYear == year) {
-        m_offeredYear = 0;
-        YearOffer->hide();
-    }
     CalYear = year;
     CalMonth = 1;
     ViewStart = QDate(year, 1, 1);
     Calend_Dni();
     SG->viewport()->update();
+    // An offer still on show is asked again against the new year (and goes once it is taken).
+    if (!YearOffer->isHidden())
+        offerYearOf(records);
 }
 
 void TMF::offerYearOf(const QStringList &lines)

@@ -110,6 +110,11 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
     EXPECT_TRUE(win.errors.isEmpty());
     EXPECT_TRUE(win.notices.isEmpty()); // a bar on the page, not a box
 
+    // Another year chosen by hand: the offer stands, now against that year.
+    chooseYear(w, 2015);
+    EXPECT_EQ(w.offeredYear(), 2014);
+    EXPECT_TRUE(w.YearOfferText->text().contains("2015")) << w.YearOfferText->text().toStdString();
+
     QTest::mouseClick(w.YearOfferAccept, Qt::LeftButton);
     EXPECT_EQ(w.planningYear(), 2014);
     EXPECT_EQ(w.calendar.CalYear, 2014);
