@@ -15,7 +15,11 @@ import subprocess
 import sys
 import tempfile
 
-import xlrd
+try:
+    import xlrd
+except ImportError:
+    print("python3-xlrd is not installed", file=sys.stderr)
+    sys.exit(77)
 
 TITLES = ["№ п/п", "Должность", "Фамилия, имя, отчество", "Табельный номер",
           "Количество календарных дней", "Период отпуска", "", "", "", "Вид отпуска"]
