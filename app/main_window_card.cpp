@@ -176,6 +176,11 @@ void TMF::fillCard(bool keepWorkingCopy)
     }
     if (!problems.isEmpty())
         TS2Page->showStatus(problems.join(QChar(u'\n')));
+
+    // A card opens on period 1: the grid's current row starts there too, so the row the kinds
+    // and Delete act on is the underlined one, not a row left over from the previous card.
+    if (!keepWorkingCopy)
+        TS2Page->DG->setCurrentIndex(TS2Page->DGModel->index(1, EntitlementModel::DaysColumn));
 }
 
 void TMF::SGCClick(int column, int row)

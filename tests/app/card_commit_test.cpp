@@ -127,6 +127,7 @@ TEST_F(CommitTest, CancellingBringsBackADeletedPeriod)
     EXPECT_EQ(w.stored(), storedBefore);
     EXPECT_EQ(w.entitlement()->rowCount(), 3);
     EXPECT_EQ(w.computation().CurPeriod, 1);
+    EXPECT_EQ(w.card()->DG->currentIndex().row(), 1) << "the grid starts on period 1 as well";
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
     EXPECT_FALSE(w.changed());
 }

@@ -271,6 +271,11 @@ TEST_F(EntitlementTest, DeletingRows)
     QTest::keyClick(grid(), Qt::Key_Delete);
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
+    type(QStringLiteral("3"));
+    QTest::keyClick(editor(), Qt::Key_Home);
+    QTest::keyClick(editor(), Qt::Key_Delete);
+    EXPECT_EQ(editor()->text(), QStringLiteral("3")) << "Delete never edits the count";
+    EXPECT_EQ(w.entitlement()->rowCount(), 2);
 }
 
 TEST_F(EntitlementTest, DeletingRowFourWritesItsLineCount)
