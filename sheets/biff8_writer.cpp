@@ -146,6 +146,17 @@ void writeFont(RecordStream &out, const FontSpec &font)
     out.end();
 }
 
+void writeFormat(RecordStream &out, std::uint16_t index, std::u16string_view text)
+{
+    const bool compressed = fitsCompressed(text);
+    out.begin(record::Format);
+    out.u16(index);
+    out.u16(std::uint16_t(text.size()));
+    out.u8(compressed ? 0 : 1);
+    out.chars(text, compressed);
+    out.end();
+}
+
 void writeXf(RecordStream &out, const XfSpec &xf)
 {
     out.begin(record::Xf);

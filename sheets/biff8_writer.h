@@ -24,6 +24,7 @@ inline constexpr std::uint16_t Codepage = 0x0042;
 inline constexpr std::uint16_t Window1 = 0x003D;
 inline constexpr std::uint16_t DateMode = 0x0022;
 inline constexpr std::uint16_t Font = 0x0031;
+inline constexpr std::uint16_t Format = 0x041E;
 inline constexpr std::uint16_t Xf = 0x00E0;
 inline constexpr std::uint16_t Style = 0x0293;
 inline constexpr std::uint16_t BoundSheet = 0x0085;
@@ -88,6 +89,9 @@ struct FontSpec {
     std::uint8_t charset = 204;  // Cyrillic
 };
 void writeFont(RecordStream &out, const FontSpec &font);
+
+// FORMAT: a number format's text under its index.
+void writeFormat(RecordStream &out, std::uint16_t index, std::u16string_view text);
 
 struct XfSpec {
     bool style = false;           // a cell style XF (the parent of cell XFs) or a cell XF

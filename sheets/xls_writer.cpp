@@ -7,16 +7,17 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace xls {
 
 namespace {
 
-// Excel's own table begins with 15 style XFs and the default cell XF; ours keeps 16 style XFs
-// (the Normal style first) and puts the cell XFs after them.
-constexpr std::uint16_t kStyleXfCount = 16;
-constexpr std::uint16_t kNormalCellXf = kStyleXfCount;
-constexpr std::uint16_t kBoldCellXf = kStyleXfCount + 1;
+// [MS-XLS] fixes the first 16 XFs: the Normal style, 14 outline-level styles, then the
+// default cell format; our one other cell format, bold for the headings, follows them.
+constexpr std::uint16_t kStyleXfCount = 15;
+constexpr std::uint16_t kNormalCellXf = 15;
+constexpr std::uint16_t kBoldCellXf = 16;
 constexpr std::uint16_t kBoldFont = 5;  // the fifth FONT record: font index 4 is never used
 constexpr std::uint8_t kFontAttribute = 0x02;
 constexpr std::uint8_t kAllButFontAttributes = 0x3D;
@@ -151,6 +152,19 @@ void writeGlobals(biff8::RecordStream &out, const Workbook &book, const SharedSt
     for (int i = 0; i < 4; ++i)
         biff8::writeFont(out, {});
     biff8::writeFont(out, {.bold = true});
+    // Excel always writes its eight currency formats, and [MS-XLS] asks for at least eight.
+    static constexpr std::pair<std::uint16_t, std::u16string_view> currencyFormats[] = {
+        {5, u"\"$\"#,##0_);\\(\"$\"#,##0\\)"},
+        {6, u"\"$\"#,##0_);[Red]\\(\"$\"#,##0\\)"},
+        {7, u"\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"},
+        {8, u"\"$\"#,##0.00_);[Red]\\(\"$\"#,##0.00\\)"},
+        {42, u"_(\"$\"* #,##0_);_(\"$\"* \\(#,##0\\);_(\"$\"* \"-\"_);_(@_)"},
+        {41, u"_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)"},
+        {44, u"_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"},
+        {43, u"_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)"},
+    };
+    for (const auto &[index, text] : currencyFormats)
+        biff8::writeFormat(out, index, text);
     biff8::writeXf(out, {.style = true});
     for (std::uint16_t i = 1; i < kStyleXfCount; ++i)
         biff8::writeXf(out, {.style = true, .usedAttributes = kAllButFontAttributes});

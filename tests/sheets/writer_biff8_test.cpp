@@ -83,8 +83,9 @@ DecodedSst decodeSst(const std::vector<Record> &recs)
         std::uint8_t option = d[pos + 2];
         EXPECT_TRUE(option == 0 || option == 1) << "string " << i;
         pos += 3;
-        if (count > 0)
+        if (count > 0) {
             EXPECT_GT(d.size() - pos, 0u) << "string " << i << " has no character beside its header";
+        }
         std::u16string text;
         while (text.size() < count) {
             if (pos == recs[r].data.size()) {
@@ -96,8 +97,9 @@ DecodedSst decodeSst(const std::vector<Record> &recs)
             const std::size_t width = option ? 2 : 1;
             const std::size_t available = (data.size() - pos) / width;
             const std::size_t n = std::min(available, count - text.size());
-            if (n < count - text.size())
+            if (n < count - text.size()) {
                 EXPECT_EQ((data.size() - pos) % width, 0u) << "a character of string " << i << " split";
+            }
             for (std::size_t k = 0; k < n; ++k)
                 text += width == 2 ? char16_t(u16(&data[pos + 2 * k])) : char16_t(data[pos + k]);
             pos += n * width;
@@ -213,14 +215,38 @@ TEST(Biff8Writer, StreamLayout)
     EXPECT_EQ(u16(&recs.front().data[0]), 0x0600);
     EXPECT_EQ(u16(&recs.front().data[2]), 0x0005);
 
+    // [MS-XLS]: at least eight FORMAT records; XFs 0 to 14 are styles, XF 15 the default cell
+    // format, and every cell refers to a cell XF.
+    std::vector<bool> xfIsStyle;
+    std::size_t formats = 0;
+    for (const Record &r : recs) {
+        if (r.id == biff8::record::Format) {
+            EXPECT_TRUE(xfIsStyle.empty()) << "FORMAT after XF";
+            ++formats;
+        }
+        if (r.id == biff8::record::Xf)
+            xfIsStyle.push_back(u16(&r.data[4]) & 0x0004);
+    }
+    EXPECT_GE(formats, 8u);
+    ASSERT_GE(xfIsStyle.size(), 16u);
+    for (std::size_t i = 0; i < 15; ++i)
+        EXPECT_TRUE(xfIsStyle[i]) << i;
+    EXPECT_FALSE(xfIsStyle[15]);
+    for (const Record &r : recs)
+        if (r.id == biff8::record::LabelSst || r.id == biff8::record::Number) {
+            ASSERT_LT(u16(&r.data[4]), xfIsStyle.size());
+            EXPECT_FALSE(xfIsStyle[u16(&r.data[4])]);
+        }
+
     std::map<std::size_t, const Record *> byOffset;
     for (const Record &r : recs)
         byOffset[r.offset] = &r;
     std::vector<std::u16string> names;
     std::vector<std::size_t> sheetStarts;
     for (const Record &r : recs) {
-        if (r.id == biff8::record::Codepage)
+        if (r.id == biff8::record::Codepage) {
             EXPECT_EQ(u16(&r.data[0]), 1200);
+        }
         if (r.id != biff8::record::BoundSheet)
             continue;
         sheetStarts.push_back(u32(&r.data[0]));
