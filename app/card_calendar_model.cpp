@@ -190,6 +190,36 @@ QVariant CardCalendarModel::data(const QModelIndex &index, int role) const
     return dayCellData(row, column, role);
 }
 
+// "01.05.2013, праздник" or "06.05.2013, рабочий день; отпуск: Основной".
+QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
+{
+    QString tip = date.toString(QStringLiteral("dd.MM.yyyy"));
+    if (dayNumber == 0)
+        return tip;
+    switch (m_computation.calendar().DayKinds[dayNumber]) {
+    case dkShortened:
+        tip += QStringLiteral(", сокращённый день");
+        break;
+    case dkSaturdayOff:
+    case dkSundayOff:
+        tip += QStringLiteral(", выходной");
+        break;
+    case dkHoliday:
+        tip += QStringLiteral(", праздник");
+        break;
+    default:
+        tip += QStringLiteral(", рабочий день");
+        break;
+    }
+    QStringList kinds;
+    for (int p = 1; p <= Field::MaxPeriods; ++p)
+        if (m_computation.PeriodMarks[dayNumber][p] == 1)
+            kinds << m_computation.CurRec.field(Field::kind(p));
+    if (!kinds.isEmpty())
+        tip += QStringLiteral("; отпуск: ") + kinds.join(QStringLiteral(", "));
+    return tip;
+}
+
 QVariant CardCalendarModel::dayCellData(int row, int column, int role) const
 {
     const QDate date = dateAt(row, column);
@@ -210,7 +240,7 @@ QVariant CardCalendarModel::dayCellData(int row, int column, int role) const
     case Qt::FontRole:
         return cellFont(look.underline);
     case Qt::ToolTipRole:
-        return date.isValid() ? QVariant(date.toString(QStringLiteral("dd.MM.yyyy"))) : QVariant();
+        return date.isValid() ? QVariant(dayToolTip(date, number)) : QVariant();
     default:
         return {};
     }

@@ -40,6 +40,7 @@ public:
 
 private:
     QVariant dayCellData(int row, int column, int role) const;
+    QString dayToolTip(const QDate &date, int dayNumber) const;
 
     const PeriodComputation &m_computation;
     const QDate &m_viewStart;

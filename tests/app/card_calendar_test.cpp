@@ -128,6 +128,10 @@ TEST_F(CalendarTest, DaysTakeTheColoursOfTheirKindAndPeriods)
         EXPECT_EQ(w.underlined(c.day), c.underline) << c.name;
     }
 
+    EXPECT_EQ(w.cellOf(date(1, 5)).data(Qt::ToolTipRole).toString(), QStringLiteral("01.05.2013, праздник"));
+    EXPECT_EQ(w.cellOf(date(28, 5)).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("28.05.2013, рабочий день; отпуск: Основной, Дополн"));
+
     // Another period becomes current: the first one's days lose their underline.
     w->computation.CurPeriod = 2;
     w->repaintCard();
