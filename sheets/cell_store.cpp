@@ -85,19 +85,80 @@ TSheetCell &TSpreadSheetRow::Put(std::int32_t column)
     return entries_.back().Cell;
 }
 
+void TSpreadSheetRow::Absorb(TSpreadSheetRow &&later)
+{
+    for (Entry &entry : later.entries_)
+        entries_.push_back(std::move(entry));
+    sorted_ = false;
+}
+
+void TSpreadSheetCells::sort() const
+{
+    if (sorted_)
+        return;
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const Slot &a, const Slot &b) { return a.Position < b.Position; });
+    auto out = rows_.begin();
+    for (auto it = rows_.begin(); it != rows_.end(); ++it) {
+        if (it != rows_.begin() && (out - 1)->Position == it->Position) {
+            (out - 1)->Row.Absorb(std::move(it->Row));
+            continue;
+        }
+        if (out != it)
+            *out = std::move(*it);
+        ++out;
+    }
+    rows_.erase(out, rows_.end());
+    sorted_ = true;
+}
+
+const TSpreadSheetRow *TSpreadSheetCells::FindRow(std::int32_t index) const
+{
+    if (index < 0)
+        ThrowListIndexError(index);
+    sort();
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), index,
+                               [](const Slot &slot, std::int32_t i) { return slot.Position < i; });
+    return it != rows_.end() && it->Position == index ? &it->Row : nullptr;
+}
+
 const TSpreadSheetRow &TSpreadSheetCells::Row(std::int32_t index) const
 {
     if (index < 0 || index >= Count())
         ThrowListIndexError(index);
-    return rows_[static_cast<std::size_t>(index)];
+    static const TSpreadSheetRow empty(-1);
+    const TSpreadSheetRow *row = FindRow(index);
+    return row ? *row : empty;
 }
 
 void TSpreadSheetCells::EnsureRow(std::int32_t row)
 {
     if (row < 0)
         ThrowListIndexError(row);
-    for (auto next = rows_.size(); next <= std::size_t(row); ++next)
-        rows_.emplace_back(std::int32_t(next));
+    count_ = std::max(count_, row + 1);
+}
+
+TSpreadSheetRow &TSpreadSheetCells::rowForWriting(std::int32_t row)
+{
+    if (!rows_.empty()) {
+        Slot &last = rows_.back();
+        if (last.Position == row)
+            return last.Row;
+        if (sorted_ && last.Position > row) {
+            auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
+                                       [](const Slot &slot, std::int32_t i) { return slot.Position < i; });
+            if (it->Position == row)
+                return it->Row;
+            // Inserting in the middle would make rows that come backwards quadratic.
+            sorted_ = false;
+        }
+    }
+    const std::size_t cellsAbove = rows_.empty() ? 0 : rows_.back().Row.Size();
+    rows_.push_back(Slot{row, TSpreadSheetRow(row)});
+    // Rows of a sheet are mostly alike: sizing a new row like the one before it
+    // saves the doubling growth (and its slack) on every row.
+    rows_.back().Row.Reserve(cellsAbove);
+    return rows_.back().Row;
 }
 
 void TSpreadSheetCells::SetCell(std::int32_t col, std::int32_t row, const TCellValue &value,
@@ -109,12 +170,7 @@ void TSpreadSheetCells::SetCell(std::int32_t col, std::int32_t row, const TCellV
     if (col < 0)
         ThrowListIndexError(col);
     EnsureRow(row);
-    TSpreadSheetRow &target = rows_[static_cast<std::size_t>(row)];
-    // Rows of a sheet are mostly alike: sizing a new row like the one above it
-    // saves the doubling growth (and its slack) on every row.
-    if (target.IsEmpty() && row > 0)
-        target.Reserve(rows_[static_cast<std::size_t>(row) - 1].Size());
-    target.Set(col, value, alignment, cellType, formatIndex);
+    rowForWriting(row).Set(col, value, alignment, cellType, formatIndex);
     if (AutoCount) {
         ColCount = std::max(ColCount, col + 1);
         RowCount = std::max(RowCount, row + 1);
@@ -127,7 +183,8 @@ const TSheetCell *TSpreadSheetCells::FindCell(std::int32_t col, std::int32_t row
         ThrowListIndexError(row);
     if (row >= Count() || col < 0)
         return nullptr;
-    return rows_[static_cast<std::size_t>(row)].Cell(col);
+    const TSpreadSheetRow *found = FindRow(row);
+    return found ? found->Cell(col) : nullptr;
 }
 
 TCellValue TSpreadSheetCells::GetCell(std::int32_t col, std::int32_t row) const
@@ -140,13 +197,22 @@ void TSpreadSheetCells::DeleteRow(std::int32_t index)
 {
     if (index < 0 || index >= Count())
         ThrowListIndexError(index);
-    rows_.erase(rows_.begin() + index);
+    sort();
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), index,
+                               [](const Slot &slot, std::int32_t i) { return slot.Position < i; });
+    if (it != rows_.end() && it->Position == index)
+        it = rows_.erase(it);
+    for (; it != rows_.end(); ++it)
+        --it->Position;
+    --count_;
 }
 
 void TSpreadSheetCells::Clear()
 {
     while (!rows_.empty())
         rows_.pop_back();
+    sorted_ = true;
+    count_ = 0;
     DimColCount = DimRowCount = ColCount = RowCount = 0;
 }
 

@@ -73,6 +73,8 @@ public:
     const std::vector<Entry> &Cells() const;
     // The cell at column, created empty when absent.
     TSheetCell &Put(std::int32_t column);
+    // Appends the entries of a later copy of this row, which win over earlier ones.
+    void Absorb(TSpreadSheetRow &&later);
     // Stores a cell at column, replacing what was there.
     void Set(std::int32_t column, const TCellValue &value, TAlignment alignment, TSheetCellType type,
              std::int32_t formatIndex);
@@ -87,6 +89,12 @@ private:
     mutable bool sorted_ = true;
 };
 
+// The rows of one sheet. Row numbers run densely from 0 to Count() - 1, but only
+// rows that hold a cell are kept, so a sheet costs what it holds: a file cannot
+// make us allocate 65,536 rows per sheet with one cell each. Rows normally arrive
+// in order; one that arrives out of order is appended and the rows are put in
+// order (cells of one row merged, the latest value winning) the next time they
+// are read.
 class TSpreadSheetCells {
 public:
     std::int32_t DimColCount = 0;
@@ -95,8 +103,13 @@ public:
     std::int32_t RowCount = 0;
     bool AutoCount = true;
 
-    std::int32_t Count() const { return static_cast<std::int32_t>(rows_.size()); }
+    // One more than the highest row number created.
+    std::int32_t Count() const { return count_; }
+    // The row at index (0 <= index < Count()); a row that holds no cell reads as an
+    // empty row.
     const TSpreadSheetRow &Row(std::int32_t index) const;
+    // nullptr for a row that holds no cell.
+    const TSpreadSheetRow *FindRow(std::int32_t index) const;
 
     void EnsureRow(std::int32_t row);
     // Stores nothing at all for a Null value; a negative index fails with the list's index error.
@@ -106,11 +119,21 @@ public:
     TCellValue GetCell(std::int32_t col, std::int32_t row) const;
     // The whole cell, nullptr where none is stored.
     const TSheetCell *FindCell(std::int32_t col, std::int32_t row) const;
+    // Removes the row; later rows move up without renumbering their Index.
     void DeleteRow(std::int32_t index);
     void Clear();
 
 private:
-    std::vector<TSpreadSheetRow> rows_;
+    struct Slot {
+        std::int32_t Position;
+        TSpreadSheetRow Row;
+    };
+    void sort() const;
+    TSpreadSheetRow &rowForWriting(std::int32_t row);
+
+    mutable std::vector<Slot> rows_;
+    mutable bool sorted_ = true;
+    std::int32_t count_ = 0;
 };
 
 class TSpreadSheet {

@@ -24,16 +24,36 @@ TEST(CellStore, CountsFollowTheHighestStoredCell)
     cells.SetCell(5, 2, TCellValue::Number(2.5), taRightJustify, 16, ictDecimal);
     EXPECT_EQ(cells.RowCount, 3);
     EXPECT_EQ(cells.ColCount, 6);
-    EXPECT_EQ(cells.Count(), 3);  // rows are dense up to the highest
+    EXPECT_EQ(cells.Count(), 3);  // rows are numbered densely up to the highest
     EXPECT_TRUE(cells.GetCell(5, 0).isNull());
     EXPECT_TRUE(cells.GetCell(1, 2).isNull());
     EXPECT_TRUE(cells.GetCell(6, 2).isNull());
     EXPECT_TRUE(cells.GetCell(-1, 2).isNull());
     EXPECT_EQ(cells.GetCell(5, 2), TCellValue::Number(2.5));
-    EXPECT_EQ(cells.Row(1).Index, 1);
-    EXPECT_EQ(cells.Row(1).InitialIndex, 1);
-    EXPECT_EQ(cells.Row(1).Status, rsNormal);
-    EXPECT_EQ(cells.Row(1).Flag, 1);
+    EXPECT_TRUE(cells.Row(1).Cells().empty());  // a row without cells costs nothing
+    EXPECT_EQ(cells.FindRow(1), nullptr);
+    EXPECT_EQ(cells.Row(2).Index, 2);
+    EXPECT_EQ(cells.Row(2).InitialIndex, 2);
+    EXPECT_EQ(cells.Row(2).Status, rsNormal);
+    EXPECT_EQ(cells.Row(2).Flag, 1);
+    EXPECT_THROW(cells.Row(3), SheetsError);
+}
+
+TEST(CellStore, RowsArrivingOutOfOrderAreMerged)
+{
+    TSpreadSheetCells cells;
+    cells.SetCell(0, 5, TCellValue::Integer(1), taLeftJustify, 0, ictInteger);
+    cells.SetCell(1, 2, TCellValue::Integer(2), taLeftJustify, 0, ictInteger);
+    cells.SetCell(2, 5, TCellValue::Integer(3), taLeftJustify, 0, ictInteger);
+    cells.SetCell(1, 2, TCellValue::Integer(4), taLeftJustify, 0, ictInteger);
+    cells.SetCell(0, 0, TCellValue::Integer(5), taLeftJustify, 0, ictInteger);
+    cells.SetCell(0, 5, TCellValue::Integer(6), taLeftJustify, 0, ictInteger);
+    EXPECT_EQ(cells.Count(), 6);
+    EXPECT_EQ(cells.GetCell(1, 2), TCellValue::Integer(4));
+    EXPECT_EQ(cells.GetCell(0, 5), TCellValue::Integer(6));
+    EXPECT_EQ(cells.GetCell(2, 5), TCellValue::Integer(3));
+    EXPECT_EQ(cells.Row(5).Cells().size(), 2u);
+    EXPECT_EQ(cells.GetCell(0, 0), TCellValue::Integer(5));
 }
 
 TEST(CellStore, NullValueChangesNothing)
