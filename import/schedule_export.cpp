@@ -36,13 +36,18 @@ constexpr std::uint16_t ColumnWidths[] = {7, 28, 34, 11, 12, 46, 0, 0, 0, 24};
 
 // A whole number exactly as the load writes a number back (up to 15 digits, no sign, no leading
 // zero), so writing it as a number changes nothing on the way back; "007" or "1.0" stay text.
-bool isPlainWholeNumber(const QString &text)
+// Fifteen digits are exact in a double, so the digits are summed as they stand.
+bool plainWholeNumber(const QString &text, double &value)
 {
     if (text.isEmpty() || text.size() > 15 || (text.size() > 1 && text.front() == u'0'))
         return false;
-    for (QChar c : text)
+    double sum = 0;
+    for (QChar c : text) {
         if (c < u'0' || c > u'9')
             return false;
+        sum = sum * 10 + (c.unicode() - u'0');
+    }
+    value = sum;
     return true;
 }
 
@@ -64,8 +69,9 @@ public:
     // A number when the text is one the load gives back unchanged, else the text.
     void value(std::uint32_t row, std::uint16_t column, const QString &value)
     {
-        if (isPlainWholeNumber(value))
-            number(row, column, value.toDouble());
+        double number = 0;
+        if (plainWholeNumber(value, number))
+            this->number(row, column, number);
         else
             text(row, column, value);
     }
