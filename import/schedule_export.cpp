@@ -24,10 +24,16 @@ constexpr int LoadFoldsUpTo = 8;            // blanks the load folds into one
 const QStringList &columnTitles()
 {
     static const QStringList titles{
-        QStringLiteral("№ п/п"),          QStringLiteral("Должность"),
-        QStringLiteral("Фамилия, имя, отчество"), QStringLiteral("Табельный номер"),
-        QStringLiteral("Количество календарных дней"), QStringLiteral("Период отпуска"),
-        QString(), QString(), QString(),  QStringLiteral("Вид отпуска"),
+        QStringLiteral("№ п/п"),
+        QStringLiteral("Должность"),
+        QStringLiteral("Фамилия, имя, отчество"),
+        QStringLiteral("Табельный номер"),
+        QStringLiteral("Количество календарных дней"),
+        QStringLiteral("Период отпуска"),
+        QString(),  // columns 7 to 9 are not read
+        QString(),
+        QString(),
+        QStringLiteral("Вид отпуска"),
     };
     return titles;
 }
@@ -189,9 +195,8 @@ xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<She
         if (HeadingRows + target.employees > xls::kMaxRows)
             throw CoreError(QStringLiteral("The worksheet \"%1\" has %2 employees; an Excel 97-2003 "
                                            "worksheet holds at most %3")
-                                .arg(entry.caption)
-                                .arg(target.employees)
-                                .arg(xls::kMaxRows - HeadingRows));
+                                .arg(entry.caption, QString::number(target.employees),
+                                     QString::number(xls::kMaxRows - HeadingRows)));
         if (target.employees > 0)
             SheetBuilder(book.sheets[target.sheet]).keepRow(HeadingRows + target.employees - 1);
     }
