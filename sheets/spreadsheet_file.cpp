@@ -4,6 +4,7 @@
 #include "code_pages.h"
 #include "sheets_error.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
