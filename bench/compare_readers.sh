@@ -1,7 +1,10 @@
 #!/bin/bash
 # Times our reader against peer readers on the benchmark workbook, in one run, and
 # prints medians of three runs and the ratios. Run by hand:
-#   bench/compare_readers.sh [OTPUSK_BINARY]     (default build-fixtures/app/otpusk)
+#   bench/compare_readers.sh [BUILD_DIR]     (default build-fixtures)
+# Ours is measured twice: "read", one read into the cell store (read_bench with a
+# single iteration), the same work the peers do; and "cells", `otpusk cells FILE`,
+# which also prints all 1.77 million cells as text.
 # Peers: python3-xlrd (Debian), FreeXL (Debian libfreexl-dev, through
 # bench/peers/freexl_read.c) and, when node finds the npm package "xlsx" (set
 # NODE_PATH), SheetJS. Time and peak memory are those of the whole process, from
@@ -9,8 +12,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-otpusk=${1:-$root/build-fixtures/app/otpusk}
-[ -x "$otpusk" ] || otpusk=$(find "$root"/build-fixtures -name otpusk -type f -perm -u+x | head -1)
+build=${1:-$root/build-fixtures}
+otpusk=$build/app/otpusk
+read_bench=$build/bench/read_bench
 file=$here/data/bench_workbook.xls
 runs=3
 
@@ -39,7 +43,7 @@ measure() {
   local label=$1; shift
   local times=() mems=()
   for _ in $(seq $runs); do
-    /usr/bin/time -f "%e %M" -o "$work/t" "$@" > /dev/null
+    /usr/bin/time -f "%e %M" -o "$work/t" "$@" > /dev/null 2> "$work/stderr"
     read -r t m < "$work/t"
     times+=("$t"); mems+=("$m")
   done
@@ -51,7 +55,8 @@ measure() {
 
 size=$(stat -c %s "$file")
 echo "file: $file ($(awk -v s="$size" 'BEGIN { printf "%.1f MB", s / 1e6 }')), medians of $runs runs"
-measure otpusk "$otpusk" cells "$file"
+OTPUSK_BENCH_WORKBOOK=$file measure ours-read "$read_bench" --benchmark_min_time=0
+measure ours-cells "$otpusk" cells "$file"
 measure xlrd /usr/bin/python3 "$work/xlrd_read.py" "$file"
 measure freexl "$work/freexl_read" "$file"
 if node -e 'require("xlsx")' 2>/dev/null; then
@@ -61,8 +66,8 @@ fi
 awk -v size="$size" '
   { name[NR] = $1; t[NR] = $2; m[NR] = $3 }
   END {
-    printf "%-8s %9s %9s %10s %14s %14s\n", "reader", "seconds", "MB/s", "peak MiB", "time / ours", "memory / ours"
+    printf "%-10s %9s %9s %10s %14s %14s\n", "reader", "seconds", "MB/s", "peak MiB", "time / read", "memory / read"
     for (i = 1; i <= NR; i++)
-      printf "%-8s %9.2f %9.1f %10.1f %14.1f %14.2f\n", name[i], t[i], size / 1e6 / (t[i] > 0 ? t[i] : 0.01),
+      printf "%-10s %9.2f %9.1f %10.1f %14.1f %14.2f\n", name[i], t[i], size / 1e6 / (t[i] > 0 ? t[i] : 0.01),
              m[i] / 1024, t[i] / (t[1] > 0 ? t[1] : 0.01), m[i] / m[1]
   }' "$work/results"
