@@ -52,12 +52,12 @@ def workbook_stream(data):
     """The BIFF record stream of a file: the Workbook (or Book) stream of a compound
     file, or the file itself when it is a bare stream."""
     if data[:8] != compdoc.SIGNATURE:
-        return data, False
+        return data
     doc = compdoc.CompDoc(data, logfile=open('/dev/null', 'w'))
     for name in ('Workbook', 'Book'):
         stream = doc.get_named_stream(name)
         if stream is not None:
-            return stream, True
+            return stream
     raise RuntimeError('no workbook stream')
 
 
@@ -96,7 +96,7 @@ def expected_workbook(path):
     del _boundsheets[:]
     book = xlrd.open_workbook(file_contents=data, formatting_info=True,
                               logfile=open('/dev/null', 'w'))
-    stream, compound = workbook_stream(data)
+    stream = workbook_stream(data)
     bare_sheets = book.biff_version < 50 and not _boundsheets
     date_base = DATE_BASE_1904 if book.datemode == 1 else 0.0
     notes = []
@@ -120,7 +120,7 @@ def expected_workbook(path):
             for r in range(sh.nrows):
                 for c in range(sh.ncols):
                     got = expected_cell(book, sh.cell(r, c), records.get((position, r, c)),
-                                        compound, date_base, notes, (name, r, c))
+                                        date_base, notes, (name, r, c))
                     if got is not None:
                         cells[(r, c)] = got
         rows = 1 + max((r for r, _ in cells), default=-1)
@@ -129,16 +129,12 @@ def expected_workbook(path):
     return sheets, notes
 
 
-def expected_cell(book, cell, record, compound, date_base, notes, where):
+def expected_cell(book, cell, record, date_base, notes, where):
     ctype, value = cell.ctype, cell.value
     formula = record in FORMULA_RECORDS
     if ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
         return None  # blank cells are not stored
     if ctype == xlrd.XL_CELL_TEXT:
-        if formula and not compound:
-            # A formula's text result stands in the STRING record after it, which the
-            # reader fetches only from a compound-file stream.
-            return None
         # Our reader hands a bare line feed on as CR LF, the line break of the
         # program's grid and of the record lines; a CR LF already there stays as it is.
         return ('ictString', re.sub('(?<!\r)\n', '\r\n', value))
