@@ -2,6 +2,7 @@
 
 #include "biff8_writer.h"
 #include "cfb_writer.h"
+#include "code_pages.h"
 #include "sheets_error.h"
 
 #include <algorithm>
@@ -21,33 +22,6 @@ constexpr std::uint16_t kBoldCellXf = 16;
 constexpr std::uint16_t kBoldFont = 5;  // the fifth FONT record: font index 4 is never used
 constexpr std::uint8_t kFontAttribute = 0x02;
 constexpr std::uint8_t kAllButFontAttributes = 0x3D;
-
-std::string utf8(std::u16string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Excel compares sheet names without regard to case; Latin and Cyrillic letters cover the
 // names a schedule has.
@@ -80,11 +54,11 @@ void checkSheetNames(const Workbook &book)
         const std::u16string_view name = sheet.name;
         const bool forbidden = name.find_first_of(u":\\/?*[]") != std::u16string_view::npos;
         if (name.empty() || name.size() > 31 || forbidden)
-            throw SheetsError("The worksheet name \"" + utf8(name) +
+            throw SheetsError("The worksheet name \"" + Utf16ToUtf8(name) +
                               "\" cannot be written to an Excel workbook");
         std::u16string key = folded(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
-            throw SheetsError("Two worksheets are named \"" + utf8(name) + "\"");
+            throw SheetsError("Two worksheets are named \"" + Utf16ToUtf8(name) + "\"");
         seen.push_back(std::move(key));
     }
 }
@@ -102,7 +76,7 @@ std::vector<const Cell *> orderedCells(const Worksheet &sheet)
     cells.reserve(sheet.cells.size());
     for (const Cell &cell : sheet.cells) {
         if (cell.row >= kMaxRows || cell.column >= kMaxColumns)
-            throw SheetsError("The worksheet \"" + utf8(sheet.name) +
+            throw SheetsError("The worksheet \"" + Utf16ToUtf8(sheet.name) +
                               "\" has a cell beyond row 65536 or column 256");
         cells.push_back(&cell);
     }

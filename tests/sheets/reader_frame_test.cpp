@@ -48,7 +48,7 @@ TEST(ReaderFrame, PrepareRegistersTheBuiltInFormats)
     reader.Prepare();
     ASSERT_EQ(reader.FormatList.size(), 50u);
     EXPECT_EQ(reader.FormatList[0], u"General");
-    EXPECT_EQ(reader.FormatList[13], u"# ??/??");
+    EXPECT_EQ(reader.FormatList[13], u"# ?\?/?\?");
     EXPECT_EQ(reader.FormatList[22], u"m/d/yy h:mm");
     for (int i = 23; i <= 36; ++i)
         EXPECT_TRUE(reader.FormatList[std::size_t(i)].empty()) << i;
