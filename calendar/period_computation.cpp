@@ -92,7 +92,7 @@ int PeriodComputation::RecalcPeriods()
     CurPeriod = 1;
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
         const QString period = CurRec.field(Field::period(k));
-        if (TrimBlanks(CurRec.field(Field::days(k))).isEmpty() || period.isEmpty())
+        if (IsBlank(CurRec.field(Field::days(k))) || period.isEmpty())
             continue;
         CurPeriod = k;
         PerStart = StrToDate(period.left(10));

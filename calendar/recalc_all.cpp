@@ -9,15 +9,6 @@
 
 namespace {
 
-// TrimBlanks(text).isEmpty() without making the trimmed copy.
-bool isBlank(const QString &text)
-{
-    for (QChar c : text)
-        if (c.unicode() > 32)
-            return false;
-    return true;
-}
-
 // Splitting a line written from fields whose double quotes all pair up gives those fields back
 // unchanged, so such a line need not be split again after each rewrite. A field with an odd
 // number of quotes (the rest of a line after an unmatched quote) would swallow what follows it
@@ -91,7 +82,7 @@ void CalkDoc(QStringList &records, const ProductionCalendar &calendar, RecalcScr
                     continue;
                 const QString days = rec.field(Field::days(k));
                 const QString period = rec.field(Field::period(k));
-                if (isBlank(days) || isBlank(period))
+                if (IsBlank(days) || IsBlank(period))
                     continue;
                 scratch.PerStart = StrToDate(period.left(10));
                 if (scratch.PerStart >= calendar.CalStart) {

@@ -16,20 +16,10 @@ QString joinFieldsEachFollowed(const TSepRec &rec, int last)
 
 } // namespace
 
-QString JoinLoaded(const TSepRec &rec)
-{
-    QString line;
-    line.reserve(256);
-    for (int n = 1; n <= 23; ++n) {
-        if (n > 1)
-            line += RecordSeparator;
-        line += rec.field(n);
-    }
-    line += QStringLiteral("~~");
-    return line;
-}
+// The loaded form is the 23-field form with one more separator: fields 24 and 25 split back empty.
+QString JoinLoaded(const TSepRec &rec) { return joinFieldsEachFollowed(rec, 23) + RecordSeparator; }
 
-QString Join24(const TSepRec &rec) { return joinFieldsEachFollowed(rec, 24); }
+QString Join24(const TSepRec &rec) { return joinFieldsEachFollowed(rec, Field::LastField); }
 
 QString Join23(const TSepRec &rec) { return joinFieldsEachFollowed(rec, 23); }
 

@@ -1,6 +1,7 @@
 #include "text_conversions.h"
 #include "core_error.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -144,4 +145,9 @@ QString TrimBlanks(const QString &text)
     while (end > begin && isBlank(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
+}
+
+bool IsBlank(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), isBlank);
 }

@@ -19,3 +19,5 @@ QString DateToStr(const QDate &date);
 
 // Removes every character with a code from 0 to 32 at both ends.
 QString TrimBlanks(const QString &text);
+// TrimBlanks(text).isEmpty() without making the trimmed copy.
+bool IsBlank(const QString &text);

@@ -84,4 +84,10 @@ TEST(TrimBlanks, RemovesControlCharactersAndSpacesAtBothEnds)
     EXPECT_EQ(TrimBlanks(QString()), QString());
 }
 
+TEST(IsBlank, AgreesWithAnEmptyTrim)
+{
+    for (const QString &text : {QString(), QStringLiteral(" \t\r\n"), QStringLiteral(" 14 "), QStringLiteral("\u00a0")})
+        EXPECT_EQ(IsBlank(text), TrimBlanks(text).isEmpty()) << text.toStdString();
+}
+
 } // namespace
