@@ -49,16 +49,16 @@ void CalendarDocuments::addUserFolder(const QString &folder)
             continue;
         const int year = match.captured(1).toInt();
         const QString path = dir.filePath(name);
+        if (year < 1) {
+            m_problems.append(QStringLiteral("Calendar file \"%1\" is not used: %2 is not a planning year").arg(path).arg(year));
+            continue;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             m_problems.append(QStringLiteral("Calendar file \"%1\" is not used: %2").arg(path, file.errorString()));
             continue;
         }
         const QString document = readUtf8(file);
-        if (year < 1) {
-            m_problems.append(QStringLiteral("Calendar file \"%1\" is not used: %2 is not a planning year").arg(path).arg(year));
-            continue;
-        }
         // A trial build is the test: it meets every fault that would otherwise stop the program
         // later, when the year is chosen.
         try {

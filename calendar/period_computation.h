@@ -57,7 +57,7 @@ public:
     void setCalendar(const ProductionCalendar &calendar) { m_calendar = &calendar; }
 
     TSepRec CurRec;
-    QString WorkingCopy;     // the caption of the hidden label Lb4 of old
+    QString WorkingCopy;     // the open employee's line as edited, before it is committed
     int CurPeriod = 1;
     QDate PerStart;
     int PerStartDay = 0;

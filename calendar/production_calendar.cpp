@@ -26,10 +26,7 @@ void ProductionCalendar::Calend_Dni(int calYear, const QString &documentXml)
     m_builtDocument.clear();
     CalYear = calYear;
 
-    for (QString &text : TransferDates)
-        text.clear();
-    for (QString &text : TransferKinds)
-        text.clear();
+    clearTransferList();
     readDocument(documentXml);
 
     CalStart = QDate(CalYear, 1, 1);
@@ -57,22 +54,26 @@ bool ProductionCalendar::isBuiltFor(int calYear, const QString &documentXml) con
     return m_built && CalYear == calYear && m_builtDocument == documentXml;
 }
 
-// The document is read in full before it is used, as the old DOM parser did: a document that is
-// not well-formed gives no entries at all, never the entries up to the fault.
+void ProductionCalendar::clearTransferList()
+{
+    for (QString &text : TransferDates)
+        text.clear();
+    for (QString &text : TransferKinds)
+        text.clear();
+    TransferCount = 0;
+}
+
+// The document is read in full before it is used: a document that is not well-formed gives no
+// entries at all, never the entries up to the fault.
 void ProductionCalendar::readDocument(const QString &documentXml)
 {
-    TransferCount = 0;
     QXmlStreamReader xml(documentXml);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement)
             ReadCalendNode(xml);
     }
     if (xml.hasError()) {
-        for (QString &text : TransferDates)
-            text.clear();
-        for (QString &text : TransferKinds)
-            text.clear();
-        TransferCount = 0;
+        clearTransferList();
         throw CoreError(QStringLiteral("The calendar document is not well-formed XML: %1 (line %2, column %3)")
                             .arg(xml.errorString())
                             .arg(xml.lineNumber())

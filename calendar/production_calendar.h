@@ -51,6 +51,7 @@ public:
     int TransferCount = 0;
 
 private:
+    void clearTransferList();
     void readDocument(const QString &documentXml);
     void ReadCalendNode(const QXmlStreamReader &element);
     void weekdayPass();
