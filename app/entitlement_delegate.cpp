@@ -1,8 +1,8 @@
 #include "entitlement_delegate.h"
 
 #include "entitlement_editor.h"
+#include "model_cell_painting.h"
 
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QPersistentModelIndex>
 
@@ -10,27 +10,11 @@ void EntitlementDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                                 const QModelIndex &index) const
 {
     painter->save();
-    const QRect cell = option.rect;
-    painter->fillRect(cell, index.data(Qt::BackgroundRole).value<QBrush>());
-
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (!text.isEmpty()) {
-        painter->setFont(index.data(Qt::FontRole).value<QFont>());
-        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-        const int alignment = index.data(Qt::TextAlignmentRole).toInt();
-        const bool title = index.row() == 0;
-        const QRect textRect = cell.adjusted(2, title ? 0 : 2, -2, 0);
-        painter->drawText(textRect, alignment | (title ? Qt::TextSingleLine : Qt::TextWordWrap), text);
-    }
-
-    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-    if (view && view->currentIndex() == index && view->hasFocus()) {
-        QPen frame(QColor(0, 0, 128));
-        frame.setWidth(2);
-        painter->setPen(frame);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(cell.adjusted(1, 1, -1, -1));
-    }
+    const bool title = index.row() == 0;
+    const QRect textRect = option.rect.adjusted(2, title ? 0 : 2, -2, 0);
+    paintModelCell(painter, option.rect, textRect, index,
+                   title ? Qt::TextSingleLine : Qt::TextWordWrap);
+    paintCurrentCellFrame(painter, option, index, UnfocusedFrame::Hidden);
     painter->restore();
 }
 
