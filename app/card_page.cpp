@@ -9,6 +9,7 @@
 #include "kind_color.h"
 #include "vacation_kinds.h"
 #include "window_background.h"
+#include "window_look.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,7 +25,6 @@ static void initCardResources() { Q_INIT_RESOURCE(card_resources); }
 
 namespace {
 
-const QColor WindowColour(147, 184, 230);
 const QColor Navy(0, 0, 128);
 const QColor GridLine(176, 190, 210);
 
@@ -34,25 +34,11 @@ constexpr int CalendarRow = 21;        // 20 px of cell and its grid line
 constexpr int EntitlementWidths[EntitlementModel::ColumnCount] = {70, 80, 80, 40};
 constexpr int EntitlementRow = 18;
 
-QFont fontOf(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel *label(QWidget *parent, const QString &text, QPoint place, const QFont &font,
               const QColor &colour = Qt::black)
 {
-    auto *result = new QLabel(text, parent);
-    result->setFont(font);
-    result->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = result->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    result->setPalette(palette);
+    QLabel *result = transparentLabel(parent, text, font, colour);
     result->move(place);
-    result->adjustSize();
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "list_delegate.h"
 #include "list_model.h"
 #include "window_background.h"
+#include "window_look.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,20 +34,11 @@ static void initWindowResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
-const QColor WindowColour(147, 184, 230);
 const QString BackgroundPictureCell = QStringLiteral(":/images/background.svg");
 constexpr int PictureCells = 20;
 constexpr int ClientWidth = 959;
 constexpr int ClientHeight = 572;
 constexpr int CornerEllipse = 20;
-
-QFont fontOf(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QSettings placementSettings()
 {
@@ -57,18 +49,6 @@ QSettings placementSettings()
 void setDateFormat()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-}
-
-QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font, const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->adjustSize();
-    return label;
 }
 
 QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &hint, QRect place,
@@ -152,10 +132,10 @@ void TMF::buildWindow()
     Im->setAttribute(Qt::WA_TranslucentBackground);
 
     Lb_01 = transparentLabel(Image1, QStringLiteral("Планирование отпусков   вер.1.0."),
-                             fontOf(QStringLiteral("Tahoma"), 13, true), Qt::black);
+                             fontOf(QStringLiteral("Tahoma"), 13, true));
     Lb_01->move(69, 20);
     Lb30 = transparentLabel(Image1, QStringLiteral("Тальвиса %1").arg(m_planningYear),
-                            fontOf(QStringLiteral("Verdana"), 12, true), Qt::black);
+                            fontOf(QStringLiteral("Verdana"), 12, true));
     Lb30->move(69, 22);
     Lb30->hide();
 

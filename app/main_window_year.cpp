@@ -4,6 +4,7 @@
 
 #include "record_fields.h"
 #include "text_conversions.h"
+#include "window_look.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,8 +20,7 @@ void TMF::buildYearSelector()
 {
     QWidget *page = CB->parentWidget();
     LbYear = new QLabel(QStringLiteral("Год:"), page);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
+    const QFont font = fontOf(QStringLiteral("Verdana"), 11);
     LbYear->setFont(font);
     LbYear->setAttribute(Qt::WA_TranslucentBackground);
     LbYear->setGeometry(348, 66, 32, 21);

@@ -1,0 +1,19 @@
+// The look the window and its pages share: the window's background colour, fonts asked for by
+// family and pixel size (the layout is in pixels, whatever the screen's resolution), and labels
+// drawn straight onto the background pictures.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QLabel;
+class QString;
+class QWidget;
+
+inline const QColor WindowColour(147, 184, 230);
+
+QFont fontOf(const QString &family, int pixels, bool bold = false);
+
+// A label sized to its text, with no background of its own.
+QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font,
+                         const QColor &colour = Qt::black);
