@@ -15,13 +15,8 @@ int runCalendar(const QStringList &arguments)
     const bool yearOptionGiven = args.size() != given;
     if (args.size() > 1 || (args.size() == 1 && yearOptionGiven))
         throw UsageError(QStringLiteral("usage: otpusk calendar [YEAR]"));
-    if (args.size() == 1) {
-        bool ok = false;
-        year = args.at(0).toInt(&ok);
-        if (!ok)
-            throw UsageError(QStringLiteral("'%1' is not a year; the years available are %2")
-                                 .arg(args.at(0), calendarDocuments().yearList()));
-    }
+    if (args.size() == 1)
+        year = readYear(args.at(0));
     const ProductionCalendar &calendar = calendarOfYear(year);
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
         printLine(QStringLiteral("%1\t%2\t%3")

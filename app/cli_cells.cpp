@@ -9,17 +9,10 @@ namespace Cli {
 
 int runCells(const QStringList &args)
 {
-    if (args.size() != 1) {
-        printError(QStringLiteral("usage: otpusk cells FILE"));
-        return Usage;
-    }
+    if (args.size() != 1)
+        throw UsageError(QStringLiteral("usage: otpusk cells FILE"));
     TMSExcel reader;
-    try {
-        reader.LoadFromFile(args.at(0).toStdString());
-    } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
-        return Failed;
-    }
+    reader.LoadFromFile(args.at(0).toStdString());
     std::ios::sync_with_stdio(false);
     DumpCells(reader.Sheets, std::cout);
     std::cout.flush();

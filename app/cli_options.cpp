@@ -7,20 +7,6 @@
 
 namespace Cli {
 
-namespace {
-
-int readYear(const QString &text)
-{
-    bool ok = false;
-    const int year = text.toInt(&ok);
-    if (!ok)
-        throw UsageError(QStringLiteral("'%1' is not a year; the years available are %2")
-                             .arg(text, calendarDocuments().yearList()));
-    return year;
-}
-
-} // namespace
-
 const CalendarDocuments &calendarDocuments()
 {
     static const CalendarDocuments documents = [] {
@@ -33,6 +19,16 @@ const CalendarDocuments &calendarDocuments()
         return found;
     }();
     return documents;
+}
+
+int readYear(const QString &text)
+{
+    bool ok = false;
+    const int year = text.toInt(&ok);
+    if (!ok)
+        throw UsageError(QStringLiteral("'%1' is not a year; the years available are %2")
+                             .arg(text, calendarDocuments().yearList()));
+    return year;
 }
 
 void requireYear(int year)

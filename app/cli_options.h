@@ -3,28 +3,21 @@
 #pragma once
 
 #include "calendar_documents.h"
+#include "command_line.h"
 #include "production_calendar.h"
 
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
 
 namespace Cli {
-
-// A command line that cannot be obeyed as written; Cli::run prints the message and exits 2.
-class UsageError : public std::runtime_error {
-public:
-    explicit UsageError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString &message() const noexcept { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The built-in documents plus the user's folder, read once per run. The problems with the user's
 // files are printed to standard error the first time.
 const CalendarDocuments &calendarDocuments();
+
+// A planning year as given on the command line; throws UsageError "'TEXT' is not a year; the years
+// available are ..." when it is not a number.
+int readYear(const QString &text);
 
 // Checks that a planning year has a document; throws UsageError
 // "unknown year N; the years available are 2013, 2014, ..." otherwise.

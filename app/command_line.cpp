@@ -1,16 +1,14 @@
 #include "command_line.h"
-#include "cli_options.h"
 
 #include <QHash>
 #include <cstdio>
 #include <exception>
-#include <functional>
 
 namespace Cli {
 
 namespace {
 
-using Handler = std::function<int(const QStringList &)>;
+using Handler = int (*)(const QStringList &);
 
 const QHash<QString, Handler> &subcommands()
 {

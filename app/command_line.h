@@ -2,11 +2,19 @@
 // standard output, its errors to standard error, and exits 0 (done), 1 (error) or 2 (usage).
 #pragma once
 
+#include "core_error.h"
+
 #include <QStringList>
 
 namespace Cli {
 
 enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
+
+// A command line that cannot be obeyed as written; run() prints the message and exits 2.
+class UsageError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
 
 // True when args[1] names a subcommand (then run() handles it).
 bool isSubcommand(const QStringList &args);
