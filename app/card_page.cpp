@@ -267,11 +267,17 @@ void CardPage::attachModels(CardCalendarModel *calendar, EntitlementModel *entit
     SGCModel = calendar;
     DGModel = entitlement;
     SGC->setModel(calendar);
-    SGC->setColumnWidth(0, CalendarColumn0);
     DG->setModel(entitlement);
+    sizeGridColumns();
+    fitEntitlementGrid();
+}
+
+void CardPage::sizeGridColumns()
+{
+    SGC->setColumnWidth(0, CalendarColumn0);
     for (int c = 0; c < EntitlementModel::ColumnCount; ++c)
         DG->setColumnWidth(c, EntitlementWidths[c]);
-    fitEntitlementGrid();
+    DG->verticalHeader()->setDefaultSectionSize(EntitlementRow);
 }
 
 void CardPage::fitEntitlementGrid()

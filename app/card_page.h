@@ -47,6 +47,9 @@ public:
 
     // Gives the grids their models and the sizes that go with them.
     void attachModels(CardCalendarModel *calendar, EntitlementModel *entitlement);
+    // SGC's month column 120 px wide, DG's columns 70, 80, 80 and 40 px, its rows 18 px high. A
+    // Qt section holds its grid line too, so SGC's columns are one pixel wider than their cells.
+    void sizeGridColumns();
     // DG's height is always 18 px times its row count.
     void fitEntitlementGrid();
 

@@ -279,11 +279,7 @@ void TMF::FormCreate()
     panel.setColor(QPalette::Window, WindowColour);
     TS2Page->Panel1->setPalette(panel);
 
-    TS2Page->SGC->setColumnWidth(0, 120);
-    const int dgWidths[] = {70, 80, 80, 40};
-    for (int c = 0; c < 4; ++c)
-        TS2Page->DG->setColumnWidth(c, dgWidths[c]);
-    TS2Page->DG->verticalHeader()->setDefaultSectionSize(18);
+    TS2Page->sizeGridColumns();
 
     setDateFormat();
 

@@ -54,6 +54,9 @@ TEST_F(CalendarTest, ModelIsConsistent)
     EXPECT_EQ(w.calendar()->columnCount(), 38);
     EXPECT_EQ(w.card()->SGC->size(), QSize(824, 273));
     EXPECT_EQ(w.card()->SGC->pos(), QPoint(54, 157));
+    const QTableView &grid = *w.card()->SGC;
+    EXPECT_EQ(grid.columnViewportPosition(37) + grid.columnWidth(37), grid.viewport()->width())
+        << "the month column and the 37 day columns fill the grid";
 }
 
 TEST_F(CalendarTest, TitlesOfTheJanuaryView)
