@@ -51,10 +51,9 @@ public:
     // lies before CalStart (then only PerStart changes) or no end is found within the calendar.
     bool startCurrentPeriodOn(const QDate &day);
 
+    // The window rebuilds its calendar in place (another planning year); the marks then describe
+    // the previous build until the next RecalcPeriods.
     const ProductionCalendar &calendar() const { return *m_calendar; }
-    // The window rebuilds or swaps its calendar (another planning year); the marks then describe the
-    // old one until the next RecalcPeriods.
-    void setCalendar(const ProductionCalendar &calendar) { m_calendar = &calendar; }
 
     TSepRec CurRec;
     QString WorkingCopy;     // the open employee's line as edited, before it is committed

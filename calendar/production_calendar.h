@@ -40,7 +40,6 @@ public:
     int dayNumber(const QDate &date) const { return int(CalStart.daysTo(date)) + 1; }
     static bool hasDay(int dayNumber) { return dayNumber >= 1 && dayNumber <= DayCount; }
     QDate dateOf(int dayNumber) const { return CalStart.addDays(dayNumber - 1); }
-    int kind(int dayNumber) const { return DayKinds.at(dayNumber); }
 
     int CalYear = 0;
     QDate CalStart;
