@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,14 +25,11 @@ inline QApplication &app()
     static QApplication *instance = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Each test process gets a home and a temporary folder of its own: the tests run side by
-        // side, and neither a calendar file one of them puts into the data folder nor the working
-        // copy of the workbook it loads may reach the others.
+        // Each test process gets a home of its own (its temporary folder it already has): the
+        // tests run side by side, and a calendar file one of them puts into the data folder may
+        // not reach the others.
         static QTemporaryDir home;
         qputenv("HOME", home.path().toLocal8Bit());
-        const QString temporary = home.filePath(QStringLiteral("tmp"));
-        QDir().mkpath(temporary);
-        qputenv("TMPDIR", temporary.toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
         static QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

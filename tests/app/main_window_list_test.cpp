@@ -372,7 +372,6 @@ TEST(ListPageLoaded, TheProgramStartsItsWindowOnAWorkbookAndKeepsRunning)
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("TMPDIR", home.path());
     program.setProcessEnvironment(environment);
     program.start(OTPUSK_BINARY, {gui::fixture("list.xls")});
     ASSERT_TRUE(program.waitForStarted(5000));

@@ -31,10 +31,6 @@ protected:
     Outcome otpusk(const QStringList &args)
     {
         QProcess process;
-        // A temporary directory of its own, so the working copy is not shared with other tests.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), dir.path());
-        process.setProcessEnvironment(env);
         process.start(program, args);
         process.waitForFinished(60000);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
