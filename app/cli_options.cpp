@@ -3,16 +3,11 @@
 #include "calendar_cache.h"
 #include "command_line.h"
 
-#include <QCoreApplication>
-
 namespace Cli {
 
 const CalendarDocuments &calendarDocuments()
 {
     static const CalendarDocuments documents = [] {
-        // The window runs as "otpusk" of "otpusk"; the command line has to find the same data folder.
-        QCoreApplication::setOrganizationName(QStringLiteral("otpusk"));
-        QCoreApplication::setApplicationName(QStringLiteral("otpusk"));
         CalendarDocuments found = CalendarDocuments::withUserFolder();
         for (const QString &problem : found.problems())
             printError(problem);

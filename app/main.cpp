@@ -9,6 +9,9 @@ int main(int argc, char **argv)
         args.append(QString::fromLocal8Bit(argv[i]));
     if (Cli::isSubcommand(args)) {
         QCoreApplication app(argc, argv);
+        // The window runs as "otpusk" of "otpusk"; the subcommands have to find the same data folder.
+        QCoreApplication::setOrganizationName(QStringLiteral("otpusk"));
+        QCoreApplication::setApplicationName(QStringLiteral("otpusk"));
         return Cli::run(args);
     }
     return runWindow(argc, argv);
