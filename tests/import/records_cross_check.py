@@ -14,16 +14,9 @@ try:
 except ImportError:
     sys.exit(77)
 
+from load_rules import record_safe, split_values
+
 SKIPPED = "Тальвиса"
-
-
-def safe(text):
-    text = text.replace("\r\n", "\n")
-    text = "".join(" " if ord(c) < 32 else c for c in text).replace("~", "\u223c")
-    if text.count('"') % 2:
-        i = text.rindex('"')
-        text = text[:i] + "\u2033" + text[i + 1:]
-    return text
 
 
 def cell_text(book, cell, boolean_empty):
@@ -46,17 +39,6 @@ def cell_text(book, cell, boolean_empty):
     return xlrd.error_text_from_code.get(cell.value, "")
 
 
-def five_fields(text, join_hyphens):
-    text = text.strip("".join(chr(c) for c in range(33)))
-    text = "".join(" " if ord(c) < 32 else c for c in text)
-    for _ in range(3):
-        text = text.replace("  ", " ")
-    if join_hyphens:
-        text = text.replace(" - ", "-")
-    values = [safe(v) for v in text.replace(" ", "~").split("~")]
-    return len(values), (values + [""] * 5)[:5]
-
-
 def records(path):
     book = xlrd.open_workbook(path)
     lines = []
@@ -66,7 +48,7 @@ def records(path):
         used = [r for r in range(sheet.nrows)
                 if any(c.ctype not in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK) for c in sheet.row(r))]
         row_count = used[-1] + 1 if used else 0
-        lines.append("%d~0~%s~%d" % (s, safe(sheet.name), row_count))
+        lines.append("%d~0~%s~%d" % (s, record_safe(sheet.name), row_count))
 
         def text(r, c, boolean_empty):
             if r >= sheet.nrows or c >= sheet.row_len(r):
@@ -74,11 +56,11 @@ def records(path):
             return cell_text(book, sheet.cell(r, c), boolean_empty)
 
         for r in range(4, row_count):
-            fields = [str(s), str(r + 1), "x"] + [safe(text(r, c, True)) for c in range(4)]
-            count, days = five_fields(text(r, 4, False), False)
+            fields = [str(s), str(r + 1), "x"] + [record_safe(text(r, c, True)) for c in range(4)]
+            count, days = split_values(text(r, 4, False), False)
             fields += [str(max(2, min(count, 5)))] + days
-            fields += five_fields(text(r, 5, False), True)[1]
-            fields += five_fields(text(r, 9, False), True)[1]
+            fields += split_values(text(r, 5, False), True)[1]
+            fields += split_values(text(r, 9, False), True)[1]
             lines.append("~".join(fields) + "~~")
     return lines
 

@@ -21,6 +21,8 @@ except ImportError:
     print("python3-xlrd is not installed", file=sys.stderr)
     sys.exit(77)
 
+from load_rules import record_safe, split_values
+
 TITLES = ["№ п/п", "Должность", "Фамилия, имя, отчество", "Табельный номер",
           "Количество календарных дней", "Период отпуска", "", "", "", "Вид отпуска"]
 PLAIN_WHOLE_NUMBER = re.compile(r"^(0|[1-9][0-9]{0,14})$")
@@ -30,28 +32,6 @@ failures = []
 
 def fail(where, message):
     failures.append("%s: %s" % (where, message))
-
-
-def record_safe(text):
-    """The loader's form of a worksheet text inside a record line."""
-    text = text.replace("\r\n", "\n").replace("~", "\u223c")
-    text = "".join(" " if ord(c) < 32 else c for c in text)
-    if text.count('"') % 2:
-        i = text.rindex('"')
-        text = text[:i] + "\u2033" + text[i + 1:]
-    return text
-
-
-def split_values(text, join_hyphens):
-    """The load's reading of a days, periods or kinds cell: five values."""
-    text = text.strip("".join(chr(c) for c in range(33)))
-    text = "".join(" " if ord(c) < 32 else c for c in text)
-    for _ in range(3):
-        text = text.replace("  ", " ")
-    if join_hyphens:
-        text = text.replace(" - ", "-")
-    values = [record_safe(v) for v in text.replace(" ", "~").split("~")]
-    return (values + [""] * 5)[:5]
 
 
 def cell_text(sheet, row, col, where):
@@ -115,9 +95,9 @@ def check(otpusk, workbook, work):
             row = 4 + i
             at = "%s row %d" % (where, row + 1)
             got = [cell_text(sheet, row, c, at) for c in range(4)]
-            got += split_values(cell_text(sheet, row, 4, at), False)
-            got += split_values(cell_text(sheet, row, 5, at), True)
-            got += split_values(cell_text(sheet, row, 9, at), True)
+            got += split_values(cell_text(sheet, row, 4, at), False)[1]
+            got += split_values(cell_text(sheet, row, 5, at), True)[1]
+            got += split_values(cell_text(sheet, row, 9, at), True)[1]
             expected = fields[3:7] + fields[8:23]
             if got != expected:
                 fail(at, "read %r, the line holds %r" % (got, expected))
