@@ -11,14 +11,16 @@ December 2012, an empty row between employees, a signature row below the table.
 import datetime
 import os
 import random
-import shutil
-import subprocess
-import tempfile
-from xml.sax.saxutils import escape, quoteattr
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "scripts"))
+from flat_ods import write_xls  # noqa: E402
+
 TARGET = os.path.join(HERE, "график_отпусков.xls")
 COMPANY = "ООО «Тальвиса»"
+# №, position, name, personnel number, days, periods, fact, grounds, transfer, kind.
+COLUMN_WIDTHS = ["1.2cm", "6cm", "6cm", "3.2cm", "3.2cm", "9cm", "3.2cm", "6cm", "3.2cm", "6cm"]
 
 # Public holidays of 2013 (not counted in a vacation, which grows by one day for each).
 HOLIDAYS = {datetime.date(2013, 1, d) for d in range(1, 9)} | {
@@ -179,75 +181,6 @@ def add_mistakes(departments):
     admin += [[], [None, "Руководитель кадровой службы ____________ Л.П. Гусева"]]
 
 
-# ---- flat ODS writing ----
-
-def paragraph_xml(text):
-    out, i = [], 0
-    while i < len(text):
-        if text[i] == " ":
-            j = i
-            while j < len(text) and text[j] == " ":
-                j += 1
-            out.append('<text:s text:c="%d"/>' % (j - i) if i == 0 else
-                       " " + ('<text:s text:c="%d"/>' % (j - i - 1) if j - i > 1 else ""))
-            i = j
-        else:
-            out.append(escape(text[i]))
-            i += 1
-    return "<text:p>%s</text:p>" % "".join(out)
-
-
-def cell_xml(value):
-    if value is None or value == "":
-        return "<table:table-cell/>"
-    if isinstance(value, (int, float)):
-        return '<table:table-cell office:value-type="float" office:value="%s"/>' % value
-    if isinstance(value, datetime.date):
-        return ('<table:table-cell table:style-name="date" office:value-type="date" '
-                'office:date-value="%s"/>' % value.isoformat())
-    return '<table:table-cell office:value-type="string">%s</table:table-cell>' % paragraph_xml(value)
-
-
-def write_fods(path, sheets):
-    parts = [
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        '<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
-        'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
-        'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
-        'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" '
-        'xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" '
-        'xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" '
-        'office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">\n'
-        '<office:styles><number:date-style style:name="ddmmyyyy">'
-        '<number:day number:style="long"/><number:text>.</number:text>'
-        '<number:month number:style="long"/><number:text>.</number:text>'
-        '<number:year number:style="long"/></number:date-style></office:styles>\n'
-        '<office:automatic-styles>'
-        '<style:style style:name="date" style:family="table-cell" style:data-style-name="ddmmyyyy"/>'
-        '<style:style style:name="narrow" style:family="table-column">'
-        '<style:table-column-properties style:column-width="1.2cm"/></style:style>'
-        '<style:style style:name="wide" style:family="table-column">'
-        '<style:table-column-properties style:column-width="6cm"/></style:style>'
-        '<style:style style:name="medium" style:family="table-column">'
-        '<style:table-column-properties style:column-width="3.2cm"/></style:style>'
-        '<style:style style:name="periods" style:family="table-column">'
-        '<style:table-column-properties style:column-width="9cm"/></style:style>'
-        '</office:automatic-styles>\n'
-        '<office:body><office:spreadsheet>\n'
-    ]
-    widths = ["narrow", "wide", "wide", "medium", "medium", "periods", "medium", "wide", "medium", "wide"]
-    for name, rows in sheets:
-        parts.append("<table:table table:name=%s>\n" % quoteattr(name))
-        parts.append("".join('<table:table-column table:style-name="%s"/>' % w for w in widths) + "\n")
-        for row in rows:
-            parts.append("<table:table-row>%s</table:table-row>\n"
-                         % ("".join(cell_xml(v) for v in row) or "<table:table-cell/>"))
-        parts.append("</table:table>\n")
-    parts.append("</office:spreadsheet></office:body></office:document>\n")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("".join(parts))
-
-
 def days_of(rows):
     total = 0
     for row in rows:
@@ -278,14 +211,7 @@ def main():
 
     order = ["Администрация", "Бухгалтерия", "Тальвиса", "Производственный цех", "Склад"]
     sheets = [(name, summary if name == "Тальвиса" else departments[name]) for name in order]
-    with tempfile.TemporaryDirectory() as work:
-        fods = os.path.join(work, "sample.fods")
-        write_fods(fods, sheets)
-        profile = "file://" + os.path.join(work, "profile")
-        subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless",
-                        "--convert-to", "xls:MS Excel 97", "--outdir", work, fods],
-                       check=True, stdout=subprocess.DEVNULL)
-        shutil.move(os.path.join(work, "sample.xls"), TARGET)
+    write_xls(TARGET, sheets, COLUMN_WIDTHS)
 
 
 if __name__ == "__main__":

@@ -11,14 +11,13 @@ Run with Debian's python3 (python3-xlwt) and LibreOffice (soffice) installed:
 """
 import datetime
 import os
-import shutil
-import subprocess
-import tempfile
-from xml.sax.saxutils import escape, quoteattr
+import sys
 
 import xlwt
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "scripts"))
+from flat_ods import write_xls  # noqa: E402
 
 HEADINGS = [
     ["ГРАФИК ОТПУСКОВ на 2013 год"],
@@ -26,87 +25,6 @@ HEADINGS = [
     [],
     ["№", "Должность", "Ф.И.О.", "Таб. №", "Дни", "Период", "Факт", "Основание", "Перенос", "Вид"],
 ]
-
-
-def paragraph_xml(text):
-    """One text:p with the blanks, tabs of the text kept (ODF folds runs of spaces otherwise)."""
-    out = []
-    i = 0
-    while i < len(text):
-        c = text[i]
-        if c == " ":
-            j = i
-            while j < len(text) and text[j] == " ":
-                j += 1
-            run = j - i
-            if i == 0:
-                out.append('<text:s text:c="%d"/>' % run)
-            else:
-                out.append(" ")
-                if run > 1:
-                    out.append('<text:s text:c="%d"/>' % (run - 1))
-            i = j
-        elif c == "\t":
-            out.append("<text:tab/>")
-            i += 1
-        else:
-            out.append(escape(c))
-            i += 1
-    return "<text:p>%s</text:p>" % "".join(out)
-
-
-def cell_xml(value):
-    if value is None or value == "":
-        return "<table:table-cell/>"
-    if isinstance(value, bool):
-        return ('<table:table-cell office:value-type="boolean" office:boolean-value="%s"/>'
-                % ("true" if value else "false"))
-    if isinstance(value, (int, float)):
-        return '<table:table-cell office:value-type="float" office:value="%s"/>' % value
-    if isinstance(value, datetime.date):
-        return ('<table:table-cell table:style-name="date" office:value-type="date" '
-                'office:date-value="%s"/>' % value.isoformat())
-    paragraphs = "".join(paragraph_xml(line) for line in value.split("\n"))
-    return '<table:table-cell office:value-type="string">%s</table:table-cell>' % paragraphs
-
-
-def write_fods(path, sheets):
-    """sheets: list of (name, rows), each row a list of cell values."""
-    parts = [
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        '<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
-        'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
-        'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
-        'xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" '
-        'xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0" '
-        'office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">\n'
-        '<office:styles><number:date-style style:name="ddmmyyyy">'
-        '<number:day number:style="long"/><number:text>.</number:text>'
-        '<number:month number:style="long"/><number:text>.</number:text>'
-        '<number:year number:style="long"/></number:date-style></office:styles>\n'
-        '<office:automatic-styles><style:style style:name="date" style:family="table-cell" '
-        'style:data-style-name="ddmmyyyy"/></office:automatic-styles>\n'
-        '<office:body><office:spreadsheet>\n'
-    ]
-    for name, rows in sheets:
-        parts.append("<table:table table:name=%s>\n" % quoteattr(name))
-        for row in rows:
-            parts.append("<table:table-row>%s</table:table-row>\n"
-                         % ("".join(cell_xml(v) for v in row) or "<table:table-cell/>"))
-        parts.append("</table:table>\n")
-    parts.append("</office:spreadsheet></office:body></office:document>\n")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("".join(parts))
-
-
-def convert_with_libreoffice(fods, target):
-    with tempfile.TemporaryDirectory() as work:
-        profile = "file://" + os.path.join(work, "profile")
-        subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless",
-                        "--convert-to", "xls:MS Excel 97", "--outdir", work, fods],
-                       check=True, stdout=subprocess.DEVNULL)
-        produced = os.path.join(work, os.path.splitext(os.path.basename(fods))[0] + ".xls")
-        shutil.move(produced, target)
 
 
 def schedule_cases():
@@ -142,10 +60,7 @@ def schedule_cases():
                             None, "Основной"]]
     sheets = [("Отдел", department), ("Тальвиса", talvisa), ("Склад", store),
               ('ООО "Север', north), ("Цех~2", workshop)]
-    with tempfile.TemporaryDirectory() as work:
-        fods = os.path.join(work, "schedule_cases.fods")
-        write_fods(fods, sheets)
-        convert_with_libreoffice(fods, os.path.join(HERE, "schedule_cases.xls"))
+    write_xls(os.path.join(HERE, "schedule_cases.xls"), sheets)
 
 
 def cell_types():
