@@ -1,15 +1,14 @@
 // Speed of recalculate-all over a large record list, and of building one year's calendar.
 #include "calendar_cache.h"
 #include "calendar_documents.h"
+#include "period_computation.h"
 #include "recalc_all.h"
-#include "record_fields.h"
-#include "text_conversions.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// 100,000 employees in 50 worksheets, each with five dated periods of the planning year.
+// Worksheets of 2,000 employees, each employee with five dated periods of the planning year.
 QStringList employeeRecords(int employees)
 {
     QStringList records;
@@ -26,7 +25,7 @@ QStringList employeeRecords(int employees)
             fields.append(QString::number(1 + (e + 7 * k) % 28));
         for (int k = 1; k <= 5; ++k) {
             const QDate start = yearStart.addDays((e * 13 + k * 67) % 330);
-            fields.append(DateToStr(start) + QChar(u'-') + DateToStr(start.addDays(14)));
+            fields.append(PeriodText(start, start.addDays(14)));
         }
         fields.append(QStringLiteral("Основной"));
         fields.append(QStringLiteral("Дополн"));

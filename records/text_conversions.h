@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-// Decimal integer as the program has always read it: leading blanks and a sign allowed,
+// Decimal integer as the program has always read it: leading spaces and a sign allowed,
 // "$" or "0x" for hexadecimal, nothing after the digits. Throws "'%s' is not a valid integer value".
 int StrToInt(const QString &text);
 bool TryStrToInt(const QString &text, int &value);
