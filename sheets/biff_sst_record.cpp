@@ -79,5 +79,5 @@ void TMSExcel::readSST()
     // The count is the file's word: strings are added as they are read, never
     // reserved by it, and a count that runs past the records fails on the way.
     for (std::uint32_t i = 0; i < count; ++i)
-        SharedStrings.Add(std::make_shared<const std::u16string>(sst.readString()));
+        SharedStrings.Add(TSharedWideText(sst.readString()));
 }

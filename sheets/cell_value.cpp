@@ -1,4 +1,4 @@
-// The cell value's accessors and comparison.
+// The cell value's accessors.
 #include "cell_value.h"
 
 #include "sheets_error.h"
@@ -14,19 +14,19 @@ namespace {
 
 TCellValue TCellValue::Wide(std::u16string text)
 {
-    return Wide(std::make_shared<const std::u16string>(std::move(text)));
+    return Wide(TSharedWideText(std::move(text)));
 }
 
-TCellValue TCellValue::Wide(std::shared_ptr<const std::u16string> text)
+TCellValue TCellValue::Wide(TSharedWideText text)
 {
     if (!text)
-        text = std::make_shared<const std::u16string>();
+        text = TSharedWideText(std::u16string());
     return TCellValue(Storage(std::in_place_index<1>, std::move(text)));
 }
 
 TCellValue TCellValue::Ansi(std::string text)
 {
-    return TCellValue(Storage(std::in_place_index<2>, std::make_shared<const std::string>(std::move(text))));
+    return TCellValue(Storage(std::in_place_index<2>, TSharedAnsiText(std::move(text))));
 }
 
 const std::u16string &TCellValue::wideString() const
@@ -71,20 +71,10 @@ std::int32_t TCellValue::integer() const
     return std::get<6>(value_);
 }
 
-const std::shared_ptr<const std::u16string> &TCellValue::sharedWideString() const
+const TSharedWideText &TCellValue::sharedWideString() const
 {
-    static const std::shared_ptr<const std::u16string> none;
+    static const TSharedWideText none;
     return isWideString() ? std::get<1>(value_) : none;
 }
 
-bool operator==(const TCellValue &a, const TCellValue &b)
-{
-    if (a.kind() != b.kind())
-        return false;
-    switch (a.kind()) {
-    case TCellValue::Kind::Null: return true;
-    case TCellValue::Kind::WideString: return a.wideString() == b.wideString();
-    case TCellValue::Kind::AnsiString: return a.ansiString() == b.ansiString();
-    default: return a.value_ == b.value_;
-    }
-}
+bool operator==(const TCellValue &a, const TCellValue &b) { return a.value_ == b.value_; }

@@ -1,11 +1,12 @@
 // The value of one spreadsheet cell as the reader delivers it: Null, a wide or
 // 8-bit string, a double, a date, a boolean or a 32-bit integer. Texts are held
-// behind shared immutable pointers, so a shared string delivered to many cells
-// is stored once and copying a value never copies its text.
+// as shared immutable texts, so a shared string delivered to many cells is
+// stored once and copying a value never copies its text.
 #pragma once
 
+#include "shared_text.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <variant>
 
@@ -22,7 +23,7 @@ public:
     TCellValue() = default;  // Null
 
     static TCellValue Wide(std::u16string text);
-    static TCellValue Wide(std::shared_ptr<const std::u16string> text);
+    static TCellValue Wide(TSharedWideText text);
     // 8-bit text; the reader uses it for error texts such as "#DIV/0!" (ASCII).
     static TCellValue Ansi(std::string text);
     static TCellValue Number(double value) { return TCellValue(Storage(std::in_place_index<3>, value)); }
@@ -48,15 +49,14 @@ public:
     bool boolean() const;
     std::int32_t integer() const;
 
-    // The shared text of a wide string (nullptr for other kinds).
-    const std::shared_ptr<const std::u16string> &sharedWideString() const;
+    // The shared text of a wide string (refers to no text for other kinds).
+    const TSharedWideText &sharedWideString() const;
 
     friend bool operator==(const TCellValue &a, const TCellValue &b);
 
 private:
-    using Storage = std::variant<std::monostate, std::shared_ptr<const std::u16string>,
-                                 std::shared_ptr<const std::string>, double, TDateValue, bool,
-                                 std::int32_t>;
+    using Storage = std::variant<std::monostate, TSharedWideText, TSharedAnsiText, double,
+                                 TDateValue, bool, std::int32_t>;
     explicit TCellValue(Storage value) : value_(std::move(value)) {}
 
     Storage value_;

@@ -34,14 +34,14 @@ void TWideStrings::Delete(std::int32_t index)
 
 std::int32_t TWideStrings::AddObject(const std::u16string &s, std::int32_t n)
 {
-    items_.push_back(Item{std::make_shared<const std::u16string>(s), n});
+    items_.push_back(Item{TSharedWideText(s), n});
     return Count() - 1;
 }
 
-std::int32_t TWideStrings::Add(std::shared_ptr<const std::u16string> s)
+std::int32_t TWideStrings::Add(TSharedWideText s)
 {
     if (!s)
-        s = std::make_shared<const std::u16string>();
+        s = TSharedWideText(std::u16string());
     items_.push_back(Item{std::move(s), 0});
     return Count() - 1;
 }
@@ -51,9 +51,9 @@ std::u16string TWideStrings::Get(std::int32_t index) const
     return inside(index) ? *items_[std::size_t(index)].Text : std::u16string();
 }
 
-std::shared_ptr<const std::u16string> TWideStrings::GetShared(std::int32_t index) const
+TSharedWideText TWideStrings::GetShared(std::int32_t index) const
 {
-    return inside(index) ? items_[std::size_t(index)].Text : nullptr;
+    return inside(index) ? items_[std::size_t(index)].Text : TSharedWideText();
 }
 
 void TWideStrings::Put(std::int32_t index, const std::u16string &s)
@@ -64,7 +64,7 @@ void TWideStrings::Put(std::int32_t index, const std::u16string &s)
     }
     if (!inside(index))
         indexError();
-    items_[std::size_t(index)].Text = std::make_shared<const std::u16string>(s);
+    items_[std::size_t(index)].Text = TSharedWideText(s);
 }
 
 void TWideStrings::Clear()

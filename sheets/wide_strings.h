@@ -3,8 +3,9 @@
 // immutable texts so a cell can refer to a shared string without copying it.
 #pragma once
 
+#include "shared_text.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,11 @@ public:
     virtual std::int32_t AddObject(const std::u16string &s, std::int32_t n);
 
     std::int32_t Add(const std::u16string &s) { return AddObject(s, 0); }
-    std::int32_t Add(std::shared_ptr<const std::u16string> s);
+    std::int32_t Add(TSharedWideText s);
     // Empty when index is outside the list.
     std::u16string Get(std::int32_t index) const;
-    // The shared text, or nullptr when index is outside the list.
-    std::shared_ptr<const std::u16string> GetShared(std::int32_t index) const;
+    // The shared text; one that refers to no text when index is outside the list.
+    TSharedWideText GetShared(std::int32_t index) const;
     // index == Count appends; any other index outside the list fails.
     void Put(std::int32_t index, const std::u16string &s);
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
@@ -33,7 +34,7 @@ public:
 
 private:
     struct Item {
-        std::shared_ptr<const std::u16string> Text;
+        TSharedWideText Text;
         std::int32_t Object = 0;
     };
     bool inside(std::int32_t index) const { return index >= 0 && index < Count(); }

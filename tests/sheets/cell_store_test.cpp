@@ -157,7 +157,7 @@ TEST(CellValue, KindsAndAccessors)
     EXPECT_FALSE(TCellValue::Date(41275) == TCellValue::Number(41275));
     EXPECT_EQ(TCellValue::Integer(-3).integer(), -3);
     EXPECT_THROW(TCellValue::Number(1).wideString(), SheetsError);
-    EXPECT_TRUE(TCellValue::Wide(std::shared_ptr<const std::u16string>()).wideString().empty());
+    EXPECT_TRUE(TCellValue::Wide(TSharedWideText()).wideString().empty());
 }
 
 } // namespace
