@@ -39,14 +39,14 @@ DayLook lookOfDay(const PeriodComputation &computation, int dayNumber)
 {
     DayLook look;
     switch (computation.calendar().DayKinds[dayNumber]) {
-    case dkSaturdayOff:
-    case dkSundayOff:
+    case DayKind::SaturdayOff:
+    case DayKind::SundayOff:
         look.text = Red;
         break;
-    case dkShortened:
+    case DayKind::Shortened:
         look.text = Blue;
         break;
-    case dkHoliday:
+    case DayKind::Holiday:
         look.background = Red;
         look.text = White;
         break;
@@ -197,14 +197,14 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
     if (dayNumber == 0)
         return tip;
     switch (m_computation.calendar().DayKinds[dayNumber]) {
-    case dkShortened:
+    case DayKind::Shortened:
         tip += QStringLiteral(", сокращённый день");
         break;
-    case dkSaturdayOff:
-    case dkSundayOff:
+    case DayKind::SaturdayOff:
+    case DayKind::SundayOff:
         tip += QStringLiteral(", выходной");
         break;
-    case dkHoliday:
+    case DayKind::Holiday:
         tip += QStringLiteral(", праздник");
         break;
     default:

@@ -18,7 +18,7 @@ int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &
     int counted = 0;
     int wanted = 0;
     for (int day = startDay; day <= lastDay; ++day) {
-        if (calendar.DayKinds[day] != dkHoliday) {
+        if (calendar.DayKinds[day] != DayKind::Holiday) {
             marks[day][period] = 1;
             ++counted;
         }

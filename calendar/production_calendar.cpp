@@ -115,19 +115,19 @@ void ProductionCalendar::weekdayPass()
     const int firstWeekday = CalStart.dayOfWeek();  // Monday 1 .. Sunday 7
     for (int n = 1; n <= DayCount; ++n) {
         const int weekday = (firstWeekday - 1 + n - 1) % 7 + 1;
-        int kind = dkWorking;
+        int kind = DayKind::Working;
         if (weekday == Qt::Sunday)
-            kind = dkSundayOff;
+            kind = DayKind::SundayOff;
         else if (weekday == Qt::Saturday)
-            kind = dkSaturdayOff;
+            kind = DayKind::SaturdayOff;
         else if (fixedShortened[n])
-            kind = dkShortened;
+            kind = DayKind::Shortened;
         DayKinds[n] = kind;
 
         if (holiday[n]) {
-            DayKinds[n] = dkHoliday;
-            if (DayKinds[n - 1] == dkWorking)
-                DayKinds[n - 1] = dkShortened;
+            DayKinds[n] = DayKind::Holiday;
+            if (DayKinds[n - 1] == DayKind::Working)
+                DayKinds[n - 1] = DayKind::Shortened;
         }
     }
 }
@@ -137,10 +137,10 @@ void ProductionCalendar::weekendHolidayPass()
     for (const QDate &holiday : Holidays) {
         if (!isWeekend(holiday))
             continue;
-        const int movedKind = holiday.dayOfWeek() == Qt::Saturday ? dkSaturdayOff : dkSundayOff;
+        const int movedKind = holiday.dayOfWeek() == Qt::Saturday ? DayKind::SaturdayOff : DayKind::SundayOff;
         // The day off lands on the next working or shortened day; the tables end at day 732.
         for (int n = dayNumber(holiday) + 1; n <= DayCount; ++n) {
-            if (DayKinds[n] == dkWorking || DayKinds[n] == dkShortened) {
+            if (DayKinds[n] == DayKind::Working || DayKinds[n] == DayKind::Shortened) {
                 DayKinds[n] = movedKind;
                 break;
             }

@@ -8,12 +8,15 @@
 
 class QXmlStreamReader;
 
-enum DayKind : int {
-    dkWorking = 0,
-    dkShortened = 1,
-    dkSaturdayOff = 2,
-    dkSundayOff = 3,
-    dkHoliday = 4,
+// The kinds the rules give a day. DayKinds holds ints: the transfer list may store any number.
+struct DayKind {
+    enum : int {
+        Working = 0,
+        Shortened = 1,
+        SaturdayOff = 2,
+        SundayOff = 3,
+        Holiday = 4,
+    };
 };
 
 class ProductionCalendar {

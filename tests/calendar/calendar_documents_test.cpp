@@ -44,8 +44,8 @@ TEST(CalendarDocuments, BuiltInYearsGiveTheDecreedTotals)
         int working = 0;
         int shortened = 0;
         for (int day = 1; day <= daysInYear; ++day) {
-            working += calendar.DayKinds[day] <= dkShortened;
-            shortened += calendar.DayKinds[day] == dkShortened;
+            working += calendar.DayKinds[day] <= DayKind::Shortened;
+            shortened += calendar.DayKinds[day] == DayKind::Shortened;
         }
         EXPECT_EQ(working, t.working);
         EXPECT_EQ(shortened, t.shortened);
@@ -114,7 +114,7 @@ TEST(CalendarDocuments, UserFolderAddsAndReplacesYearsAndNamesTheBadFiles)
 
     ProductionCalendar calendar;
     calendar.Calend_Dni(2028, documents.document(2028));
-    EXPECT_EQ(calendar.DayKinds[calendar.dayNumber(QDate(2028, 1, 10))], dkWorking);
+    EXPECT_EQ(calendar.DayKinds[calendar.dayNumber(QDate(2028, 1, 10))], DayKind::Working);
 
     CalendarDocuments untouched;
     untouched.addUserFolder(dir.filePath("missing"));

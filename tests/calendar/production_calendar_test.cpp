@@ -40,7 +40,7 @@ TEST(ProductionCalendar, Year2013Totals)
         ASSERT_GE(kind, 0);
         ASSERT_LE(kind, 4);
         ++count[kind];
-        if (kind == dkShortened)
+        if (kind == DayKind::Shortened)
             shortened.append(DateToStr(calendar.dateOf(day)).left(5));
     }
     EXPECT_EQ(count[0], 241);
