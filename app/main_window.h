@@ -166,6 +166,8 @@ public:
     void fillCard(bool keepWorkingCopy);
     // Both grids, DG's size and the total, from the shared state.
     void repaintCard();
+    // The calendar view moved by this many months, its calendar built and painted (Bt4, Bt2).
+    void shiftCalendarView(int months);
     // The index of the open employee's stored line in the record list, or -1.
     int cardLineIndex() const;
     // ---- end of the card page ----

@@ -210,26 +210,26 @@ void TMF::SGCClick(int column, int row)
     repaintCard();
 }
 
-void TMF::Bt4Click()
+void TMF::shiftCalendarView(int months)
 {
-    ViewStart = ViewStart.addMonths(3);
+    ViewStart = ViewStart.addMonths(months);
     CalYear = ViewStart.year();
     CalMonth = ViewStart.month();
     CalDay = ViewStart.day();
     Calend_Dni();
     repaintCard();
+}
+
+void TMF::Bt4Click()
+{
+    shiftCalendarView(3);
     TS2Page->Bt4->hide();
     TS2Page->Bt2->show();
 }
 
 void TMF::Bt2Click()
 {
-    ViewStart = ViewStart.addMonths(-3);
-    CalYear = ViewStart.year();
-    CalMonth = ViewStart.month();
-    CalDay = ViewStart.day();
-    Calend_Dni();
-    repaintCard();
+    shiftCalendarView(-3);
     TS2Page->Bt4->show();
     TS2Page->Bt2->hide();
 }
@@ -345,8 +345,6 @@ void TMF::RSB3Click()
     const int row = TS2Page->DG->currentIndex().row();
     records[index] = computation.WorkingCopy;
     SGDblClick();
-    repaintCard();
-    UpdateControls();
 
     // The row that was current stays current; a row the saved card no longer has gives way to
     // the last row it has.
