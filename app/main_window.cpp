@@ -65,6 +65,20 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
     return button;
 }
 
+// An underlined label drawn straight on the picture that reacts to a click, like a link.
+ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour,
+                      QPoint place)
+{
+    auto *label = new ClickLabel(text, parent);
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    label->setCursor(Qt::PointingHandCursor);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
 QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont &font, QRect place)
 {
     auto *button = new QToolButton(parent);
@@ -151,14 +165,8 @@ void TMF::buildWindow()
     Lb_02 = transparentLabel(Image1, QStringLiteral("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
     Lb_02->move(23, 551);
-    auto *link = new ClickLabel(QStringLiteral("о программе «Тальвиса»"), Image1);
-    QFont linkFont = fontOf(QStringLiteral("Tahoma"), 11);
-    linkFont.setUnderline(true);
-    link->setFont(linkFont);
-    link->setStyleSheet(QStringLiteral("color: silver; background: transparent;"));
-    link->setCursor(Qt::PointingHandCursor);
-    link->move(87, 551);
-    link->adjustSize();
+    auto *link = linkLabel(Image1, QStringLiteral("о программе «Тальвиса»"),
+                           fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
     connect(link, &ClickLabel::clicked, this, [this] { guarded([this] { Lb_Click(); }); });
     Lb = link;
 
@@ -191,14 +199,8 @@ void TMF::buildListPage()
                           QRect(9, 15, 59, 66), 48);
     connect(SB_Open, &QToolButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
 
-    auto *file = new ClickLabel(QStringLiteral("Файл"), Image2);
-    QFont fileFont = fontOf(QStringLiteral("Verdana"), 11);
-    fileFont.setUnderline(true);
-    file->setFont(fileFont);
-    file->setStyleSheet(QStringLiteral("color: navy; background: transparent;"));
-    file->setCursor(Qt::PointingHandCursor);
-    file->move(86, 40);
-    file->adjustSize();
+    auto *file = linkLabel(Image2, QStringLiteral("Файл"), fontOf(QStringLiteral("Verdana"), 11),
+                           QStringLiteral("navy"), {86, 40});
     file->hide();
     connect(file, &ClickLabel::clicked, this, [this] { guarded([this] { Lb_FileClick(); }); });
     Lb_File = file;
