@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,17 +52,10 @@ FileByteSource::FileByteSource(const std::string &utf8Path)
         throw SheetsError(openFailure(utf8Path, EISDIR));
     }
     size_ = static_cast<std::uint64_t>(st.st_size);
-    if (size_ > 0 && S_ISREG(st.st_mode)) {
-        void *p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
-        if (p != MAP_FAILED)
-            mapped_ = static_cast<const std::uint8_t *>(p);
-    }
 }
 
 FileByteSource::~FileByteSource()
 {
-    if (mapped_)
-        ::munmap(const_cast<std::uint8_t *>(mapped_), size_);
     if (fd_ >= 0)
         ::close(fd_);
 }
@@ -73,10 +65,6 @@ void FileByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) c
     checkRange(offset, out.size());
     if (out.empty())
         return;
-    if (mapped_) {
-        std::memcpy(out.data(), mapped_ + offset, out.size());
-        return;
-    }
     std::size_t done = 0;
     while (done < out.size()) {
         const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done,

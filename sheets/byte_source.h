@@ -33,8 +33,11 @@ private:
     std::span<const std::uint8_t> view_;
 };
 
-// Opens a file read-only without locking others out; maps it when the system
-// allows and reads with pread otherwise.
+// Opens a file read-only without locking others out and reads it with pread.
+// Not mapped: a mapping would add the whole file to the process's memory (every
+// byte is copied out into the reader's window anyway), and a file cut short by
+// another program while mapped kills the process with SIGBUS instead of failing
+// the read.
 class FileByteSource final : public ByteSource {
 public:
     explicit FileByteSource(const std::string &utf8Path);
@@ -48,7 +51,6 @@ public:
 private:
     int fd_ = -1;
     std::uint64_t size_ = 0;
-    const std::uint8_t *mapped_ = nullptr;
 };
 
 std::shared_ptr<ByteSource> openFileSource(const std::string &utf8Path);
