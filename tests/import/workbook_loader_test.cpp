@@ -32,18 +32,10 @@ QString loadError(const QString &path)
     return QStringLiteral("(no error)");
 }
 
+// The working copy lands in the test process's own temporary folder.
 class LoadWorkbookTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    }
-    void TearDown() override { qputenv("TMPDIR", saved); }
-
-    QTemporaryDir temp;
     QTemporaryDir user;
-    QByteArray saved;
 };
 
 TEST_F(LoadWorkbookTest, LoadsThroughAWorkingCopyLeftForTheNextLoad)
@@ -70,6 +62,7 @@ TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("precious");
     f.close();
+    QFile::remove(WorkingCopyPath());  // left by an earlier test of this process
     ASSERT_TRUE(QFile::link(victim, WorkingCopyPath()));
 
     const LoadResult result = LoadWorkbook(fixture);
