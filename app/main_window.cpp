@@ -4,6 +4,7 @@
 
 #include "card_page.h"
 #include "click_label.h"
+#include "file_errors.h"
 #include "list_delegate.h"
 #include "list_model.h"
 #include "window_background.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -385,15 +385,13 @@ void TMF::Lb_Click()
     if (!m_aboutDir) {
         m_aboutDir = std::make_unique<QTemporaryDir>();
         if (!m_aboutDir->isValid())
-            throw CoreError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(m_aboutDir->path(), m_aboutDir->errorString()));
+            ThrowCannotCreate(m_aboutDir->path(), m_aboutDir->errorString());
         for (const QString &name : {QStringLiteral("about.html"), QStringLiteral("emblem.svg")}) {
             const QString source = name.endsWith(QLatin1String(".svg"))
                 ? QStringLiteral(":/images/") + name : QStringLiteral(":/") + name;
             const QString target = m_aboutDir->filePath(name);
             if (!QFile::copy(source, target))
-                throw CoreError(QStringLiteral("Cannot create file \"%1\". %2")
-                                    .arg(QDir::toNativeSeparators(target), QStringLiteral("copy failed")));
+                ThrowCannotCreate(target, QStringLiteral("copy failed"));
             QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }

@@ -1,6 +1,6 @@
 #include "atomic_file.h"
 
-#include "core_error.h"
+#include "file_errors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,32 +9,23 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-[[noreturn]] void cannotCreate(const QString &path, const QString &reason)
-{
-    throw CoreError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
-}
-
-} // namespace
-
 void WriteFileAtomically(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     // Never fall back to writing the target in place: a failure must leave it as it was.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        cannotCreate(path, file.errorString());
+        ThrowCannotCreate(path, file.errorString());
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
         if (n <= 0)
-            cannotCreate(path, file.errorString());  // the destructor discards the temporary file
+            ThrowCannotCreate(path, file.errorString());  // the destructor discards the temporary file
         written += n;
     }
     // commit() flushes, syncs the temporary file to disk and renames it over the target.
     if (!file.commit())
-        cannotCreate(path, file.errorString());
+        ThrowCannotCreate(path, file.errorString());
 }
 
 bool IsSameFile(const QString &a, const QString &b)

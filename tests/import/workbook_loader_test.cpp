@@ -5,7 +5,6 @@
 #include "workbook_loader.h"
 #include "working_copy.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
