@@ -181,6 +181,9 @@ private:
     void buildWindow();
     void buildListPage();
     void buildYearSelector();
+    // The selected employee swapped with the one `step` rows away (SB1, SB2); the order numbers
+    // stay with the rows.
+    void moveSelected(int step);
     void restorePlacement();
     void storePlacement();
     void reportError(const QString &message);

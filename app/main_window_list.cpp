@@ -122,36 +122,32 @@ void renumber(QStringList &records, int index, int order)
 
 } // namespace
 
+void TMF::moveSelected(int step)
+{
+    const int from = selectedRow();
+    const int to = from + step;
+    if (from > employeeCount() || to < 1 || to > employeeCount())
+        return;
+    const int c = from + FirstLine - 1;
+    const int t = to + FirstLine - 1;
+    SwapLine = records.at(c);
+    records[c] = records.at(t);
+    renumber(records, c, from);
+    records[t] = SwapLine;
+    renumber(records, t, to);
+    listLinesChanged();
+    selectRow(to);
+    UpdateControls();
+}
+
 void TMF::SB2Click()
 {
-    const int r = selectedRow();
-    if (r + FirstLine == LastLine + 1 || r >= employeeCount())
-        return;
-    const int c = r + FirstLine - 1;
-    SwapLine = records.at(c);
-    records[c] = records.at(c + 1);
-    renumber(records, c, r);
-    records[c + 1] = SwapLine;
-    renumber(records, c + 1, r + 1);
-    listLinesChanged();
-    selectRow(r + 1);
-    UpdateControls();
+    moveSelected(1);
 }
 
 void TMF::SB1Click()
 {
-    const int r = selectedRow();
-    if (r <= 1 || r > employeeCount())
-        return;
-    const int c = r + FirstLine - 1;
-    SwapLine = records.at(c);
-    records[c] = records.at(c - 1);
-    renumber(records, c, r);
-    records[c - 1] = SwapLine;
-    renumber(records, c - 1, r - 1);
-    listLinesChanged();
-    selectRow(r - 1);
-    UpdateControls();
+    moveSelected(-1);
 }
 
 void TMF::CalkDoc()
