@@ -40,11 +40,6 @@ constexpr int ClientWidth = 959;
 constexpr int ClientHeight = 572;
 constexpr int CornerEllipse = 20;
 
-QSettings placementSettings()
-{
-    return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"));
-}
-
 // The process-wide date format: every date the program shows reads "dd.mm.yyyy".
 void setDateFormat()
 {
@@ -111,7 +106,7 @@ TMF::TMF(QWidget *parent) : QWidget(parent)
     m_documents = std::make_unique<CalendarDocuments>();
     m_documents->addUserFolder(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/calendars"));
-    const int remembered = placementSettings().value(QStringLiteral("TMF/PlanningYear"),
+    const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"),
                                                      CalendarDocuments::DefaultYear).toInt();
     m_planningYear = m_documents->has(remembered) ? remembered : CalendarDocuments::DefaultYear;
 
@@ -349,16 +344,21 @@ void TMF::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+QSettings TMF::storedSettings()
+{
+    return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"));
+}
+
 void TMF::restorePlacement()
 {
-    QSettings settings = placementSettings();
+    QSettings settings = storedSettings();
     if (!restoreGeometry(settings.value(QStringLiteral("TMF/Geometry")).toByteArray()))
         move(239, 59);
 }
 
 void TMF::storePlacement()
 {
-    QSettings settings = placementSettings();
+    QSettings settings = storedSettings();
     settings.setValue(QStringLiteral("TMF/Geometry"), saveGeometry());
 }
 

@@ -20,6 +20,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QSettings;
 class QStackedWidget;
 class QTableView;
 class QTemporaryDir;
@@ -184,6 +185,8 @@ private:
     // The selected employee swapped with the one `step` rows away (SB1, SB2); the order numbers
     // stay with the rows.
     void moveSelected(int step);
+    // Where the placement and the planning year are kept between runs.
+    static QSettings storedSettings();
     void restorePlacement();
     void storePlacement();
     void reportError(const QString &message);

@@ -79,8 +79,7 @@ void TMF::setPlanningYear(int year)
     if (!m_documents->has(year))
         return;
     m_planningYear = year;
-    QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"))
-        .setValue(QStringLiteral("TMF/PlanningYear"), year);
+    storedSettings().setValue(QStringLiteral("TMF/PlanningYear"), year);
     CBYear->setCurrentIndex(CBYear->findData(year));
     Lb30->setText(QStringLiteral("Тальвиса %1").arg(year));
     Lb30->adjustSize();
