@@ -22,11 +22,8 @@ int runWindow(int &argc, char **argv)
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     TMF MF;
     MF.show();
-    MF.startWith(arguments);
+    MF.startWith(QApplication::arguments());
     return app.exec();
 }
