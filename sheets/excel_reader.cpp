@@ -81,7 +81,7 @@ void TMSExcel::readSource(std::shared_ptr<const ByteSource> source)
         ReadStorage(storage);
     } else {
         input_ = std::make_unique<BiffInput>(BiffInput::fromSource(std::move(source)));
-        ReadRawStream(*input_);
+        ReadRawStream();
     }
 }
 
@@ -109,6 +109,26 @@ bool TMSExcel::readRecord()
     RecordHeader.DataLength = std::uint16_t(header[2] | (header[3] << 8));
     StreamPos = input_->position();
     ReportProgress(std::int64_t(StreamPos), std::int64_t(input_->size()));
+    return true;
+}
+
+void TMSExcel::readData()
+{
+    const std::size_t length = RecordHeader.DataLength;
+    recordLength_ = input_->read(RecordData.data(), length);
+    StreamPos = input_->position();
+    if (recordLength_ < length)
+        throw SheetsError("The workbook stream ends inside a record");
+}
+
+bool TMSExcel::readRecordData()
+{
+    if (RecordHeader.DataLength > MaxRecordLength()) {
+        input_->skip(RecordHeader.DataLength);
+        StreamPos = input_->position();
+        return false;
+    }
+    readData();
     return true;
 }
 
@@ -142,16 +162,8 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
     std::int32_t nested = 0;     // depth of substreams embedded in the current one
     bool skipAround = false;     // the skip flag outside the embedded substream
     while (readRecord()) {
-        const std::size_t length = RecordHeader.DataLength;
-        if (length > MaxRecordLength()) {
-            input_->skip(length);
-            StreamPos = input_->position();
+        if (!readRecordData())
             continue;
-        }
-        recordLength_ = input_->read(RecordData.data(), length);
-        StreamPos = input_->position();
-        if (recordLength_ < length)
-            throw SheetsError("The workbook stream ends inside a record");
         ReportProgress(std::int64_t(StreamPos), size);
 
         if (skip) {
@@ -216,33 +228,19 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
     }
 }
 
-void TMSExcel::ReadRawStream(BiffInput &input)
+void TMSExcel::ReadRawStream()
 {
-    DimsSeen = false;
-    DimRowCount = DimColCount = 0;
-    MaxRow = MaxCol = 0;
     {
         std::uint8_t header[4];
-        input.seek(0);
-        if (input.read(header, 4) < 4)
+        if (input_->read(header, 4) < 4)
             throw SheetsError("File is not an Excel file");
         Version = VersionFromBOF(std::uint16_t(header[0] | (header[1] << 8)));
-        input.seek(0);
+        input_->seek(0);
     }
-    const auto size = std::int64_t(input.size());
-    while (!input.atEnd()) {
-        if (!readRecord())
-            break;
-        const std::size_t length = RecordHeader.DataLength;
-        if (length > MaxRecordLength()) {
-            input.skip(length);
-            StreamPos = input.position();
+    const auto size = std::int64_t(input_->size());
+    while (readRecord()) {
+        if (!readRecordData())
             continue;
-        }
-        recordLength_ = input.read(RecordData.data(), length);
-        StreamPos = input.position();
-        if (recordLength_ < length)
-            throw SheetsError("The workbook stream ends inside a record");
         ReportProgress(std::int64_t(StreamPos), size);
         if (!HandleRecord() && Rec::IsBOF(RecordHeader.RecordNumber))
             Version = VersionFromBOF(RecordHeader.RecordNumber);
@@ -312,11 +310,8 @@ void TMSExcel::ReadContinue()
 {
     if (!readRecord() || RecordHeader.RecordNumber != Rec::CONTINUE)
         throw SheetsError("CONTINUE record is not found in the stream");
-    const std::size_t length = RecordHeader.DataLength;
-    recordLength_ = input_->read(RecordData.data(), length);
-    StreamPos = input_->position();
-    if (recordLength_ < length)
-        throw SheetsError("The workbook stream ends inside a record");
+    // A continuation may be as long as a record can be: the buffer holds any.
+    readData();
 }
 
 TAlignment TMSExcel::alignmentOfXF(std::int32_t xf) const

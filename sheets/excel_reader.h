@@ -50,11 +50,15 @@ public:
 private:
     void readSource(std::shared_ptr<const ByteSource> source);
     void ReadStorage(const CompoundFile &storage);
-    void ReadRawStream(BiffInput &input);
+    void ReadRawStream();
     void readSummary(const CompoundFile &storage, const std::u16string &name, bool documentSummary);
 
-    // One record: its header and data; false at the end of the stream.
+    // The next record's header; false at the end of the stream.
     bool readRecord();
+    // The current record's data into RecordData; false when the record is longer
+    // than any we interpret and was passed over.
+    bool readRecordData();
+    void readData();
     // OnRecord, then the record's meaning; false when the record is not one we interpret.
     bool HandleRecord();
     bool interpretRecord();
@@ -109,7 +113,7 @@ private:
     std::uint64_t recordStart_ = 0;  // stream position of the current record's header
     bool filePass_ = false;
     std::uint16_t codePage_ = 1251;
-    std::int32_t formatCount_ = 0;
+    std::int32_t formatCount_ = 0;  // FORMAT records met, the number of those without an index
     std::vector<TCellValue> sharedValues_;  // by shared-string index, made on first use
-    TCellValue emptyText_;  // FORMAT records met, the number of those without an index
+    TCellValue emptyText_;  // what a LABELSST past the end of the table delivers
 };
