@@ -34,7 +34,9 @@ using TSheetRowStatuses = std::uint8_t;  // a set: bit (1 << status)
 constexpr TSheetRowStatuses RowStatusSet(TSheetRowStatus s) { return TSheetRowStatuses(1u << s); }
 
 struct TSheetCell {
-    TCellValue Value;
+    // The fields after it sit in the value's padding: a large workbook stores
+    // millions of cells.
+    [[no_unique_address]] TCellValue Value;
     TAlignment Alignment = taLeftJustify;
     TSheetCellType CellType = ictUnknown;
     std::int32_t FormatIndex = -1;

@@ -59,5 +59,8 @@ private:
                                  TDateValue, bool, std::int32_t>;
     explicit TCellValue(Storage value) : value_(std::move(value)) {}
 
-    Storage value_;
+    // The variant's index byte is followed by 7 bytes of padding; letting them
+    // be reused is what keeps a stored cell (value, alignment, type, format) at 16
+    // bytes instead of 24 (see TSheetCell).
+    [[no_unique_address]] Storage value_;
 };
