@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Makes examples/график_отпусков.xls, the sample vacation schedule of a small company for 2013.
 
-The workbook is written by LibreOffice Calc from a flat ODS document built here (one worksheet per
-department, four heading rows in the manner of form Т-7, one row per employee from the fifth).
+The workbook is written by LibreOffice Calc from a flat ODS document (scripts/flat_ods.py) of the
+worksheets built here: one per department, four heading rows in the manner of form Т-7, one row
+per employee from the fifth.
 A few rows carry the mistakes real schedules have: an empty days cell, a period that starts in
 December 2012, an empty row between employees, a signature row below the table.
 
