@@ -16,11 +16,9 @@ void TMSExcel::readBiff2Blank()
     if (!LoadNULLs)
         return;
     ByteCursor cursor(recordBytes());
-    const std::int32_t row = cursor.u16();
-    const std::int32_t column = cursor.u16();
-    const std::int32_t xf = cursor.u16();
+    const TCellAddress at = ReadCellAddress(cursor);
     cursor.seek(kAttributeOffset);
-    deliverCell(row, column, xf, AlignFromAttr(cursor.u8()), TCellValue(), ictEmpty);
+    deliverCell(at.Row, at.Column, at.XF, AlignFromAttr(cursor.u8()), TCellValue(), ictEmpty);
 }
 
 void TMSExcel::readBiff2Integer()
@@ -61,16 +59,14 @@ void TMSExcel::readBiff2Label()
 void TMSExcel::readBiff2BoolErr()
 {
     ByteCursor cursor(recordBytes());
-    const std::int32_t row = cursor.u16();
-    const std::int32_t column = cursor.u16();
-    const std::int32_t xf = cursor.u16();
+    const TCellAddress at = ReadCellAddress(cursor);
     const TAlignment alignment = AlignFromAttr(cursor.u8());
     const std::uint8_t value = cursor.u8();
     const std::uint8_t isError = cursor.u8();
     if (isError == 0)
-        deliverCell(row, column, xf, alignment, TCellValue::Boolean(value != 0), ictBoolean);
+        deliverCell(at.Row, at.Column, at.XF, alignment, TCellValue::Boolean(value != 0), ictBoolean);
     else
-        deliverCell(row, column, xf, alignment, TCellValue::Ansi(ErrorText(value)), ictUnknown);
+        deliverCell(at.Row, at.Column, at.XF, alignment, TCellValue::Ansi(ErrorText(value)), ictUnknown);
 }
 
 void TMSExcel::readBiff2XF()

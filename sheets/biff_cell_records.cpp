@@ -3,26 +3,10 @@
 #include "biff_text.h"
 #include "excel_reader.h"
 
-namespace {
-
-struct CellAddress {
-    std::int32_t Row, Column, XF;
-};
-
-CellAddress readAddress(ByteCursor &cursor)
-{
-    const std::int32_t row = cursor.u16();
-    const std::int32_t column = cursor.u16();
-    const std::int32_t xf = cursor.u16();
-    return {row, column, xf};
-}
-
-} // namespace
-
 void TMSExcel::readLabelSst()
 {
     ByteCursor cursor(recordBytes());
-    const CellAddress at = readAddress(cursor);
+    const TCellAddress at = ReadCellAddress(cursor);
     const std::uint32_t index = cursor.u32();
     deliverCell(at.Row, at.Column, at.XF, alignmentOfXF(at.XF), sharedStringValue(index), ictString, true);
 }
@@ -32,7 +16,7 @@ void TMSExcel::readLabelSst()
 void TMSExcel::readLabel()
 {
     ByteCursor cursor(recordBytes());
-    const CellAddress at = readAddress(cursor);
+    const TCellAddress at = ReadCellAddress(cursor);
     const std::uint16_t count = cursor.u16();
     deliverCell(at.Row, at.Column, at.XF, alignmentOfXF(at.XF),
                 TCellValue::Wide(readRecordText(cursor, count)), ictString);
@@ -41,14 +25,14 @@ void TMSExcel::readLabel()
 void TMSExcel::readNumber()
 {
     ByteCursor cursor(recordBytes());
-    const CellAddress at = readAddress(cursor);
+    const TCellAddress at = ReadCellAddress(cursor);
     deliverNumber(at.Row, at.Column, at.XF, cursor.f64());
 }
 
 void TMSExcel::readRK()
 {
     ByteCursor cursor(recordBytes());
-    const CellAddress at = readAddress(cursor);
+    const TCellAddress at = ReadCellAddress(cursor);
     deliverNumber(at.Row, at.Column, at.XF, DecodeRK(cursor.u32()));
 }
 
@@ -67,7 +51,7 @@ void TMSExcel::readMulRK()
 void TMSExcel::readBoolErr()
 {
     ByteCursor cursor(recordBytes());
-    const CellAddress at = readAddress(cursor);
+    const TCellAddress at = ReadCellAddress(cursor);
     const std::uint8_t value = cursor.u8();
     const std::uint8_t isError = cursor.u8();
     if (isError == 0)

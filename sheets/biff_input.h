@@ -19,7 +19,6 @@ public:
 
     std::uint64_t size() const { return size_; }
     std::uint64_t position() const { return pos_; }
-    bool atEnd() const { return pos_ >= size_; }
     // Past the end is allowed: reads there return nothing.
     void seek(std::uint64_t position) { pos_ = position; }
     // Passes over count bytes, stopping at the end of the stream.

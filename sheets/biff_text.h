@@ -1,5 +1,5 @@
-// Small decoders shared by the BIFF record handlers: texts, RK numbers, error
-// codes and horizontal alignments.
+// Small decoders shared by the BIFF record handlers: cell addresses, texts, RK
+// numbers, error codes and horizontal alignments.
 #pragma once
 
 #include "byte_cursor.h"
@@ -7,6 +7,18 @@
 
 #include <cstdint>
 #include <string>
+
+// The row, column and 16-bit XF index at the start of a cell record.
+struct TCellAddress {
+    std::int32_t Row, Column, XF;
+};
+inline TCellAddress ReadCellAddress(ByteCursor &cursor)
+{
+    const std::int32_t row = cursor.u16();
+    const std::int32_t column = cursor.u16();
+    const std::int32_t xf = cursor.u16();
+    return {row, column, xf};
+}
 
 // count characters from the cursor: 16-bit ones kept exactly when bit 0 of flags
 // is set, else bytes that are their own code points (BIFF8 "compressed" text).
