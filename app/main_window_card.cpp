@@ -20,46 +20,8 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <memory>
 
 namespace {
-
-using MarkColumn = std::array<int, ProductionCalendar::DayCount + 1>;
-
-MarkColumn marksOf(const TPeriodMarks &marks, int period)
-{
-    MarkColumn column{};
-    for (int day = 0; day <= ProductionCalendar::DayCount; ++day)
-        column[std::size_t(day)] = marks[std::size_t(day)][std::size_t(period)];
-    return column;
-}
-
-void restoreMarks(TPeriodMarks &marks, int period, const MarkColumn &column)
-{
-    for (int day = 0; day <= ProductionCalendar::DayCount; ++day)
-        marks[std::size_t(day)][std::size_t(period)] = column[std::size_t(day)];
-}
-
-// The start of period k when the computation would count it: a day count, a dated start on or
-// after the first day of the calendar. Invalid otherwise.
-QDate computedStart(const TSepRec &rec, int k, const ProductionCalendar &calendar)
-{
-    const QString period = rec.field(Field::period(k));
-    QDate start;
-    if (period.isEmpty() || !TryStrToDate(period.left(10), start) || start < calendar.CalStart)
-        return {};
-    return start;
-}
-
-// True when `days`, a whole number, cannot be counted off from `start` within the calendar's days.
-bool unreachable(const ProductionCalendar &calendar, const QDate &start, const QString &days, int k)
-{
-    int count = 0;
-    if (!start.isValid() || !TryStrToInt(days, count))
-        return false;
-    auto scratch = std::make_unique<TPeriodMarks>();
-    return ScanPeriod(calendar, calendar.dayNumber(start), days, *scratch, k) == 0;
-}
 
 QString unreachableText(int k, const QString &days, const QDate &start)
 {
@@ -160,20 +122,10 @@ void TMF::fillCard(bool keepWorkingCopy)
 
     computation.RecalcPeriods();
 
-    // A stored count that no day of the calendar completes would paint a year of marks for a
-    // period that has no end: it stays unmarked, and the card says why.
+    // A stored count that no day of the calendar completes stays unmarked, and the card says why.
     QStringList problems;
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString days = computation.CurRec.field(Field::days(k));
-        if (TrimBlanks(days).isEmpty())
-            continue;
-        const QDate start = computedStart(computation.CurRec, k, calendar);
-        if (!unreachable(calendar, start, days, k))
-            continue;
-        for (auto &day : computation.PeriodMarks)
-            day[std::size_t(k)] = 0;
-        problems << unreachableText(k, days, start);
-    }
+    for (int k : computation.PeriodsWithoutEnd)
+        problems << unreachableText(k, computation.CurRec.field(Field::days(k)), computation.computedStart(k));
     if (!problems.isEmpty())
         TS2Page->showStatus(problems.join(QChar(u'\n')));
 
@@ -190,23 +142,11 @@ void TMF::SGCClick(int column, int row)
         return;
     TS2Page->clearStatus();
 
-    // A start that gives no period leaves the period's marks as they were.
+    // A start that gives no period leaves the period as it was, its marks included.
+    const bool computed = computation.startCurrentPeriodOn(day);
     const int k = computation.CurPeriod;
-    const bool known = k >= 1 && k <= Field::MaxPeriods;
-    const MarkColumn before = known ? marksOf(computation.PeriodMarks, k) : MarkColumn{};
-    bool computed = false;
-    try {
-        computed = computation.startCurrentPeriodOn(day);
-    } catch (...) {
-        if (known)
-            restoreMarks(computation.PeriodMarks, k, before);
-        repaintCard();
-        throw;
-    }
-    if (!computed && known && day >= calendar.CalStart) {
-        restoreMarks(computation.PeriodMarks, k, before);
+    if (!computed && k >= 1 && k <= Field::MaxPeriods && day >= calendar.CalStart)
         TS2Page->showStatus(unreachableText(k, computation.CurRec.field(Field::days(k)), day));
-    }
     repaintCard();
 }
 
@@ -250,9 +190,8 @@ void TMF::DGSetEditText(int column, int row, const QString &text)
     if (row >= 1 && row <= Field::MaxPeriods) {
         // A count the calendar cannot hold is refused at once, so typing it does not leave the
         // period marked over a whole year.
-        const QDate start = computedStart(computation.CurRec, row, calendar);
-        if (unreachable(calendar, start, text, row)) {
-            TS2Page->showStatus(unreachableText(row, text, start));
+        if (computation.countFindsNoEnd(row, text)) {
+            TS2Page->showStatus(unreachableText(row, text, computation.computedStart(row)));
             return;
         }
         TSepRec line = computation.CurRec;

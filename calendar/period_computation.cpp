@@ -6,6 +6,7 @@
 #include "vacation_kinds.h"
 
 #include <algorithm>
+#include <memory>
 
 int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
                TPeriodMarks &marks, int period)
@@ -48,12 +49,30 @@ bool PeriodComputation::CalkPeriod()
 {
     if (CurPeriod < 1 || CurPeriod > Field::MaxPeriods)
         return false;
-    for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
+    // A period that finds no end, or whose count is not a number, keeps the marks it had: a year of
+    // marks for a period that was never computed would only mislead the user.
+    std::array<int, ProductionCalendar::DayCount + 1> before;
+    for (int day = 0; day <= ProductionCalendar::DayCount; ++day) {
+        before[day] = PeriodMarks[day][CurPeriod];
         PeriodMarks[day][CurPeriod] = 0;
+    }
+    const auto restoreMarks = [&] {
+        for (int day = 0; day <= ProductionCalendar::DayCount; ++day)
+            PeriodMarks[day][CurPeriod] = before[day];
+    };
 
-    const int endDay = ScanPeriod(calendar(), PerStartDay, CurRec.field(Field::days(CurPeriod)), PeriodMarks, CurPeriod);
-    if (endDay == 0)
+    int endDay = 0;
+    try {
+        endDay = ScanPeriod(calendar(), PerStartDay, CurRec.field(Field::days(CurPeriod)), PeriodMarks, CurPeriod);
+    } catch (...) {
+        restoreMarks();
+        throw;
+    }
+    if (endDay == 0) {
+        restoreMarks();
+        PeriodsWithoutEnd.push_back(CurPeriod);
         return false;
+    }
     PerEnd = calendar().dateOf(endDay);
 
     const int count = PeriodCount(CurRec);
@@ -87,6 +106,7 @@ int PeriodComputation::RecalcPeriods()
     const int remembered = CurPeriod;
     for (auto &row : PeriodMarks)
         row.fill(0);
+    PeriodsWithoutEnd.clear();
 
     int computed = 0;
     CurPeriod = 1;
@@ -118,6 +138,25 @@ void PeriodComputation::ShowOwnDayCounts()
             total += days;
     }
     TotalDays = total;
+}
+
+QDate PeriodComputation::computedStart(int k) const
+{
+    const QString period = CurRec.field(Field::period(k));
+    QDate start;
+    if (period.isEmpty() || !TryStrToDate(period.left(10), start) || start < calendar().CalStart)
+        return {};
+    return start;
+}
+
+bool PeriodComputation::countFindsNoEnd(int k, const QString &dayCount) const
+{
+    const QDate start = computedStart(k);
+    int count = 0;
+    if (k < 1 || k > Field::MaxPeriods || !start.isValid() || !TryStrToInt(dayCount, count))
+        return false;
+    auto scratch = std::make_unique<TPeriodMarks>();
+    return ScanPeriod(calendar(), calendar().dayNumber(start), dayCount, *scratch, k) == 0;
 }
 
 bool PeriodComputation::startCurrentPeriodOn(const QDate &day)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 using TPeriodMarks = std::array<std::array<int, 6>, ProductionCalendar::DayCount + 1>;
 
@@ -27,11 +28,12 @@ public:
     explicit PeriodComputation(const ProductionCalendar &calendar) : m_calendar(&calendar) {}
 
     // Computes period CurPeriod of CurRec from PerStart/PerStartDay. Returns false, changing
-    // nothing but that period's marks, when the count cannot be reached within the calendar:
-    // 367 days do not reach it, or the scan would pass day 732 (a start late in the year after the
-    // planning year). Also false, touching nothing, when CurPeriod is not 1..5.
-    // A day count that is not a whole number throws "'%s' is not a valid integer value"; so does
-    // any other non-empty day count of the record when the total is worked out.
+    // nothing (its marks included) and adding CurPeriod to PeriodsWithoutEnd, when the count cannot
+    // be reached within the calendar: 367 days do not reach it, or the scan would pass day 732 (a
+    // start late in the year after the planning year). Also false, touching nothing, when CurPeriod
+    // is not 1..5. A day count that is not a whole number throws "'%s' is not a valid integer
+    // value", the marks as they were; so does any other non-empty day count of the record when the
+    // total is worked out.
     bool CalkPeriod();
 
     // Clears the marks and computes every period that has a day count and a start on or after
@@ -46,6 +48,14 @@ public:
     // TotalDays := the sum of those that read as whole numbers (the others count as 0, nothing
     // throws). What CalkPeriod would show, for a record none of whose periods can be computed.
     void ShowOwnDayCounts();
+
+    // The start of period k as RecalcPeriods would compute it: a date on or after CalStart in the
+    // first 10 characters of the period field; an invalid date otherwise.
+    QDate computedStart(int k) const;
+
+    // True when period k has such a start and dayCount, a whole number, cannot be counted off from
+    // it within the calendar: the card refuses such a count before it applies it.
+    bool countFindsNoEnd(int k, const QString &dayCount) const;
 
     // Makes a clicked or chosen day the start of CurPeriod and computes it; false when the day
     // lies before CalStart (then only PerStart changes) or no end is found within the calendar.
@@ -64,6 +74,8 @@ public:
     int TotalDays = 45;      // Lb9's caption before the first computation
     TPeriodMarks PeriodMarks{};
     int gridRowCount = 2;    // DG's rows: the title row plus one per period
+    // The periods that found no end in the last RecalcPeriods and the CalkPeriods since.
+    std::vector<int> PeriodsWithoutEnd;
 
     static constexpr int GridRowHeight = 18;
     int gridHeight() const { return GridRowHeight * gridRowCount; }

@@ -129,13 +129,14 @@ TEST(CalkPeriod, DefaultKindTwoOnlyWithDaysTwo)
     EXPECT_EQ(computation.CurRec.field(Field::kind(2)), QStringLiteral("Ненорм"));
 }
 
-TEST(CalkPeriod, NoEndChangesNothingButThatPeriodsMarks)
+TEST(CalkPeriod, NoEndChangesNothingItsMarksIncluded)
 {
     PeriodComputation computation(calendar2013());
     const QString line = employeeLine({{"400", "01.05.2013-30.05.2013", ""}});
     computation.CurRec = SplitRec(line);
     computation.WorkingCopy = line;
     computation.PeriodMarks[5][2] = 1;
+    computation.PeriodMarks[7][1] = 1;
     int notified = 0;
     computation.periodComputed = [&] { ++notified; };
     EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
@@ -144,11 +145,13 @@ TEST(CalkPeriod, NoEndChangesNothingButThatPeriodsMarks)
     EXPECT_EQ(computation.TotalDays, 45);
     EXPECT_EQ(computation.gridRowCount, 2);
     EXPECT_EQ(notified, 0);
-    EXPECT_GT(markedDays(computation.PeriodMarks, 1), 300);  // the scan's marks stay
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 1);
+    EXPECT_EQ(computation.PeriodMarks[7][1], 1);
     EXPECT_EQ(computation.PeriodMarks[5][2], 1);
+    EXPECT_EQ(computation.PeriodsWithoutEnd, std::vector<int>{1});
 }
 
-TEST(CalkPeriod, BadDayCountThrowsAfterMarkingTheFirstDay)
+TEST(CalkPeriod, BadDayCountThrowsWithTheMarksAsTheyWere)
 {
     for (const QString &days : {QString(), QStringLiteral("14 "), QStringLiteral("abc")}) {
         SCOPED_TRACE(days.toStdString());
@@ -160,7 +163,7 @@ TEST(CalkPeriod, BadDayCountThrowsAfterMarkingTheFirstDay)
         } catch (const CoreError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(days));
         }
-        EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 1);
+        EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 0);
         EXPECT_TRUE(computation.WorkingCopy.isEmpty());
     }
 }
@@ -252,6 +255,46 @@ TEST(RecalcPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
     computation.RecalcPeriods();
     EXPECT_EQ(computation.gridRowCount, 2);
     EXPECT_EQ(computation.TotalDays, 0);
+}
+
+TEST(RecalcPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""},
+                                                {"400", "01.07.2013-05.07.2013", ""},
+                                                {"15", "20.12.2014", ""}}));
+    EXPECT_EQ(computation.RecalcPeriods(), 1);
+    EXPECT_EQ(computation.PeriodsWithoutEnd, (std::vector<int>{2, 3}));
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 28);
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 2), 0);
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 3), 0);
+
+    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}}));
+    EXPECT_EQ(computation.RecalcPeriods(), 1);
+    EXPECT_TRUE(computation.PeriodsWithoutEnd.empty());
+}
+
+TEST(PeriodComputation, CountFindsNoEndOnlyForADatedPeriodAndAWholeNumber)
+{
+    PeriodComputation computation(calendar2013());
+    computation.CurRec = SplitRec(employeeLine({{"", "01.07.2013", ""}, {"", "15.12.2012", ""}, {"", "", ""}}));
+    struct Case {
+        const char *name;
+        int period;
+        const char *count;
+        bool noEnd;
+    } cases[] = {
+        {"reachable", 1, "28", false},
+        {"too many days", 1, "400", true},
+        {"not a number", 1, "4x", false},
+        {"start before the calendar", 2, "400", false},
+        {"no start", 3, "400", false},
+        {"no such period", 6, "400", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(computation.countFindsNoEnd(c.period, QString::fromLatin1(c.count)), c.noEnd);
+    }
 }
 
 TEST(RecalcPeriods, BadStartDateStopsAtThatPeriod)
