@@ -3,6 +3,7 @@
 #include "kind_color.h"
 #include "period_computation.h"
 #include "record_fields.h"
+#include "text_conversions.h"
 
 #include <QBrush>
 #include <QColor>
@@ -193,7 +194,7 @@ QVariant CardCalendarModel::data(const QModelIndex &index, int role) const
 // "01.05.2013, праздник" or "06.05.2013, рабочий день; отпуск: Основной".
 QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
 {
-    QString tip = date.toString(QStringLiteral("dd.MM.yyyy"));
+    QString tip = DateToStr(date);
     if (dayNumber == 0)
         return tip;
     switch (m_computation.calendar().DayKinds[dayNumber]) {

@@ -65,7 +65,7 @@ void TMF::CBSelect()
         int index = 0;
         if (!TryStrToInt(rec.field(Field::SheetIndex), index) || index != sheet)
             continue;
-        if (rec.field(Field::HeaderMarker) == QStringLiteral("0"))
+        if (IsHeaderLine(rec))
             FirstLine = i + 1;
         else
             LastLine = i;

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "record_fields.h"
+#include "record_lines.h"
 #include "text_conversions.h"
 #include "window_look.h"
 
@@ -101,7 +102,7 @@ void TMF::offerYearOf(const QStringList &lines)
     int dated = 0;
     for (const QString &line : lines) {
         const TSepRec rec = SplitRec(line);
-        if (rec.field(Field::HeaderMarker) == QStringLiteral("0"))
+        if (IsHeaderLine(rec))
             continue;
         for (int k = 1; k <= Field::MaxPeriods; ++k) {
             QDate start;

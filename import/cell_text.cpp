@@ -1,5 +1,7 @@
 #include "cell_text.h"
 
+#include "text_conversions.h"
+
 #include <QDate>
 #include <QStringDecoder>
 #include <QTime>
@@ -45,7 +47,7 @@ QString DateValueText(double days)
         whole += days < 0 ? -1 : 1;
     }
     const QDate date = QDate(1899, 12, 30).addDays(qint64(whole));
-    QString text = date.toString(QStringLiteral("dd.MM.yyyy"));
+    QString text = DateToStr(date);
     if (seconds != 0)
         text += QLatin1Char(' ') + QTime(0, 0).addSecs(int(seconds)).toString(QStringLiteral("h:mm:ss"));
     return text;
