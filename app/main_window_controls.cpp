@@ -19,7 +19,9 @@ void TMF::UpdateControls()
     const int stored = row + FirstLine - 1;
     const bool changed = (stored >= 0 && stored < records.size() ? records.at(stored) : QString())
         != computation.WorkingCopy;
-    const bool loaded = Lb_File->text().size() > 5;
+    // A workbook is shown once one has been loaded. The file label's caption used to stand in for
+    // that ("Файл" until a load), which hid a workbook named "a.xls" as if none were loaded.
+    const bool loaded = !SrcPath.isEmpty();
 
     TS2Page->N7->setEnabled(dgRows < 6);
     TS2Page->N8->setEnabled(dgRows > 2);

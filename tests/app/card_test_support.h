@@ -70,6 +70,7 @@ struct Window : gui::Window {
         window.CB->clear();
         window.CB->addItem(caption);
         window.CB->setCurrentIndex(0);
+        window.SrcPath = QStringLiteral("/card_test.xls");
         window.Lb_File->setText(QStringLiteral("card_test.xls"));
         window.CBSelect();
     }

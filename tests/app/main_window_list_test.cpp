@@ -292,7 +292,7 @@ TEST_F(ListPage, DoubleClickOpensTheSelectedEmployeesCard)
     EXPECT_EQ(w.selectedRow(), 3);
 }
 
-TEST(ListPageLoaded, AFileNameOfFiveCharactersCountsAsNotLoaded)
+TEST(ListPageLoaded, AShortFileNameStillShowsTheWorkbook)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(gui::fixture("list.xls"), dir.filePath("a.xls")));
@@ -302,11 +302,11 @@ TEST(ListPageLoaded, AFileNameOfFiveCharactersCountsAsNotLoaded)
     ASSERT_TRUE(win.errors.isEmpty());
     EXPECT_EQ(w.Lb_File->text(), "a.xls");
     EXPECT_EQ(w.CB->count(), 3);
-    for (QWidget *hidden : {(QWidget *)w.SG, (QWidget *)w.CB, (QWidget *)w.SB1, (QWidget *)w.SB2,
-                            (QWidget *)w.SB_Calc, (QWidget *)w.SB_Save})
-        EXPECT_FALSE(shown(hidden));
-    for (QWidget *visible : {(QWidget *)w.Lb, (QWidget *)w.Lb_01, (QWidget *)w.Lb_02})
+    for (QWidget *visible : {(QWidget *)w.SG, (QWidget *)w.CB, (QWidget *)w.SB1, (QWidget *)w.SB2,
+                             (QWidget *)w.SB_Calc, (QWidget *)w.SB_Save})
         EXPECT_TRUE(shown(visible));
+    for (QWidget *hidden : {(QWidget *)w.Lb, (QWidget *)w.Lb_01, (QWidget *)w.Lb_02})
+        EXPECT_FALSE(shown(hidden));
 }
 
 TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
