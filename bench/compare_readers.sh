@@ -1,6 +1,7 @@
 #!/bin/bash
 # Times our reader against peer readers on the benchmark workbook, in one run, and
-# prints medians of three runs and the ratios. Run by hand:
+# prints medians of three runs (each reader run once before, untimed) and the
+# ratios. Run by hand:
 #   bench/compare_readers.sh [BUILD_DIR]     (default build-fixtures)
 # Ours is measured twice: "read", one read into the cell store (read_bench with a
 # single iteration), the same work the peers do; and "cells", `otpusk cells FILE`,
@@ -38,10 +39,13 @@ for (const name of wb.SheetNames) for (const row of wb.Sheets[name]) if (row) ce
 console.log(cells, 'cells');
 JS
 
-# median of the "seconds kilobytes" lines of /usr/bin/time, for one reader
+# median of the "seconds kilobytes" lines of /usr/bin/time, for one reader. One
+# untimed run first: a fraction-of-a-second reader run on an idle machine is timed
+# while the processor is still waking up (up to half as fast again).
 measure() {
   local label=$1; shift
   local times=() mems=()
+  "$@" > /dev/null 2> "$work/stderr"
   for _ in $(seq $runs); do
     /usr/bin/time -f "%e %M" -o "$work/t" "$@" > /dev/null 2> "$work/stderr"
     read -r t m < "$work/t"
