@@ -1,4 +1,4 @@
-// Speed and memory of the spreadsheet reader on the benchmark workbook (about 30 MB,
+// Speed and memory of the spreadsheet reader on the benchmark workbook (about 26 MB,
 // 3 sheets x 65,536 rows of numbers, dates and shared strings, made by
 // make_bench_workbook.py into bench/data/). Reports MB/s and the process's peak
 // resident memory; compare_readers.sh sets the figures beside other readers.
