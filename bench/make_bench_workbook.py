@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the reader benchmark's workbook with python3-xlwt: 3 worksheets of
-65,536 rows x 9 columns (numbers, dates, shared strings), about 30 MB, BIFF8.
+65,536 rows x 9 columns (numbers, dates, shared strings), about 26 MB, BIFF8.
 The content is fixed (seeded), so every run measures the same file.
 
 Usage: make_bench_workbook.py [OUTPUT]   (default bench/data/bench_workbook.xls)
