@@ -1,6 +1,7 @@
 #include "xls_writer.h"
 
 #include "biff8_writer.h"
+#include "cfb_directory.h"
 #include "cfb_writer.h"
 #include "code_pages.h"
 #include "sheets_error.h"
@@ -23,28 +24,6 @@ constexpr std::uint16_t kBoldFont = 5;  // the fifth FONT record: font index 4 i
 constexpr std::uint8_t kFontAttribute = 0x02;
 constexpr std::uint8_t kAllButFontAttributes = 0x3D;
 
-// Excel compares sheet names without regard to case; Latin and Cyrillic letters cover the
-// names a schedule has.
-char16_t foldCase(char16_t c)
-{
-    if (c >= u'a' && c <= u'z')
-        return char16_t(c - 0x20);
-    if (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7)
-        return char16_t(c - 0x20);
-    if (c >= 0x0430 && c <= 0x044F)
-        return char16_t(c - 0x20);
-    if (c >= 0x0450 && c <= 0x045F)
-        return char16_t(c - 0x50);
-    return c;
-}
-
-std::u16string folded(std::u16string_view name)
-{
-    std::u16string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), foldCase);
-    return out;
-}
-
 void checkSheetNames(const Workbook &book)
 {
     if (book.sheets.empty())
@@ -56,7 +35,8 @@ void checkSheetNames(const Workbook &book)
         if (name.empty() || name.size() > 31 || forbidden)
             throw SheetsError("The worksheet name \"" + Utf16ToUtf8(name) +
                               "\" cannot be written to an Excel workbook");
-        std::u16string key = folded(name);
+        // Excel compares sheet names without regard to case, as a compound file compares its names.
+        std::u16string key = cfb::foldName(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
             throw SheetsError("Two worksheets are named \"" + Utf16ToUtf8(name) + "\"");
         seen.push_back(std::move(key));
