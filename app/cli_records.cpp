@@ -1,10 +1,10 @@
-// `otpusk records FILE` and `otpusk recalc [--year YEAR] FILE|-`: the record list as a load
+// `otpusk records [--year YEAR] FILE` and `otpusk recalc [--year YEAR] FILE|-`: the record list as a load
 // leaves it, and after recalculating all records.
 #include "cli_options.h"
+#include "cli_workbook.h"
 #include "command_line.h"
 #include "core_error.h"
 #include "recalc_all.h"
-#include "workbook_loader.h"
 
 #include <QFile>
 
@@ -13,15 +13,6 @@
 namespace Cli {
 
 namespace {
-
-// The load the window runs; what it could not take in is said on standard error.
-QStringList loadRecords(const QString &path)
-{
-    const LoadResult result = LoadWorkbook(path);
-    for (const QString &warning : result.warnings)
-        printError(warning);
-    return result.records;
-}
 
 QStringList standardInputLines()
 {
@@ -45,11 +36,14 @@ void printRecords(const QStringList &records)
 
 } // namespace
 
-int runRecords(const QStringList &args)
+int runRecords(const QStringList &arguments)
 {
+    // The year is checked like everywhere else, though loading computes nothing with it.
+    QStringList args = arguments;
+    takeYearOption(args);
     if (args.size() != 1 || args.at(0) == QLatin1String("-"))
-        throw UsageError(QStringLiteral("usage: otpusk records FILE"));
-    printRecords(loadRecords(args.at(0)));
+        throw UsageError(QStringLiteral("usage: otpusk records [--year YEAR] FILE"));
+    printRecords(loadWorkbook(args.at(0)).records);
     return Ok;
 }
 
@@ -59,7 +53,7 @@ int runRecalc(const QStringList &arguments)
     const ProductionCalendar &calendar = takeCalendar(args);
     if (args.size() != 1)
         throw UsageError(QStringLiteral("usage: otpusk recalc [--year YEAR] FILE|-"));
-    QStringList records = args.at(0) == QLatin1String("-") ? standardInputLines() : loadRecords(args.at(0));
+    QStringList records = args.at(0) == QLatin1String("-") ? standardInputLines() : loadWorkbook(args.at(0)).records;
     RecalcScratch scratch;
     CalkDoc(records, calendar, scratch);
     printRecords(records);

@@ -1,10 +1,10 @@
 // `otpusk save [--year YEAR] FILE OUT`: loads FILE as the window does, recalculates every record
 // and saves the schedule to OUT as the save button does.
 #include "cli_options.h"
+#include "cli_workbook.h"
 #include "command_line.h"
 #include "recalc_all.h"
 #include "schedule_export.h"
-#include "workbook_loader.h"
 
 namespace Cli {
 
@@ -15,9 +15,7 @@ int runSave(const QStringList &arguments)
     if (args.size() != 2)
         throw UsageError(QStringLiteral("usage: otpusk save [--year YEAR] FILE OUT"));
     const ProductionCalendar &calendar = calendarOfYear(year);
-    LoadResult loaded = LoadWorkbook(args.at(0));
-    for (const QString &warning : loaded.warnings)
-        printError(warning);
+    LoadResult loaded = loadWorkbook(args.at(0));
     RecalcScratch scratch;
     CalkDoc(loaded.records, calendar, scratch);
     SaveSchedule(args.at(1), {loaded.SrcPath, loaded.WorkPath}, loaded.records, loaded.sheets, year);

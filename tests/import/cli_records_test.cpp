@@ -58,6 +58,10 @@ TEST_F(CliRecords, RecalcReadsTheSameLinesFromAFileOrFromStandardInput)
 {
     const Outcome records = otpusk({"records", sample});
     ASSERT_EQ(records.exitCode, 0) << records.err.toStdString();
+    const Outcome withYear = otpusk({"records", "--year", "2014", sample});
+    EXPECT_EQ(withYear.exitCode, 0) << withYear.err.toStdString();
+    EXPECT_EQ(withYear.out, records.out);
+    EXPECT_EQ(otpusk({"records", "--year", "2099", sample}).exitCode, 2);
     const Outcome fromFile = otpusk({"recalc", sample});
     const Outcome fromInput = otpusk({"recalc", "--year", "2013", "-"}, records.out.toUtf8());
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
@@ -77,8 +81,8 @@ TEST_F(CliRecords, ErrorsAndUsage)
         int exitCode;
         QString err;
     } cases[] = {
-        {"no file", {"records"}, 2, "usage: otpusk records FILE\n"},
-        {"two files", {"records", "a.xls", "b.xls"}, 2, "usage: otpusk records FILE\n"},
+        {"no file", {"records"}, 2, "usage: otpusk records [--year YEAR] FILE\n"},
+        {"two files", {"records", "a.xls", "b.xls"}, 2, "usage: otpusk records [--year YEAR] FILE\n"},
         {"missing file", {"records", "/nonexistent/график.xls"}, 1,
          "Cannot open file \"/nonexistent/график.xls\". No such file or directory\n"},
         {"recalc without a file", {"recalc"}, 2, "usage: otpusk recalc [--year YEAR] FILE|-\n"},

@@ -1,0 +1,11 @@
+// The workbook load of the subcommands that read one: exactly the window's load, with what it
+// could not take in said on standard error.
+#pragma once
+
+#include "workbook_loader.h"
+
+namespace Cli {
+
+LoadResult loadWorkbook(const QString &path);
+
+} // namespace Cli
