@@ -7,8 +7,12 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-xlrd
+  qt6-l10n-tools
+  libzip-dev libexpat1-dev
+  python3 python3-xlrd python3-openpyxl
   fonts-dejavu-core
+  xvfb xdotool x11-utils poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()
