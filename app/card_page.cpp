@@ -142,7 +142,9 @@ CardPage::CardPage(QWidget *parent) : QWidget(parent)
 
     Image3 = new BackgroundPicture(P3);
     Image3->setPicture(QStringLiteral(":/images/background.svg"));
-    Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The picture carries every control of the page, so it must take the mouse: a widget that is
+    // transparent for mouse events hides its children from clicks as well. A press on the bare
+    // picture drags the window, as on the other page.
     auto *picture = new QHBoxLayout(P3);
     picture->setContentsMargins(0, 0, 0, 0);
     picture->addWidget(Image3);

@@ -40,8 +40,7 @@ struct CalendarTest : ::testing::Test {
     {
         const QModelIndex cell = w.cellOf(day);
         ASSERT_TRUE(cell.isValid()) << day.toString().toStdString();
-        QTest::mouseClick(w.card()->SGC->viewport(), Qt::LeftButton, {},
-                          w.card()->SGC->visualRect(cell).center());
+        gui::clickCell(w.card()->SGC, cell);
     }
 };
 
@@ -167,8 +166,7 @@ TEST_F(CalendarTest, CellsThatAreNotDaysDoNothing)
 {
     const QString before = w.computation().WorkingCopy;
     const QModelIndex beforeJanuary = w.calendar()->index(1, 1);
-    QTest::mouseClick(w.card()->SGC->viewport(), Qt::LeftButton, {},
-                      w.card()->SGC->visualRect(beforeJanuary).center());
+    gui::clickCell(w.card()->SGC, beforeJanuary);
     w->SGCClick(37, 2);
     EXPECT_EQ(w.computation().WorkingCopy, before);
     EXPECT_TRUE(w.errors.isEmpty());
@@ -181,11 +179,11 @@ TEST_F(CalendarTest, CellsThatAreNotDaysDoNothing)
 TEST_F(CalendarTest, ArrowKeysGiveEachDayReachedToTheCurrentPeriod)
 {
     click(date(3, 6));
-    QTest::keyClick(w.card()->SGC, Qt::Key_Right);
+    gui::key(w.card()->SGC, Qt::Key_Right);
     EXPECT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("04.06.2013"));
-    QTest::keyClick(w.card()->SGC, Qt::Key_Right);
+    gui::key(w.card()->SGC, Qt::Key_Right);
     EXPECT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("05.06.2013"));
-    QTest::keyClick(w.card()->SGC, Qt::Key_Down);
+    gui::key(w.card()->SGC, Qt::Key_Down);
     EXPECT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("10.07.2013"))
         << "the same weekday column of the next month";
 }
@@ -193,8 +191,7 @@ TEST_F(CalendarTest, ArrowKeysGiveEachDayReachedToTheCurrentPeriod)
 TEST_F(CalendarTest, ARightClickLeavesThePeriodAlone)
 {
     const QString before = w.computation().WorkingCopy;
-    QTest::mouseClick(w.card()->SGC->viewport(), Qt::RightButton, {},
-                      w.card()->SGC->visualRect(w.cellOf(date(10, 6))).center());
+    gui::clickCell(w.card()->SGC, w.cellOf(date(10, 6)), Qt::RightButton);
     EXPECT_EQ(w.computation().WorkingCopy, before);
 }
 
@@ -234,7 +231,7 @@ TEST_F(CalendarTest, TheTwoViews)
     EXPECT_FALSE(page.Bt4->isHidden());
     EXPECT_TRUE(page.Bt2->isHidden());
 
-    QTest::mouseClick(page.Bt4, Qt::LeftButton);
+    gui::click(page.Bt4);
     EXPECT_EQ(w->ViewStart, date(1, 4));
     EXPECT_EQ(w->CalYear, 2013);
     EXPECT_TRUE(page.Bt4->isHidden());
@@ -247,7 +244,7 @@ TEST_F(CalendarTest, TheTwoViews)
     EXPECT_EQ(w.background(date(8, 3, 2014)), Red) << "8 March of the next year is a holiday";
     EXPECT_EQ(w.background(date(6, 5)), Green) << "the periods stay marked";
 
-    QTest::mouseClick(page.Bt2, Qt::LeftButton);
+    gui::click(page.Bt2);
     EXPECT_EQ(w->ViewStart, date(1, 1));
     EXPECT_FALSE(page.Bt4->isHidden());
     EXPECT_TRUE(page.Bt2->isHidden());

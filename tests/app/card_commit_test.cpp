@@ -4,6 +4,7 @@
 
 #include "list_model.h"
 
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ struct CommitTest : ::testing::Test {
     Window w;
     void SetUp() override { w.loadSheet(threeEmployees()); }
     QModelIndex days(int row) const { return w.entitlement()->index(row, EntitlementModel::DaysColumn); }
-    void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void click(QToolButton *button) { gui::click(button); }
 };
 
 } // namespace
@@ -173,35 +174,36 @@ TEST(CardSampleWorkbook, OpenEditSaveAndFindItInTheList)
     w.loadFixture(QStringLiteral("list.xls"));
     ASSERT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
     ASSERT_GE(w->employeeCount(), 2);
-    w.open(2);   // Петрова Анна: 28 days from 10.06.2013
+    gui::doubleClickCell(w->SG, w->SGModel->index(1, 2)); // Петрова Анна: 28 days from 10.06.2013
+    ASSERT_EQ(w->PCM->currentWidget(), w.card());
     ASSERT_EQ(w.card()->Lb2->text(), QStringLiteral("Петрова Анна Сергеевна"));
     EXPECT_EQ(w.background(date(1, 1)), QColor(255, 0, 0)) << "New Year holidays";
     EXPECT_EQ(w.background(date(12, 6)), QColor(255, 0, 0)) << "a holiday inside the vacation";
     EXPECT_EQ(w.background(date(11, 6)), QColor(3, 165, 32)) << "the vacation in the colour of its kind";
     EXPECT_EQ(w.background(date(9, 6)), QColor(255, 255, 255));
 
-    const QModelIndex start = w.cellOf(date(1, 7));
-    QTest::mouseClick(w.card()->SGC->viewport(), Qt::LeftButton, {}, w.card()->SGC->visualRect(start).center());
+    gui::clickCell(w.card()->SGC, w.cellOf(date(1, 7)));
     EXPECT_EQ(w.background(date(11, 6)), QColor(255, 255, 255));
     EXPECT_EQ(w.background(date(1, 7)), QColor(3, 165, 32));
 
     QTableView *grid = w.card()->DG;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(w.entitlement()->index(1, EntitlementModel::DaysColumn)).center());
-    QTest::keyClick(grid, Qt::Key_2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    w.card()->N9->trigger();
+    gui::clickCell(grid, w.entitlement()->index(1, EntitlementModel::DaysColumn));
+    gui::type(grid, QStringLiteral("21"));
+    gui::key(grid, Qt::Key_Return);
+    gui::clickCell(grid, w.entitlement()->index(1, EntitlementModel::DaysColumn), Qt::RightButton);
+    QMenu *kinds = w.card()->PM2;
+    ASSERT_TRUE(gui::waitUntil([&] { return kinds->isVisible(); }));
+    gui::click(kinds, kinds->actionGeometry(w.card()->N9).center());
     EXPECT_EQ(w.background(date(1, 7)), QColor(166, 202, 240)) << "КолДоговор is sky blue";
     EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
 
-    QTest::mouseClick(w.card()->RSB3, Qt::LeftButton);
+    gui::click(w.card()->RSB3);
     EXPECT_EQ(w.storedField(Field::period(1)), QStringLiteral("01.07.2013-21.07.2013"));
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_EQ(w.storedField(Field::kind(1)), QStringLiteral("КолДоговор"));
     EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4 RSB5"));
 
-    QTest::mouseClick(w.card()->RSB2, Qt::LeftButton);
+    gui::click(w.card()->RSB2);
     ASSERT_EQ(w->PCM->currentWidget(), w->TS1);
     const QModelIndex periods = w->SGModel->index(1, 3);
     EXPECT_TRUE(periods.data().toString().contains(QStringLiteral("01.07.2013-21.07.2013")))

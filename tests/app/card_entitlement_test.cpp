@@ -39,15 +39,11 @@ struct EntitlementTest : ::testing::Test {
     QString cell(int row, int column) const { return w.entitlement()->index(row, column).data().toString(); }
     QLineEdit *editor() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
     // Keys as the user types them: each goes to whatever has the focus, the editor once it is open.
-    void type(const QString &keys)
-    {
-        for (QChar key : keys)
-            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
-    }
+    void type(const QString &keys) { gui::type(grid(), keys); }
     // Focus on the grid's "Дни" cell of `row`, the way a click there gives it.
     void focusDays(int row)
     {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(days(row)).center());
+        gui::clickCell(grid(), days(row));
     }
 };
 
@@ -123,14 +119,14 @@ TEST_F(EntitlementTest, TypingACountAppliesEveryKeystroke)
     focusDays(2);
     ASSERT_EQ(w.computation().CurPeriod, 2);
 
-    QTest::keyClick(grid(), Qt::Key_1);
+    gui::key(grid(), Qt::Key_1);
     ASSERT_NE(editor(), nullptr) << "typing opens the editor";
     EXPECT_EQ(editor()->text(), QStringLiteral("1")) << "it opens empty, so the count is replaced";
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("1"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-01.08.2013"));
     EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("29"));
 
-    QTest::keyClick(editor(), Qt::Key_4);
+    gui::key(grid(), Qt::Key_4);
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-14.08.2013"));
     EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("42"));
@@ -139,9 +135,9 @@ TEST_F(EntitlementTest, TypingACountAppliesEveryKeystroke)
     EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
 
     // Erasing applies what is left; an empty editor keeps the last count applied.
-    QTest::keyClick(editor(), Qt::Key_Backspace);
+    gui::key(grid(), Qt::Key_Backspace);
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("1"));
-    QTest::keyClick(editor(), Qt::Key_Backspace);
+    gui::key(grid(), Qt::Key_Backspace);
     EXPECT_EQ(editor()->text(), QString());
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("1"));
     EXPECT_TRUE(w.errors.isEmpty());
@@ -168,7 +164,7 @@ TEST_F(EntitlementTest, ACountTheCalendarCannotHoldIsRefusedWithoutABox)
     EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("400")));
     EXPECT_EQ(w.background(date(20, 6)), QColor(Qt::white)) << "no year of marks";
 
-    QTest::keyClick(editor(), Qt::Key_Backspace);
+    gui::key(grid(), Qt::Key_Backspace);
     EXPECT_TRUE(w.card()->Status->isHidden()) << "a count that fits clears the message";
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("40"));
 }
@@ -217,7 +213,7 @@ TEST_F(EntitlementTest, AddingRows)
     EXPECT_TRUE(page.N7->isEnabled());
 
     focusDays(1);
-    QTest::keyClick(grid(), Qt::Key_Insert);
+    gui::key(grid(), Qt::Key_Insert);
     EXPECT_EQ(w.entitlement()->rowCount(), 3);
     EXPECT_EQ(grid()->height(), 54);
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
@@ -261,19 +257,19 @@ TEST_F(EntitlementTest, DeletingRows)
 
     // Delete in the editor deletes the row; at two rows it does nothing and never edits the text.
     focusDays(2);
-    QTest::keyClick(grid(), Qt::Key_5);
+    gui::key(grid(), Qt::Key_5);
     ASSERT_NE(qobject_cast<EntitlementEditor *>(QApplication::focusWidget()), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    gui::key(grid(), Qt::Key_Delete);
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
     EXPECT_EQ(w.computation().CurPeriod, 1);
     EXPECT_EQ(w.copyField(Field::days(2)), QString());
     focusDays(1);
-    QTest::keyClick(grid(), Qt::Key_Delete);
+    gui::key(grid(), Qt::Key_Delete);
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
     type(QStringLiteral("3"));
-    QTest::keyClick(editor(), Qt::Key_Home);
-    QTest::keyClick(editor(), Qt::Key_Delete);
+    gui::key(grid(), Qt::Key_Home);
+    gui::key(grid(), Qt::Key_Delete);
     EXPECT_EQ(editor()->text(), QStringLiteral("3")) << "Delete never edits the count";
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
 }

@@ -1,10 +1,12 @@
 // What the window's tests share: one QApplication on the offscreen platform, settings and data
-// folders kept away from the user's own, the fixtures, and a window whose message boxes, dialog,
-// clock and desktop hand-offs are recorded instead of shown.
+// folders kept away from the user's own, the fixtures, a window whose message boxes, dialog,
+// clock and desktop hand-offs are recorded instead of shown, and the mouse and keyboard of a user:
+// clicks and keys delivered to the top-level window, never straight to a widget object.
 #pragma once
 
 #include "main_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
@@ -15,8 +17,18 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
+
+// A failed comparison of texts shows the texts, not their bytes.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace gui {
 
@@ -114,6 +126,156 @@ struct Window {
 inline bool shown(const QWidget *widget)
 {
     return !widget->isHidden();
+}
+
+// ---- the user's mouse and keyboard ----
+//
+// A click is pressed and released on the control's top-level QWindow at the point where the
+// control shows on screen, as the window system delivers a real one. Qt then finds the widget under
+// the point itself: a layer that is transparent for the mouse, a widget covering the control, a
+// popup or a modal box open elsewhere, the focus a press gives and the order of the events are
+// those the user meets. Sending the event to the control object would skip all of that.
+
+// The top-level window a control shows in, made visible and active so that keys reach its focus.
+inline QWindow *windowOf(const QWidget *control)
+{
+    QWidget *top = control->window();
+    if (!top->isVisible())
+        top->show();
+    if (!QTest::qWaitForWindowExposed(top))
+        ADD_FAILURE() << "the window never showed";
+    return top->windowHandle();
+}
+
+// A point of a control in its top-level window's coordinates (the control's centre by default).
+inline QPoint windowPoint(const QWidget *control, QPoint at = QPoint(-1, -1))
+{
+    if (at == QPoint(-1, -1))
+        at = control->rect().center();
+    return control->mapTo(control->window(), at);
+}
+
+// The widget a real click at that point of the control reaches: the deepest visible widget there
+// that is not transparent for the mouse. Null when the point is outside the window.
+inline QWidget *widgetUnder(const QWidget *control, QPoint at = QPoint(-1, -1))
+{
+    QWidget *top = control->window();
+    const QPoint point = windowPoint(control, at);
+    if (!top->rect().contains(point))
+        return nullptr;
+    QWidget *hit = top->childAt(point);
+    return hit ? hit : top;
+}
+
+// True when a click at that point of the control reaches the control or one of its children.
+inline bool reachable(const QWidget *control, QPoint at = QPoint(-1, -1))
+{
+    const QWidget *hit = widgetUnder(control, at);
+    return hit && (hit == control || control->isAncestorOf(hit));
+}
+
+namespace detail {
+// "QToolButton «Сохранить изменения»": a widget as a failure message names it.
+inline std::string describe(const QWidget *widget)
+{
+    if (!widget)
+        return "nothing";
+    std::string text = widget->metaObject()->className();
+    QString name = widget->objectName();
+    if (name.isEmpty())
+        name = widget->toolTip();
+    if (name.isEmpty())
+        name = widget->accessibleName();
+    if (name.isEmpty() && widget->parentWidget())
+        return text + " in " + describe(widget->parentWidget());
+    return name.isEmpty() ? text : text + " «" + name.toStdString() + "»";
+}
+
+inline void checkClickable(const QWidget *control, QPoint at)
+{
+    if (!control->isVisible())
+        ADD_FAILURE() << "clicking " << describe(control) << ", which the user cannot see";
+    else if (!reachable(control, at))
+        ADD_FAILURE() << "a click on " << describe(control) << " reaches "
+                      << describe(widgetUnder(control, at)) << " instead";
+}
+} // namespace detail
+
+inline void press(QWidget *control, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = {})
+{
+    QWindow *window = windowOf(control);
+    QTest::mousePress(window, button, modifiers, windowPoint(control, at));
+}
+
+inline void release(QWidget *control, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
+                    Qt::KeyboardModifiers modifiers = {})
+{
+    QWindow *window = windowOf(control);
+    QTest::mouseRelease(window, button, modifiers, windowPoint(control, at));
+}
+
+// Moves the mouse over the point first, as a hand does, then presses and releases there.
+inline void click(QWidget *control, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = {})
+{
+    QWindow *window = windowOf(control);
+    detail::checkClickable(control, at);
+    const QPoint point = windowPoint(control, at);
+    QTest::mouseMove(window, point);
+    QTest::mouseClick(window, button, modifiers, point);
+}
+
+inline void rightClick(QWidget *control, QPoint at = QPoint(-1, -1))
+{
+    click(control, at, Qt::RightButton);
+}
+
+// Two presses and releases in quick succession: Qt makes the second press a double click.
+inline void doubleClick(QWidget *control, QPoint at = QPoint(-1, -1),
+                        Qt::MouseButton button = Qt::LeftButton)
+{
+    QWindow *window = windowOf(control);
+    detail::checkClickable(control, at);
+    const QPoint point = windowPoint(control, at);
+    QTest::mouseMove(window, point);
+    QTest::mouseDClick(window, button, {}, point);
+}
+
+// Clicks on a cell of an item view: on its viewport at the cell's centre.
+inline void clickCell(QAbstractItemView *view, const QModelIndex &cell,
+                      Qt::MouseButton button = Qt::LeftButton)
+{
+    if (!cell.isValid())
+        ADD_FAILURE() << "clicking a cell that does not exist";
+    click(view->viewport(), view->visualRect(cell).center(), button);
+}
+
+inline void doubleClickCell(QAbstractItemView *view, const QModelIndex &cell)
+{
+    if (!cell.isValid())
+        ADD_FAILURE() << "double clicking a cell that does not exist";
+    doubleClick(view->viewport(), view->visualRect(cell).center());
+}
+
+// A key pressed and released on the window: whatever has the focus gets it, after the window's
+// shortcuts have had their say. `inWindow` names the window, any widget of it will do.
+inline void key(const QWidget *inWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(windowOf(inWindow), key, modifiers);
+}
+
+// Text typed character by character into whatever has the focus (Cyrillic too).
+inline void type(const QWidget *inWindow, const QString &text)
+{
+    QWindow *window = windowOf(inWindow);
+    for (const QChar character : text) {
+        const QChar upper = character.toUpper();
+        const Qt::Key code = character.isPrint() ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        const Qt::KeyboardModifiers modifiers =
+            character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Click, window, code, QString(character), modifiers);
+    }
 }
 
 } // namespace gui
