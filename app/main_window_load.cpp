@@ -20,7 +20,7 @@ void TMF::Button1Click()
         ? chooseWorkbook()
         : QFileDialog::getOpenFileName(this, QStringLiteral("Выбрать файл"),
                                        SrcPath.isEmpty() ? QString() : QFileInfo(SrcPath).path(),
-                                       QStringLiteral("Excel файлы (*.xls)"));
+                                       QStringLiteral("Книги Excel (*.xls *.xlsx)"));
     if (path.isEmpty())
         return;
     loadWorkbookFile(path);

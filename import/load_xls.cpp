@@ -2,7 +2,7 @@
 #include "cell_store.h"
 #include "cell_text.h"
 #include "cell_values.h"
-#include "excel_reader.h"
+#include "workbook_reader.h"
 #include "record_fields.h"
 #include "record_text.h"
 
@@ -125,12 +125,13 @@ LoadResult LoadXLS(const QString &workPath, const LoadProgress &progress)
 {
     // The reader and its cell store live for this call only; leaving it, also by an exception,
     // frees them.
-    TMSExcel reader;
+    const std::unique_ptr<TSpreadSheetFile> reader =
+        makeWorkbookReader(detectWorkbookFormat(workPath.toStdString()));
     if (progress) {
-        reader.OnLoadProgress = [&progress](TCustomSpreadSheetFile &, std::int64_t position, std::int64_t total) {
+        reader->OnLoadProgress = [&progress](TCustomSpreadSheetFile &, std::int64_t position, std::int64_t total) {
             progress(position, total);
         };
     }
-    reader.LoadFromFile(workPath.toStdU16String());
-    return LoadSheets(reader.Sheets);
+    reader->LoadFromFile(workPath.toStdU16String());
+    return LoadSheets(reader->Sheets);
 }

@@ -3,6 +3,8 @@
 #include "file_copy.h"
 #include "load_xls.h"
 #include "working_copy.h"
+#include "file_errors.h"
+#include "workbook_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +13,18 @@
 
 LoadResult LoadWorkbook(const QString &srcPath, const LoadProgress &progress)
 {
-    const QString workPath = WorkingCopyPath();
+    QString workPath = WorkingCopyPath();
+    const QString xlsxWorkPath = XlsxWorkingCopyPath();
     // The previous working copy goes first, even when the chosen file then turns out unreadable.
     QFile::remove(workPath);
+    QFile::remove(xlsxWorkPath);
     F_C(srcPath, workPath);
+    // The copy's content, not the chosen name, says which kind of workbook it is.
+    if (detectWorkbookFormat(QFile::encodeName(workPath).toStdString()) == WorkbookFormat::Xlsx) {
+        if (!QFile::rename(workPath, xlsxWorkPath))
+            ThrowCannotCreate(xlsxWorkPath, QStringLiteral("the working copy cannot be renamed"));
+        workPath = xlsxWorkPath;
+    }
 
     LoadResult result;
     try {

@@ -50,3 +50,5 @@ QString WorkingCopyDir()
 }
 
 QString WorkingCopyPath() { return WorkingCopyDir() + QStringLiteral("/Temp_Excel.xls"); }
+
+QString XlsxWorkingCopyPath() { return WorkingCopyDir() + QStringLiteral("/Temp_Excel.xlsx"); }

@@ -12,3 +12,6 @@ QString WorkingCopyDir();
 
 // WorkingCopyDir() + "/Temp_Excel.xls".
 QString WorkingCopyPath();
+// WorkingCopyDir() + "/Temp_Excel.xlsx": the working copy of an Excel 2007 workbook keeps the
+// extension of what it holds, so any program that opens it takes it for what it is.
+QString XlsxWorkingCopyPath();

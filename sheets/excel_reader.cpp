@@ -135,8 +135,11 @@ bool TMSExcel::readRecordData()
 void TMSExcel::ReadStorage(const CompoundFile &storage)
 {
     std::u16string workbook;
+    bool encryptedPackage = false;
     for (const std::u16string &name : storage.topLevelNames()) {
         const std::u16string upper = upperAscii(name);
+        if (upper == u"ENCRYPTEDPACKAGE")
+            encryptedPackage = true;
         if (upper == u"WORKBOOK")
             workbook = name;
         else if (upper == u"BOOK" && workbook.empty())
@@ -146,6 +149,10 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
         else if (name == u"\x05" u"DocumentSummaryInformation")
             readSummary(storage, name, true);
     }
+    // An Excel 2007 workbook saved with a password is its encrypted zip package inside
+    // a compound file.
+    if (workbook.empty() && encryptedPackage)
+        throw SheetsError("Could not read the password protected file");
     if (workbook.empty())
         workbook = u"Workbook";
     Version = workbook == u"Book" ? evExcel7 : evExcel8;

@@ -27,7 +27,7 @@ HEADINGS = [
 ]
 
 
-def schedule_cases():
+def schedule_sheets():
     # Rows 5.. of «Отдел»; the comments name the case the tests look for.
     department = HEADINGS + [
         [1, "Инженер", "Иванов Иван Иванович", 101, 14, "01.07.2013 - 14.07.2013", None, None, None,
@@ -58,9 +58,12 @@ def schedule_cases():
     ]
     workshop = HEADINGS + [[1, "Токарь", "Новиков Ян", 301, 28, "01.06.2013-28.06.2013", None, None,
                             None, "Основной"]]
-    sheets = [("Отдел", department), ("Тальвиса", talvisa), ("Склад", store),
-              ('ООО "Север', north), ("Цех~2", workshop)]
-    write_xls(os.path.join(HERE, "schedule_cases.xls"), sheets)
+    return [("Отдел", department), ("Тальвиса", talvisa), ("Склад", store),
+            ('ООО "Север', north), ("Цех~2", workshop)]
+
+
+def schedule_cases():
+    write_xls(os.path.join(HERE, "schedule_cases.xls"), schedule_sheets())
 
 
 def cell_types():

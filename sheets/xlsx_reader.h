@@ -1,0 +1,43 @@
+// The reader of Excel 2007 and later workbooks (Office Open XML, .xlsx): it follows the
+// package's relationships to the workbook, reads its shared strings and styles, and
+// streams each worksheet's cells into the same store events as the Excel 97-2003
+// reader, so that everything above the store sees no difference.
+#pragma once
+
+#include "custom_ms_excel.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class XlsxReader : public TCustomMSExcel {
+public:
+    // Days between the workbook's day 0 and 1899-12-30: 1462 in the 1904 date system.
+    double DateBase = 0;
+
+    void Prepare() override;
+
+    using TSpreadSheetFile::LoadFromFile;
+    void LoadFromFile(const std::string &utf8FileName) override;
+    void LoadFromSource(std::shared_ptr<const ByteSource> source) override;
+
+    // The worksheet reader's deliveries, each through OnCellValue of the current sheet.
+    void deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf, std::uint32_t index);
+    void deliverText(std::int32_t row, std::int32_t column, std::int32_t xf, std::u16string text);
+    // A number cell: a date or a percentage as its format says; a formula's result is
+    // never scaled as a percentage (as in the Excel 97-2003 reader).
+    void deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number, bool formula);
+    void deliverDate(std::int32_t row, std::int32_t column, std::int32_t xf, double days);
+    void deliverBoolean(std::int32_t row, std::int32_t column, std::int32_t xf, bool value);
+    void deliverError(std::int32_t row, std::int32_t column, std::int32_t xf, std::string text);
+
+private:
+    void readSource(std::shared_ptr<const ByteSource> source);
+    void deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const TCellValue &value,
+                 TSheetCellType type);
+    TAlignment alignmentOfXF(std::int32_t xf) const;
+
+    std::vector<TCellValue> sharedValues_;  // by shared-string index, made on first use
+    TCellValue emptyText_;
+};

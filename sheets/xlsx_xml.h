@@ -1,0 +1,77 @@
+// The XML of a workbook's parts, parsed as a stream of events (expat), with the
+// document-type machinery refused outright: no part of a workbook needs a DOCTYPE, and
+// refusing it closes off entity expansion and external entities at once.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct XML_ParserStruct;
+
+namespace xlsx {
+
+// An element's attributes as expat hands them: name, value, name, value, ..., null.
+// Names are the local ones; an attribute in a namespace keeps its namespace URI in
+// front, separated by '|'.
+class XmlAttributes {
+public:
+    explicit XmlAttributes(const char **list) : list_(list) {}
+    // nullptr when absent.
+    const char *get(std::string_view name) const;
+    const char **raw() const { return list_; }
+
+private:
+    const char **list_;
+};
+
+class XmlHandler {
+public:
+    virtual ~XmlHandler() = default;
+    // name: the element's local name (its namespace dropped).
+    virtual void startElement(std::string_view name, const XmlAttributes &attributes) = 0;
+    virtual void endElement(std::string_view name) = 0;
+    virtual void characters(std::string_view text) = 0;
+};
+
+class XmlStream {
+public:
+    // partName: named in the messages.
+    XmlStream(XmlHandler &handler, std::string partName);
+    ~XmlStream();
+    XmlStream(const XmlStream &) = delete;
+    XmlStream &operator=(const XmlStream &) = delete;
+
+    void feed(std::span<const char> chunk);
+    // Ends the document: fails when it is not complete.
+    void finish();
+
+    // Byte offset and length in the document of the event being handled.
+    std::int64_t eventOffset() const;
+    int eventLength() const;
+
+private:
+    void parse(const char *data, int length, bool last);
+
+    XmlHandler &handler_;
+    std::string partName_;
+    XML_ParserStruct *parser_;
+    bool refused_ = false;
+    std::string handlerError_;
+};
+
+// The namespace URI of the relationship attributes ("r:id"), transitional and strict.
+inline constexpr std::string_view RelationshipsNamespace =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr std::string_view StrictRelationshipsNamespace =
+    "http://purl.oclc.org/ooxml/officeDocument/relationships";
+
+// UTF-8 of a part's text as the store's UTF-16, with the "_xHHHH_" escapes of
+// SpreadsheetML texts decoded ("_x000D_" a carriage return, "_x005F_" an underscore).
+std::u16string decodeText(std::string_view utf8);
+
+// The value of a relationship id attribute (either namespace), nullptr when absent.
+const char *relationshipId(const XmlAttributes &attributes);
+
+} // namespace xlsx

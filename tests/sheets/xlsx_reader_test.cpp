@@ -1,0 +1,191 @@
+// The Office Open XML reader: what it stores from packages written by real programs and by
+// hand, and how it refuses hostile ones.
+#include "cell_dump.h"
+#include "cfb_builder.h"
+#include "sheets_error.h"
+#include "workbook_reader.h"
+#include "xlsx_reader.h"
+#include "xlsx_worksheet.h"
+#include "xlsx_xml.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+const std::string ReaderData = std::string(OTPUSK_TEST_DATA) + "/reader/";
+
+std::string failureOf(TSpreadSheetFile &reader, const std::string &path)
+{
+    try {
+        reader.LoadFromFile(path);
+    } catch (const SheetsError &error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::u16string text(const TSpreadSheetCells &cells, int column, int row)
+{
+    const TCellValue value = cells.GetCell(column, row);
+    return value.isWideString() ? value.wideString() : u"<not a text>";
+}
+
+TEST(XlsxReader, HandmadePackage)
+{
+    XlsxReader reader;
+    reader.LoadFromFile(ReaderData + "xlsx/handmade_features.xlsx");
+    ASSERT_EQ(reader.Sheets.Count(), 2);
+    EXPECT_EQ(reader.Sheets.Sheet(0).Caption, u"Ручной & лист");
+    EXPECT_EQ(reader.Sheets.Sheet(1).Caption, u"Скрытый");  // very hidden, still listed
+    const TSpreadSheetCells &cells = reader.Sheets.Sheet(0).Cells;
+
+    EXPECT_EQ(text(cells, 1, 0), u"жирный и нет");  // runs joined, phonetic guide left out
+    EXPECT_EQ(text(cells, 2, 0), u"a\rb tail");     // _x000D_
+    EXPECT_EQ(text(cells, 0, 1), u"встроенная");
+    EXPECT_EQ(text(cells, 1, 1), u"из частей");
+    // Cells and rows without references are counted on from the one before.
+    EXPECT_EQ(cells.GetCell(2, 1), TCellValue::Number(2.5));
+    EXPECT_EQ(cells.GetCell(2, 2), TCellValue::Number(3));
+    EXPECT_EQ(cells.GetCell(3, 2), TCellValue::Number(4));
+
+    const TSheetCell *custom = cells.FindCell(0, 4);
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->CellType, ictDateTime);  // "DD.MM.YYYY"
+    EXPECT_EQ(custom->Value, TCellValue::Date(41456));
+    EXPECT_EQ(cells.GetCell(1, 4), TCellValue::Number(25));    // a percentage as shown...
+    EXPECT_EQ(cells.GetCell(2, 4), TCellValue::Number(0.25));  // ...but not a formula's result
+    EXPECT_EQ(cells.FindCell(1, 4)->Alignment, taRightJustify);
+    EXPECT_EQ(cells.FindCell(3, 4)->Alignment, taCenter);
+    EXPECT_EQ(cells.GetCell(3, 4), TCellValue::Date(41456.75));  // built-in format 14
+    EXPECT_EQ(cells.GetCell(4, 4), TCellValue::Date(41456.5));   // an ISO date cell
+
+    EXPECT_EQ(text(cells, 0, 5), u"ab");
+    EXPECT_EQ(cells.GetCell(1, 5), TCellValue::Boolean(true));
+    EXPECT_EQ(cells.GetCell(2, 5), TCellValue::Ansi("#DIV/0!"));
+    EXPECT_EQ(cells.FindCell(2, 5)->CellType, ictUnknown);
+    EXPECT_EQ(cells.GetCell(4, 5), TCellValue::Date(41457));
+    // Cells with only a style hold nothing.
+    EXPECT_TRUE(cells.GetCell(0, 6).isNull());
+    EXPECT_EQ(cells.GetCell(4, 6), TCellValue::Boolean(false));
+    EXPECT_EQ(cells.RowCount, 7);
+    EXPECT_EQ(cells.ColCount, 5);
+    EXPECT_EQ(cells.DimRowCount, 7);
+    ASSERT_GE(reader.Sheets.Sheet(0).ColumnWidths.size(), 2u);
+    EXPECT_EQ(reader.Sheets.Sheet(0).ColumnWidths[1], 3200);
+}
+
+TEST(XlsxReader, DateSystem1904)
+{
+    XlsxReader reader;
+    reader.LoadFromFile(ReaderData + "xlsx/openpyxl_1904.xlsx");
+    // 2 January 1904 is day 1 of the 1904 system and day 1463 of the 1900 one.
+    EXPECT_EQ(reader.Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Date(1463));
+}
+
+TEST(XlsxReader, ReadingAgainHoldsOnlyTheSecondWorkbook)
+{
+    XlsxReader reader;
+    reader.LoadFromFile(ReaderData + "xlsx/handmade_features.xlsx");
+    reader.LoadFromFile(ReaderData + "xlsx/openpyxl_1904.xlsx");
+    ASSERT_EQ(reader.Sheets.Count(), 1);
+    EXPECT_EQ(reader.Sheets.Sheet(0).Caption, u"1904");
+}
+
+// Each hostile package is refused with a message that says what is wrong.
+TEST(XlsxReader, HostilePackagesAreRefused)
+{
+    const struct {
+        const char *file;
+        const char *message;
+    } cases[] = {
+        {"bomb_ratio.xlsx", "expands more than 200-fold; a file packed this tightly is refused as a zip bomb"},
+        {"bomb_lying_size.xlsx", "is longer than its entry says"},
+        {"part_declared_too_large.xlsx", "unpacks to more than 512 MiB"},
+        {"entry_name_dotdot.xlsx", "an entry with an unsafe name (\"../../outside.txt\")"},
+        {"entry_name_absolute.xlsx", "an entry with an unsafe name (\"/etc/otpusk-absolute.txt\")"},
+        {"xml_entity_expansion.xlsx", "\"xl/workbook.xml\" declares a document type or entities"},
+        {"xml_external_entity.xlsx", "\"xl/worksheets/sheet1.xml\" declares a document type or entities"},
+        {"reference_beyond_columns.xlsx", "a cell at XFE1, beyond the 1,048,576 rows and 16,384 columns"},
+        {"reference_beyond_rows.xlsx", "a cell at A1048577, beyond"},
+        {"row_beyond_rows.xlsx", "a cell at row 1048577, beyond"},
+        {"counted_on_beyond_columns.xlsx", "a cell at XFE1, beyond"},
+        {"relationship_missing.xlsx", "names the relationship \"rId7\", which is missing"},
+        {"relationship_target_missing.xlsx", "leads to the part \"xl/worksheets/nowhere.xml\", which is missing"},
+        {"relationship_cycle_sheet_is_workbook.xlsx", "leads back to \"xl/workbook.xml\""},
+        {"relationship_cycle_office_document.xlsx", "leads back to \"_rels/.rels\""},
+        {"relationship_target_outside.xlsx", "leads out of the package"},
+        {"not_a_workbook.xlsx", "File is not an Excel file"},
+        {"truncated.xlsx", "The workbook's zip package is damaged"},
+    };
+    for (const auto &c : cases) {
+        XlsxReader reader;
+        const std::string message = failureOf(reader, ReaderData + "xlsx_hostile/" + c.file);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.file << ": " << message;
+    }
+}
+
+TEST(XlsxReader, EncryptedPackageIsPasswordProtected)
+{
+    // Excel keeps a workbook saved with a password as its encrypted package inside a
+    // compound file.
+    const CfbStreams streams{{u"EncryptionInfo", cfbPattern(200)}, {u"EncryptedPackage", cfbPattern(5000)}};
+    const auto bytes = buildCompoundFile(streams);
+    const auto source = makeMemorySource(bytes);
+    ASSERT_EQ(detectWorkbookFormat(*source), WorkbookFormat::Xls);
+    const auto reader = makeWorkbookReader(detectWorkbookFormat(*source));
+    try {
+        reader->LoadFromSource(source);
+        FAIL() << "read";
+    } catch (const SheetsError &error) {
+        EXPECT_STREQ(error.what(), "Could not read the password protected file");
+    }
+}
+
+TEST(XlsxReader, FormatIsTakenFromTheContent)
+{
+    EXPECT_EQ(detectWorkbookFormat(ReaderData + "xlsx/lo_types.xlsx"), WorkbookFormat::Xlsx);
+    EXPECT_EQ(detectWorkbookFormat(ReaderData + "lo_types.xls"), WorkbookFormat::Xls);
+    EXPECT_EQ(detectWorkbookFormat(*makeMemorySource({'P', 'K', 3, 4, 0})), WorkbookFormat::Xlsx);
+    EXPECT_EQ(detectWorkbookFormat(*makeMemorySource({'P', 'K'})), WorkbookFormat::Xls);
+    // An .xls fed to the .xlsx reader says it is no workbook of its kind.
+    XlsxReader reader;
+    EXPECT_NE(failureOf(reader, ReaderData + "lo_types.xls").find("zip package is damaged"), std::string::npos);
+}
+
+TEST(XlsxReader, CellReferences)
+{
+    const struct {
+        const char *text;
+        bool ok;
+        int row, column;
+    } cases[] = {
+        {"A1", true, 0, 0},           {"b3", true, 2, 1},       {"Z9", true, 8, 25},
+        {"AA10", true, 9, 26},        {"XFD1048576", true, 1048575, 16383},
+        {"XFE1", true, 0, 16384},     {"A1048577", true, 1048576, 0},
+        {"", false, 0, 0},            {"A", false, 0, 0},       {"1", false, 0, 0},
+        {"A0", false, 0, 0},          {"A01", false, 0, 0},     {"AAAA1", false, 0, 0},
+        {"A1B", false, 0, 0},         {"A123456789", false, 0, 0}, {"$A$1", false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        xlsx::CellReference at;
+        ASSERT_EQ(xlsx::parseCellReference(c.text, at), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(at.row, c.row) << c.text;
+            EXPECT_EQ(at.column, c.column) << c.text;
+        }
+    }
+    EXPECT_EQ(xlsx::columnName(0), "A");
+    EXPECT_EQ(xlsx::columnName(26), "AA");
+    EXPECT_EQ(xlsx::columnName(16383), "XFD");
+}
+
+TEST(XlsxReader, TextEscapes)
+{
+    EXPECT_EQ(xlsx::decodeText("a_x000D__x000A_b"), u"a\r\nb");
+    EXPECT_EQ(xlsx::decodeText("_x005F_x0041_"), u"_x0041_");  // an escaped underscore
+    EXPECT_EQ(xlsx::decodeText("_x00zz_ _x41_"), u"_x00zz_ _x41_");
+    EXPECT_EQ(xlsx::decodeText("Ёж"), u"Ёж");
+}
+
+} // namespace
