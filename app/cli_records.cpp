@@ -6,27 +6,9 @@
 #include "core_error.h"
 #include "recalc_all.h"
 
-#include <QFile>
-
-#include <cstdio>
-
 namespace Cli {
 
 namespace {
-
-QStringList standardInputLines()
-{
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        throw CoreError(QStringLiteral("Cannot read standard input"));
-    QString text = QString::fromUtf8(in.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // The newline that ends the last line does not start another one.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 void printRecords(const QStringList &records)
 {
@@ -53,7 +35,7 @@ int runRecalc(const QStringList &arguments)
     const ProductionCalendar &calendar = takeCalendar(args);
     if (args.size() != 1)
         throw UsageError(QStringLiteral("usage: otpusk recalc [--year YEAR] FILE|-"));
-    QStringList records = args.at(0) == QLatin1String("-") ? standardInputLines() : loadWorkbook(args.at(0)).records;
+    QStringList records = recordLinesOf(args.at(0));
     RecalcScratch scratch;
     CalkDoc(records, calendar, scratch);
     printRecords(records);

@@ -8,4 +8,7 @@ namespace Cli {
 
 LoadResult loadWorkbook(const QString &path);
 
+// The record lines of the workbook at `path`, or for "-" the lines on standard input, one a line.
+QStringList recordLinesOf(const QString &path);
+
 } // namespace Cli

@@ -16,6 +16,7 @@ const QHash<QString, Handler> &subcommands()
         {QStringLiteral("calendar"), runCalendar}, {QStringLiteral("period"), runPeriod},
         {QStringLiteral("cells"), runCells},       {QStringLiteral("records"), runRecords},
         {QStringLiteral("recalc"), runRecalc},     {QStringLiteral("save"), runSave},
+        {QStringLiteral("check"), runCheck},
     };
     return table;
 }

@@ -27,6 +27,7 @@ int runCells(const QStringList &args);     // cli_cells.cpp
 int runRecords(const QStringList &args);   // cli_records.cpp
 int runRecalc(const QStringList &args);    // cli_records.cpp
 int runSave(const QStringList &args);      // cli_save.cpp
+int runCheck(const QStringList &args);     // cli_check.cpp
 
 // Output helpers shared by the subcommands.
 void printLine(const QString &line);

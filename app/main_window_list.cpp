@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "card_page.h"
+#include "check/recalc_report.h"
 #include "list_model.h"
 #include "record_fields.h"
 #include "record_lines.h"
@@ -165,5 +166,12 @@ void TMF::CalkDoc()
     CalYear = m_planningYear;
     ViewStart = QDate(CalYear, 1, 1);
     Calend_Dni();
-    ::CalkDoc(records, calendar, recalcScratch);
+    // A line that cannot be computed no longer stops the others: the user learns which and why.
+    std::vector<RecalcFailure> failures;
+    ::CalkDoc(records, calendar, recalcScratch, &failures);
+    ScheduleCheck check(calendar, CheckSettings());
+    const RecalcReport report = recalcReport(records, failures, check.scheduleFindings(records));
+    const auto &tell = report.failures.isEmpty() ? showNotice : showError;
+    if (tell)
+        tell(report.text());
 }

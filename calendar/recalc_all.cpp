@@ -1,5 +1,6 @@
 #include "recalc_all.h"
 
+#include "core_error.h"
 #include "record_fields.h"
 #include "record_lines.h"
 #include "text_conversions.h"
@@ -51,7 +52,8 @@ private:
 
 } // namespace
 
-void CalkDoc(QStringList &records, const ProductionCalendar &calendar, RecalcScratch &scratch)
+void CalkDoc(QStringList &records, const ProductionCalendar &calendar, RecalcScratch &scratch,
+             std::vector<RecalcFailure> *failures)
 {
     MarkColumns columns(scratch.PeriodMarks);
     TSepRec rec;
@@ -105,6 +107,12 @@ void CalkDoc(QStringList &records, const ProductionCalendar &calendar, RecalcScr
             }
             if (unstored)
                 store();
+        } catch (const CoreError &error) {
+            if (unstored)
+                records[i] = Join24(rec);
+            if (!failures)
+                throw;
+            failures->push_back({i, error.message()});
         } catch (...) {
             if (unstored)
                 records[i] = Join24(rec);

@@ -6,6 +6,7 @@
 #include "production_calendar.h"
 
 #include <QStringList>
+#include <vector>
 
 struct RecalcScratch {
     QDate PerStart;
@@ -17,7 +18,13 @@ struct RecalcScratch {
 // The calendar must already be built for the planning year (a rebuild for the same year gives the
 // same table, so it is not rebuilt per line; see CalendarCache). Header lines are left as they are.
 // A period that cannot be completed within the calendar (367 days, or the end of the tables at day
-// 732) keeps its text. A conversion error throws CoreError; the lines before the failing one keep
-// their new text, the failing one what was already rewritten, the later ones their old text.
+// 732) keeps its text. A conversion error ends the line it is met in: the line keeps what was
+// already rewritten. Without `failures` it throws CoreError there and the later lines keep their old
+// text; with it, the line and the message are added to it and the run goes on with the next line.
 // Afterwards the scratch holds the values of the last line processed.
-void CalkDoc(QStringList &records, const ProductionCalendar &calendar, RecalcScratch &scratch);
+struct RecalcFailure {
+    qsizetype line = 0;
+    QString message;
+};
+void CalkDoc(QStringList &records, const ProductionCalendar &calendar, RecalcScratch &scratch,
+             std::vector<RecalcFailure> *failures = nullptr);

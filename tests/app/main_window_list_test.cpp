@@ -194,6 +194,9 @@ TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
 {
     QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    // Орлов's vacation begun in 2012, and three employees with 14 days of basic leave only.
+    ASSERT_EQ(win.notices.size(), 1);
+    EXPECT_EQ(win.notices.front().toStdString(), "Рассчитано сотрудников: 6 из 6, с замечаниями: 4.");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.TodayDate, QDate(2013, 3, 15));
     EXPECT_EQ(w.CalYear, 2013);
@@ -249,7 +252,8 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
     w.SG->grab();
     EXPECT_TRUE(win.errors.isEmpty());
 
-    // The real box: the recalculation stops at the second employee with the conversion's text.
+    // The real box: the recalculation goes on past the second employee and names it with the
+    // conversion's text.
     w.showError = [this](const QString &message) {
         QMessageBox::critical(&w, QStringLiteral("otpusk"), message);
     };
@@ -264,11 +268,13 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
     });
     closer.start(20);
     QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
-    EXPECT_EQ(shownText, "'1x' is not a valid integer value");
+    EXPECT_EQ(shownText, "Рассчитано сотрудников: 2 из 3, с замечаниями: 3.\n"
+                         "Не удалось рассчитать:\n"
+                         "Цех, строка 6, Зайцев Павел: '1x' is not a valid integer value");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    // The employee before the failure keeps its new text; the one after is untouched.
+    // The employees before and after the failure are computed.
     EXPECT_EQ(field(w, 1, Field::period(1)), "01.07.2013-14.07.2013");
-    EXPECT_EQ(field(w, 3, Field::Mark), "x");
+    EXPECT_EQ(field(w, 3, Field::period(1)), "01.09.2013-14.09.2013");
     EXPECT_EQ(w.PCM->currentWidget(), w.TS1);
 }
 

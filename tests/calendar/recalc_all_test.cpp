@@ -143,6 +143,28 @@ TEST(CalkDoc, ErrorKeepsWhatWasAlreadyWritten)
     }
 }
 
+TEST(CalkDoc, WithAFailureListTheRunGoesOnPastTheLinesItCannotFinish)
+{
+    const QString first = employeeLine({{"28", "01.05.2013-31.05.2013", ""}});
+    const QString badDays = employeeLine({{"28", "01.05.2013", ""}, {"2x", "01.07.2013", ""}, {"14", "10.06.2013", ""}});
+    const QString badDate = employeeLine({{"28", "1O.06.2013", ""}});
+    const QString last = employeeLine({{"7", "18.02.2013", ""}});
+    QStringList records{first, badDays, QStringLiteral("0~0~Отдел~9"), badDate, last};
+    RecalcScratch scratch;
+    std::vector<RecalcFailure> failures;
+    CalkDoc(records, calendar2013(), scratch, &failures);
+
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].line, 1);
+    EXPECT_EQ(failures[0].message, QStringLiteral("'2x' is not a valid integer value"));
+    EXPECT_EQ(failures[1].line, 3);
+    EXPECT_EQ(failures[1].message, QStringLiteral("'1O.06.2013' is not a valid date"));
+    // A failing line keeps what was written before the failure; the lines after it are computed.
+    EXPECT_EQ(records.at(1), rewritten(badDays, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
+    EXPECT_EQ(records.at(3), badDate);
+    EXPECT_EQ(records.at(4), rewritten(last, {{Field::period(1), "18.02.2013-25.02.2013"}, {Field::kind(1), "Основной"}}));
+}
+
 TEST(CalkDoc, ScratchHoldsTheLastLinesValues)
 {
     QStringList records{employeeLine({{"7", "18.02.2013", ""}}), employeeLine({{"28", "01.05.2013", ""}, {"3", "01.11.2013", ""}}),

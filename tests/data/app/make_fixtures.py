@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Writes the workbooks the window's tests load (with python3-xlwt, as a user's tool would):
 #   list.xls      four worksheets, the skipped "Тальвиса" among them, periods of 2013
-#   bad_days.xls  one worksheet whose second employee has a day count that is not a number
+#   bad_days.xls  one worksheet whose second employee has a day count that is not a number;
+#                 the third's period has its start only
 #   year2014.xls  a schedule planned for 2014
 #   broken.xls    list.xls cut short, which no reader can make sense of
 # Run from anywhere: /usr/bin/python3 tests/data/app/make_fixtures.py
@@ -66,7 +67,7 @@ headings(sheet, "Цех")
 employees(sheet, [
     ("1", "Слесарь", "Волков Игорь", "3001", "14", "01.07.2013-14.07.2013", "Основной"),
     ("2", "Токарь", "Зайцев Павел", "3002", "1x", "01.08.2013-14.08.2013", "Основной"),
-    ("3", "Мастер", "Лисицын Юрий", "3003", "14", "01.09.2013-14.09.2013", "Основной"),
+    ("3", "Мастер", "Лисицын Юрий", "3003", "14", "01.09.2013", "Основной"),
 ])
 save(book, "bad_days.xls")
 

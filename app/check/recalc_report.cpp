@@ -1,0 +1,53 @@
+#include "recalc_report.h"
+
+#include "employee_periods.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "text_conversions.h"
+
+#include <QHash>
+
+RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFailure> &failures,
+                          const std::vector<Finding> &findings)
+{
+    RecalcReport report;
+    QHash<QString, QString> sheetNames;
+    QHash<qsizetype, QString> failed;
+    for (const RecalcFailure &failure : failures)
+        failed.insert(failure.line, failure.message);
+    TSepRec rec;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        SplitRec(records.at(i), RecordSeparator, rec);
+        if (IsHeaderLine(rec)) {
+            sheetNames.insert(rec.field(Field::SheetIndex), rec.field(Field::SheetName));
+            continue;
+        }
+        const bool named = isNamedEmployee(rec);
+        if (named)
+            ++report.employees;
+        const auto failure = failed.constFind(i);
+        if (failure == failed.constEnd()) {
+            if (named)
+                ++report.computed;
+            continue;
+        }
+        const QString sheet = sheetNames.value(rec.field(Field::SheetIndex), rec.field(Field::SheetIndex));
+        QString where = QStringLiteral("%1, строка %2").arg(sheet, rec.field(Field::RowNumber));
+        if (named)
+            where += QStringLiteral(", ") + TrimBlanks(rec.field(Field::FullName));
+        report.failures.append(where + QStringLiteral(": ") + *failure);
+    }
+    report.withFindings = employeesWithFindings(findings);
+    return report;
+}
+
+QString RecalcReport::text() const
+{
+    QString text = QStringLiteral("Рассчитано сотрудников: %1 из %2, с замечаниями: %3.")
+                       .arg(computed)
+                       .arg(employees)
+                       .arg(withFindings);
+    if (!failures.isEmpty())
+        text += QStringLiteral("\nНе удалось рассчитать:\n") + failures.join(QChar(u'\n'));
+    return text;
+}

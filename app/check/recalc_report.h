@@ -1,0 +1,22 @@
+// What "Расчёт" tells the user when it is done: how many employees it computed, which lines it
+// could not finish and why, and how many employees the checks have findings about.
+#pragma once
+
+#include "recalc_all.h"
+#include "schedule_check.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct RecalcReport {
+    int employees = 0;          // named employee lines
+    int computed = 0;           // of them, those recalculated to the end
+    int withFindings = 0;
+    QStringList failures;       // "Склад, строка 7, Иванов И.И.: '1x' is not a valid integer value"
+
+    QString text() const;
+};
+
+RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFailure> &failures,
+                          const std::vector<Finding> &findings);

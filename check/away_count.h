@@ -1,0 +1,23 @@
+// Who is away when: for the employees of one worksheet, how many are on vacation on each day of
+// the production calendar. An employee counts once a day, however many of his periods cover it.
+#pragma once
+
+#include "production_calendar.h"
+
+#include <QStringList>
+#include <vector>
+
+// The count for each day number 1..DayCount (element 0 is unused and 0) over the named employees
+// of the worksheet `sheetIndex` (field 1) in the record list. Only the computed periods of the
+// planning year count, from their start to the day their count is reached, holidays inside included.
+std::vector<int> awayPerDay(const QStringList &records, int sheetIndex, const ProductionCalendar &calendar);
+
+// A stretch of consecutive days on which more employees were away than allowed.
+struct AwayRun {
+    int firstDay = 0;
+    int lastDay = 0;
+    int largestCount = 0;
+};
+
+// The runs of days whose count exceeds `allowed`, in day order.
+std::vector<AwayRun> runsAbove(const std::vector<int> &perDay, int allowed);

@@ -1,0 +1,52 @@
+#include "employee_periods.h"
+
+#include "period_computation.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "text_conversions.h"
+
+#include <memory>
+
+std::vector<EmployeePeriod> employeePeriods(const TSepRec &rec, const ProductionCalendar &calendar)
+{
+    std::vector<EmployeePeriod> periods;
+    std::unique_ptr<TPeriodMarks> marks;
+    const QDate yearEnd(calendar.CalYear, 12, 31);
+    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        EmployeePeriod p;
+        p.number = k;
+        p.daysText = rec.field(Field::days(k));
+        p.periodText = rec.field(Field::period(k));
+        p.kind = rec.field(Field::kind(k));
+        p.daysGiven = !IsBlank(p.daysText);
+        if (!p.daysGiven && IsBlank(p.periodText))
+            continue;
+        // A negative count is read by the computation but is no vacation anybody can take.
+        p.daysIsNumber = p.daysGiven && TryStrToInt(p.daysText, p.days) && p.days >= 0;
+        QDate start;
+        if (!IsBlank(p.periodText) && TryStrToDate(p.periodText.left(10), start)) {
+            p.start = start;
+            if (start < calendar.CalStart)
+                p.placement = EmployeePeriod::Placement::BeforeYear;
+            else if (start > yearEnd)
+                p.placement = EmployeePeriod::Placement::AfterYear;
+            else
+                p.placement = EmployeePeriod::Placement::InYear;
+        }
+        if (p.placement == EmployeePeriod::Placement::InYear && p.daysIsNumber) {
+            if (!marks)
+                marks = std::make_unique<TPeriodMarks>();
+            p.firstDay = calendar.dayNumber(start);
+            p.lastDay = ScanPeriod(calendar, p.firstDay, p.daysText, *marks, k);
+            if (p.lastDay == 0)
+                p.firstDay = 0;
+        }
+        periods.push_back(std::move(p));
+    }
+    return periods;
+}
+
+bool isNamedEmployee(const TSepRec &rec)
+{
+    return !IsHeaderLine(rec) && !IsBlank(rec.field(Field::FullName));
+}

@@ -1,0 +1,262 @@
+#include "schedule_check.h"
+
+#include "away_count.h"
+#include "employee_periods.h"
+#include "recalc_all.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "sep_rec.h"
+#include "text_conversions.h"
+#include "vacation_kinds.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+
+QString findingCodeName(FindingCode code)
+{
+    switch (code) {
+    case FindingCode::DaysNotNumber:
+        return QStringLiteral("days-not-number");
+    case FindingCode::NoStart:
+        return QStringLiteral("no-start");
+    case FindingCode::NoDays:
+        return QStringLiteral("no-days");
+    case FindingCode::NoEnd:
+        return QStringLiteral("no-end");
+    case FindingCode::BeforeYear:
+        return QStringLiteral("before-year");
+    case FindingCode::AfterYear:
+        return QStringLiteral("after-year");
+    case FindingCode::Overlap:
+        return QStringLiteral("overlap");
+    case FindingCode::BasicBelowNorm:
+        return QStringLiteral("basic-below-28");
+    case FindingCode::NoPartOf14:
+        return QStringLiteral("no-part-of-14");
+    case FindingCode::AwayLimit:
+        return QStringLiteral("away-limit");
+    }
+    return {};
+}
+
+AwayLimit CheckSettings::awayLimitOf(const QString &sheetName) const
+{
+    return sheetAwayLimits.value(sheetName, awayLimit);
+}
+
+namespace {
+
+// The part of art. 125 that no rule setting changes.
+constexpr int LongestPartMinimum = 14;
+
+// "из 21 сотрудника", "из 5 сотрудников".
+QString ofEmployees(int count)
+{
+    const bool singular = count % 10 == 1 && count % 100 != 11;
+    return QStringLiteral("%1 %2").arg(count).arg(singular ? QStringLiteral("сотрудника") : QStringLiteral("сотрудников"));
+}
+
+// "на 2 части", "на 5 частей".
+QString parts(int count)
+{
+    const int last = count % 10;
+    const bool few = last >= 2 && last <= 4 && (count % 100 < 12 || count % 100 > 14);
+    return QStringLiteral("%1 %2").arg(count).arg(few ? QStringLiteral("части") : QStringLiteral("частей"));
+}
+
+bool isBasicKind(const QString &kind)
+{
+    return TrimBlanks(kind).compare(VacationKinds::main(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+struct ScheduleCheck::Scratch {
+    RecalcScratch recalc;
+    std::vector<RecalcFailure> failures;
+};
+
+ScheduleCheck::ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings)
+    : m_calendar(calendar), m_settings(std::move(settings)), m_scratch(std::make_unique<Scratch>())
+{
+}
+
+ScheduleCheck::~ScheduleCheck() = default;
+
+std::vector<Finding> ScheduleCheck::employeeFindings(const QString &line)
+{
+    // The checks look at the lines as "Расчёт" leaves them; what it would default (the kind of the
+    // first period) counts, and a line it cannot finish is still checked as far as it can be read.
+    QStringList recalculated{line};
+    m_scratch->failures.clear();
+    CalkDoc(recalculated, m_calendar, m_scratch->recalc, &m_scratch->failures);
+    const TSepRec rec = SplitRec(recalculated.front());
+
+    std::vector<Finding> findings;
+    if (!isNamedEmployee(rec))
+        return findings;
+    const QString name = TrimBlanks(rec.field(Field::FullName));
+    const auto add = [&](FindingCode code, int period, const QString &text) {
+        Finding finding;
+        finding.code = code;
+        TryStrToInt(rec.field(Field::SheetIndex), finding.sheetIndex);
+        TryStrToInt(rec.field(Field::RowNumber), finding.row);
+        finding.employee = name;
+        finding.period = period;
+        finding.text = name + QStringLiteral(": ") + text;
+        findings.push_back(std::move(finding));
+    };
+
+    using Placement = EmployeePeriod::Placement;
+    const std::vector<EmployeePeriod> all = employeePeriods(rec, m_calendar);
+    const QString year = QString::number(m_calendar.CalYear);
+    for (const EmployeePeriod &p : all) {
+        const QString days = TrimBlanks(p.daysText);
+        if (p.daysGiven && !p.daysIsNumber)
+            add(FindingCode::DaysNotNumber, p.number,
+                QStringLiteral("число дней периода %1 («%2») не является целым числом").arg(p.number).arg(days));
+        if (p.daysGiven && p.placement == Placement::NoStart) {
+            if (IsBlank(p.periodText))
+                add(FindingCode::NoStart, p.number,
+                    QStringLiteral("у периода %1 на %2 дн. не указана дата начала").arg(p.number).arg(days));
+            else
+                add(FindingCode::NoStart, p.number,
+                    QStringLiteral("у периода %1 на %2 дн. неверная дата начала «%3»")
+                        .arg(p.number)
+                        .arg(days, TrimBlanks(p.periodText.left(10))));
+        }
+        if (!p.daysGiven && p.placement != Placement::NoStart)
+            add(FindingCode::NoDays, p.number,
+                QStringLiteral("у периода %1 с %2 не указано число дней").arg(p.number).arg(DateToStr(p.start)));
+        if (p.daysGiven && p.daysIsNumber && p.placement == Placement::InYear && !p.hasEnd())
+            add(FindingCode::NoEnd, p.number,
+                QStringLiteral("период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря")
+                    .arg(p.number)
+                    .arg(DateToStr(p.start))
+                    .arg(p.days));
+        if (p.daysGiven && p.placement == Placement::BeforeYear)
+            add(FindingCode::BeforeYear, p.number,
+                QStringLiteral("период %1 начинается %2, до начала %3 года").arg(p.number).arg(DateToStr(p.start), year));
+        if (p.daysGiven && p.placement == Placement::AfterYear)
+            add(FindingCode::AfterYear, p.number,
+                QStringLiteral("период %1 начинается %2, после конца %3 года").arg(p.number).arg(DateToStr(p.start), year));
+    }
+
+    const auto span = [&](const EmployeePeriod &p) {
+        return DateToStr(m_calendar.dateOf(p.firstDay)) + QChar(u'–') + DateToStr(m_calendar.dateOf(p.lastDay));
+    };
+    for (size_t a = 0; a < all.size(); ++a) {
+        for (size_t b = a + 1; b < all.size(); ++b) {
+            const EmployeePeriod &p = all[a];
+            const EmployeePeriod &q = all[b];
+            if (p.hasEnd() && q.hasEnd() && p.firstDay <= q.lastDay && q.firstDay <= p.lastDay)
+                add(FindingCode::Overlap, p.number,
+                    QStringLiteral("периоды %1 (%2) и %3 (%4) пересекаются").arg(p.number).arg(span(p)).arg(q.number).arg(span(q)));
+        }
+    }
+
+    int basic = 0;
+    int periods = 0;
+    bool longPart = false;
+    for (const EmployeePeriod &p : all) {
+        if (!p.daysGiven)
+            continue;
+        ++periods;
+        if (p.daysIsNumber && isBasicKind(p.kind))
+            basic += p.days;
+        if (p.daysIsNumber && p.days >= LongestPartMinimum)
+            longPart = true;
+    }
+    if (basic < m_settings.basicNorm)
+        add(FindingCode::BasicBelowNorm, 0,
+            QStringLiteral("основной отпуск составляет %1 дн., меньше %2 дн.").arg(basic).arg(m_settings.basicNorm));
+    if (periods >= 2 && !longPart)
+        add(FindingCode::NoPartOf14, 0,
+            QStringLiteral("отпуск разделён на %1, и ни одна из них не составляет 14 дней").arg(parts(periods)));
+
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding &x, const Finding &y) { return x.code < y.code; });
+    return findings;
+}
+
+std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
+{
+    struct Sheet {
+        int order = 0;
+        QString name;
+        int employees = 0;
+    };
+    std::map<int, Sheet> sheets;
+    const auto sheetOf = [&sheets](int index) -> Sheet & {
+        auto found = sheets.find(index);
+        if (found == sheets.end())
+            found = sheets.emplace(index, Sheet{int(sheets.size()), QString::number(index), 0}).first;
+        return found->second;
+    };
+
+    std::vector<Finding> findings;
+    TSepRec rec;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        SplitRec(records.at(i), RecordSeparator, rec);
+        int index = 0;
+        TryStrToInt(rec.field(Field::SheetIndex), index);
+        if (IsHeaderLine(rec)) {
+            sheetOf(index).name = rec.field(Field::SheetName);
+            continue;
+        }
+        if (!isNamedEmployee(rec))
+            continue;
+        ++sheetOf(index).employees;
+        for (Finding &finding : employeeFindings(records.at(i))) {
+            finding.line = i;
+            findings.push_back(std::move(finding));
+        }
+    }
+
+    for (auto &[index, sheet] : sheets) {
+        const AwayLimit limit = m_settings.awayLimitOf(sheet.name);
+        if (!limit.isSet() || sheet.employees == 0)
+            continue;
+        const int allowed = limit.allowed(sheet.employees);
+        const QString allowedText = limit.isPercent()
+            ? QStringLiteral("%1 (%2)").arg(limit.text()).arg(allowed)
+            : QString::number(allowed);
+        for (const AwayRun &run : runsAbove(awayPerDay(records, index, m_calendar), allowed)) {
+            Finding finding;
+            finding.code = FindingCode::AwayLimit;
+            finding.sheetIndex = index;
+            const QString first = DateToStr(m_calendar.dateOf(run.firstDay));
+            const QString when = run.firstDay == run.lastDay
+                ? first + QStringLiteral(" в отпуске одновременно ")
+                : QStringLiteral("с %1 по %2 в отпуске одновременно до ").arg(first, DateToStr(m_calendar.dateOf(run.lastDay)));
+            finding.text = QStringLiteral("Лист «%1»: %2%3 из %4, допустимо не больше %5")
+                               .arg(sheet.name, when)
+                               .arg(run.largestCount)
+                               .arg(ofEmployees(sheet.employees), allowedText);
+            findings.push_back(std::move(finding));
+        }
+    }
+
+    for (Finding &finding : findings)
+        finding.sheetName = sheetOf(finding.sheetIndex).name;
+    std::stable_sort(findings.begin(), findings.end(), [&sheets](const Finding &x, const Finding &y) {
+        const int xs = sheets.at(x.sheetIndex).order;
+        const int ys = sheets.at(y.sheetIndex).order;
+        if (xs != ys)
+            return xs < ys;
+        if (x.row != y.row)
+            return x.row < y.row;
+        return x.line < y.line;
+    });
+    return findings;
+}
+
+int employeesWithFindings(const std::vector<Finding> &findings)
+{
+    QSet<qsizetype> lines;
+    for (const Finding &finding : findings)
+        if (finding.line >= 0)
+            lines.insert(finding.line);
+    return int(lines.size());
+}

@@ -1,0 +1,77 @@
+// The checks of a vacation schedule against the labour rules before it is approved: each named
+// employee's periods on their own (dates, day counts, overlaps, the basic leave's norm, a part of
+// at least 14 days) and each worksheet's days with more employees away than its limit allows.
+#pragma once
+
+#include "away_limit.h"
+#include "production_calendar.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// In the order a reader wants them for one employee; the names are what the command line prints.
+enum class FindingCode {
+    DaysNotNumber,
+    NoStart,
+    NoDays,
+    NoEnd,
+    BeforeYear,
+    AfterYear,
+    Overlap,
+    BasicBelowNorm,
+    NoPartOf14,
+    AwayLimit,
+};
+
+// "days-not-number", "no-start", ..., "away-limit".
+QString findingCodeName(FindingCode code);
+
+struct Finding {
+    FindingCode code = FindingCode::DaysNotNumber;
+    int sheetIndex = 0;      // field 1
+    QString sheetName;       // from the worksheet's header line (its index when there is none)
+    int row = 0;             // the worksheet row (field 2); 0 for a worksheet's own finding
+    qsizetype line = -1;     // the employee's index in the record list; -1 for a worksheet's finding
+    QString employee;        // the full name; empty for a worksheet's finding
+    int period = 0;          // the period it is about (the first of two that overlap), 0 for none
+    QString text;            // a sentence for the user, naming the employee
+};
+
+struct CheckSettings {
+    static constexpr int DefaultBasicNorm = 28;
+    int basicNorm = DefaultBasicNorm;        // days of "Основной" leave a year
+    AwayLimit awayLimit;                     // for every worksheet without its own
+    QHash<QString, AwayLimit> sheetAwayLimits; // by worksheet name
+
+    AwayLimit awayLimitOf(const QString &sheetName) const;
+};
+
+class ScheduleCheck {
+public:
+    // The calendar must be built for the planning year and outlive the check.
+    ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings);
+    ~ScheduleCheck();
+
+    const CheckSettings &settings() const { return m_settings; }
+
+    // The findings about one employee line as it stands (the card's working copy, say), after the
+    // recalculation "Расчёт" would give it; none for a header line or a line without a full name.
+    // `line` and the sheet are filled in by the caller where it knows them.
+    std::vector<Finding> employeeFindings(const QString &line);
+
+    // Every finding of the record list, worksheet by worksheet in their order, then by row: a
+    // worksheet's own findings first (row 0), an employee's in the order of FindingCode.
+    std::vector<Finding> scheduleFindings(const QStringList &records);
+
+private:
+    const ProductionCalendar &m_calendar;
+    CheckSettings m_settings;
+    struct Scratch;
+    std::unique_ptr<Scratch> m_scratch;
+};
+
+// How many distinct employee lines the findings are about (a worksheet's own findings name none).
+int employeesWithFindings(const std::vector<Finding> &findings);

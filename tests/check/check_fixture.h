@@ -1,0 +1,32 @@
+// Hand-made record lines for the checks: employees of named worksheets with up to five periods.
+#pragma once
+
+#include "calendar_fixture.h"
+
+#include <QStringList>
+
+struct EmployeeFields {
+    int sheet = 1;
+    int row = 5;
+    QString name = QStringLiteral("Иванов И.И.");
+    QList<PeriodFields> periods;
+};
+
+inline QString line(const EmployeeFields &e)
+{
+    QStringList fields{QString::number(e.sheet), QString::number(e.row), QStringLiteral("x"), QString::number(e.row - 4),
+                       QStringLiteral("Инженер"), e.name, QStringLiteral("117"), QStringLiteral("2")};
+    for (int n = 9; n <= 23; ++n)
+        fields.append(QString());
+    for (int k = 1; k <= e.periods.size(); ++k) {
+        fields[Field::days(k) - 1] = e.periods[k - 1].days;
+        fields[Field::period(k) - 1] = e.periods[k - 1].period;
+        fields[Field::kind(k) - 1] = e.periods[k - 1].kind;
+    }
+    return fields.join(QChar(u'~')) + QStringLiteral("~~");
+}
+
+inline QString header(int sheet, const QString &name)
+{
+    return QStringLiteral("%1~0~%2~30").arg(sheet).arg(name);
+}

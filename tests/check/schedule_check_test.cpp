@@ -1,0 +1,193 @@
+#include "check_fixture.h"
+#include "schedule_check.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Basic = QStringLiteral("Основной");
+
+using Codes = std::vector<std::pair<QString, int>>; // code name and period
+
+Codes codesOf(const std::vector<Finding> &findings)
+{
+    Codes codes;
+    for (const Finding &f : findings)
+        codes.emplace_back(findingCodeName(f.code), f.period);
+    return codes;
+}
+
+std::string shown(const Codes &codes)
+{
+    std::string text;
+    for (const auto &[code, period] : codes)
+        text += code.toStdString() + "/" + std::to_string(period) + " ";
+    return text;
+}
+
+TEST(EmployeeFindings, OneCodeEachWithItsBoundaries)
+{
+    const struct {
+        const char *name;
+        QList<PeriodFields> periods;
+        Codes expected;
+        int norm = CheckSettings::DefaultBasicNorm;
+    } cases[] = {
+        {"a clean schedule", {{"28", "01.07.2013", Basic}}, {}},
+        {"days-not-number", {{"2x", "01.03.2013", Basic}, {"28", "01.06.2013-28.06.2013", Basic}}, {{"days-not-number", 1}}},
+        {"a negative count is not a number of days", {{"-3", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}},
+         {{"days-not-number", 1}}},
+        {"days-not-number: a trailing blank the computation does not read", {{"28 ", "01.07.2013", Basic}},
+         {{"days-not-number", 1}, {"basic-below-28", 0}}},
+        {"no-start: no period at all", {{"28", "", Basic}}, {{"no-start", 1}}},
+        {"no-start: not a date", {{"28", "31.02.2013", Basic}}, {{"no-start", 1}}},
+        {"no-days", {{"", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}}, {{"no-days", 1}}},
+        {"a day count of blanks is no day count", {{"  ", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}},
+         {{"no-days", 1}}},
+        {"no-end", {{"400", "01.03.2013", Basic}}, {{"no-end", 1}}},
+        {"before-year: no no-end and no overlap with it", {{"400", "31.12.2012", Basic}, {"28", "01.01.2013", Basic}},
+         {{"before-year", 1}}},
+        {"the first and the last day of the year are in it", {{"14", "01.01.2013", Basic}, {"14", "31.12.2013", Basic}}, {}},
+        {"after-year", {{"28", "01.07.2013", Basic}, {"400", "01.01.2014", Basic}}, {{"after-year", 2}}},
+        {"overlap: sharing one day", {{"14", "01.07.2013", Basic}, {"14", "14.07.2013", Basic}}, {{"overlap", 1}}},
+        {"periods touching without sharing a day", {{"14", "01.07.2013", Basic}, {"14", "15.07.2013", Basic}}, {}},
+        {"overlap through the holidays that lengthen a period",
+         {{"28", "01.05.2013-28.05.2013", Basic}, {"7", "30.05.2013", "Дополн"}}, {{"overlap", 1}}},
+        {"a period right after the lengthened end", {{"28", "01.05.2013", Basic}, {"7", "31.05.2013", "Дополн"}}, {}},
+        {"overlap: each pair once, three of them", {{"14", "01.07.2013", Basic}, {"14", "05.07.2013", Basic}, {"3", "10.07.2013", "Стаж"}},
+         {{"overlap", 1}, {"overlap", 1}, {"overlap", 2}}},
+        {"exactly 28 basic days in two parts", {{"14", "01.03.2013", Basic}, {"14", "01.07.2013", Basic}}, {}},
+        {"basic-below-28: 27", {{"14", "01.03.2013", Basic}, {"13", "01.07.2013", Basic}}, {{"basic-below-28", 0}}},
+        {"basic-below-28: other kinds do not count", {{"28", "01.07.2013", "Дополн"}}, {{"basic-below-28", 0}}},
+        {"the basic days count whatever the dates", {{"20", "", Basic}, {"8", "24.12.2012", Basic}},
+         {{"no-start", 1}, {"before-year", 2}}},
+        {"an empty first kind becomes the basic one when it is computed", {{"28", "01.07.2013", ""}}, {}},
+        {"basic-below-28 when nothing is planned", {}, {{"basic-below-28", 0}}},
+        {"the norm is a setting", {{"28", "01.07.2013", Basic}}, {{"basic-below-28", 0}}, 31},
+        {"no-part-of-14", {{"13", "01.03.2013", Basic}, {"13", "01.07.2013", Basic}, {"2", "01.10.2013", Basic}},
+         {{"no-part-of-14", 0}}},
+        {"exactly 14 in one of three parts", {{"14", "01.03.2013", Basic}, {"7", "01.07.2013", Basic}, {"7", "01.10.2013", Basic}}, {}},
+        {"one short period is no split leave", {{"10", "01.03.2013", Basic}}, {{"basic-below-28", 0}}},
+        {"several codes in the table's order", {{"", "01.02.2013", Basic}, {"7", "01.03.2013", Basic}, {"7", "05.03.2013", Basic}},
+         {{"no-days", 1}, {"overlap", 2}, {"basic-below-28", 0}, {"no-part-of-14", 0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckSettings settings;
+        settings.basicNorm = c.norm;
+        ScheduleCheck check(calendar2013(), settings);
+        const Codes found = codesOf(check.employeeFindings(line({1, 5, QStringLiteral("Иванов И.И."), c.periods})));
+        EXPECT_EQ(found, c.expected) << shown(found);
+    }
+}
+
+TEST(EmployeeFindings, OnlyNamedEmployeesAreChecked)
+{
+    ScheduleCheck check(calendar2013(), {});
+    EXPECT_TRUE(check.employeeFindings(line({1, 14, QString(), {{"", "01.02.2013", ""}}})).empty());
+    EXPECT_TRUE(check.employeeFindings(line({1, 15, QStringLiteral("  "), {}})).empty());
+    EXPECT_TRUE(check.employeeFindings(header(1, QStringLiteral("Склад"))).empty());
+    EXPECT_TRUE(check.employeeFindings(QString()).empty());
+}
+
+TEST(EmployeeFindings, TextsNameTheEmployeeAndWhatIsWrong)
+{
+    CheckSettings settings;
+    settings.basicNorm = 30;
+    ScheduleCheck check(calendar2013(), settings);
+    const std::vector<Finding> findings = check.employeeFindings(line(
+        {1, 7, QStringLiteral(" Петров П.П. "), {{"28", "01.05.2013", Basic}, {"7", "30.05.2013", Basic}, {"x", "1.1.13", ""}}}));
+    QStringList texts;
+    for (const Finding &f : findings) {
+        texts.append(f.text);
+        EXPECT_EQ(f.employee, QStringLiteral("Петров П.П."));
+        EXPECT_EQ(f.row, 7);
+        EXPECT_EQ(f.sheetIndex, 1);
+    }
+    EXPECT_EQ(texts, QStringList({
+                         "Петров П.П.: число дней периода 3 («x») не является целым числом",
+                         "Петров П.П.: периоды 1 (01.05.2013–30.05.2013) и 2 (30.05.2013–05.06.2013) пересекаются",
+                     }));
+}
+
+TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
+{
+    const QStringList records{
+        header(0, QStringLiteral("Администрация")),
+        line({0, 6, QStringLiteral("Б"), {{"", "01.02.2013", Basic}}}),
+        line({0, 5, QStringLiteral("А"), {{"28", "24.12.2012", Basic}}}),
+        line({0, 7, QStringLiteral("В"), {{"28", "01.07.2013", Basic}}}),
+        header(2, QStringLiteral("Склад")),
+        line({2, 5, QStringLiteral("Г"), {{"28", "01.07.2013", Basic}}}),
+        line({2, 6, QStringLiteral("Д"), {{"14", "10.07.2013", Basic}, {"14", "01.10.2013", Basic}}}),
+    };
+    CheckSettings settings;
+    settings.sheetAwayLimits.insert(QStringLiteral("Склад"), AwayLimit::employees(1));
+    ScheduleCheck check(calendar2013(), settings);
+    const std::vector<Finding> findings = check.scheduleFindings(records);
+    QStringList shown;
+    for (const Finding &f : findings)
+        shown.append(QStringLiteral("%1 %2 %3 %4 %5").arg(f.sheetName).arg(f.row).arg(findingCodeName(f.code)).arg(f.line).arg(f.employee));
+    EXPECT_EQ(shown, QStringList({
+                         "Администрация 5 before-year 2 А",
+                         "Администрация 6 no-days 1 Б",
+                         "Администрация 6 basic-below-28 1 Б",
+                         "Склад 0 away-limit -1 ",
+                     }));
+    EXPECT_EQ(employeesWithFindings(findings), 2);
+    // The worksheet's two employees are away together from 10.07 to 23.07; in October only one is.
+    ASSERT_EQ(findings.size(), 4u);
+    EXPECT_EQ(findings[3].text, QStringLiteral("Лист «Склад»: с 10.07.2013 по 23.07.2013 в отпуске одновременно до 2 из 2 сотрудников, допустимо не больше 1"));
+}
+
+TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
+{
+    // Four employees: A 01.07-14.07, B 14.07-20.07, C 10.07-12.07, D no computed period; a blank row.
+    const QStringList records{
+        header(3, QStringLiteral("Цех")),
+        line({3, 5, QStringLiteral("А"), {{"14", "01.07.2013", Basic}, {"14", "01.09.2013", Basic}}}),
+        line({3, 6, QStringLiteral("Б"), {{"7", "14.07.2013", Basic}, {"21", "01.10.2013", Basic}}}),
+        line({3, 7, QStringLiteral("В"), {{"3", "10.07.2013", Basic}, {"25", "01.11.2013", Basic}}}),
+        line({3, 8, QStringLiteral("Г"), {{"28", "24.12.2012", Basic}}}),
+        line({3, 9, QString(), {{"28", "10.07.2013", Basic}}}),
+    };
+    const struct {
+        const char *name;
+        AwayLimit limit;
+        QStringList expected;
+    } cases[] = {
+        {"no limit", AwayLimit(), {}},
+        {"a run three days long and one a day long", AwayLimit::employees(1),
+         {"Лист «Цех»: с 10.07.2013 по 12.07.2013 в отпуске одновременно до 2 из 4 сотрудников, допустимо не больше 1",
+          "Лист «Цех»: 14.07.2013 в отпуске одновременно 2 из 4 сотрудников, допустимо не больше 1"}},
+        {"the largest count equals the limit", AwayLimit::employees(2), {}},
+        {"a share allows its whole part: 49% of 4 is 1", AwayLimit::percent(49),
+         {"Лист «Цех»: с 10.07.2013 по 12.07.2013 в отпуске одновременно до 2 из 4 сотрудников, допустимо не больше 49% (1)",
+          "Лист «Цех»: 14.07.2013 в отпуске одновременно 2 из 4 сотрудников, допустимо не больше 49% (1)"}},
+        {"50% of 4 is 2", AwayLimit::percent(50), {}},
+        {"nobody may be away", AwayLimit::employees(0),
+         {"Лист «Цех»: с 01.07.2013 по 20.07.2013 в отпуске одновременно до 2 из 4 сотрудников, допустимо не больше 0",
+          "Лист «Цех»: с 01.09.2013 по 14.09.2013 в отпуске одновременно до 1 из 4 сотрудников, допустимо не больше 0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckSettings settings;
+        settings.awayLimit = c.limit;
+        ScheduleCheck check(calendar2013(), settings);
+        QStringList texts;
+        for (const Finding &f : check.scheduleFindings(records))
+            if (f.code == FindingCode::AwayLimit) {
+                texts.append(f.text);
+                EXPECT_EQ(f.row, 0);
+                EXPECT_EQ(f.line, -1);
+            }
+        if (c.limit == AwayLimit::employees(0)) {
+            // Every day anybody is away is in a run; only the first two are looked at here.
+            ASSERT_GE(texts.size(), 2);
+            texts = texts.mid(0, 2);
+        }
+        EXPECT_EQ(texts, c.expected);
+    }
+}
+
+} // namespace
