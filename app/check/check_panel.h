@@ -1,0 +1,55 @@
+// The "Проверка" page: every finding of the workbook's checks in a table sortable by worksheet,
+// employee and code, the norm of basic leave and each worksheet's away limit to set, and a double
+// click that asks for the employee's card.
+#pragma once
+
+#include "schedule_check.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QSpinBox;
+class QTableView;
+class QToolButton;
+class FindingsModel;
+
+class CheckPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit CheckPanel(QWidget *parent = nullptr);
+
+    // The worksheets whose away limit can be set, in the workbook's order.
+    void setSheets(const QStringList &names);
+    // Shows these settings; nothing is emitted.
+    void setSettings(const CheckSettings &settings);
+    const CheckSettings &settings() const { return m_settings; }
+    // The findings to list, in the workbook's order; the user's sort order stays.
+    void setFindings(std::vector<Finding> findings, int employees);
+
+    QLabel *summary = nullptr;
+    QSpinBox *normBox = nullptr;
+    QComboBox *sheetBox = nullptr;
+    QLineEdit *awayLimitEdit = nullptr;
+    QTableView *view = nullptr;
+    QToolButton *backButton = nullptr;
+    FindingsModel *model = nullptr;
+    QSortFilterProxyModel *proxy = nullptr;
+
+signals:
+    // The norm or a worksheet's limit was changed to a valid value.
+    void settingsChanged();
+    // A finding about this employee line was double-clicked.
+    void employeeChosen(qsizetype line);
+    void backRequested();
+
+private:
+    void showSheetLimit();
+    void onAwayLimitEdited(const QString &text);
+
+    CheckSettings m_settings;
+};

@@ -1,0 +1,103 @@
+#include "findings_model.h"
+
+#include <QHash>
+
+void FindingsModel::setFindings(std::vector<Finding> findings)
+{
+    beginResetModel();
+    m_findings = std::move(findings);
+    m_sheetOrder.clear();
+    QHash<int, int> order;
+    for (const Finding &finding : m_findings) {
+        if (!order.contains(finding.sheetIndex))
+            order.insert(finding.sheetIndex, int(order.size()));
+        m_sheetOrder.push_back(order.value(finding.sheetIndex));
+    }
+    endResetModel();
+}
+
+int FindingsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_findings.size());
+}
+
+int FindingsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+namespace {
+
+// The sentence without the name the employee column shows already.
+QString withoutName(const Finding &finding)
+{
+    const QString prefix = finding.employee + QStringLiteral(": ");
+    return !finding.employee.isEmpty() && finding.text.startsWith(prefix) ? finding.text.mid(prefix.size()) : finding.text;
+}
+
+} // namespace
+
+QVariant FindingsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Finding &finding = m_findings[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case ColSheet:
+            return finding.sheetName;
+        case ColRow:
+            return finding.row > 0 ? QVariant(finding.row) : QVariant(QString());
+        case ColEmployee:
+            return finding.employee;
+        case ColCode:
+            return findingCodeName(finding.code);
+        case ColText:
+            return withoutName(finding);
+        }
+        break;
+    case Qt::ToolTipRole:
+        return finding.text;
+    case SortRole:
+        switch (index.column()) {
+        case ColSheet:
+        case ColRow:
+            // Worksheet by worksheet in the workbook's order, then by row; the row inside.
+            return qlonglong(m_sheetOrder[size_t(index.row())]) * (qlonglong(1) << 32) + finding.row;
+        case ColEmployee:
+            return finding.employee;
+        case ColCode:
+            return int(finding.code);
+        case ColText:
+            return withoutName(finding);
+        }
+        break;
+    case LineRole:
+        return qlonglong(finding.line);
+    case Qt::TextAlignmentRole:
+        if (index.column() == ColRow)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    }
+    return {};
+}
+
+QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case ColSheet:
+        return QStringLiteral("Лист");
+    case ColRow:
+        return QStringLiteral("Строка");
+    case ColEmployee:
+        return QStringLiteral("Сотрудник");
+    case ColCode:
+        return QStringLiteral("Код");
+    case ColText:
+        return QStringLiteral("Замечание");
+    }
+    return {};
+}

@@ -1,0 +1,31 @@
+// The findings of the workbook's checks as a table: worksheet, row, employee, code and what is
+// wrong. SortRole gives each column the order a reader expects: worksheets in the workbook's order
+// and then by row, codes in the checks' order.
+#pragma once
+
+#include "schedule_check.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+class FindingsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { ColSheet, ColRow, ColEmployee, ColCode, ColText, ColumnCount };
+    enum Role { SortRole = Qt::UserRole + 1, LineRole };
+
+    explicit FindingsModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // The findings in the workbook's order (as ScheduleCheck gives them).
+    void setFindings(std::vector<Finding> findings);
+    const Finding &findingAt(int row) const { return m_findings.at(size_t(row)); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<Finding> m_findings;
+    std::vector<int> m_sheetOrder; // per finding: its worksheet's place in the workbook
+};

@@ -1,0 +1,91 @@
+#include "workbook_check.h"
+
+#include "production_calendar.h"
+
+#include <QSettings>
+#include <QUrl>
+
+void WorkbookCheck::run(const QStringList &records, const ProductionCalendar &calendar)
+{
+    ScheduleCheck check(calendar, m_settings);
+    m_findings = check.scheduleFindings(records);
+    m_texts.clear();
+    for (const Finding &finding : m_findings)
+        if (finding.line >= 0)
+            m_texts[finding.line].append(finding.text);
+    emit changed();
+}
+
+void WorkbookCheck::clear()
+{
+    m_findings.clear();
+    m_texts.clear();
+    emit changed();
+}
+
+std::vector<Finding> WorkbookCheck::employeeFindings(const QString &line, const ProductionCalendar &calendar) const
+{
+    ScheduleCheck check(calendar, m_settings);
+    return check.employeeFindings(line);
+}
+
+namespace {
+
+// The names become single keys whatever characters they hold ("/" would open a subgroup).
+QString keyOf(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+QString groupOf(const QString &workbookName)
+{
+    return QStringLiteral("check/") + keyOf(workbookName);
+}
+
+} // namespace
+
+CheckSettings WorkbookCheck::storedSettings(QSettings &store, const QString &workbookName)
+{
+    CheckSettings settings;
+    store.beginGroup(groupOf(workbookName));
+    bool ok = false;
+    const int norm = store.value(QStringLiteral("basicNorm")).toInt(&ok);
+    if (ok && norm >= 0)
+        settings.basicNorm = norm;
+    store.beginGroup(QStringLiteral("awayLimit"));
+    for (const QString &key : store.childKeys()) {
+        const std::optional<AwayLimit> limit = AwayLimit::parse(store.value(key).toString());
+        if (limit && limit->isSet())
+            settings.sheetAwayLimits.insert(QUrl::fromPercentEncoding(key.toLatin1()), *limit);
+    }
+    store.endGroup();
+    store.endGroup();
+    return settings;
+}
+
+void WorkbookCheck::storeSettings(QSettings &store, const QString &workbookName, const CheckSettings &settings)
+{
+    store.remove(groupOf(workbookName));
+    store.beginGroup(groupOf(workbookName));
+    store.setValue(QStringLiteral("basicNorm"), settings.basicNorm);
+    store.beginGroup(QStringLiteral("awayLimit"));
+    for (auto it = settings.sheetAwayLimits.cbegin(); it != settings.sheetAwayLimits.cend(); ++it)
+        if (it.value().isSet())
+            store.setValue(keyOf(it.key()), it.value().text());
+    store.endGroup();
+    store.endGroup();
+}
+
+QString findingsStatusText(const std::vector<Finding> &findings)
+{
+    QStringList texts;
+    for (const Finding &finding : findings) {
+        // The card names the employee in its header already.
+        QString text = finding.text;
+        const QString prefix = finding.employee + QStringLiteral(": ");
+        if (!finding.employee.isEmpty() && text.startsWith(prefix))
+            text = text.mid(prefix.size());
+        texts.append(text);
+    }
+    return texts.isEmpty() ? QString() : QStringLiteral("Замечания: ") + texts.join(QStringLiteral("; "));
+}

@@ -1,0 +1,53 @@
+// The checks of the loaded workbook as the window keeps them: the settings of this workbook (the
+// basic leave's norm, an away limit per worksheet, remembered under the workbook's name), the
+// findings of the last run, and each employee line's findings for the list's markers.
+#pragma once
+
+#include "schedule_check.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <vector>
+
+class ProductionCalendar;
+class QSettings;
+
+class WorkbookCheck : public QObject {
+    Q_OBJECT
+public:
+    explicit WorkbookCheck(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Runs every check on the record list; `changed` follows.
+    void run(const QStringList &records, const ProductionCalendar &calendar);
+    // Forgets the findings (no workbook, or one that could not be checked).
+    void clear();
+
+    // The findings about one employee line as it stands, a card's working copy say, with this
+    // workbook's settings; the away limit, a matter of the whole worksheet, is not among them.
+    std::vector<Finding> employeeFindings(const QString &line, const ProductionCalendar &calendar) const;
+
+    const std::vector<Finding> &findings() const { return m_findings; }
+    // The sentences about the employee at this index of the record list, in the checks' order.
+    QStringList textsOf(qsizetype line) const { return m_texts.value(line); }
+    int employeesWithFindings() const { return int(m_texts.size()); }
+
+    const CheckSettings &settings() const { return m_settings; }
+    void setSettings(const CheckSettings &settings) { m_settings = settings; }
+
+    // The settings remembered for a workbook, by its file name; the defaults for one never seen.
+    static CheckSettings storedSettings(QSettings &store, const QString &workbookName);
+    static void storeSettings(QSettings &store, const QString &workbookName, const CheckSettings &settings);
+
+signals:
+    void changed();
+
+private:
+    CheckSettings m_settings;
+    std::vector<Finding> m_findings;
+    QHash<qsizetype, QStringList> m_texts;
+};
+
+// "Замечания: ...; ...": what the card's status line says about the open employee; empty when
+// there is nothing to say.
+QString findingsStatusText(const std::vector<Finding> &findings);
