@@ -9,21 +9,30 @@
 std::vector<int> awayPerDay(const QStringList &records, int sheetIndex, const ProductionCalendar &calendar)
 {
     std::vector<int> perDay(ProductionCalendar::DayCount + 1, 0);
-    std::vector<char> away(ProductionCalendar::DayCount + 1, 0);
     TSepRec rec;
     for (const QString &line : records) {
         SplitRec(line, RecordSeparator, rec);
         int index = 0;
         if (!isNamedEmployee(rec) || !TryStrToInt(rec.field(Field::SheetIndex), index) || index != sheetIndex)
             continue;
-        std::fill(away.begin(), away.end(), 0);
-        for (const EmployeePeriod &period : employeePeriods(rec, calendar))
-            if (period.hasEnd())
-                std::fill(away.begin() + period.firstDay, away.begin() + period.lastDay + 1, 1);
-        for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
-            perDay[size_t(day)] += away[size_t(day)];
+        addDaysAway(perDay, employeePeriods(rec, calendar));
     }
     return perDay;
+}
+
+void addDaysAway(std::vector<int> &perDay, const std::vector<EmployeePeriod> &periods)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const EmployeePeriod &period : periods)
+        if (period.hasEnd())
+            spans.emplace_back(period.firstDay, period.lastDay);
+    std::sort(spans.begin(), spans.end());
+    int counted = 0; // the last day already counted for this employee
+    for (const auto &[first, last] : spans) {
+        for (int day = std::max(first, counted + 1); day <= last && size_t(day) < perDay.size(); ++day)
+            ++perDay[size_t(day)];
+        counted = std::max(counted, last);
+    }
 }
 
 std::vector<AwayRun> runsAbove(const std::vector<int> &perDay, int allowed)

@@ -2,6 +2,7 @@
 // the production calendar. An employee counts once a day, however many of his periods cover it.
 #pragma once
 
+#include "employee_periods.h"
 #include "production_calendar.h"
 
 #include <QStringList>
@@ -11,6 +12,10 @@
 // of the worksheet `sheetIndex` (field 1) in the record list. Only the computed periods of the
 // planning year count, from their start to the day their count is reached, holidays inside included.
 std::vector<int> awayPerDay(const QStringList &records, int sheetIndex, const ProductionCalendar &calendar);
+
+// Adds one employee's days away, those of his computed periods, to a count per day as awayPerDay
+// gives it; a day two of his periods share counts once.
+void addDaysAway(std::vector<int> &perDay, const std::vector<EmployeePeriod> &periods);
 
 // A stretch of consecutive days on which more employees were away than allowed.
 struct AwayRun {

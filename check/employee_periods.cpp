@@ -5,12 +5,12 @@
 #include "record_lines.h"
 #include "text_conversions.h"
 
-#include <memory>
 
 std::vector<EmployeePeriod> employeePeriods(const TSepRec &rec, const ProductionCalendar &calendar)
 {
     std::vector<EmployeePeriod> periods;
-    std::unique_ptr<TPeriodMarks> marks;
+    // The scan marks the days it counts; nobody looks at them here, so one table serves every call.
+    thread_local TPeriodMarks marks{};
     const QDate yearEnd(calendar.CalYear, 12, 31);
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
         EmployeePeriod p;
@@ -34,10 +34,8 @@ std::vector<EmployeePeriod> employeePeriods(const TSepRec &rec, const Production
                 p.placement = EmployeePeriod::Placement::InYear;
         }
         if (p.placement == EmployeePeriod::Placement::InYear && p.daysIsNumber) {
-            if (!marks)
-                marks = std::make_unique<TPeriodMarks>();
             p.firstDay = calendar.dayNumber(start);
-            p.lastDay = ScanPeriod(calendar, p.firstDay, p.daysText, *marks, k);
+            p.lastDay = ScanPeriod(calendar, p.firstDay, p.daysText, marks, k);
             if (p.lastDay == 0)
                 p.firstDay = 0;
         }

@@ -73,6 +73,7 @@ bool isBasicKind(const QString &kind)
 } // namespace
 
 struct ScheduleCheck::Scratch {
+    QStringList line{QString()};
     RecalcScratch recalc;
     std::vector<RecalcFailure> failures;
 };
@@ -84,18 +85,27 @@ ScheduleCheck::ScheduleCheck(const ProductionCalendar &calendar, CheckSettings s
 
 ScheduleCheck::~ScheduleCheck() = default;
 
-std::vector<Finding> ScheduleCheck::employeeFindings(const QString &line)
+TSepRec ScheduleCheck::recalculated(const QString &line)
 {
     // The checks look at the lines as "Расчёт" leaves them; what it would default (the kind of the
     // first period) counts, and a line it cannot finish is still checked as far as it can be read.
-    QStringList recalculated{line};
+    m_scratch->line.front() = line;
     m_scratch->failures.clear();
-    CalkDoc(recalculated, m_calendar, m_scratch->recalc, &m_scratch->failures);
-    const TSepRec rec = SplitRec(recalculated.front());
+    CalkDoc(m_scratch->line, m_calendar, m_scratch->recalc, &m_scratch->failures);
+    return SplitRec(m_scratch->line.front());
+}
 
-    std::vector<Finding> findings;
+std::vector<Finding> ScheduleCheck::employeeFindings(const QString &line)
+{
+    const TSepRec rec = recalculated(line);
     if (!isNamedEmployee(rec))
-        return findings;
+        return {};
+    return findingsOf(rec, employeePeriods(rec, m_calendar));
+}
+
+std::vector<Finding> ScheduleCheck::findingsOf(const TSepRec &rec, const std::vector<EmployeePeriod> &all) const
+{
+    std::vector<Finding> findings;
     const QString name = TrimBlanks(rec.field(Field::FullName));
     const auto add = [&](FindingCode code, int period, const QString &text) {
         Finding finding;
@@ -109,7 +119,6 @@ std::vector<Finding> ScheduleCheck::employeeFindings(const QString &line)
     };
 
     using Placement = EmployeePeriod::Placement;
-    const std::vector<EmployeePeriod> all = employeePeriods(rec, m_calendar);
     const QString year = QString::number(m_calendar.CalYear);
     for (const EmployeePeriod &p : all) {
         const QString days = TrimBlanks(p.daysText);
@@ -186,12 +195,13 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
         int order = 0;
         QString name;
         int employees = 0;
+        std::vector<int> awayPerDay;
     };
     std::map<int, Sheet> sheets;
     const auto sheetOf = [&sheets](int index) -> Sheet & {
         auto found = sheets.find(index);
         if (found == sheets.end())
-            found = sheets.emplace(index, Sheet{int(sheets.size()), QString::number(index), 0}).first;
+            found = sheets.emplace(index, Sheet{int(sheets.size()), QString::number(index), 0, {}}).first;
         return found->second;
     };
 
@@ -207,11 +217,17 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
         }
         if (!isNamedEmployee(rec))
             continue;
-        ++sheetOf(index).employees;
-        for (Finding &finding : employeeFindings(records.at(i))) {
+        Sheet &sheet = sheetOf(index);
+        ++sheet.employees;
+        const TSepRec computed = recalculated(records.at(i));
+        const std::vector<EmployeePeriod> periods = employeePeriods(computed, m_calendar);
+        for (Finding &finding : findingsOf(computed, periods)) {
             finding.line = i;
             findings.push_back(std::move(finding));
         }
+        if (sheet.awayPerDay.empty())
+            sheet.awayPerDay.assign(ProductionCalendar::DayCount + 1, 0);
+        addDaysAway(sheet.awayPerDay, periods);
     }
 
     for (auto &[index, sheet] : sheets) {
@@ -222,7 +238,7 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
         const QString allowedText = limit.isPercent()
             ? QStringLiteral("%1 (%2)").arg(limit.text()).arg(allowed)
             : QString::number(allowed);
-        for (const AwayRun &run : runsAbove(awayPerDay(records, index, m_calendar), allowed)) {
+        for (const AwayRun &run : runsAbove(sheet.awayPerDay, allowed)) {
             Finding finding;
             finding.code = FindingCode::AwayLimit;
             finding.sheetIndex = index;

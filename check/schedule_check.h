@@ -4,7 +4,9 @@
 #pragma once
 
 #include "away_limit.h"
+#include "employee_periods.h"
 #include "production_calendar.h"
+#include "sep_rec.h"
 
 #include <QHash>
 #include <QString>
@@ -67,6 +69,9 @@ public:
     std::vector<Finding> scheduleFindings(const QStringList &records);
 
 private:
+    TSepRec recalculated(const QString &line);
+    std::vector<Finding> findingsOf(const TSepRec &rec, const std::vector<EmployeePeriod> &periods) const;
+
     const ProductionCalendar &m_calendar;
     CheckSettings m_settings;
     struct Scratch;
