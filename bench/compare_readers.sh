@@ -10,25 +10,43 @@
 # bench/peers/freexl_read.c) and, when node finds the npm package "xlsx" (set
 # NODE_PATH), SheetJS. Time and peak memory are those of the whole process, from
 # /usr/bin/time.
+#
+#   bench/compare_readers.sh --xlsx [BUILD_DIR]
+# does the same on the 65,536-employee schedule as an Excel 2007 workbook (made by
+# make_schedule_workbook.py --xlsx), beside python3-openpyxl in its read-only mode and
+# SheetJS.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
+xlsx=0
+if [ "${1:-}" = "--xlsx" ]; then xlsx=1; shift; fi
 build=${1:-$root/build-fixtures}
 otpusk=$build/app/otpusk
 read_bench=$build/bench/read_bench
-file=$here/data/bench_workbook.xls
 runs=3
-
-[ -f "$file" ] || /usr/bin/python3 "$here/make_bench_workbook.py" "$file"
+if [ $xlsx = 1 ]; then
+  file=$here/data/schedule_workbook.xlsx
+  [ -f "$file" ] || /usr/bin/python3 "$here/make_schedule_workbook.py" --xlsx "$file"
+else
+  file=$here/data/bench_workbook.xls
+  [ -f "$file" ] || /usr/bin/python3 "$here/make_bench_workbook.py" "$file"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cc -O2 -o "$work/freexl_read" "$here/peers/freexl_read.c" -lfreexl
+[ $xlsx = 1 ] || cc -O2 -o "$work/freexl_read" "$here/peers/freexl_read.c" -lfreexl
 
 cat > "$work/xlrd_read.py" <<'PY'
 import sys, xlrd
 book = xlrd.open_workbook(sys.argv[1])
 cells = sum(1 for sh in book.sheets() for r in range(sh.nrows)
             for t in sh.row_types(r) if t not in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK))
+print(cells, 'cells')
+PY
+cat > "$work/openpyxl_read.py" <<'PY'
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1], read_only=True)
+cells = sum(1 for sh in book.worksheets for row in sh.iter_rows(values_only=True)
+            for v in row if v is not None)
 print(cells, 'cells')
 PY
 cat > "$work/sheetjs_read.js" <<'JS'
@@ -61,8 +79,12 @@ size=$(stat -c %s "$file")
 echo "file: $file ($(awk -v s="$size" 'BEGIN { printf "%.1f MB", s / 1e6 }')), medians of $runs runs"
 OTPUSK_BENCH_WORKBOOK=$file measure ours-read "$read_bench" --benchmark_min_time=0
 measure ours-cells "$otpusk" cells "$file"
-measure xlrd /usr/bin/python3 "$work/xlrd_read.py" "$file"
-measure freexl "$work/freexl_read" "$file"
+if [ $xlsx = 1 ]; then
+  measure openpyxl /usr/bin/python3 "$work/openpyxl_read.py" "$file"
+else
+  measure xlrd /usr/bin/python3 "$work/xlrd_read.py" "$file"
+  measure freexl "$work/freexl_read" "$file"
+fi
 if node -e 'require("xlsx")' 2>/dev/null; then
   measure sheetjs node --max-old-space-size=4096 "$work/sheetjs_read.js" "$file"
 fi

@@ -2,6 +2,8 @@
 // 20 MB, 65,536 employee rows in four department worksheets, made by make_schedule_workbook.py
 // into bench/data/). LoadWorkbook is the whole sequence of the open button (working copy, read,
 // lines); LoadXLS leaves out the copy; LoadSheets is the lines alone, from a store already read.
+// The Xlsx ones load the same schedule written as an Excel 2007 workbook (about 5 MB, made by
+// make_schedule_workbook.py --xlsx).
 #include "excel_reader.h"
 #include "load_xls.h"
 #include "workbook_loader.h"
@@ -14,11 +16,14 @@
 
 namespace {
 
+bool xlsxRun = false;  // set by the Xlsx benchmarks for their own run
+
 std::filesystem::path workbookPath()
 {
-    if (const char *path = std::getenv("OTPUSK_LOAD_WORKBOOK"))
+    if (const char *path = std::getenv(xlsxRun ? "OTPUSK_LOAD_WORKBOOK_XLSX" : "OTPUSK_LOAD_WORKBOOK"))
         return path;
-    return std::filesystem::path(__FILE__).parent_path() / "data" / "schedule_workbook.xls";
+    return std::filesystem::path(__FILE__).parent_path() / "data" /
+           (xlsxRun ? "schedule_workbook.xlsx" : "schedule_workbook.xls");
 }
 
 bool haveWorkbook(benchmark::State &state, std::int64_t &size)
@@ -27,7 +32,7 @@ bool haveWorkbook(benchmark::State &state, std::int64_t &size)
     size = static_cast<std::int64_t>(std::filesystem::file_size(workbookPath(), error));
     if (error)
         state.SkipWithError(("no load benchmark workbook at " + workbookPath().string() +
-                             "; make it with bench/make_schedule_workbook.py").c_str());
+                             "; make it with bench/make_schedule_workbook.py" + (xlsxRun ? " --xlsx" : "")).c_str());
     return !error;
 }
 
@@ -80,8 +85,24 @@ void BM_LoadSheets(benchmark::State &state)
     report(state, size, result);
 }
 
+void BM_LoadWorkbookXlsx(benchmark::State &state)
+{
+    xlsxRun = true;
+    BM_LoadWorkbook(state);
+    xlsxRun = false;
+}
+
+void BM_LoadXlsx(benchmark::State &state)
+{
+    xlsxRun = true;
+    BM_LoadXLS(state);
+    xlsxRun = false;
+}
+
 }  // namespace
 
+BENCHMARK(BM_LoadWorkbookXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadXLS)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadSheets)->Unit(benchmark::kMillisecond)->UseRealTime();

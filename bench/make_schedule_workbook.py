@@ -3,9 +3,11 @@
 in four department worksheets (four heading rows, then 16,384 employee rows each) and the skipped
 «Тальвиса» sheet between them, about 20 MB, BIFF8. Every employee has distinct texts (name,
 personnel number, periods), so the shared string table is as large as a real one would grow.
-The content is fixed (seeded), so every run measures the same file.
+The content is fixed (seeded), so every run measures the same file. With --xlsx the same
+schedule is written as an Excel 2007 workbook laid out as Excel writes one (shared strings).
 
-Usage: make_schedule_workbook.py [OUTPUT]   (default bench/data/schedule_workbook.xls)
+Usage: make_schedule_workbook.py [--xlsx] [OUTPUT]
+       (default bench/data/schedule_workbook.xls, or .xlsx with --xlsx)
 """
 import datetime
 import random
@@ -22,9 +24,112 @@ HEADINGS = ['№ п/п', 'Должность (специальность, про
             'Дата фактическая', 'Основание', 'Дата предполагаемого отпуска', 'Вид отпуска']
 
 
+class XlsWriter:
+    def __init__(self):
+        self.wb = xlwt.Workbook(encoding='utf-8')
+        self.dmy = xlwt.easyxf(num_format_str='dd.mm.yyyy')
+
+    def add_sheet(self, title):
+        self.ws = self.wb.add_sheet(title)
+
+    def write_row(self, r, cells):
+        row = self.ws.row(r)
+        for c, (kind, value) in enumerate(cells):
+            if kind == 'number':
+                row.set_cell_number(c, value)
+            elif kind == 'date':
+                row.set_cell_number(c, value, self.dmy)
+            elif kind == 'text':
+                row.set_cell_text(c, value)
+        if r % 4096 == 4095:
+            self.ws.flush_row_data()
+
+    def save(self, out):
+        self.wb.save(str(out))
+
+
+class XlsxWriter:
+    """The schedule as Excel itself lays out a workbook: UTF-8 parts, every text in the shared
+    string table, the dates under a custom dd.mm.yyyy format. Written part by part with zipfile,
+    so the file is the same at every run and needs nothing but Python."""
+
+    def __init__(self):
+        self.sheets = []
+        self.strings = {}
+
+    def add_sheet(self, title):
+        self.sheets.append((title, []))
+
+    def string_index(self, text):
+        return self.strings.setdefault(text, len(self.strings))
+
+    def write_row(self, r, cells):
+        out = ['<row r="%d">' % (r + 1)]
+        for c, (kind, value) in enumerate(cells):
+            ref = '%s%d' % ('ABCDEFGHIJ'[c], r + 1)
+            if kind == 'number':
+                out.append('<c r="%s"><v>%s</v></c>' % (ref, value))
+            elif kind == 'date':
+                out.append('<c r="%s" s="1"><v>%s</v></c>' % (ref, value))
+            elif kind == 'text':
+                out.append('<c r="%s" t="s"><v>%d</v></c>' % (ref, self.string_index(value)))
+        out.append('</row>')
+        self.sheets[-1][1].append(''.join(out))
+
+    def save(self, out):
+        import zipfile
+        from xml.sax.saxutils import escape, quoteattr
+        main = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
+        rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+        head = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\r\n'
+        sheet_type = 'application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml'
+        types = [('/xl/workbook.xml', 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml'),
+                 ('/xl/styles.xml', 'application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml'),
+                 ('/xl/sharedStrings.xml',
+                  'application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml')]
+        types += [('/xl/worksheets/sheet%d.xml' % (i + 1), sheet_type) for i in range(len(self.sheets))]
+        with zipfile.ZipFile(str(out), 'w', zipfile.ZIP_DEFLATED) as z:
+            z.writestr('[Content_Types].xml', head + '<Types xmlns="http://schemas.openxmlformats.org/package/'
+                       '2006/content-types"><Default Extension="rels" ContentType="application/'
+                       'vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" '
+                       'ContentType="application/xml"/>' + ''.join(
+                           '<Override PartName="%s" ContentType="%s"/>' % t for t in types) + '</Types>')
+            z.writestr('_rels/.rels', head + '<Relationships xmlns="http://schemas.openxmlformats.org/package/'
+                       '2006/relationships"><Relationship Id="rId1" Type="%s/officeDocument" '
+                       'Target="xl/workbook.xml"/></Relationships>' % rel)
+            z.writestr('xl/workbook.xml', head + '<workbook xmlns="%s" xmlns:r="%s"><sheets>%s</sheets></workbook>'
+                       % (main, rel, ''.join('<sheet name=%s sheetId="%d" r:id="rId%d"/>'
+                                             % (quoteattr(t), i + 1, i + 1) for i, (t, _) in enumerate(self.sheets))))
+            n = len(self.sheets)
+            z.writestr('xl/_rels/workbook.xml.rels', head + '<Relationships xmlns="http://schemas.openxmlformats.org/'
+                       'package/2006/relationships">' + ''.join(
+                           '<Relationship Id="rId%d" Type="%s/worksheet" Target="worksheets/sheet%d.xml"/>'
+                           % (i + 1, rel, i + 1) for i in range(n)) +
+                       '<Relationship Id="rId%d" Type="%s/styles" Target="styles.xml"/>'
+                       '<Relationship Id="rId%d" Type="%s/sharedStrings" Target="sharedStrings.xml"/>'
+                       '</Relationships>' % (n + 1, rel, n + 2, rel))
+            z.writestr('xl/styles.xml', head + '<styleSheet xmlns="%s"><numFmts count="1"><numFmt numFmtId="164" '
+                       'formatCode="dd\\.mm\\.yyyy"/></numFmts><fonts count="1"><font><sz val="11"/>'
+                       '<name val="Calibri"/></font></fonts><fills count="1"><fill><patternFill '
+                       'patternType="none"/></fill></fills><borders count="1"><border/></borders>'
+                       '<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/>'
+                       '</cellStyleXfs><cellXfs count="2"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" '
+                       'xfId="0"/><xf numFmtId="164" fontId="0" fillId="0" borderId="0" xfId="0" '
+                       'applyNumberFormat="1"/></cellXfs></styleSheet>' % main)
+            strings = sorted(self.strings, key=self.strings.get)
+            z.writestr('xl/sharedStrings.xml', head + '<sst xmlns="%s" count="%d" uniqueCount="%d">%s</sst>'
+                       % (main, len(strings), len(strings), ''.join('<si><t>%s</t></si>' % escape(t) for t in strings)))
+            for i, (_, rows) in enumerate(self.sheets):
+                z.writestr('xl/worksheets/sheet%d.xml' % (i + 1), head + '<worksheet xmlns="%s" xmlns:r="%s">'
+                           '<sheetData>%s</sheetData></worksheet>' % (main, rel, ''.join(rows)))
+
+
 def main():
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else \
-        Path(__file__).resolve().parent / 'data' / 'schedule_workbook.xls'
+    args = sys.argv[1:]
+    xlsx = '--xlsx' in args
+    args = [a for a in args if a != '--xlsx']
+    out = Path(args[0]) if args else \
+        Path(__file__).resolve().parent / 'data' / ('schedule_workbook.xlsx' if xlsx else 'schedule_workbook.xls')
     out.parent.mkdir(parents=True, exist_ok=True)
     rnd = random.Random(2013)
     surnames = ['Иванов', 'Петров', 'Сидоров', 'Кузнецов', 'Смирнов', 'Попов', 'Волков',
@@ -39,24 +144,20 @@ def main():
               ([21, 7, 3, 2], ['Основной', 'Основной', 'Стаж', 'КолДоговор']),
               ([14, 7, 7, 3, 2], ['Основной', 'Основной', 'Вредность', 'Стаж', 'КолДоговор'])]
     base = datetime.date(2013, 1, 9)
-    dmy = xlwt.easyxf(num_format_str='dd.mm.yyyy')
-
-    wb = xlwt.Workbook(encoding='utf-8')
+    book = XlsxWriter() if xlsx else XlsWriter()
     employee = 0
     for title in DEPARTMENTS:
-        ws = wb.add_sheet(title)
-        ws.write(0, 0, 'ООО «Тальвиса»')
-        ws.write(1, 0, 'ГРАФИК ОТПУСКОВ на 2013 год')
-        ws.write(2, 0, 'Структурное подразделение: ' + title)
-        for c, text in enumerate(HEADINGS):
-            ws.write(3, c, text)
+        book.add_sheet(title)
+        book.write_row(0, [('text', 'ООО «Тальвиса»')])
+        book.write_row(1, [('text', 'ГРАФИК ОТПУСКОВ на 2013 год')])
+        book.write_row(2, [('text', 'Структурное подразделение: ' + title)])
+        book.write_row(3, [('text', text) for text in HEADINGS])
         if title == 'Тальвиса':
-            ws.write(4, 0, 'Сводка по предприятию')
+            book.write_row(4, [('text', 'Сводка по предприятию')])
             continue
         for i in range(EMPLOYEES_PER_SHEET):
             employee += 1
             r = 4 + i
-            row = ws.row(r)
             days, kinds = splits[rnd.randrange(len(splits))]
             start = base + datetime.timedelta(days=rnd.randrange(120))
             periods = []
@@ -65,26 +166,26 @@ def main():
                 sep = ' - ' if rnd.random() < 0.5 else '-'
                 periods.append(start.strftime('%d.%m.%Y') + sep + end.strftime('%d.%m.%Y'))
                 start = end + datetime.timedelta(days=20 + rnd.randrange(40))
-            row.set_cell_number(0, i + 1)
-            row.set_cell_text(1, positions[rnd.randrange(len(positions))])
-            row.set_cell_text(2, '%s %s %s (%d)' % (rnd.choice(surnames), rnd.choice(given),
-                                                   rnd.choice(patronymic), employee))
-            row.set_cell_text(3, '%06d' % employee)
+            cells = [('number', i + 1), ('text', positions[rnd.randrange(len(positions))])]
+            cells.append(('text', '%s %s %s (%d)' % (rnd.choice(surnames), rnd.choice(given),
+                                                    rnd.choice(patronymic), employee)))
+            cells.append(('text', '%06d' % employee))
             if len(days) == 1:
-                row.set_cell_number(4, days[0])
+                cells.append(('number', days[0]))
             else:
-                row.set_cell_text(4, ' '.join(str(d) for d in days))
-            row.set_cell_text(5, ' '.join(periods))
+                cells.append(('text', ' '.join(str(d) for d in days)))
+            cells.append(('text', ' '.join(periods)))
             first = (base - datetime.date(1899, 12, 30)).days + rnd.randrange(120)
-            row.set_cell_number(6, first, dmy)                       # the actual start
+            cells.append(('date', first))                                # the actual start
             if rnd.random() < 0.35:
-                row.set_cell_text(7, 'Заявление работника № %d от %02d.%02d.2013' % (
-                    employee, rnd.randint(1, 28), rnd.randint(1, 12)))
-            row.set_cell_number(8, first + 30 + rnd.randrange(60), dmy)  # the date moved to
-            row.set_cell_text(9, ' '.join(kinds))
-            if r % 4096 == 4095:
-                ws.flush_row_data()
-    wb.save(str(out))
+                cells.append(('text', 'Заявление работника № %d от %02d.%02d.2013' % (
+                    employee, rnd.randint(1, 28), rnd.randint(1, 12))))
+            else:
+                cells.append(('none', None))
+            cells.append(('date', first + 30 + rnd.randrange(60)))      # the date moved to
+            cells.append(('text', ' '.join(kinds)))
+            book.write_row(r, cells)
+    book.save(out)
     print('%s: %.1f MB, %d employees' % (out, out.stat().st_size / 1e6, employee))
 
 

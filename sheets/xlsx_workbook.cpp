@@ -135,7 +135,7 @@ private:
 
 void parsePart(const Package &package, const std::string &part, XmlHandler &handler)
 {
-    XmlStream stream(handler, part);
+    XmlStream stream(handler, part, XmlStream::Namespaces::Resolved);
     package.read(part, [&](std::span<const char> chunk) { stream.feed(chunk); });
     stream.finish();
 }

@@ -14,18 +14,22 @@ namespace {
 
 constexpr char NamespaceSeparator = '|';
 
+// The name after its namespace URI (resolved) or its prefix (dropped).
 std::string_view localName(const char *name)
 {
-    const char *separator = std::strrchr(name, NamespaceSeparator);
-    return separator ? std::string_view(separator + 1) : std::string_view(name);
+    const char *local = name;
+    for (const char *p = name; *p != '\0'; ++p)
+        if (*p == NamespaceSeparator || *p == ':')
+            local = p + 1;
+    return std::string_view(local);
 }
 
 } // namespace
 
-const char *XmlAttributes::get(std::string_view name) const
+const char *XmlAttributes::get(const char *name) const
 {
     for (const char **a = list_; *a != nullptr; a += 2)
-        if (name == *a)
+        if (std::strcmp(*a, name) == 0)
             return a[1];
     return nullptr;
 }
@@ -77,9 +81,10 @@ std::u16string decodeText(std::string_view utf8)
     return decoded;
 }
 
-XmlStream::XmlStream(XmlHandler &handler, std::string partName)
+XmlStream::XmlStream(XmlHandler &handler, std::string partName, Namespaces namespaces)
     : handler_(handler), partName_(std::move(partName)),
-      parser_(XML_ParserCreateNS(nullptr, NamespaceSeparator))
+      parser_(namespaces == Namespaces::Resolved ? XML_ParserCreateNS(nullptr, NamespaceSeparator)
+                                                 : XML_ParserCreate(nullptr))
 {
     if (parser_ == nullptr)
         throw std::bad_alloc();

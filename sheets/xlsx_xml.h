@@ -13,13 +13,13 @@ struct XML_ParserStruct;
 namespace xlsx {
 
 // An element's attributes as expat hands them: name, value, name, value, ..., null.
-// Names are the local ones; an attribute in a namespace keeps its namespace URI in
-// front, separated by '|'.
+// In a stream that resolves namespaces, an attribute in a namespace has its namespace
+// URI in front, separated by '|'; otherwise names are as written.
 class XmlAttributes {
 public:
     explicit XmlAttributes(const char **list) : list_(list) {}
-    // nullptr when absent.
-    const char *get(std::string_view name) const;
+    // The value of the attribute without namespace of that name; nullptr when absent.
+    const char *get(const char *name) const;
     const char **raw() const { return list_; }
 
 private:
@@ -37,8 +37,13 @@ public:
 
 class XmlStream {
 public:
+    // Whether element and attribute names are resolved against their namespaces. Only the
+    // parts that carry relationship ids need it; the others are read faster without, an
+    // element's prefix simply dropped.
+    enum class Namespaces { Resolved, Dropped };
+
     // partName: named in the messages.
-    XmlStream(XmlHandler &handler, std::string partName);
+    XmlStream(XmlHandler &handler, std::string partName, Namespaces namespaces = Namespaces::Dropped);
     ~XmlStream();
     XmlStream(const XmlStream &) = delete;
     XmlStream &operator=(const XmlStream &) = delete;
