@@ -1,0 +1,179 @@
+#include "documents/notice_document.h"
+
+#include "calendar/production_calendar.h"
+#include "documents/document_page.h"
+#include "records/text_conversions.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+QDate firstWorkingDayAfter(const ProductionCalendar &calendar, const QDate &end)
+{
+    if (!end.isValid() || !calendar.CalStart.isValid())
+        return {};
+    for (int day = calendar.dayNumber(end) + 1; ProductionCalendar::hasDay(day); ++day) {
+        if (day < 1)
+            return {};
+        const int kind = calendar.DayKinds[size_t(day)];
+        if (kind == DayKind::Working || kind == DayKind::Shortened)
+            return calendar.dateOf(day);
+    }
+    return {};
+}
+
+QString dateOrDash(const QDate &date) { return date.isValid() ? DateToStr(date) : QStringLiteral("—"); }
+
+// "28 календарных дней", "21 календарный день", "3 календарных дня".
+QString calendarDays(const QString &count)
+{
+    int days = 0;
+    if (!TryStrToInt(count, days))
+        return count.isEmpty() ? QStringLiteral("— календарных дней") : count + QStringLiteral(" календарных дней");
+    const int tens = days % 100;
+    const int ones = days % 10;
+    if (tens >= 11 && tens <= 14)
+        return QStringLiteral("%1 календарных дней").arg(days);
+    if (ones == 1)
+        return QStringLiteral("%1 календарный день").arg(days);
+    if (ones >= 2 && ones <= 4)
+        return QStringLiteral("%1 календарных дня").arg(days);
+    return QStringLiteral("%1 календарных дней").arg(days);
+}
+
+void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice &notice)
+{
+    const VacationEntry &vacation = notice.vacation;
+    const qreal width = page.width();
+    const QFont normal = DocumentPage::font(11);
+    const QFont bold = DocumentPage::font(11, true);
+    const QFont title = DocumentPage::font(14, true);
+    const QFont small = DocumentPage::font(7);
+
+    page.blank(0, 0, 80, header.organisation, QStringLiteral("(наименование организации)"), bold);
+
+    // The addressee, top right, as a letter within the organisation has it.
+    const qreal rightX = width - 85;
+    qreal y = 0;
+    const QStringList addressee{vacation.position, vacation.department, vacation.fullName,
+                                QStringLiteral("табельный номер %1").arg(vacation.personnelNumber)};
+    for (const QString &line : addressee) {
+        if (line.isEmpty())
+            continue;
+        const QFont &font = &line == &addressee.at(2) ? bold : normal;
+        const qreal height = page.textHeight(line, font, 85);
+        page.text(QRectF(rightX, y, 85, height), line, font);
+        y += height + 0.5;
+    }
+
+    y = std::max(y, 20.0) + 14;
+    page.text(QRectF(0, y, width, 8), QStringLiteral("УВЕДОМЛЕНИЕ"), title, Qt::AlignHCenter | Qt::AlignTop);
+    y += 8;
+    page.text(QRectF(0, y, width, 6), QStringLiteral("о времени начала отпуска"), bold, Qt::AlignHCenter | Qt::AlignTop);
+    y += 14;
+
+    const QString schedule = header.documentNumber.isEmpty()
+                                 ? QStringLiteral("графику отпусков на %1 год").arg(header.planningYear)
+                                 : QStringLiteral("графику отпусков № %1 на %2 год").arg(header.documentNumber).arg(header.planningYear);
+    const QString body =
+        QStringLiteral("В соответствии с частью третьей статьи 123 Трудового кодекса Российской Федерации "
+                       "уведомляем Вас о том, что согласно %1 Вам предоставляется %2 продолжительностью %3 "
+                       "с %4 по %5 включительно.")
+            .arg(schedule, kindWording(vacation.kind), calendarDays(vacation.dayCount), dateOrDash(vacation.start),
+                 dateOrDash(vacation.end));
+    const qreal bodyHeight = page.textHeight(body, normal, width);
+    page.text(QRectF(0, y, width, bodyHeight), QStringLiteral("\u2003") + body, normal, Qt::AlignJustify | Qt::AlignTop);
+    y += bodyHeight + 8;
+
+    // The facts again as a table, for the eye.
+    const QStringList captions{QStringLiteral("Вид отпуска"), QStringLiteral("Дата начала"),
+                               QStringLiteral("Дата окончания"), QStringLiteral("Количество календарных дней"),
+                               QStringLiteral("Дата выхода на работу")};
+    const QStringList values{vacation.kind.isEmpty() ? QStringLiteral("—") : vacation.kind, dateOrDash(vacation.start),
+                             dateOrDash(vacation.end), vacation.dayCount.isEmpty() ? QStringLiteral("—") : vacation.dayCount,
+                             dateOrDash(notice.returnToWork)};
+    const qreal captionWidth = 75;
+    const qreal valueWidth = 55;
+    const qreal rowHeight = 7;
+    for (int i = 0; i < captions.size(); ++i) {
+        const QRectF caption(0, y, captionWidth, rowHeight);
+        const QRectF value(captionWidth, y, valueWidth, rowHeight);
+        page.frame(caption);
+        page.frame(value);
+        page.text(caption.adjusted(2, 0, -2, 0), captions.at(i), normal, Qt::AlignLeft | Qt::AlignVCenter);
+        page.text(value.adjusted(2, 0, -2, 0), values.at(i), i == 1 ? bold : normal, Qt::AlignHCenter | Qt::AlignVCenter);
+        y += rowHeight;
+    }
+    y += 8;
+    const QString handOver = QStringLiteral("Уведомление вручается не позднее %1, за две недели до начала отпуска.")
+                                 .arg(dateOrDash(notice.handOverBy));
+    const qreal handOverHeight = page.textHeight(handOver, normal, width);
+    page.text(QRectF(0, y, width, handOverHeight), handOver, normal);
+    y += handOverHeight + 16;
+
+    page.text(QRectF(0, y + 1, 70, 12), QStringLiteral("Руководитель кадровой службы"), normal);
+    const qreal signX = 72;
+    page.blank(signX, y, 35, QString(), QStringLiteral("(личная подпись)"), normal);
+    page.blank(signX + 40, y, width - signX - 40, header.personnelHeadName, QStringLiteral("(расшифровка подписи)"), normal);
+    y += 24;
+
+    page.text(QRectF(0, y, width, 6), QStringLiteral("С уведомлением ознакомлен(а):"), normal);
+    y += 9;
+    page.blank(0, y, 40, QString(), QStringLiteral("(личная подпись)"), normal);
+    page.blank(45, y, 65, vacation.fullName, QStringLiteral("(расшифровка подписи)"), normal);
+    page.text(QRectF(115, y, width - 115, page.lineHeight(normal)), formDate(QDate()), normal,
+              Qt::AlignRight | Qt::AlignBottom);
+    page.text(QRectF(115, y + page.lineHeight(normal) + 0.3, width - 115, 4), QStringLiteral("(дата ознакомления)"), small,
+              Qt::AlignRight | Qt::AlignTop);
+}
+
+} // namespace
+
+NoticeSpan defaultNoticeSpan(const QDate &today) { return {today, today.addMonths(2)}; }
+
+QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &from, const QDate &to,
+                            const QDate &today, const ProductionCalendar &calendar)
+{
+    QList<Notice> notices;
+    for (const VacationEntry &vacation : vacations) {
+        if (!vacation.start.isValid() || vacation.start < from || vacation.start > to)
+            continue;
+        Notice notice;
+        notice.vacation = vacation;
+        notice.handOverBy = vacation.start.addDays(-NoticeLeadDays);
+        notice.returnToWork = firstWorkingDayAfter(calendar, vacation.end);
+        notice.late = today.isValid() && today > notice.handOverBy;
+        notices.append(notice);
+    }
+    std::stable_sort(notices.begin(), notices.end(),
+                     [](const Notice &a, const Notice &b) { return a.vacation.start < b.vacation.start; });
+    return notices;
+}
+
+QPageLayout noticePageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 20, 15, 20),
+                       QPageLayout::Millimeter);
+}
+
+int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document)
+{
+    QPainter painter(&device);
+    DocumentPage page(painter, device);
+    if (document.notices.isEmpty()) {
+        page.text(QRectF(0, 0, page.width(), 20), QStringLiteral("Нет отпусков, начинающихся в выбранный период."),
+                  DocumentPage::font(11));
+        return 1;
+    }
+    for (qsizetype i = 0; i < document.notices.size(); ++i) {
+        if (i > 0)
+            page.newPage();
+        paintNotice(page, document.header, document.notices.at(i));
+    }
+    return int(document.notices.size());
+}

@@ -1,0 +1,43 @@
+// The employees' notices of their vacations: one page per vacation starting in a span, to be handed
+// over at least two weeks before the start, with lines for the employee's signature and date.
+#pragma once
+
+#include "documents/schedule_header.h"
+#include "documents/vacation_entries.h"
+
+#include <QPageLayout>
+
+class ProductionCalendar;
+class QPagedPaintDevice;
+
+struct Notice {
+    VacationEntry vacation;
+    QDate handOverBy;      // the start less two weeks
+    QDate returnToWork;    // the first working day after the end, invalid beyond the calendar
+    bool late = false;     // today is already past handOverBy
+};
+
+// How long before the start a notice must reach the employee.
+constexpr int NoticeLeadDays = 14;
+
+// The default span: from today to the same day two months on.
+struct NoticeSpan {
+    QDate from;
+    QDate to;
+};
+NoticeSpan defaultNoticeSpan(const QDate &today);
+
+// The vacations whose start lies in [from, to], by start date, then in the list's order.
+QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &from, const QDate &to,
+                            const QDate &today, const ProductionCalendar &calendar);
+
+struct NoticeDocument {
+    ScheduleHeader header;   // the organisation, the planning year, the head of the personnel service
+    QList<Notice> notices;
+};
+
+// Portrait A4.
+QPageLayout noticePageLayout();
+
+// One page per notice; a document without notices gives one page saying so. Returns the page count.
+int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document);

@@ -1,0 +1,158 @@
+#include "documents/schedule_header.h"
+
+#include "documents/workbook_texts.h"
+#include "records/text_conversions.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QRegularExpression pattern(const char *text)
+{
+    return QRegularExpression(QString::fromUtf8(text), QRegularExpression::CaseInsensitiveOption |
+                                                           QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// "Генеральный директор ____________ А.В. Корнилов": what stands before and after the line.
+bool splitSignature(const QString &text, QString &position, QString &name)
+{
+    static const QRegularExpression line = pattern("^(.*?)[\\s:]*_{3,}[_\\s]*(.*)$");
+    const QRegularExpressionMatch match = line.match(text.simplified());
+    if (!match.hasMatch())
+        return false;
+    position = match.captured(1).trimmed();
+    name = match.captured(2).trimmed();
+    return true;
+}
+
+QDate dateIn(const QString &text)
+{
+    static const QRegularExpression date = pattern("(\\d{1,2}\\.\\d{1,2}\\.\\d{4})");
+    const QRegularExpressionMatch match = date.match(text);
+    QDate value;
+    if (match.hasMatch())
+        TryStrToDate(match.captured(1), value);
+    return value;
+}
+
+bool isFormCaption(const QString &text)
+{
+    static const QRegularExpression caption = pattern("^(форма по окуд|по окпо|окпо|код|0301020|"
+                                                      "унифицированная форма.*|форма .*т-7.*)$");
+    return caption.match(text).hasMatch();
+}
+
+void readTitle(ScheduleHeader &header, const QString &text)
+{
+    static const QRegularExpression number = pattern("график\\s+отпусков\\s*(?:№|n|no\\.?)\\s*([^\\s,]+)");
+    static const QRegularExpression year = pattern("\\bна\\s+(\\d{4})\\s*(?:г\\.|год)");
+    if (const QRegularExpressionMatch match = number.match(text); match.hasMatch())
+        header.documentNumber = match.captured(1);
+    if (const QRegularExpressionMatch match = year.match(text); match.hasMatch())
+        header.planningYear = match.captured(1).toInt();
+}
+
+void readApproval(ScheduleHeader &header, const QStringList &row, qsizetype column)
+{
+    static const QRegularExpression approval = pattern("^\\s*утверждаю\\s*:?\\s*(.*)$");
+    const QString rest = approval.match(row.at(column)).captured(1);
+    QString position, name;
+    if (splitSignature(rest, position, name)) {
+        header.approverPosition = position;
+        header.approverName = name;
+    } else if (!rest.trimmed().isEmpty()) {
+        header.approverPosition = rest.trimmed();
+    }
+    // The approval's date is the first date to its right in the same row.
+    for (qsizetype c = column + 1; c < row.size(); ++c) {
+        if (const QDate date = dateIn(row.at(c)); date.isValid()) {
+            header.approvalDate = date;
+            return;
+        }
+    }
+    if (const QDate date = dateIn(rest); date.isValid())
+        header.approvalDate = date;
+}
+
+void readUnionOpinion(ScheduleHeader &header, const QString &text)
+{
+    static const QRegularExpression number = pattern("№\\s*([^\\s,]+)");
+    if (const QDate date = dateIn(text); date.isValid())
+        header.unionOpinionDate = date;
+    if (const QRegularExpressionMatch match = number.match(text); match.hasMatch())
+        header.unionOpinionNumber = match.captured(1);
+}
+
+void readOkpo(ScheduleHeader &header, const QStringList &row, qsizetype column)
+{
+    static const QRegularExpression code = pattern("окпо\\D*(\\d{8,10})");
+    if (const QRegularExpressionMatch match = code.match(row.at(column)); match.hasMatch()) {
+        header.okpo = match.captured(1);
+        return;
+    }
+    for (qsizetype c = column + 1; c < row.size(); ++c) {
+        static const QRegularExpression digits = pattern("^\\d{8,10}$");
+        if (digits.match(row.at(c)).hasMatch()) {
+            header.okpo = row.at(c);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void prefillHeader(ScheduleHeader &header, const SheetTexts &texts)
+{
+    static const QRegularExpression title = pattern("график\\s+отпусков");
+    static const QRegularExpression approval = pattern("^\\s*утверждаю");
+    static const QRegularExpression opinion = pattern("мнение.*(профсоюз|представительн)");
+    static const QRegularExpression okpo = pattern("окпо");
+    static const QRegularExpression personnel = pattern("кадр");
+
+    bool organisationFound = false;
+    for (const QStringList &row : texts.headingRows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const QString &text = row.at(c);
+            if (text.isEmpty())
+                continue;
+            if (title.match(text).hasMatch())
+                readTitle(header, text);
+            else if (approval.match(text).hasMatch())
+                readApproval(header, row, c);
+            else if (opinion.match(text).hasMatch())
+                readUnionOpinion(header, text);
+            else if (okpo.match(text).hasMatch())
+                readOkpo(header, row, c);
+            else if (!organisationFound && &row == &texts.headingRows[0] && !isFormCaption(text)) {
+                // The organisation heads the sheet: the first text of the first row that is not one
+                // of the form's own captions.
+                header.organisation = text;
+                organisationFound = true;
+            }
+        }
+    }
+    for (const QString &text : texts.signatureTexts) {
+        QString position, name;
+        if (personnel.match(text).hasMatch() && splitSignature(text, position, name)) {
+            header.personnelHeadPosition = position;
+            header.personnelHeadName = name;
+            break;
+        }
+    }
+}
+
+ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &sheetIndices, int planningYear,
+                               const QDate &today)
+{
+    ScheduleHeader header;
+    for (int index : sheetIndices) {
+        if (const SheetTexts *sheet = texts.sheet(index)) {
+            prefillHeader(header, *sheet);
+            if (!header.organisation.isEmpty() || !header.documentNumber.isEmpty())
+                break;
+        }
+    }
+    header.planningYear = planningYear;
+    header.drawnUp = header.approvalDate.isValid() ? header.approvalDate : today;
+    return header;
+}

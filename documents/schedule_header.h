@@ -1,0 +1,38 @@
+// The header of the unified form T-7: what the form asks for above and below the table, typed
+// once by the personnel officer and prefilled from what a workbook's heading rows say.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+struct SheetTexts;
+
+struct ScheduleHeader {
+    QString organisation;
+    QString okpo;
+    QString documentNumber;
+    QDate drawnUp;               // date of drawing up
+    int planningYear = 0;
+    QDate unionOpinionDate;      // the union's opinion noted on this date, under this number
+    QString unionOpinionNumber;
+    QString approverPosition;    // "УТВЕРЖДАЮ": the head of the organisation
+    QString approverName;
+    QDate approvalDate;
+    QString personnelHeadPosition;
+    QString personnelHeadName;
+};
+
+// The fields a worksheet's heading rows and signature lines give: "ООО «Тальвиса»" in the first row,
+// "ГРАФИК ОТПУСКОВ № 11 на 2013 год", "УТВЕРЖДАЮ: Генеральный директор ______ А.В. Корнилов" with a
+// date beside it, "Мнение ... от 01.12.2012 № 5 учтено", "Руководитель кадровой службы ______ Л.П.
+// Гусева". Fields it does not recognise stay as they are in `header`.
+void prefillHeader(ScheduleHeader &header, const SheetTexts &texts);
+
+struct WorkbookTexts;
+
+// The header a schedule starts from: prefilled from the first of the chosen worksheets that says
+// anything, the planning year the one the schedule is computed for, the date of drawing up the
+// approval's date when the workbook gives one, else today.
+ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &sheetIndices, int planningYear,
+                               const QDate &today);

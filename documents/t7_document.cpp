@@ -1,0 +1,365 @@
+#include "documents/t7_document.h"
+
+#include "documents/document_page.h"
+#include "records/text_conversions.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace {
+
+constexpr int ColumnCount = 10;
+constexpr qreal CellPadding = 1.0;       // mm, inside a table cell
+constexpr qreal FooterHeight = 7.0;      // the page number below the table
+constexpr qreal NumberRowHeight = 4.5;   // the row of column numbers
+constexpr qreal HeadingFontSize = 7.0;
+constexpr qreal BodyFontSize = 8.5;
+constexpr qreal TableLine = 0.2;
+
+using Widths = std::array<qreal, ColumnCount>;
+
+// Where each column starts, from the table's left edge.
+Widths columnStarts(const Widths &widths)
+{
+    Widths starts{};
+    qreal x = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        starts[size_t(c)] = x;
+        x += widths[size_t(c)];
+    }
+    return starts;
+}
+
+QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+
+std::array<QString, ColumnCount> rowCells(const VacationEntry &entry)
+{
+    return {entry.department,  entry.position,      entry.fullName,     entry.personnelNumber,
+            entry.dayCount,    dateText(entry.start), entry.actualDate, entry.transferBasis,
+            entry.expectedDate, entry.kind};
+}
+
+class T7Painter {
+public:
+    T7Painter(QPainter &painter, QPagedPaintDevice &device, const T7Document &document)
+        : m_page(painter, device), m_document(document), m_headingFont(DocumentPage::font(HeadingFontSize)),
+          m_bodyFont(DocumentPage::font(BodyFontSize))
+    {
+        layColumns();
+        layHeading();
+        for (const VacationEntry &entry : m_document.rows)
+            m_rowHeights.push_back(rowHeight(entry));
+        paginate();
+    }
+
+    int pageCount() const { return int(m_pages.size()); }
+
+    void paint()
+    {
+        for (size_t p = 0; p < m_pages.size(); ++p) {
+            if (p > 0)
+                m_page.newPage();
+            qreal y = 0;
+            if (p == 0)
+                y = paintFormHeader();
+            const Page &page = m_pages[p];
+            if (page.firstRow < page.endRow || p == 0) {
+                y = paintHeading(y);
+                for (int r = page.firstRow; r < page.endRow; ++r) {
+                    paintRow(y, m_document.rows.at(r), m_rowHeights[size_t(r)]);
+                    y += m_rowHeights[size_t(r)];
+                }
+            }
+            if (page.signature)
+                paintSignature(y + 6);
+            paintPageNumber(int(p) + 1);
+        }
+    }
+
+private:
+    struct Page {
+        int firstRow = 0;
+        int endRow = 0;
+        bool signature = false;
+    };
+
+    void layColumns()
+    {
+        // Dates, numbers and names are never broken; the free texts share what is left.
+        const qreal width = m_page.width();
+        qreal nameWidth = m_page.textWidth(QStringLiteral("Фамилия, имя, отчество"), m_headingFont);
+        for (const VacationEntry &entry : m_document.rows)
+            nameWidth = std::max(nameWidth, m_page.textWidth(entry.fullName, m_bodyFont));
+        nameWidth = std::clamp(nameWidth + 2 * CellPadding + 0.5, 38.0, 0.24 * width);
+        const qreal dateWidth = std::max(20.0, m_page.textWidth(QStringLiteral("00.00.0000"), m_bodyFont) + 2 * CellPadding + 1);
+        m_widths = {0, 0, nameWidth, 17, 17, dateWidth, dateWidth, 0, dateWidth, 0};
+        for (int c : {3, 4, 5, 6, 8})
+            m_widths[size_t(c)] = std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c)));
+        const qreal fixed = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
+        const qreal free = std::max(40.0, width - fixed);
+        m_widths[0] = free * 0.22;
+        m_widths[1] = free * 0.42;
+        m_widths[7] = free * 0.20;
+        m_widths[9] = free * 0.16;
+        m_starts = columnStarts(m_widths);
+        m_tableWidth = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
+    }
+
+    // A heading is wrapped at its blanks only: its longest word sets the column's least width.
+    qreal longestWordWidth(const QString &title) const
+    {
+        qreal width = 0;
+        for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, m_page.textWidth(word, m_headingFont));
+        return width + 2 * CellPadding + 0.8;
+    }
+
+    qreal span(int first, int last) const
+    {
+        return m_starts[size_t(last)] + m_widths[size_t(last)] - m_starts[size_t(first)];
+    }
+
+    qreal cellTextHeight(const QString &text, const QFont &font, qreal width) const
+    {
+        return m_page.textHeight(text, font, width - 2 * CellPadding) + 2 * CellPadding;
+    }
+
+    // The heading of the form's table: four levels, the spanning cells as the form has them.
+    void layHeading()
+    {
+        const QStringList &titles = t7ColumnTitles();
+        m_levelA = cellTextHeight(QStringLiteral("Отпуск"), m_headingFont, span(4, 8));
+        m_levelB = std::max(cellTextHeight(QStringLiteral("дата"), m_headingFont, span(5, 6)),
+                            cellTextHeight(QStringLiteral("перенесение отпуска"), m_headingFont, span(7, 8)));
+        m_levelC = 0;
+        for (int c = 5; c <= 8; ++c)
+            m_levelC = std::max(m_levelC, cellTextHeight(titles.at(c), m_headingFont, m_widths[size_t(c)]));
+        m_levelC = std::max(m_levelC, cellTextHeight(titles.at(4), m_headingFont, m_widths[4]) - m_levelB);
+        for (int c : {0, 1, 2, 3, 9})
+            m_levelC = std::max(m_levelC, cellTextHeight(titles.at(c), m_headingFont, m_widths[size_t(c)]) - m_levelA - m_levelB);
+        m_headingHeight = m_levelA + m_levelB + m_levelC + NumberRowHeight;
+    }
+
+    qreal rowHeight(const VacationEntry &entry) const
+    {
+        const auto cells = rowCells(entry);
+        qreal height = m_page.lineHeight(m_bodyFont) + 2 * CellPadding;
+        for (int c = 0; c < ColumnCount; ++c)
+            height = std::max(height, cellTextHeight(cells[size_t(c)], m_bodyFont, m_widths[size_t(c)]));
+        return height;
+    }
+
+    qreal formHeaderHeight() const { return 62; }
+    qreal signatureHeight() const { return 20; }
+    qreal bottom() const { return m_page.height() - FooterHeight; }
+
+    void paginate()
+    {
+        Page page;
+        qreal y = formHeaderHeight() + m_headingHeight;
+        for (int r = 0; r < int(m_rowHeights.size()); ++r) {
+            const qreal height = m_rowHeights[size_t(r)];
+            // A row taller than a page still goes on one, alone.
+            if (y + height > bottom() && r > page.firstRow) {
+                page.endRow = r;
+                m_pages.push_back(page);
+                page = Page{r, r, false};
+                y = m_headingHeight;
+            }
+            y += height;
+        }
+        page.endRow = int(m_rowHeights.size());
+        if (y + 6 + signatureHeight() > bottom()) {
+            m_pages.push_back(page);
+            page = Page{page.endRow, page.endRow, false};
+        }
+        page.signature = true;
+        m_pages.push_back(page);
+    }
+
+    qreal paintFormHeader()
+    {
+        const ScheduleHeader &header = m_document.header;
+        const qreal width = m_page.width();
+        const QFont small = DocumentPage::font(6.5);
+        const QFont normal = DocumentPage::font(9);
+        const QFont bold = DocumentPage::font(9, true);
+
+        m_page.text(QRectF(width - 90, 0, 90, 10),
+                    QStringLiteral("Унифицированная форма № Т-7\nУтверждена постановлением Госкомстата России\n"
+                                   "от 05.01.2004 № 1"),
+                    small, Qt::AlignRight | Qt::AlignTop);
+
+        // The code box: "Код" over the form's code and the organisation's ОКПО.
+        const qreal boxWidth = 26;
+        const qreal boxX = width - boxWidth;
+        const qreal boxY = 11;
+        const qreal boxRow = 5;
+        m_page.frame(QRectF(boxX, boxY, boxWidth, boxRow));
+        m_page.text(QRectF(boxX, boxY, boxWidth, boxRow), QStringLiteral("Код"), normal, Qt::AlignCenter);
+        m_page.frame(QRectF(boxX, boxY + boxRow, boxWidth, boxRow), 0.5);
+        m_page.text(QRectF(boxX, boxY + boxRow, boxWidth, boxRow), QStringLiteral("0301020"), bold, Qt::AlignCenter);
+        m_page.frame(QRectF(boxX, boxY + 2 * boxRow, boxWidth, boxRow), 0.5);
+        m_page.text(QRectF(boxX, boxY + 2 * boxRow, boxWidth, boxRow), header.okpo, normal, Qt::AlignCenter);
+        m_page.text(QRectF(boxX - 40, boxY + boxRow, 38, boxRow), QStringLiteral("Форма по ОКУД"), normal,
+                    Qt::AlignRight | Qt::AlignVCenter);
+        m_page.text(QRectF(boxX - 40, boxY + 2 * boxRow, 38, boxRow), QStringLiteral("по ОКПО"), normal,
+                    Qt::AlignRight | Qt::AlignVCenter);
+
+        m_page.blank(0, boxY + boxRow, boxX - 45, header.organisation, QStringLiteral("(наименование организации)"),
+                     DocumentPage::font(10, true));
+
+        // The union's opinion and the title on the left, the approval on the right.
+        const qreal approvalWidth = 95;
+        const qreal approvalX = width - approvalWidth;
+        const qreal leftWidth = approvalX - 8;
+        const qreal blockY = 31;
+        const QString opinionNumber = header.unionOpinionNumber.isEmpty() ? QStringLiteral("______") : header.unionOpinionNumber;
+        m_page.text(QRectF(0, blockY, std::min(leftWidth, 110.0), 12),
+                    QStringLiteral("Мнение выборного органа первичной профсоюзной организации от %1 № %2 учтено")
+                        .arg(formDate(header.unionOpinionDate), opinionNumber),
+                    normal);
+
+        m_page.text(QRectF(approvalX, blockY - 1, approvalWidth, 5), QStringLiteral("УТВЕРЖДАЮ"), bold);
+        qreal y = blockY + 4;
+        y += m_page.blank(approvalX, y, approvalWidth, header.approverPosition, QStringLiteral("(должность)"), normal) + 1;
+        m_page.blank(approvalX, y, 30, QString(), QStringLiteral("(личная подпись)"), normal);
+        y += m_page.blank(approvalX + 34, y, approvalWidth - 34, header.approverName, QStringLiteral("(расшифровка подписи)"),
+                          normal) + 1.5;
+        m_page.text(QRectF(approvalX, y, approvalWidth, 5), formDate(header.approvalDate), normal);
+
+        // The title beside the box of the document's number, date and year.
+        const qreal titleY = 46;
+        const QFont title = DocumentPage::font(13, true);
+        const qreal numberBox = 27;
+        const qreal boxesWidth = 3 * numberBox;
+        const qreal titleWidth = m_page.textWidth(QStringLiteral("ГРАФИК ОТПУСКОВ"), title) + 6;
+        const qreal left = std::max(0.0, (leftWidth - titleWidth - boxesWidth) / 2);
+        const QStringList captions{QStringLiteral("Номер документа"), QStringLiteral("Дата составления"),
+                                   QStringLiteral("На год")};
+        const QStringList values{header.documentNumber, header.drawnUp.isValid() ? DateToStr(header.drawnUp) : QString(),
+                                 header.planningYear > 0 ? QString::number(header.planningYear) : QString()};
+        for (int i = 0; i < 3; ++i) {
+            const qreal x = left + titleWidth + i * numberBox;
+            m_page.frame(QRectF(x, titleY, numberBox, 5));
+            m_page.text(QRectF(x, titleY, numberBox, 5), captions.at(i), small, Qt::AlignCenter);
+            m_page.frame(QRectF(x, titleY + 5, numberBox, 6), 0.5);
+            m_page.text(QRectF(x, titleY + 5, numberBox, 6), values.at(i), normal, Qt::AlignCenter);
+        }
+        m_page.text(QRectF(left, titleY + 4, titleWidth, 8), QStringLiteral("ГРАФИК ОТПУСКОВ"), title,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+        return formHeaderHeight();
+    }
+
+    void headingCell(qreal x, qreal y, qreal width, qreal height, const QString &text)
+    {
+        m_page.frame(QRectF(x, y, width, height), TableLine);
+        m_page.text(QRectF(x + CellPadding, y + CellPadding, width - 2 * CellPadding, height - 2 * CellPadding), text,
+                    m_headingFont, Qt::AlignCenter);
+    }
+
+    qreal paintHeading(qreal top)
+    {
+        const QStringList &titles = t7ColumnTitles();
+        const qreal full = m_levelA + m_levelB + m_levelC;
+        for (int c : {0, 1, 2, 3, 9})
+            headingCell(m_starts[size_t(c)], top, m_widths[size_t(c)], full, titles.at(c));
+        headingCell(m_starts[4], top, span(4, 8), m_levelA, QStringLiteral("Отпуск"));
+        headingCell(m_starts[4], top + m_levelA, m_widths[4], m_levelB + m_levelC, titles.at(4));
+        headingCell(m_starts[5], top + m_levelA, span(5, 6), m_levelB, QStringLiteral("дата"));
+        headingCell(m_starts[7], top + m_levelA, span(7, 8), m_levelB, QStringLiteral("перенесение отпуска"));
+        for (int c = 5; c <= 8; ++c)
+            headingCell(m_starts[size_t(c)], top + m_levelA + m_levelB, m_widths[size_t(c)], m_levelC, titles.at(c));
+        for (int c = 0; c < ColumnCount; ++c)
+            headingCell(m_starts[size_t(c)], top + full, m_widths[size_t(c)], NumberRowHeight, QString::number(c + 1));
+        // The heading's outline is drawn heavier, as on the printed blank.
+        m_page.frame(QRectF(0, top, m_tableWidth, m_headingHeight), 0.4);
+        return top + m_headingHeight;
+    }
+
+    void paintRow(qreal y, const VacationEntry &entry, qreal height)
+    {
+        const auto cells = rowCells(entry);
+        for (int c = 0; c < ColumnCount; ++c) {
+            const QRectF cell(m_starts[size_t(c)], y, m_widths[size_t(c)], height);
+            m_page.frame(cell, TableLine);
+            // Numbers and dates centred, the texts from the left; every cell's text at the top, so a
+            // row reads on one line.
+            const int alignment = (c >= 3 && c <= 8 && c != 7) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+            m_page.text(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), cells[size_t(c)], m_bodyFont,
+                        alignment);
+        }
+    }
+
+    void paintSignature(qreal y)
+    {
+        const ScheduleHeader &header = m_document.header;
+        const QFont normal = DocumentPage::font(9);
+        m_page.text(QRectF(0, y + 1, 60, 10), QStringLiteral("Руководитель кадровой службы"), normal,
+                    Qt::AlignLeft | Qt::AlignTop);
+        m_page.blank(62, y, 75, header.personnelHeadPosition, QStringLiteral("(должность)"), normal);
+        m_page.blank(142, y, 35, QString(), QStringLiteral("(личная подпись)"), normal);
+        m_page.blank(182, y, 60, header.personnelHeadName, QStringLiteral("(расшифровка подписи)"), normal);
+    }
+
+    void paintPageNumber(int number)
+    {
+        const QFont small = DocumentPage::font(7.5);
+        m_page.text(QRectF(0, m_page.height() - FooterHeight + 2, m_page.width(), FooterHeight - 2),
+                    QStringLiteral("Страница %1 из %2").arg(number).arg(pageCount()), small,
+                    Qt::AlignRight | Qt::AlignBottom);
+    }
+
+    DocumentPage m_page;
+    const T7Document &m_document;
+    QFont m_headingFont;
+    QFont m_bodyFont;
+    Widths m_widths{};
+    Widths m_starts{};
+    qreal m_tableWidth = 0;
+    qreal m_levelA = 0;
+    qreal m_levelB = 0;
+    qreal m_levelC = 0;
+    qreal m_headingHeight = 0;
+    std::vector<qreal> m_rowHeights;
+    std::vector<Page> m_pages;
+};
+
+} // namespace
+
+QPageLayout t7PageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 12, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+int paintT7(QPagedPaintDevice &device, const T7Document &document)
+{
+    QPainter painter(&device);
+    T7Painter t7(painter, device, document);
+    t7.paint();
+    return t7.pageCount();
+}
+
+const QStringList &t7ColumnTitles()
+{
+    static const QStringList titles{
+        QStringLiteral("Структурное подразделение"),
+        QStringLiteral("Должность (специальность, профессия) по штатному расписанию"),
+        QStringLiteral("Фамилия, имя, отчество"),
+        QStringLiteral("Табельный номер"),
+        QStringLiteral("количество календарных дней"),
+        QStringLiteral("запланированная"),
+        QStringLiteral("фактическая"),
+        QStringLiteral("основание (документ)"),
+        QStringLiteral("дата предполагаемого отпуска"),
+        QStringLiteral("Примечание"),
+    };
+    return titles;
+}

@@ -1,0 +1,26 @@
+// The vacation schedule in the unified form T-7 (ОКУД 0301020): the form's header, its ten-column
+// table with one row per vacation period and the heading repeated on every page, the signature of
+// the head of the personnel service, page numbers. Landscape A4.
+#pragma once
+
+#include "documents/schedule_header.h"
+#include "documents/vacation_entries.h"
+
+#include <QPageLayout>
+
+class QPagedPaintDevice;
+
+struct T7Document {
+    ScheduleHeader header;
+    QList<VacationEntry> rows;
+};
+
+// Landscape A4 with the margins of a filed document (wider on the left, for the binding).
+QPageLayout t7PageLayout();
+
+// Paints the document onto a device whose page layout is already set (t7PageLayout, or what the
+// user chose in a print dialog): the columns share the page's width. Returns the page count.
+int paintT7(QPagedPaintDevice &device, const T7Document &document);
+
+// The column titles in the form's wording, columns 1 to 10.
+const QStringList &t7ColumnTitles();

@@ -1,0 +1,38 @@
+// What the printed schedule needs of a workbook beyond the record lines: the texts of each
+// worksheet's heading rows and signature lines (to prefill the T-7's header) and the columns the
+// loader leaves out (7 actual date, 8 transfer basis, 9 date of the expected vacation).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <map>
+
+class TSpreadSheets;
+
+struct SheetTexts {
+    QString caption;
+    // Rows 1..4 as the worksheet holds them, each the texts of its columns from 1 (empty where
+    // no value is stored).
+    std::array<QStringList, 4> headingRows;
+    // Every text of the worksheet, beyond the heading rows, that carries a signature line (a run
+    // of underscores), in row then column order: "Руководитель кадровой службы ______ Л.П. Гусева".
+    QStringList signatureTexts;
+    // Columns 7, 8 and 9 of the employee rows that hold any of them, by worksheet row (from 1).
+    std::map<int, std::array<QString, 3>> transferColumns;
+};
+
+struct WorkbookTexts {
+    // By sheet index (field 1 of the record lines).
+    std::map<int, SheetTexts> sheets;
+
+    const SheetTexts *sheet(int sheetIndex) const;
+    // Columns 7..9 of a worksheet row; empty texts where the row holds none.
+    std::array<QString, 3> transferColumns(int sheetIndex, int row) const;
+};
+
+WorkbookTexts collectWorkbookTexts(const TSpreadSheets &sheets);
+
+// Reads a workbook as the loader does (the reader chosen by its content; a working copy, whose name
+// the reader accepts) and collects its texts. Throws CoreError with the reader's message.
+WorkbookTexts readWorkbookTexts(const QString &path);

@@ -1,0 +1,78 @@
+// The T-7's header prefilled from what a worksheet's heading rows and signature lines say.
+#include "document_fixture.h"
+
+#include "documents/schedule_header.h"
+
+namespace {
+
+TEST(ScheduleHeader, PrefilledFromTheHeadingRowsAndTheSignatureLine)
+{
+    const BuiltSchedule schedule = builtSchedule();
+    const ScheduleHeader header = prefilledHeader(schedule.texts, {0, 2}, 2013, QDate(2012, 12, 1));
+    EXPECT_EQ(header.organisation, "ООО «Север»");
+    EXPECT_EQ(header.okpo, "12345678");
+    EXPECT_EQ(header.documentNumber, "7-К");
+    EXPECT_EQ(header.planningYear, 2013);
+    EXPECT_EQ(header.approverPosition, "Директор");
+    EXPECT_EQ(header.approverName, "И.И. Петров");
+    EXPECT_EQ(header.approvalDate, QDate(2012, 12, 12));
+    EXPECT_EQ(header.drawnUp, QDate(2012, 12, 12));
+    EXPECT_EQ(header.unionOpinionDate, QDate(2012, 12, 10));
+    EXPECT_EQ(header.unionOpinionNumber, "4");
+    EXPECT_EQ(header.personnelHeadPosition, "Начальник отдела кадров");
+    EXPECT_EQ(header.personnelHeadName, "Л.П. Гусева");
+}
+
+TEST(ScheduleHeader, WhatIsNotRecognisedStaysEmpty)
+{
+    const BuiltSchedule schedule = builtSchedule();
+    // «Склад» says only who the organisation is; the date of drawing up is then today.
+    const ScheduleHeader header = prefilledHeader(schedule.texts, {2}, 2014, QDate(2013, 11, 20));
+    EXPECT_EQ(header.organisation, "ООО «Север»");
+    EXPECT_TRUE(header.documentNumber.isEmpty());
+    EXPECT_TRUE(header.approverName.isEmpty());
+    EXPECT_FALSE(header.approvalDate.isValid());
+    EXPECT_EQ(header.drawnUp, QDate(2013, 11, 20));
+    EXPECT_EQ(header.planningYear, 2014);
+}
+
+TEST(ScheduleHeader, WordingsOfTheTitleAndTheApproval)
+{
+    struct Case {
+        const char *name;
+        QStringList row;
+        QString number;
+        int year;
+        QString position;
+        QString approver;
+    };
+    const Case cases[] = {
+        {"title in capitals", {"ГРАФИК ОТПУСКОВ № 11 на 2013 год"}, "11", 2013, "", ""},
+        {"title in lower case, year abbreviated", {"График отпусков №3 на 2014 г."}, "3", 2014, "", ""},
+        {"approval alone", {"Утверждаю"}, "", 0, "", ""},
+        {"approval without a line", {"УТВЕРЖДАЮ: Генеральный директор"}, "", 0, "Генеральный директор", ""},
+        {"approval with a long line", {"УТВЕРЖДАЮ Директор __________________ А.А. Орлов"}, "", 0, "Директор",
+         "А.А. Орлов"},
+    };
+    for (const Case &c : cases) {
+        SheetTexts texts;
+        texts.headingRows[1] = c.row;
+        ScheduleHeader header;
+        prefillHeader(header, texts);
+        EXPECT_EQ(header.documentNumber, c.number) << c.name;
+        EXPECT_EQ(header.planningYear, c.year) << c.name;
+        EXPECT_EQ(header.approverPosition, c.position) << c.name;
+        EXPECT_EQ(header.approverName, c.approver) << c.name;
+    }
+}
+
+TEST(ScheduleHeader, TheFormsOwnCaptionsAreNotTheOrganisation)
+{
+    SheetTexts texts;
+    texts.headingRows[0] = QStringList{"Унифицированная форма № Т-7", "Форма по ОКУД", "0301020", "АО «Юг»"};
+    ScheduleHeader header;
+    prefillHeader(header, texts);
+    EXPECT_EQ(header.organisation, "АО «Юг»");
+}
+
+} // namespace
