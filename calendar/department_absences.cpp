@@ -1,0 +1,100 @@
+#include "department_absences.h"
+
+#include "period_computation.h"
+#include "record_fields.h"
+#include "sep_rec.h"
+#include "text_conversions.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The end a period field names after its start ("dd.mm.yyyy-dd.mm.yyyy"), if any.
+bool endOf(const QString &period, QDate &end)
+{
+    const QString rest = TrimBlanks(period.mid(10));
+    return rest.startsWith(QChar(u'-')) && TryStrToDate(rest.mid(1), end);
+}
+
+} // namespace
+
+DepartmentAbsences DepartmentAbsences::build(const QStringList &records, int firstLine, int lastLine,
+                                             const ProductionCalendar &calendar)
+{
+    DepartmentAbsences result;
+    result.m_year = calendar.CalYear;
+    const QDate yearStart(calendar.CalYear, 1, 1);
+    const int days = yearStart.daysInYear();
+    result.m_awayPerDay.assign(days, 0);
+
+    // One scratch for the counting of ends that the lines do not hold yet.
+    auto marks = std::make_unique<TPeriodMarks>();
+    std::vector<int> coverage(days, 0);
+
+    const int last = std::min<int>(lastLine, int(records.size()) - 1);
+    for (int index = std::max(firstLine, 0); index <= last; ++index) {
+        const TSepRec rec = SplitRec(records.at(index));
+        EmployeeAbsences employee;
+        employee.lineIndex = index;
+        employee.fullName = TrimBlanks(rec.field(Field::FullName));
+        employee.position = TrimBlanks(rec.field(Field::Position));
+        if (employee.fullName.isEmpty())
+            continue;
+
+        std::fill(coverage.begin(), coverage.end(), 0);
+        for (int k = 1; k <= Field::MaxPeriods; ++k) {
+            const QString period = TrimBlanks(rec.field(Field::period(k)));
+            AbsenceSpan span;
+            span.period = k;
+            span.kind = TrimBlanks(rec.field(Field::kind(k)));
+            span.days = TrimBlanks(rec.field(Field::days(k)));
+            if (!TryStrToDate(period.left(10), span.start))
+                continue;
+            if (!endOf(period, span.end)) {
+                int count = 0;
+                const int startDay = calendar.dayNumber(span.start);
+                if (!TryStrToInt(span.days, count) || count < 1 || !ProductionCalendar::hasDay(startDay))
+                    continue;
+                const int endDay = ScanPeriod(calendar, startDay, span.days, *marks, k);
+                if (endDay == 0)
+                    continue;
+                span.end = calendar.dateOf(endDay);
+            }
+            if (span.end < span.start)
+                continue;
+            span.firstDay = int(std::max<qint64>(0, yearStart.daysTo(span.start)));
+            span.lastDay = int(std::min<qint64>(days - 1, yearStart.daysTo(span.end)));
+            if (span.firstDay > span.lastDay)
+                continue; // wholly before or after the year
+            for (int day = span.firstDay; day <= span.lastDay; ++day)
+                ++coverage[day];
+            employee.spans.push_back(std::move(span));
+        }
+        for (int day = 0; day < days; ++day) {
+            if (coverage[day] > 0)
+                ++result.m_awayPerDay[day];
+            if (coverage[day] > 1)
+                employee.ownOverlapDays.push_back(day);
+        }
+        result.m_employees.push_back(std::move(employee));
+    }
+
+    for (int day = 0; day < days; ++day) {
+        if (result.m_awayPerDay[day] > result.m_mostAway) {
+            result.m_mostAway = result.m_awayPerDay[day];
+            result.m_mostAwayDay = day;
+        }
+    }
+    return result;
+}
+
+const AbsenceSpan *DepartmentAbsences::spanAt(int row, int day) const
+{
+    if (row < 0 || row >= int(m_employees.size()))
+        return nullptr;
+    for (const AbsenceSpan &span : m_employees[row].spans)
+        if (day >= span.firstDay && day <= span.lastDay)
+            return &span;
+    return nullptr;
+}

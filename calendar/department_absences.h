@@ -1,0 +1,63 @@
+// Who of one worksheet is away on which day of the planning year: each employee's vacations as
+// date spans clipped to the year, and the number of employees away on each day. The overview page
+// draws it; nothing here knows about widgets.
+#pragma once
+
+#include "production_calendar.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct AbsenceSpan {
+    int period = 0;          // 1..5, the period's place in the employee line
+    QDate start;             // as the line holds it (may lie outside the year)
+    QDate end;
+    int firstDay = 0;        // the span clipped to the year: day indexes from 0 = 1 January
+    int lastDay = 0;
+    QString kind;
+    QString days;            // the day count as the line holds it, trimmed
+};
+
+struct EmployeeAbsences {
+    int lineIndex = 0;       // in the record list
+    QString fullName;
+    QString position;
+    std::vector<AbsenceSpan> spans;
+    // Days (indexes as above) on which two of the employee's own periods meet.
+    std::vector<int> ownOverlapDays;
+};
+
+class DepartmentAbsences {
+public:
+    // The employee lines records[firstLine..lastLine] in list order, against the calendar of the
+    // planning year. Lines without a full name (blank rows, signature rows) are not employees and
+    // are left out. A period's end is read from the line; a period with a start and a whole day
+    // count but no end yet is counted off on the calendar, so a freshly typed schedule shows too.
+    // Periods with no valid start, or entirely outside the year, have no span.
+    static DepartmentAbsences build(const QStringList &records, int firstLine, int lastLine,
+                                    const ProductionCalendar &calendar);
+
+    int year() const { return m_year; }
+    QDate dateOf(int day) const { return QDate(m_year, 1, 1).addDays(day); }
+    int dayCount() const { return int(m_awayPerDay.size()); }
+    const std::vector<EmployeeAbsences> &employees() const { return m_employees; }
+
+    // How many employees are away on each day (an employee with two periods on a day counts once).
+    const std::vector<int> &awayPerDay() const { return m_awayPerDay; }
+    int mostAway() const { return m_mostAway; }
+    // The first day with mostAway() employees away; -1 when nobody is away all year.
+    int mostAwayDay() const { return m_mostAwayDay; }
+
+    // The span of employee `row` that covers `day`, or nullptr. When two of the employee's periods
+    // cover it, the first in line order is named.
+    const AbsenceSpan *spanAt(int row, int day) const;
+
+private:
+    int m_year = 0;
+    std::vector<EmployeeAbsences> m_employees;
+    std::vector<int> m_awayPerDay;
+    int m_mostAway = 0;
+    int m_mostAwayDay = -1;
+};

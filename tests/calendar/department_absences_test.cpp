@@ -1,0 +1,115 @@
+#include "calendar_fixture.h"
+#include "department_absences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString named(QString line, const QString &name)
+{
+    TSepRec rec = SplitRec(line);
+    rec.setField(Field::FullName, name);
+    return rec.Items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
+}
+
+int dayOf(const QString &ddmm) { return QDate(2013, 1, 1).daysTo(QDate::fromString(ddmm + QStringLiteral(".2013"), QStringLiteral("dd.MM.yyyy"))); }
+
+struct CountCase {
+    const char *name;
+    QList<QList<PeriodFields>> employees;
+    QList<std::pair<QString, int>> awayOn; // day (dd.MM) -> employees away
+    QList<QString> ownOverlaps;             // of the first employee
+};
+
+class AwayCounts : public testing::TestWithParam<CountCase> {};
+
+TEST_P(AwayCounts, CountEachEmployeeOnceADayAndClipToTheYear)
+{
+    const CountCase &c = GetParam();
+    QStringList records{QStringLiteral("1~0~Склад~20")};
+    for (int i = 0; i < c.employees.size(); ++i)
+        records << named(employeeLine(c.employees[i]), QStringLiteral("Сотрудник %1").arg(i + 1));
+    const auto absences = DepartmentAbsences::build(records, 1, int(records.size()) - 1, calendar2013());
+
+    ASSERT_EQ(absences.dayCount(), 365);
+    ASSERT_EQ(int(absences.employees().size()), int(c.employees.size()));
+    for (const auto &[day, away] : c.awayOn)
+        EXPECT_EQ(absences.awayPerDay()[dayOf(day)], away) << c.name << " on " << day.toStdString();
+    std::vector<int> overlaps;
+    for (const QString &day : c.ownOverlaps)
+        overlaps.push_back(dayOf(day));
+    EXPECT_EQ(absences.employees().front().ownOverlapDays, overlaps) << c.name;
+}
+
+const PeriodFields July1{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"), QStringLiteral("Основной")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Department, AwayCounts,
+    testing::Values(
+        CountCase{"touching periods share no day",
+                  {{July1, {QStringLiteral("7"), QStringLiteral("15.07.2013-21.07.2013"), QStringLiteral("Дополн")}}},
+                  {{QStringLiteral("30.06"), 0}, {QStringLiteral("14.07"), 1}, {QStringLiteral("15.07"), 1},
+                   {QStringLiteral("21.07"), 1}, {QStringLiteral("22.07"), 0}},
+                  {}},
+        CountCase{"own overlapping periods count once and are named",
+                  {{July1, {QStringLiteral("7"), QStringLiteral("12.07.2013-18.07.2013"), QStringLiteral("Дополн")}}},
+                  {{QStringLiteral("12.07"), 1}, {QStringLiteral("14.07"), 1}, {QStringLiteral("18.07"), 1}},
+                  {QStringLiteral("12.07"), QStringLiteral("13.07"), QStringLiteral("14.07")}},
+        CountCase{"two employees on the same days",
+                  {{July1}, {{QStringLiteral("7"), QStringLiteral("10.07.2013-16.07.2013"), QStringLiteral("Основной")}}},
+                  {{QStringLiteral("09.07"), 1}, {QStringLiteral("10.07"), 2}, {QStringLiteral("14.07"), 2},
+                   {QStringLiteral("15.07"), 1}},
+                  {}},
+        CountCase{"periods crossing the year's ends are clipped",
+                  {{{QStringLiteral("14"), QStringLiteral("25.12.2012-09.01.2013"), QStringLiteral("Основной")},
+                    {QStringLiteral("14"), QStringLiteral("25.12.2013-09.01.2014"), QStringLiteral("Основной")}}},
+                  {{QStringLiteral("01.01"), 1}, {QStringLiteral("09.01"), 1}, {QStringLiteral("10.01"), 0},
+                   {QStringLiteral("24.12"), 0}, {QStringLiteral("31.12"), 1}},
+                  {}},
+        CountCase{"a start and a count without an end are counted off on the calendar",
+                  {{{QStringLiteral("14"), QStringLiteral("01.07.2013"), QStringLiteral("Основной")}}},
+                  {{QStringLiteral("14.07"), 1}, {QStringLiteral("15.07"), 0}},
+                  {}},
+        CountCase{"periods without a start, or wholly in another year, are not drawn",
+                  {{{QStringLiteral("14"), QString(), QStringLiteral("Основной")},
+                    {QStringLiteral("14"), QStringLiteral("01.07.2014-14.07.2014"), QStringLiteral("Основной")},
+                    {QStringLiteral("x"), QStringLiteral("01.07.2013"), QStringLiteral("Основной")}}},
+                  {{QStringLiteral("01.07"), 0}},
+                  {}}),
+    [](const testing::TestParamInfo<CountCase> &info) {
+        std::string name = info.param.name;
+        for (char &ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
+{
+    const QStringList records{
+        QStringLiteral("1~0~Склад~20"),
+        named(employeeLine({July1}), QStringLiteral("Иванов")),
+        named(employeeLine({July1}), QString()),                    // a signature or blank row
+        named(employeeLine({{QStringLiteral("3"), QStringLiteral("13.07.2013-15.07.2013"), QString()}}),
+              QStringLiteral("Петров")),
+    };
+    const auto absences = DepartmentAbsences::build(records, 1, 3, calendar2013());
+
+    ASSERT_EQ(absences.employees().size(), 2u);
+    EXPECT_EQ(absences.employees()[1].lineIndex, 3);
+    EXPECT_EQ(absences.mostAway(), 2);
+    EXPECT_EQ(absences.dateOf(absences.mostAwayDay()), QDate(2013, 7, 13));
+
+    const AbsenceSpan *span = absences.spanAt(1, dayOf(QStringLiteral("14.07")));
+    ASSERT_NE(span, nullptr);
+    EXPECT_EQ(span->end, QDate(2013, 7, 15));
+    EXPECT_EQ(span->days, QStringLiteral("3"));
+    EXPECT_EQ(absences.spanAt(1, dayOf(QStringLiteral("16.07"))), nullptr);
+    EXPECT_EQ(absences.spanAt(7, 0), nullptr);
+
+    const auto empty = DepartmentAbsences::build(records, 2, 2, calendar2013());
+    EXPECT_TRUE(empty.employees().empty());
+    EXPECT_EQ(empty.mostAwayDay(), -1);
+}
+
+} // namespace
