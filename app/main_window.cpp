@@ -172,6 +172,7 @@ void TMF::buildWindow()
     TS2Page = new CardPage(PCM);
     PCM->addWidget(TS1);
     PCM->addWidget(TS2Page);
+    buildOverviewPage();
     // Back on the list, a line changed by a card commit shows with its new text and height.
     connect(PCM, &QStackedWidget::currentChanged, this, [this](int page) {
         if (PCM->widget(page) == TS1)
@@ -257,14 +258,19 @@ void TMF::buildListPage()
     SB_Save = glyphButton(Image2, QStringLiteral(":/images/save.svg"),
                           QStringLiteral("Записать в файл Excel"), QRect(766, 34, 79, 24), 18);
     SB_Save->setText(QStringLiteral("Запись"));
-    for (QToolButton *button : {SB_Calc, SB_Save}) {
+    SB_Overview = glyphButton(Image2, QStringLiteral(":/images/overview.svg"),
+                              QStringLiteral("Кто когда в отпуске (Ctrl+G)"), QRect(592, 34, 79, 24), 18);
+    SB_Overview->setText(QStringLiteral("Обзор"));
+    for (QToolButton *button : {SB_Overview, SB_Calc, SB_Save}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
     }
     connect(SB_Calc, &QToolButton::clicked, this, [this] { guarded([this] { CalkDoc(); }); });
     connect(SB_Save, &QToolButton::clicked, this, [this] { guarded([this] { SaveXls(); }); });
+    connect(SB_Overview, &QToolButton::clicked, this, [this] { guarded([this] { openOverview(); }); });
     for (QWidget *hidden : {static_cast<QWidget *>(SB1), static_cast<QWidget *>(SB2),
                             static_cast<QWidget *>(SB_Calc), static_cast<QWidget *>(SB_Save),
+                            static_cast<QWidget *>(SB_Overview),
                             static_cast<QWidget *>(CB)})
         hidden->hide();
 }

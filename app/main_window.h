@@ -29,6 +29,7 @@ class QToolButton;
 class CardPage;
 class BackgroundPicture;
 class ListModel;
+class OverviewPage;
 
 class TMF : public QWidget {
     Q_OBJECT
@@ -136,11 +137,20 @@ public:
     QToolButton *SB2 = nullptr;
     QToolButton *SB_Calc = nullptr;
     QToolButton *SB_Save = nullptr;
+    QToolButton *SB_Overview = nullptr;       // the worksheet's year at a glance
     QFrame *YearOffer = nullptr;              // "most periods start in YYYY: switch?"
     QLabel *YearOfferText = nullptr;
     QPushButton *YearOfferAccept = nullptr;
     QToolButton *YearOfferDismiss = nullptr;
     int offeredYear() const { return m_offeredYear; }
+
+    // ---- the overview page (main_window_overview.cpp) ----
+    OverviewPage *overviewPage = nullptr;
+    void openOverview();
+    void closeOverview();
+    void openCardFromOverview(int lineIndex);
+    // The card's "Список" after a card opened from the overview goes back there; false otherwise.
+    bool returnToOverview();
 
     // ---- card page (implemented in main_window_card.cpp) ----
     CardPage *TS2Page = nullptr;
@@ -182,6 +192,7 @@ private:
     void buildWindow();
     void buildListPage();
     void buildYearSelector();
+    void buildOverviewPage();
     // The selected employee swapped with the one `step` rows away (SB1, SB2); the order numbers
     // stay with the rows.
     void moveSelected(int step);
@@ -203,6 +214,7 @@ private:
     int m_offeredYear = 0;
     bool m_formActivated = false;
     bool m_problemsReported = false;
+    bool m_cardFromOverview = false;
 };
 
 template <class F> void TMF::guarded(F &&f)

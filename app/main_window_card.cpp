@@ -306,6 +306,8 @@ void TMF::RSB1Click()
 
 void TMF::RSB2Click()
 {
+    if (returnToOverview())
+        return;
     PCM->setCurrentWidget(TS1);
 }
 

@@ -49,4 +49,5 @@ void TMF::UpdateControls()
     Lb_02->setVisible(!loaded);
     SB_Save->setVisible(loaded);
     SB_Calc->setVisible(loaded);
+    SB_Overview->setVisible(loaded);
 }

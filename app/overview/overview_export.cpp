@@ -1,0 +1,97 @@
+#include "overview_export.h"
+
+#include "absence_chart_painter.h"
+#include "atomic_file.h"
+#include "core_error.h"
+#include "window_look.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+namespace {
+
+constexpr int TitleHeight = 30;
+constexpr int FooterHeight = 20;
+// Past this height a PNG is more than viewers and mail comfortably take.
+constexpr int MaxPictureHeight = 30000;
+
+QString tr(const char *text) { return QCoreApplication::translate("OverviewExport", text); }
+
+void paintTitle(QPainter &painter, const QRect &area, const QString &title)
+{
+    painter.setPen(Qt::black);
+    painter.setFont(fontOf(QStringLiteral("Tahoma"), 15, true));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, title);
+}
+
+} // namespace
+
+void writeOverviewPng(const OverviewDocument &document, const QString &path)
+{
+    AbsenceChartGeometry geometry;
+    geometry.dayWidth = 3;
+    const int rows = int(document.absences.employees().size());
+    const int width = geometry.nameWidth + geometry.daysWidth(document.absences.dayCount());
+    const qint64 height = TitleHeight + geometry.headerHeight() + qint64(rows) * geometry.rowHeight;
+    if (height > MaxPictureHeight)
+        throw CoreError(tr("В подразделении %1 сотрудников: это слишком много для одной картинки. "
+                           "Сохраните обзор в PDF.").arg(rows));
+
+    QImage image(width, int(height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paintTitle(painter, QRect(8, 0, width - 16, TitleHeight), document.title);
+        const AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
+        chart.paintRows(painter, QRect(0, TitleHeight, width, int(height) - TitleHeight), 0, rows);
+    }
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!image.save(&bytes, "PNG"))
+        throw CoreError(tr("Не удалось построить картинку обзора"));
+    WriteFileAtomically(path, bytes.data());
+}
+
+void writeOverviewPdf(const OverviewDocument &document, const QString &path)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setTitle(document.title);
+        writer.setCreator(QStringLiteral("otpusk"));
+        writer.setResolution(96);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution()).translated(
+            -writer.pageLayout().paintRectPixels(writer.resolution()).topLeft());
+
+        AbsenceChartGeometry geometry;
+        geometry.dayWidth = double(page.width() - geometry.nameWidth) / document.absences.dayCount();
+        const AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
+        const int rows = int(document.absences.employees().size());
+        const int perPage = std::max(1, (page.height() - TitleHeight - FooterHeight - geometry.headerHeight())
+                                            / geometry.rowHeight);
+        const int pages = std::max(1, (rows + perPage - 1) / perPage);
+        for (int p = 0; p < pages; ++p) {
+            if (p > 0)
+                writer.newPage();
+            paintTitle(painter, QRect(page.left(), page.top(), page.width(), TitleHeight), document.title);
+            const int shown = std::min(perPage, rows - p * perPage);
+            const QRect chartArea(page.left(), page.top() + TitleHeight, page.width(),
+                                  geometry.headerHeight() + std::max(0, shown) * geometry.rowHeight);
+            chart.paintRows(painter, chartArea, p * perPage, std::max(0, shown));
+            painter.setPen(Qt::black);
+            painter.setFont(fontOf(QStringLiteral("Tahoma"), 10));
+            painter.drawText(QRect(page.left(), page.bottom() - FooterHeight, page.width(), FooterHeight),
+                             Qt::AlignRight | Qt::AlignVCenter, tr("стр. %1 из %2").arg(p + 1).arg(pages));
+        }
+    }
+    WriteFileAtomically(path, bytes.data());
+}

@@ -1,0 +1,21 @@
+// The department's year as a picture and as a printable document for the department head: the
+// whole year across, every employee, the title naming the worksheet and the planning year.
+#pragma once
+
+#include "department_absences.h"
+
+#include <QString>
+#include <optional>
+
+struct OverviewDocument {
+    const DepartmentAbsences &absences;
+    const ProductionCalendar &calendar;
+    QString title;
+    std::optional<int> awayLimit;
+};
+
+// A PNG a little over a thousand pixels wide. A worksheet too long for one picture is refused with
+// a message that points to the PDF. Throws CoreError, leaving an existing file untouched.
+void writeOverviewPng(const OverviewDocument &document, const QString &path);
+// Landscape A4 pages, the header repeated on each, numbered "стр. N из M".
+void writeOverviewPdf(const OverviewDocument &document, const QString &path);

@@ -1,0 +1,178 @@
+#include "overview_page.h"
+
+#include "absence_chart.h"
+#include "overview_export.h"
+#include "text_conversions.h"
+#include "window_background.h"
+#include "window_look.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *textButton(QWidget *parent, const QString &text, const QString &hint, const QString &name)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoRaise(false);
+    return button;
+}
+
+} // namespace
+
+OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Обзор"));
+    auto *fill = new QHBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    auto *background = new BackgroundPicture(this);
+    background->setTrim(BackgroundPicture::Trim::PageEdge);
+    fill->addWidget(background);
+
+    auto *column = new QVBoxLayout(background);
+    column->setContentsMargins(18, 14, 18, 14);
+    column->setSpacing(6);
+
+    auto *bar = new QHBoxLayout;
+    m_title = new QLabel(background);
+    m_title->setFont(fontOf(QStringLiteral("Verdana"), 13, true));
+    bar->addWidget(m_title, 1);
+
+    auto *zoomCaption = new QLabel(QStringLiteral("Масштаб:"), background);
+    zoomCaption->setFont(fontOf(QStringLiteral("Verdana"), 11));
+    bar->addWidget(zoomCaption);
+    m_zoom = new QComboBox(background);
+    m_zoom->setObjectName(QStringLiteral("overviewZoom"));
+    m_zoom->setFont(fontOf(QStringLiteral("Verdana"), 11));
+    m_zoom->addItems({tr("Год"), tr("Полгода"), tr("Квартал"), tr("Месяц")});
+    m_zoom->setToolTip(tr("Сколько дней видно по ширине"));
+    zoomCaption->setBuddy(m_zoom);
+    bar->addWidget(m_zoom);
+
+    m_pngButton = textButton(background, tr("PNG"), tr("Сохранить обзор картинкой"), QStringLiteral("exportPngButton"));
+    m_pdfButton = textButton(background, tr("PDF"), tr("Сохранить обзор для печати"), QStringLiteral("exportPdfButton"));
+    m_backButton = textButton(background, tr("Список"), tr("Вернуться к списку (Esc)"), QStringLiteral("overviewBackButton"));
+    for (QToolButton *button : {m_pngButton, m_pdfButton, m_backButton})
+        bar->addWidget(button);
+    column->addLayout(bar);
+
+    m_summary = new QLabel(background);
+    m_summary->setObjectName(QStringLiteral("overviewSummary"));
+    m_summary->setFont(fontOf(QStringLiteral("Verdana"), 11));
+    column->addWidget(m_summary);
+
+    m_chart = new AbsenceChart(background);
+    column->addWidget(m_chart, 1);
+
+    connect(m_zoom, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < int(std::size(ZoomDays)))
+            m_chart->setVisibleDays(ZoomDays[index]);
+    });
+    connect(m_backButton, &QToolButton::clicked, this, &OverviewPage::backRequested);
+    connect(m_pngButton, &QToolButton::clicked, this, [this] { exportAs(QStringLiteral("png")); });
+    connect(m_pdfButton, &QToolButton::clicked, this, [this] { exportAs(QStringLiteral("pdf")); });
+    connect(m_chart, &AbsenceChart::employeeActivated, this, &OverviewPage::employeeActivated);
+    // The page's keys work wherever the focus is while the page is shown (a window without a
+    // frame may hold the focus nowhere after a page switch).
+    const auto pageKey = [this](QKeySequence keys, auto action) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, action] {
+            if (isVisible())
+                action();
+        });
+    };
+    pageKey(QKeySequence(Qt::Key_Escape), [this] { emit backRequested(); });
+    for (int step = 0; step < int(std::size(ZoomDays)); ++step) // Ctrl+1 .. Ctrl+4
+        pageKey(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + step)), [this, step] { m_zoom->setCurrentIndex(step); });
+    setTabOrder(m_zoom, m_pngButton);
+    setTabOrder(m_pngButton, m_pdfButton);
+    setTabOrder(m_pdfButton, m_backButton);
+    setTabOrder(m_backButton, m_chart);
+}
+
+void OverviewPage::showDepartment(const QStringList &records, int firstLine, int lastLine,
+                                  const ProductionCalendar &calendar, const QString &sheetName,
+                                  std::optional<int> awayLimit)
+{
+    m_records = &records;
+    m_firstLine = firstLine;
+    m_lastLine = lastLine;
+    m_calendar = &calendar;
+    m_sheetName = sheetName;
+    m_awayLimit = awayLimit;
+    refresh();
+}
+
+void OverviewPage::refresh()
+{
+    if (!m_records || !m_calendar)
+        return;
+    m_absences = DepartmentAbsences::build(*m_records, m_firstLine, m_lastLine, *m_calendar);
+    m_chart->setAbsences(&m_absences, m_calendar, m_awayLimit);
+    m_title->setText(title());
+    m_summary->setText(summaryText());
+}
+
+QString OverviewPage::title() const
+{
+    return tr("%1: отпуска %2 года").arg(m_sheetName).arg(m_absences.year());
+}
+
+QString OverviewPage::summaryText() const
+{
+    const int employees = int(m_absences.employees().size());
+    if (m_absences.mostAwayDay() < 0)
+        return tr("Сотрудников: %1. В %2 году никто не в отпуске.").arg(employees).arg(m_absences.year());
+    QString text = tr("Сотрудников: %1. Больше всего в отпуске одновременно: %2 (%3)")
+                       .arg(employees)
+                       .arg(m_absences.mostAway())
+                       .arg(DateToStr(m_absences.dateOf(m_absences.mostAwayDay())));
+    if (m_awayLimit) {
+        const auto &away = m_absences.awayPerDay();
+        const auto over = std::count_if(away.begin(), away.end(), [this](int n) { return n > *m_awayLimit; });
+        text += over > 0 ? tr(". Допустимо %1, превышено в %2 дн.").arg(*m_awayLimit).arg(over)
+                         : tr(". Допустимо %1, не превышено.").arg(*m_awayLimit);
+    }
+    return text;
+}
+
+void OverviewPage::exportAs(const QString &suffix)
+{
+    const auto run = [this, suffix] {
+        if (!m_calendar || !chooseExportFile)
+            return;
+        // A worksheet's name may hold characters a file name cannot; the user sees the proposal.
+        QString sheet = m_sheetName;
+        for (QChar &c : sheet)
+            if (QStringView(u"/\\:*?\"<>|").contains(c))
+                c = QChar(u'_');
+        const QString proposed = proposedExportPath + QStringLiteral("_") + sheet
+            + QStringLiteral("_") + QString::number(m_absences.year()) + QChar(u'.') + suffix;
+        const QString filter = suffix == QStringLiteral("png") ? tr("Картинки PNG (*.png)")
+                                                              : tr("Документы PDF (*.pdf)");
+        const QString path = chooseExportFile(proposed, filter);
+        if (path.isEmpty())
+            return;
+        const OverviewDocument document{m_absences, *m_calendar, title(), m_awayLimit};
+        if (suffix == QStringLiteral("png"))
+            writeOverviewPng(document, path);
+        else
+            writeOverviewPdf(document, path);
+    };
+    if (guarded)
+        guarded(run);
+    else
+        run();
+}

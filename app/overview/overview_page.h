@@ -1,0 +1,69 @@
+// The overview page: the chosen worksheet's employees against the days of the planning year, who
+// is away when, and how many at once; opened from the list page, and back.
+#pragma once
+
+#include "department_absences.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class AbsenceChart;
+class QComboBox;
+class QLabel;
+
+class QToolButton;
+
+class OverviewPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit OverviewPage(QWidget *parent = nullptr);
+
+    // Shows the employee lines records[firstLine..lastLine] of worksheet `sheetName`; the page
+    // keeps reading the same record list and calendar at every refresh(). awayLimit: the most
+    // employees that may be away at once, when the schedule check has one for this worksheet.
+    void showDepartment(const QStringList &records, int firstLine, int lastLine,
+                        const ProductionCalendar &calendar, const QString &sheetName,
+                        std::optional<int> awayLimit);
+    // Rebuilt from the record list: after a card is saved, a recalculation or a reordering.
+    void refresh();
+
+    AbsenceChart *chart() const { return m_chart; }
+    const DepartmentAbsences &absences() const { return m_absences; }
+    // The line under the title naming the busiest day.
+    QString summaryText() const;
+
+    // The save dialog for an export, given the proposed path and the filter; empty: cancelled.
+    std::function<QString(const QString &proposed, const QString &filter)> chooseExportFile;
+    // Where an export's failure goes; the window's error guard by default.
+    std::function<void(const std::function<void()> &)> guarded;
+    QString proposedExportPath; // the workbook's folder and name, without suffix
+
+    // The zoom steps of the selector, from the whole year to a month across.
+    static constexpr int ZoomDays[] = {365, 182, 91, 31};
+
+signals:
+    void backRequested();
+    void employeeActivated(int lineIndex);
+
+private:
+    void exportAs(const QString &suffix);
+    QString title() const;
+
+    const QStringList *m_records = nullptr;
+    int m_firstLine = 0;
+    int m_lastLine = -1;
+    const ProductionCalendar *m_calendar = nullptr;
+    QString m_sheetName;
+    std::optional<int> m_awayLimit;
+    DepartmentAbsences m_absences;
+
+    QLabel *m_title = nullptr;
+    QLabel *m_summary = nullptr;
+    QComboBox *m_zoom = nullptr;
+    QToolButton *m_pngButton = nullptr;
+    QToolButton *m_pdfButton = nullptr;
+    QToolButton *m_backButton = nullptr;
+    AbsenceChart *m_chart = nullptr;
+};

@@ -1,0 +1,149 @@
+// The overview page as the user meets it: opened from the list page with the button, the busiest
+// day named, a bar's tooltip under the mouse, a double click opening the card and "Список" there
+// leading back, the exports written.
+#include "gui_test_support.h"
+
+#include "card_page.h"
+#include "overview/absence_chart.h"
+#include "overview/overview_page.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolTip>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Press and release go to the top-level window at the control's place, as a real click does.
+void clickThrough(QWidget *control, QPoint at = {}, bool twice = false)
+{
+    QWidget *top = control->window();
+    const QPoint point = control->mapTo(top, at.isNull() ? control->rect().center() : at);
+    if (twice)
+        QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, point);
+    else
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, point);
+    QCoreApplication::processEvents();
+}
+
+QString visibleToolTipAt(QWidget *control, QPoint at)
+{
+    QWidget *top = control->window();
+    QTest::mouseMove(top->windowHandle(), control->mapTo(top, at));
+    gui::waitUntil([] { return QToolTip::isVisible(); }, 3000);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+struct OverviewWindow : gui::Window {
+    OverviewWindow()
+    {
+        loadFixture(QStringLiteral("list.xls"));
+        clickThrough(w->SB_Overview);
+    }
+    OverviewPage *page() const { return w->overviewPage; }
+    AbsenceChart *chart() const { return page()->chart(); }
+    template <class T> T *control(const char *name) const { return page()->findChild<T *>(QString::fromLatin1(name)); }
+    int dayOf(int month, int day) const { return int(QDate(2013, 1, 1).daysTo(QDate(2013, month, day))); }
+};
+
+TEST(OverviewPage, OpensFromTheListPageAndNamesTheBusiestDay)
+{
+    OverviewWindow window;
+    ASSERT_EQ(window->PCM->currentWidget(), window.page());
+    ASSERT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
+
+    // Отдел кадров: five employees; on 1 July Петрова, Сидоров and Без Должности are away.
+    const DepartmentAbsences &absences = window.page()->absences();
+    EXPECT_EQ(absences.employees().size(), 5u);
+    EXPECT_EQ(absences.awayPerDay()[window.dayOf(7, 1)], 3);
+    EXPECT_EQ(absences.awayPerDay()[window.dayOf(3, 4)], 2);
+    EXPECT_EQ(absences.awayPerDay()[window.dayOf(2, 1)], 0);
+    EXPECT_EQ(window.control<QLabel>("overviewSummary")->text(),
+              QStringLiteral("Сотрудников: 5. Больше всего в отпуске одновременно: 3 (01.07.2013)"));
+
+    clickThrough(window.control<QToolButton>("overviewBackButton"));
+    EXPECT_EQ(window->PCM->currentWidget(), window->TS1);
+}
+
+TEST(OverviewPage, ABarNamesItsEmployeePeriodKindAndDaysUnderTheMouse)
+{
+    OverviewWindow window;
+    AbsenceChart *chart = window.chart();
+    // Row 2 is Петрова Анна Сергеевна, period 1 from 10.06.2013 for 28 days.
+    const QString text = visibleToolTipAt(chart->viewport(), chart->pointOf(1, window.dayOf(6, 20)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Петрова Анна Сергеевна"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Период 1: 10.06.2013–07.07.2013"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Основной, дней: 28"))) << text.toStdString();
+
+    const QPoint strip(chart->pointOf(0, window.dayOf(7, 1)).x(),
+                       chart->chartPainter()->geometry().headerHeight() - 5);
+    const QString day = chart->toolTipAt(strip);
+    EXPECT_TRUE(day.startsWith(QStringLiteral("01.07.2013, пн: в отпуске 3 из 5"))) << day.toStdString();
+    EXPECT_TRUE(day.contains(QStringLiteral("Без Должности"))) << day.toStdString();
+}
+
+TEST(OverviewPage, ZoomingToAMonthKeepsTheDaysInPlaceAndShowsDayNumbers)
+{
+    OverviewWindow window;
+    AbsenceChart *chart = window.chart();
+    const double yearWidth = chart->chartPainter()->geometry().dayWidth;
+    auto *zoom = window.control<QComboBox>("overviewZoom");
+    zoom->setCurrentIndex(3);
+    EXPECT_EQ(chart->visibleDays(), 31);
+    EXPECT_NEAR(chart->chartPainter()->geometry().dayWidth, yearWidth * 365 / 31, 1.0);
+    EXPECT_GT(chart->chartPainter()->geometry().dayHeight(), 0);
+    chart->scrollToDay(window.dayOf(7, 1));
+    EXPECT_EQ(chart->chartPainter()->dayAt(chart->pointOf(0, window.dayOf(7, 3)).x(),
+                                          chart->horizontalScrollBar()->value()),
+              window.dayOf(7, 3));
+}
+
+TEST(OverviewPage, ADoubleClickOpensTheCardAndItsListButtonLeadsBack)
+{
+    OverviewWindow window;
+    AbsenceChart *chart = window.chart();
+    clickThrough(chart->viewport(), chart->pointOf(2, window.dayOf(3, 10)), true);
+    ASSERT_EQ(window->PCM->currentWidget(), window->TS2Page);
+    EXPECT_EQ(window->TS2Page->Lb2->text(), QStringLiteral("Сидоров Пётр Ильич"));
+
+    clickThrough(window->TS2Page->RSB2);
+    EXPECT_EQ(window->PCM->currentWidget(), window.page());
+}
+
+TEST(OverviewPage, ExportsThePictureAndTheDocument)
+{
+    OverviewWindow window;
+    QTemporaryDir folder;
+    QString asked;
+    window.page()->chooseExportFile = [&](const QString &proposed, const QString &) {
+        asked = proposed;
+        return folder.filePath(QFileInfo(proposed).fileName());
+    };
+    clickThrough(window.control<QToolButton>("exportPngButton"));
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("list_Отдел кадров_2013.png"))) << asked.toStdString();
+    const QImage picture(folder.filePath(QStringLiteral("list_Отдел кадров_2013.png")));
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 1000);
+
+    clickThrough(window.control<QToolButton>("exportPdfButton"));
+    QFile pdf(folder.filePath(QStringLiteral("list_Отдел кадров_2013.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    EXPECT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
+
+    // A folder that cannot be written is reported, nothing half-written stays.
+    window.page()->chooseExportFile = [](const QString &, const QString &) {
+        return QStringLiteral("/nonexistent-folder/overview.pdf");
+    };
+    clickThrough(window.control<QToolButton>("exportPdfButton"));
+    ASSERT_EQ(window.errors.size(), 1);
+    EXPECT_TRUE(window.errors.front().contains(QStringLiteral("/nonexistent-folder/overview.pdf")));
+}
+
+} // namespace
