@@ -38,11 +38,19 @@ void AbsenceChart::setAbsences(const DepartmentAbsences *absences, const Product
 
 void AbsenceChart::setVisibleDays(int days)
 {
-    // Keep the day at the left edge where it was.
-    const int leftDay = m_painter ? m_painter->dayAt(m_painter->geometry().nameWidth, horizontalScrollBar()->value()) : 0;
+    // The day in the middle of the view stays there; coming in from the whole year, the view
+    // centres on the busiest day, which is what the user zooms in to see.
+    int centre = 0;
+    if (m_painter && m_absences) {
+        const AbsenceChartGeometry &g = m_painter->geometry();
+        const bool wholeYear = horizontalScrollBar()->maximum() == 0;
+        centre = wholeYear && m_absences->mostAwayDay() >= 0
+            ? m_absences->mostAwayDay()
+            : int((horizontalScrollBar()->value() + (viewport()->width() - g.nameWidth) / 2.0) / g.dayWidth);
+    }
     m_visibleDays = std::clamp(days, 7, 366);
     relayout();
-    scrollToDay(std::max(0, leftDay));
+    scrollToDay(std::max(0, centre - m_visibleDays / 2));
 }
 
 void AbsenceChart::scrollToDay(int day)

@@ -1,9 +1,12 @@
 #include "absence_chart_painter.h"
 
 #include "kind_color.h"
+#include "vacation_kinds.h"
 #include "window_look.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 
@@ -228,4 +231,38 @@ void AbsenceChartPainter::paintRows(QPainter &painter, const QRect &target, int 
     for (int row = firstRow; row < rows; ++row)
         paintRow(painter, target, row, target.top() + g.headerHeight() + (row - firstRow) * g.rowHeight, 0);
     paintHeader(painter, target, 0);
+}
+
+void AbsenceChartPainter::paintLegend(QPainter &painter, const QRect &area)
+{
+    painter.save();
+    const QFont font = fontOf(QStringLiteral("Tahoma"), 10);
+    painter.setFont(font);
+    int x = area.left();
+    const auto entry = [&](const QString &caption, const std::function<void(const QRectF &)> &swatch) {
+        const QRectF box(x, area.top() + (area.height() - 10) / 2.0, 16, 10);
+        swatch(box);
+        x += 20;
+        const int width = painter.fontMetrics().horizontalAdvance(caption);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(x, area.top(), width + 2, area.height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        x += width + 14;
+    };
+    for (const QString &kind : VacationKinds::captions()) {
+        entry(kind, [&](const QRectF &box) {
+            const QColor colour = QColor::fromRgb(KindColor(kind));
+            painter.fillRect(box, colour);
+            painter.setPen(colour.darker(150));
+            painter.drawRect(box);
+        });
+    }
+    entry(QCoreApplication::translate("AbsenceChartPainter", "пересечение"), [&](const QRectF &box) {
+        painter.fillRect(box, QBrush(OverlapColour, Qt::BDiagPattern));
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), 2), OverlapColour);
+    });
+    entry(QCoreApplication::translate("AbsenceChartPainter", "выходной"),
+          [&](const QRectF &box) { painter.fillRect(box, DayOffColour); });
+    entry(QCoreApplication::translate("AbsenceChartPainter", "праздник"),
+          [&](const QRectF &box) { painter.fillRect(box, HolidayColour); });
+    painter.restore();
 }

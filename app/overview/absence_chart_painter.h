@@ -46,6 +46,10 @@ public:
     // The strip's colour of a day with `away` employees away.
     QColor stripColour(int away) const;
 
+    // One line naming the colours: the kinds of vacation, a double booking, a day off, a holiday.
+    static void paintLegend(QPainter &painter, const QRect &area);
+    static constexpr int LegendHeight = 18;
+
 private:
     void paintHeader(QPainter &painter, const QRect &target, int xOffset) const;
     void paintRow(QPainter &painter, const QRect &target, int row, int top, int xOffset) const;

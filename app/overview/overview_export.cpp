@@ -37,7 +37,8 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     geometry.dayWidth = 3;
     const int rows = int(document.absences.employees().size());
     const int width = geometry.nameWidth + geometry.daysWidth(document.absences.dayCount());
-    const qint64 height = TitleHeight + geometry.headerHeight() + qint64(rows) * geometry.rowHeight;
+    const qint64 height = TitleHeight + geometry.headerHeight() + qint64(rows) * geometry.rowHeight
+        + 6 + AbsenceChartPainter::LegendHeight;
     if (height > MaxPictureHeight)
         throw CoreError(tr("В подразделении %1 сотрудников: это слишком много для одной картинки. "
                            "Сохраните обзор в PDF.").arg(rows));
@@ -48,7 +49,10 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
         QPainter painter(&image);
         paintTitle(painter, QRect(8, 0, width - 16, TitleHeight), document.title);
         const AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
-        chart.paintRows(painter, QRect(0, TitleHeight, width, int(height) - TitleHeight), 0, rows);
+        const int chartHeight = geometry.headerHeight() + rows * geometry.rowHeight;
+        chart.paintRows(painter, QRect(0, TitleHeight, width, chartHeight), 0, rows);
+        AbsenceChartPainter::paintLegend(painter, QRect(8, TitleHeight + chartHeight + 6, width - 16,
+                                                        AbsenceChartPainter::LegendHeight));
     }
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -87,6 +91,8 @@ void writeOverviewPdf(const OverviewDocument &document, const QString &path)
             const QRect chartArea(page.left(), page.top() + TitleHeight, page.width(),
                                   geometry.headerHeight() + std::max(0, shown) * geometry.rowHeight);
             chart.paintRows(painter, chartArea, p * perPage, std::max(0, shown));
+            AbsenceChartPainter::paintLegend(painter, QRect(page.left(), page.bottom() - FooterHeight,
+                                                            page.width() - 120, FooterHeight));
             painter.setPen(Qt::black);
             painter.setFont(fontOf(QStringLiteral("Tahoma"), 10));
             painter.drawText(QRect(page.left(), page.bottom() - FooterHeight, page.width(), FooterHeight),

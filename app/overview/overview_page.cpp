@@ -10,11 +10,29 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The colours' names under the chart.
+class LegendStrip : public QWidget {
+public:
+    explicit LegendStrip(QWidget *parent) : QWidget(parent)
+    {
+        setFixedHeight(AbsenceChartPainter::LegendHeight);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        AbsenceChartPainter::paintLegend(painter, rect());
+    }
+};
 
 QToolButton *textButton(QWidget *parent, const QString &text, const QString &hint, const QString &name)
 {
@@ -74,6 +92,7 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
 
     m_chart = new AbsenceChart(background);
     column->addWidget(m_chart, 1);
+    column->addWidget(new LegendStrip(background));
 
     connect(m_zoom, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0 && index < int(std::size(ZoomDays)))

@@ -20,22 +20,9 @@
 
 namespace {
 
-// Press and release go to the top-level window at the control's place, as a real click does.
-void clickThrough(QWidget *control, QPoint at = {}, bool twice = false)
-{
-    QWidget *top = control->window();
-    const QPoint point = control->mapTo(top, at.isNull() ? control->rect().center() : at);
-    if (twice)
-        QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, point);
-    else
-        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, point);
-    QCoreApplication::processEvents();
-}
-
 QString visibleToolTipAt(QWidget *control, QPoint at)
 {
-    QWidget *top = control->window();
-    QTest::mouseMove(top->windowHandle(), control->mapTo(top, at));
+    QTest::mouseMove(gui::windowOf(control), gui::windowPoint(control, at));
     gui::waitUntil([] { return QToolTip::isVisible(); }, 3000);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
@@ -44,7 +31,7 @@ struct OverviewWindow : gui::Window {
     OverviewWindow()
     {
         loadFixture(QStringLiteral("list.xls"));
-        clickThrough(w->SB_Overview);
+        gui::click(w->SB_Overview);
     }
     OverviewPage *page() const { return w->overviewPage; }
     AbsenceChart *chart() const { return page()->chart(); }
@@ -67,7 +54,7 @@ TEST(OverviewPage, OpensFromTheListPageAndNamesTheBusiestDay)
     EXPECT_EQ(window.control<QLabel>("overviewSummary")->text(),
               QStringLiteral("Сотрудников: 5. Больше всего в отпуске одновременно: 3 (01.07.2013)"));
 
-    clickThrough(window.control<QToolButton>("overviewBackButton"));
+    gui::click(window.control<QToolButton>("overviewBackButton"));
     EXPECT_EQ(window->PCM->currentWidget(), window->TS1);
 }
 
@@ -88,7 +75,7 @@ TEST(OverviewPage, ABarNamesItsEmployeePeriodKindAndDaysUnderTheMouse)
     EXPECT_TRUE(day.contains(QStringLiteral("Без Должности"))) << day.toStdString();
 }
 
-TEST(OverviewPage, ZoomingToAMonthKeepsTheDaysInPlaceAndShowsDayNumbers)
+TEST(OverviewPage, ZoomingToAMonthCentresTheBusiestDayAndShowsDayNumbers)
 {
     OverviewWindow window;
     AbsenceChart *chart = window.chart();
@@ -98,22 +85,29 @@ TEST(OverviewPage, ZoomingToAMonthKeepsTheDaysInPlaceAndShowsDayNumbers)
     EXPECT_EQ(chart->visibleDays(), 31);
     EXPECT_NEAR(chart->chartPainter()->geometry().dayWidth, yearWidth * 365 / 31, 1.0);
     EXPECT_GT(chart->chartPainter()->geometry().dayHeight(), 0);
+    const int middle = chart->viewport()->width() / 2 + chart->chartPainter()->geometry().nameWidth / 2;
+    EXPECT_NEAR(chart->chartPainter()->dayAt(middle, chart->horizontalScrollBar()->value()), window.dayOf(7, 1), 1);
     chart->scrollToDay(window.dayOf(7, 1));
     EXPECT_EQ(chart->chartPainter()->dayAt(chart->pointOf(0, window.dayOf(7, 3)).x(),
                                           chart->horizontalScrollBar()->value()),
               window.dayOf(7, 3));
 }
 
-TEST(OverviewPage, ADoubleClickOpensTheCardAndItsListButtonLeadsBack)
+TEST(OverviewPage, ADoubleClickOpensTheCardAndTheSavedCardShowsInTheOverview)
 {
     OverviewWindow window;
     AbsenceChart *chart = window.chart();
-    clickThrough(chart->viewport(), chart->pointOf(2, window.dayOf(3, 10)), true);
-    ASSERT_EQ(window->PCM->currentWidget(), window->TS2Page);
-    EXPECT_EQ(window->TS2Page->Lb2->text(), QStringLiteral("Сидоров Пётр Ильич"));
+    ASSERT_TRUE(window.page()->absences().employees()[3].spans.front().kind.isEmpty());
 
-    clickThrough(window->TS2Page->RSB2);
-    EXPECT_EQ(window->PCM->currentWidget(), window.page());
+    // Row 4, Без Должности: the card gives the kind-less period its default kind, so it opens
+    // changed; saving it and going back shows the saved line in the overview.
+    gui::doubleClick(chart->viewport(), chart->pointOf(3, window.dayOf(7, 5)));
+    ASSERT_EQ(window->PCM->currentWidget(), window->TS2Page);
+    EXPECT_EQ(window->TS2Page->Lb2->text(), QStringLiteral("Без Должности"));
+    gui::click(window->TS2Page->RSB3);
+    gui::click(window->TS2Page->RSB2);
+    ASSERT_EQ(window->PCM->currentWidget(), window.page());
+    EXPECT_EQ(window.page()->absences().employees()[3].spans.front().kind, QStringLiteral("Основной"));
 }
 
 TEST(OverviewPage, ExportsThePictureAndTheDocument)
@@ -125,13 +119,13 @@ TEST(OverviewPage, ExportsThePictureAndTheDocument)
         asked = proposed;
         return folder.filePath(QFileInfo(proposed).fileName());
     };
-    clickThrough(window.control<QToolButton>("exportPngButton"));
+    gui::click(window.control<QToolButton>("exportPngButton"));
     EXPECT_TRUE(asked.endsWith(QStringLiteral("list_Отдел кадров_2013.png"))) << asked.toStdString();
     const QImage picture(folder.filePath(QStringLiteral("list_Отдел кадров_2013.png")));
     EXPECT_FALSE(picture.isNull());
     EXPECT_GT(picture.width(), 1000);
 
-    clickThrough(window.control<QToolButton>("exportPdfButton"));
+    gui::click(window.control<QToolButton>("exportPdfButton"));
     QFile pdf(folder.filePath(QStringLiteral("list_Отдел кадров_2013.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
@@ -141,7 +135,7 @@ TEST(OverviewPage, ExportsThePictureAndTheDocument)
     window.page()->chooseExportFile = [](const QString &, const QString &) {
         return QStringLiteral("/nonexistent-folder/overview.pdf");
     };
-    clickThrough(window.control<QToolButton>("exportPdfButton"));
+    gui::click(window.control<QToolButton>("exportPdfButton"));
     ASSERT_EQ(window.errors.size(), 1);
     EXPECT_TRUE(window.errors.front().contains(QStringLiteral("/nonexistent-folder/overview.pdf")));
 }
