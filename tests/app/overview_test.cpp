@@ -62,10 +62,11 @@ TEST(OverviewPage, ABarNamesItsEmployeePeriodKindAndDaysUnderTheMouse)
 {
     OverviewWindow window;
     AbsenceChart *chart = window.chart();
-    // Row 2 is Петрова Анна Сергеевна, period 1 from 10.06.2013 for 28 days.
+    // Row 2 is Петрова Анна Сергеевна, period 1 from 10.06.2013 for 28 days: 12 June is a holiday,
+    // so it ends on 08.07 whatever end the workbook wrote.
     const QString text = visibleToolTipAt(chart->viewport(), chart->pointOf(1, window.dayOf(6, 20)));
     EXPECT_TRUE(text.contains(QStringLiteral("Петрова Анна Сергеевна"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Период 1: 10.06.2013–07.07.2013"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Период 1: 10.06.2013–08.07.2013"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Основной, дней: 28"))) << text.toStdString();
 
     const QPoint strip(chart->pointOf(0, window.dayOf(7, 1)).x(),

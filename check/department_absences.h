@@ -33,9 +33,10 @@ class DepartmentAbsences {
 public:
     // The employee lines records[firstLine..lastLine] in list order, against the calendar of the
     // planning year. Lines without a full name (blank rows, signature rows) are not employees and
-    // are left out. A period's end is read from the line; a period with a start and a whole day
-    // count but no end yet is counted off on the calendar, so a freshly typed schedule shows too.
-    // Periods with no valid start, or entirely outside the year, have no span.
+    // are left out. A period of the year runs from its start until its day count is reached on
+    // the calendar, as the schedule check counts it, whatever end the line holds so far; a period
+    // that began the year before shows from 1 January to the end its line holds. Periods with no
+    // valid start or whole day count, or entirely outside the year, have no span.
     static DepartmentAbsences build(const QStringList &records, int firstLine, int lastLine,
                                     const ProductionCalendar &calendar);
 

@@ -1,12 +1,11 @@
 #include "department_absences.h"
 
-#include "period_computation.h"
+#include "employee_periods.h"
 #include "record_fields.h"
 #include "sep_rec.h"
 #include "text_conversions.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -27,46 +26,39 @@ DepartmentAbsences DepartmentAbsences::build(const QStringList &records, int fir
     const QDate yearStart(calendar.CalYear, 1, 1);
     const int days = yearStart.daysInYear();
     result.m_awayPerDay.assign(days, 0);
-
-    // One scratch for the counting of ends that the lines do not hold yet.
-    auto marks = std::make_unique<TPeriodMarks>();
     std::vector<int> coverage(days, 0);
 
     const int last = std::min<int>(lastLine, int(records.size()) - 1);
     for (int index = std::max(firstLine, 0); index <= last; ++index) {
         const TSepRec rec = SplitRec(records.at(index));
+        if (!isNamedEmployee(rec))
+            continue;
         EmployeeAbsences employee;
         employee.lineIndex = index;
         employee.fullName = TrimBlanks(rec.field(Field::FullName));
         employee.position = TrimBlanks(rec.field(Field::Position));
-        if (employee.fullName.isEmpty())
-            continue;
 
         std::fill(coverage.begin(), coverage.end(), 0);
-        for (int k = 1; k <= Field::MaxPeriods; ++k) {
-            const QString period = TrimBlanks(rec.field(Field::period(k)));
+        for (const EmployeePeriod &period : employeePeriods(rec, calendar)) {
             AbsenceSpan span;
-            span.period = k;
-            span.kind = TrimBlanks(rec.field(Field::kind(k)));
-            span.days = TrimBlanks(rec.field(Field::days(k)));
-            if (!TryStrToDate(period.left(10), span.start))
+            span.period = period.number;
+            span.kind = TrimBlanks(period.kind);
+            span.days = TrimBlanks(period.daysText);
+            // A period of the year is drawn as the schedule check counts it, to the day its count
+            // is reached; one that began the year before can only show the end its line holds.
+            if (period.hasEnd()) {
+                span.start = calendar.dateOf(period.firstDay);
+                span.end = calendar.dateOf(period.lastDay);
+            } else if (period.placement == EmployeePeriod::Placement::BeforeYear
+                       && endOf(period.periodText, span.end)) {
+                span.start = period.start;
+            } else {
                 continue;
-            if (!endOf(period, span.end)) {
-                int count = 0;
-                const int startDay = calendar.dayNumber(span.start);
-                if (!TryStrToInt(span.days, count) || count < 1 || !ProductionCalendar::hasDay(startDay))
-                    continue;
-                const int endDay = ScanPeriod(calendar, startDay, span.days, *marks, k);
-                if (endDay == 0)
-                    continue;
-                span.end = calendar.dateOf(endDay);
             }
-            if (span.end < span.start)
-                continue;
             span.firstDay = int(std::max<qint64>(0, yearStart.daysTo(span.start)));
             span.lastDay = int(std::min<qint64>(days - 1, yearStart.daysTo(span.end)));
             if (span.firstDay > span.lastDay)
-                continue; // wholly before or after the year
+                continue; // ended before the year began
             for (int day = span.firstDay; day <= span.lastDay; ++day)
                 ++coverage[day];
             employee.spans.push_back(std::move(span));
