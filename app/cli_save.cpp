@@ -1,10 +1,10 @@
 // `otpusk save [--year YEAR] FILE OUT`: loads FILE as the window does, recalculates every record
-// and saves the schedule to OUT as the save button does.
+// and saves the schedule into a copy of the workbook at OUT as the save button does.
 #include "cli_options.h"
 #include "cli_workbook.h"
 #include "command_line.h"
 #include "recalc_all.h"
-#include "schedule_export.h"
+#include "workbook_save.h"
 
 namespace Cli {
 
@@ -18,7 +18,8 @@ int runSave(const QStringList &arguments)
     LoadResult loaded = loadWorkbook(args.at(0));
     RecalcScratch scratch;
     CalkDoc(loaded.records, calendar, scratch);
-    SaveSchedule(args.at(1), {loaded.SrcPath, loaded.WorkPath}, loaded.records, loaded.sheets, year);
+    SaveWorkbook(args.at(1), {loaded.SrcPath, loaded.WorkPath}, loaded.source, loaded.records,
+                 loaded.sheets, year);
     return Ok;
 }
 

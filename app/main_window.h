@@ -8,6 +8,7 @@
 #include "recalc_all.h"
 #include "window_guards.h"
 #include "workbook_loader.h"
+#include "workbook_save.h"
 
 #include <QDate>
 #include <QStringList>
@@ -96,6 +97,8 @@ public:
     PeriodComputation computation{calendar};  // CurRec, WorkingCopy, CurPeriod, PeriodMarks, ...
     RecalcScratch recalcScratch;
     std::vector<SheetEntry> sheets;           // the selector's entries of the last load
+    WorkbookSource loadedSource;              // what the save writes the schedule into
+    SaveReport lastSave;                      // what the last save wrote
 
     // Seams for the tests: the date taken as today, the file the open dialog returns (empty:
     // cancelled), where an error or a notice goes (the standard message boxes by default) and how

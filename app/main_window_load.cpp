@@ -71,6 +71,7 @@ void TMF::commitLoad(LoadResult &&result)
     LastLine = 0;
     SGModel->endChange();
     sheets = std::move(result.sheets);
+    loadedSource = std::move(result.source);
     CB->clear();
     for (const SheetEntry &entry : sheets)
         CB->addItem(entry.caption);

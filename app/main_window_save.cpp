@@ -1,8 +1,9 @@
-// SaveXls, the save button of the list page: the schedule as it stands in the list, written to
-// an Excel 97-2003 workbook chosen in a save dialog.
+// SaveXls, the save button of the list page: the loaded workbook with the schedule as it stands in
+// the list, written to an Excel 97-2003 workbook chosen in a save dialog.
 #include "main_window.h"
 
 #include "schedule_export.h"
+#include "workbook_save.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +36,12 @@ void TMF::SaveXls()
         if (!replace)
             return;
     }
-    WaitCursor wait;
-    SaveSchedule(path, protectedFiles, records, sheets, planningYear());
+    SaveReport report;
+    {
+        WaitCursor wait;
+        report = SaveWorkbook(path, protectedFiles, loadedSource, records, sheets, planningYear());
+    }
+    lastSave = report;
+    if (showNotice)
+        showNotice(report.message());
 }

@@ -40,10 +40,10 @@ const QStringList &columnTitles()
 
 constexpr std::uint16_t ColumnWidths[] = {7, 28, 34, 11, 12, 46, 0, 0, 0, 24};
 
-// A whole number exactly as the load writes a number back (up to 15 digits, no sign, no leading
-// zero), so writing it as a number changes nothing on the way back; "007" or "1.0" stay text.
+} // namespace
+
 // Fifteen digits are exact in a double, so the digits are summed as they stand.
-bool plainWholeNumber(const QString &text, double &value)
+bool PlainWholeNumber(const QString &text, double &value)
 {
     if (text.isEmpty() || text.size() > 15 || (text.size() > 1 && text.front() == u'0'))
         return false;
@@ -56,6 +56,8 @@ bool plainWholeNumber(const QString &text, double &value)
     value = sum;
     return true;
 }
+
+namespace {
 
 class SheetBuilder {
 public:
@@ -76,7 +78,7 @@ public:
     void value(std::uint32_t row, std::uint16_t column, const QString &value)
     {
         double number = 0;
-        if (plainWholeNumber(value, number))
+        if (PlainWholeNumber(value, number))
             this->number(row, column, number);
         else
             text(row, column, value);

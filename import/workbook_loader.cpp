@@ -34,6 +34,12 @@ LoadResult LoadWorkbook(const QString &srcPath, const LoadProgress &progress)
     } catch (const std::exception &error) {
         throw CoreError(QString::fromUtf8(error.what()));
     }
+    // The save writes the schedule into this very file, whatever happens to the working copy
+    // (another instance of the program replaces it at its next load).
+    QFile copy(workPath);
+    if (copy.open(QIODevice::ReadOnly))
+        result.source.bytes = copy.readAll();
+    result.source.loadedRecords = result.records;
     result.SrcPath = QFileInfo(srcPath).absoluteFilePath();
     result.WorkPath = workPath;
     return result;

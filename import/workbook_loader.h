@@ -2,6 +2,7 @@
 // lines (one header line per worksheet, one employee line per row from the fifth on).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,12 +13,19 @@ struct SheetEntry {
     int sheetIndex;    // field 1 of that worksheet's lines (the skipped worksheet keeps its number)
 };
 
+// What a save needs of the load: the file as it was read and the record list as it was made.
+struct WorkbookSource {
+    QByteArray bytes;
+    QStringList loadedRecords;
+};
+
 struct LoadResult {
     QString SrcPath;
     QString WorkPath;
     QStringList records;              // the record list
     std::vector<SheetEntry> sheets;   // the selector's entries, in order
     QStringList warnings;             // e.g. rows whose cells held more than five values
+    WorkbookSource source;            // kept for saving the schedule into the same workbook
 };
 
 // Progress of reading, in bytes of the workbook stream (position, total).

@@ -57,6 +57,12 @@ void RecordStream::chars(std::u16string_view text, bool compressed)
     }
 }
 
+void RecordStream::patchU16(std::size_t offset, std::uint16_t v)
+{
+    bytes_.at(offset) = std::uint8_t(v);
+    bytes_.at(offset + 1) = std::uint8_t(v >> 8);
+}
+
 void RecordStream::patchU32(std::size_t offset, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -296,6 +302,28 @@ void writeNumber(RecordStream &out, std::uint16_t row, std::uint16_t col, std::u
     out.u16(col);
     out.u16(xf);
     out.f64(value);
+    out.end();
+}
+
+void writeBoolean(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, bool value)
+{
+    out.begin(record::BoolErr);
+    out.u16(row);
+    out.u16(col);
+    out.u16(xf);
+    out.u8(value ? 1 : 0);
+    out.u8(0);  // a boolean, not an error
+    out.end();
+}
+
+void writeError(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, std::uint8_t code)
+{
+    out.begin(record::BoolErr);
+    out.u16(row);
+    out.u16(col);
+    out.u16(xf);
+    out.u8(code);
+    out.u8(1);  // an error
     out.end();
 }
 

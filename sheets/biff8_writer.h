@@ -35,6 +35,7 @@ inline constexpr std::uint16_t ColInfo = 0x007D;
 inline constexpr std::uint16_t Dimensions = 0x0200;
 inline constexpr std::uint16_t LabelSst = 0x00FD;
 inline constexpr std::uint16_t Number = 0x0203;
+inline constexpr std::uint16_t BoolErr = 0x0205;
 inline constexpr std::uint16_t Window2 = 0x023E;
 }
 
@@ -59,7 +60,12 @@ public:
     // n characters of text, one byte each when compressed, else two.
     void chars(std::u16string_view text, bool compressed);
 
+    // Bytes as they stand, e.g. whole records copied from another stream.
+    void raw(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+
+    void patchU16(std::size_t offset, std::uint16_t v);
     void patchU32(std::size_t offset, std::uint32_t v);
+    const std::uint8_t *data() const { return bytes_.data(); }
     void reserve(std::size_t n) { bytes_.reserve(n); }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
@@ -134,6 +140,8 @@ void writeLabelSst(RecordStream &out, std::uint16_t row, std::uint16_t col, std:
                    std::uint32_t stringIndex);
 void writeNumber(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf,
                  double value);
+void writeBoolean(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, bool value);
+void writeError(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, std::uint8_t code);
 // WINDOW2 of a worksheet; the selected one is the sheet shown when the workbook opens.
 void writeWindow2(RecordStream &out, bool selected);
 

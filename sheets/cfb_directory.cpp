@@ -74,7 +74,11 @@ DirectoryEntry parseDirectoryEntry(std::span<const std::uint8_t> raw, std::uint1
     e.left = in.u32();
     e.right = in.u32();
     e.child = in.u32();
-    in.seek(116);
+    for (std::uint8_t &b : e.classId)
+        b = in.u8();
+    e.stateBits = in.u32();
+    e.created = in.u64();
+    e.modified = in.u64();
     e.startSector = in.u32();
     e.size = in.u64();
     if (majorVersion < 4)

@@ -7,6 +7,7 @@
 #include "cfb_allocation_table.h"
 #include "cfb_header.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ struct DirectoryEntry {
     std::uint32_t child = kNoStream;
     std::uint32_t startSector = kEndOfChain;
     std::uint64_t size = 0;
+    // Kept only to be copied when a file is written anew: a storage's class id, its user
+    // flags and the two FILETIME stamps.
+    std::array<std::uint8_t, 16> classId{};
+    std::uint32_t stateBits = 0;
+    std::uint64_t created = 0;
+    std::uint64_t modified = 0;
 };
 
 // Decodes one 128-byte entry. Version 3 files keep only the low 32 bits of a

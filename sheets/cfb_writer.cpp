@@ -162,4 +162,226 @@ std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName,
     return file;
 }
 
+// The directory's own case folding (cfb_directory.h, whose names clash with the ones above).
+std::u16string foldName(std::u16string_view name);
+
+namespace {
+
+constexpr std::size_t kMiniSectorSize = 64;
+
+void put64(std::uint8_t *at, std::uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        at[i] = std::uint8_t(v >> (8 * i));
+}
+
+// [MS-CFB] orders siblings by name length first, then by the upper-case names.
+bool siblingBefore(const std::u16string &a, const std::u16string &b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return foldName(a) < foldName(b);
+}
+
+struct DirectoryLinks {
+    std::uint32_t left = kNoStream;
+    std::uint32_t right = kNoStream;
+    std::uint32_t child = kNoStream;
+    bool red = false;
+};
+
+// Builds the siblings (directory ids, sorted) into a tree split at the middle. Such a tree
+// has every empty link at depth h or h + 1; colouring the nodes of depth h red (below the
+// root) gives every path the same number of black nodes, so it is a valid red-black tree.
+std::uint32_t buildTree(std::span<const std::uint32_t> sorted, int depth, int redDepth,
+                        std::vector<DirectoryLinks> &links)
+{
+    if (sorted.empty())
+        return kNoStream;
+    const std::size_t middle = sorted.size() / 2;
+    const std::uint32_t id = sorted[middle];
+    links[id].left = buildTree(sorted.first(middle), depth + 1, redDepth, links);
+    links[id].right = buildTree(sorted.subspan(middle + 1), depth + 1, redDepth, links);
+    links[id].red = depth == redDepth && depth > 0;
+    return id;
+}
+
+void writeEntry(std::uint8_t *entry, std::u16string_view name, std::uint8_t type,
+                const DirectoryLinks &links, const std::array<std::uint8_t, 16> &classId,
+                std::uint32_t stateBits, std::uint64_t created, std::uint64_t modified,
+                std::uint32_t startSector, std::uint64_t size)
+{
+    for (std::size_t i = 0; i < name.size(); ++i)
+        put16(entry + 2 * i, name[i]);
+    put16(entry + 64, std::uint16_t((name.size() + 1) * 2));
+    entry[66] = type;
+    entry[67] = links.red ? 0 : 1;
+    put32(entry + 68, links.left);
+    put32(entry + 72, links.right);
+    put32(entry + 76, links.child);
+    std::copy(classId.begin(), classId.end(), entry + 80);
+    put32(entry + 96, stateBits);
+    put64(entry + 100, created);
+    put64(entry + 108, modified);
+    put32(entry + 116, startSector);
+    put64(entry + 120, size);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<const TreeEntry> entries)
+{
+    const std::size_t count = entries.size();
+    std::vector<std::vector<std::uint32_t>> children(count + 1);  // [0]: the root's
+    for (std::size_t i = 0; i < count; ++i) {
+        const TreeEntry &e = entries[i];
+        if (e.name.empty() || e.name.size() > 31)
+            throw SheetsError("A compound-file element name must have 1 to 31 characters");
+        if (e.parent >= int(i) || (e.parent >= 0 && !entries[std::size_t(e.parent)].isStorage))
+            throw SheetsError("A compound-file element must lie in an earlier storage");
+        if (!e.isStorage && e.data.size() > 0x80000000u)
+            throw SheetsError("A stream above 2 GiB cannot be written to a version 3 compound file");
+        children[std::size_t(e.parent + 1)].push_back(std::uint32_t(i + 1));
+    }
+
+    std::vector<DirectoryLinks> links(count + 1);
+    for (std::size_t storage = 0; storage <= count; ++storage) {
+        std::vector<std::uint32_t> &ids = children[storage];
+        if (ids.empty())
+            continue;
+        std::sort(ids.begin(), ids.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return siblingBefore(entries[a - 1].name, entries[b - 1].name);
+        });
+        for (std::size_t k = 1; k < ids.size(); ++k)
+            if (!siblingBefore(entries[ids[k - 1] - 1].name, entries[ids[k] - 1].name))
+                throw SheetsError("Two elements of one compound-file storage share a name");
+        int height = 0;
+        while ((std::size_t(2) << height) <= ids.size())
+            ++height;
+        links[storage].child = buildTree(ids, 0, height, links);
+    }
+
+    // Where every stream goes: the small ones one after another in the mini stream, each
+    // from a fresh 64-byte sector, the others in sectors of their own.
+    std::vector<std::size_t> firstUnit(count + 1, 0);
+    std::size_t miniSectors = 0;
+    std::size_t bigSectors = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TreeEntry &e = entries[i];
+        if (e.isStorage || e.data.empty())
+            continue;
+        if (e.data.size() < kMiniStreamCutoff) {
+            firstUnit[i + 1] = miniSectors;
+            miniSectors += (e.data.size() + kMiniSectorSize - 1) / kMiniSectorSize;
+        } else {
+            firstUnit[i + 1] = bigSectors;
+            bigSectors += sectorsFor(e.data.size());
+        }
+    }
+    const std::size_t directorySectors = (count + 1 + 3) / 4;
+    const std::size_t miniFatSectors = (miniSectors * 4 + kSectorSize - 1) / kSectorSize;
+    const std::size_t miniStreamSectors = sectorsFor(miniSectors * kMiniSectorSize);
+    const std::size_t payload = directorySectors + miniFatSectors + miniStreamSectors + bigSectors;
+    std::size_t fatSectors = 1;
+    std::size_t difatSectors = 0;
+    for (;;) {
+        difatSectors = difatSectorsFor(fatSectors);
+        if (fatSectors * kEntriesPerSector >= fatSectors + difatSectors + payload)
+            break;
+        ++fatSectors;
+    }
+    const std::size_t firstDifat = fatSectors;
+    const std::size_t firstDirectory = firstDifat + difatSectors;
+    const std::size_t firstMiniFat = firstDirectory + directorySectors;
+    const std::size_t firstMiniStream = firstMiniFat + miniFatSectors;
+    const std::size_t firstBig = firstMiniStream + miniStreamSectors;
+    const std::size_t total = firstBig + bigSectors;
+    if (total * kSectorSize > 0xFFFFFFF0u)
+        throw SheetsError("A compound file above 4 GiB cannot be written");
+
+    std::vector<std::uint8_t> file((1 + total) * kSectorSize, 0);
+    auto sector = [&](std::size_t s) { return file.data() + (1 + s) * kSectorSize; };
+
+    std::uint8_t *header = file.data();
+    std::copy(kSignature.begin(), kSignature.end(), header);
+    put16(header + 24, 0x003E);
+    put16(header + 26, 0x0003);
+    put16(header + 28, 0xFFFE);
+    put16(header + 30, 9);
+    put16(header + 32, 6);
+    put32(header + 44, std::uint32_t(fatSectors));
+    put32(header + 48, std::uint32_t(firstDirectory));
+    put32(header + 56, std::uint32_t(kMiniStreamCutoff));
+    put32(header + 60, miniFatSectors ? std::uint32_t(firstMiniFat) : kEndOfChain);
+    put32(header + 64, std::uint32_t(miniFatSectors));
+    put32(header + 68, difatSectors ? std::uint32_t(firstDifat) : kEndOfChain);
+    put32(header + 72, std::uint32_t(difatSectors));
+    for (std::size_t i = 0; i < kHeaderDifatEntries; ++i)
+        put32(header + 76 + 4 * i, i < fatSectors ? std::uint32_t(i) : kFreeSect);
+    for (std::size_t d = 0; d < difatSectors; ++d) {
+        std::uint8_t *at = sector(firstDifat + d);
+        for (std::size_t i = 0; i < kDifatEntriesPerSector; ++i) {
+            const std::size_t fat = kHeaderDifatEntries + d * kDifatEntriesPerSector + i;
+            put32(at + 4 * i, fat < fatSectors ? std::uint32_t(fat) : kFreeSect);
+        }
+        put32(at + 4 * kDifatEntriesPerSector,
+              d + 1 == difatSectors ? kEndOfChain : std::uint32_t(firstDifat + d + 1));
+    }
+
+    std::uint8_t *fat = sector(0);
+    auto setFat = [&](std::size_t s, std::uint32_t v) { put32(fat + 4 * s, v); };
+    auto chainRun = [&](std::size_t first, std::size_t n) {
+        for (std::size_t s = 0; s < n; ++s)
+            setFat(first + s, s + 1 == n ? kEndOfChain : std::uint32_t(first + s + 1));
+    };
+    for (std::size_t s = 0; s < fatSectors * kEntriesPerSector; ++s)
+        setFat(s, kFreeSect);
+    for (std::size_t s = 0; s < fatSectors; ++s)
+        setFat(s, kFatSect);
+    for (std::size_t s = 0; s < difatSectors; ++s)
+        setFat(firstDifat + s, kDifatSect);
+    chainRun(firstDirectory, directorySectors);
+    chainRun(firstMiniFat, miniFatSectors);
+    chainRun(firstMiniStream, miniStreamSectors);
+
+    std::uint8_t *miniFat = miniFatSectors ? sector(firstMiniFat) : nullptr;
+    if (miniFat)
+        std::fill(miniFat, miniFat + miniFatSectors * kSectorSize, 0xFF);
+
+    std::uint8_t *directory = sector(firstDirectory);
+    writeEntry(directory, u"Root Entry", 5, links[0], root.classId, 0, 0, root.modified,
+               miniStreamSectors ? std::uint32_t(firstMiniStream) : kEndOfChain,
+               miniSectors * kMiniSectorSize);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TreeEntry &e = entries[i];
+        std::uint8_t *at = directory + (i + 1) * kDirectoryEntrySize;
+        std::uint32_t start = kEndOfChain;
+        const std::size_t size = e.isStorage ? 0 : e.data.size();
+        if (size >= kMiniStreamCutoff) {
+            const std::size_t first = firstBig + firstUnit[i + 1];
+            const std::size_t n = sectorsFor(size);
+            chainRun(first, n);
+            std::memcpy(sector(first), e.data.data(), size);
+            start = std::uint32_t(first);
+        } else if (size > 0) {
+            const std::size_t first = firstUnit[i + 1];
+            const std::size_t n = (size + kMiniSectorSize - 1) / kMiniSectorSize;
+            for (std::size_t m = 0; m < n; ++m)
+                put32(miniFat + 4 * (first + m), m + 1 == n ? kEndOfChain : std::uint32_t(first + m + 1));
+            // The mini stream's sectors are adjacent, so its bytes are one run.
+            std::memcpy(sector(firstMiniStream) + first * kMiniSectorSize, e.data.data(), size);
+            start = std::uint32_t(first);
+        }
+        writeEntry(at, e.name, e.isStorage ? 1 : 2, links[i + 1], e.classId, e.stateBits,
+                   e.created, e.modified, start, size);
+    }
+    for (std::size_t e = count + 1; e < directorySectors * 4; ++e) {
+        std::uint8_t *unused = directory + e * kDirectoryEntrySize;
+        put32(unused + 68, kNoStream);
+        put32(unused + 72, kNoStream);
+        put32(unused + 76, kNoStream);
+    }
+    return file;
+}
+
 }

@@ -114,6 +114,74 @@ std::unique_ptr<CompoundStream> CompoundFile::openStream(const std::u16string &n
     const DirectoryEntry *entry = layout_->find(name, EntryType::Stream);
     if (!entry)
         return nullptr;
+    return openEntry(*entry);
+}
+
+namespace {
+
+CompoundElement elementOf(const DirectoryEntry &e, std::uint32_t id, int parent)
+{
+    CompoundElement element;
+    element.name = e.name;
+    element.isStorage = e.type != EntryType::Stream;
+    element.parent = parent;
+    element.entryId = id;
+    element.classId = e.classId;
+    element.stateBits = e.stateBits;
+    element.created = e.created;
+    element.modified = e.modified;
+    return element;
+}
+
+}
+
+CompoundElement CompoundFile::root() const
+{
+    return elementOf(layout_->directory.root(), 0, -1);
+}
+
+std::vector<CompoundElement> CompoundFile::elements() const
+{
+    const Directory &directory = layout_->directory;
+    std::vector<CompoundElement> list;
+    std::vector<bool> seen(directory.size());
+    seen[0] = true;
+    try {
+        // Breadth first: a storage is listed before its children, each id at most once, so a
+        // link back up the tree cannot make the walk go round.
+        for (const std::uint32_t id : layout_->topLevel) {
+            if (seen.at(id))
+                broken();
+            seen[id] = true;
+            list.push_back(elementOf(directory.entry(id), id, -1));
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].isStorage)
+                continue;
+            for (const std::uint32_t id : directory.children(list[i].entryId)) {
+                if (seen.at(id))
+                    broken();
+                seen[id] = true;
+                list.push_back(elementOf(directory.entry(id), id, int(i)));
+            }
+        }
+    } catch (const std::out_of_range &) {
+        broken();
+    }
+    return list;
+}
+
+std::unique_ptr<CompoundStream> CompoundFile::openElement(std::uint32_t entryId) const
+{
+    if (entryId >= layout_->directory.size() ||
+        layout_->directory.entry(entryId).type != EntryType::Stream)
+        broken();
+    return openEntry(layout_->directory.entry(entryId));
+}
+
+std::unique_ptr<CompoundStream> CompoundFile::openEntry(const DirectoryEntry &streamEntry) const
+{
+    const DirectoryEntry *entry = &streamEntry;
     const Layout &l = *layout_;
     try {
         if (entry->size >= l.header.miniStreamCutoff) {

@@ -5,6 +5,7 @@
 
 #include "byte_source.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,22 @@ inline constexpr const char *kInvalidCompoundFileMessage = "File is not valid Ex
 
 // True when the source starts with the compound-file signature and can hold a header.
 bool StgIsStorageFile(const ByteSource &source);
+
+namespace cfb {
+struct DirectoryEntry;
+}
+
+// A storage or stream of the tree, as a writer needs it to copy the file.
+struct CompoundElement {
+    std::u16string name;
+    bool isStorage = false;
+    int parent = -1;  // index of the storage holding it in the same list; -1 for the root
+    std::uint32_t entryId = 0;
+    std::array<std::uint8_t, 16> classId{};
+    std::uint32_t stateBits = 0;
+    std::uint64_t created = 0;
+    std::uint64_t modified = 0;
+};
 
 enum class SeekOrigin { Begin, Current, End };
 
@@ -61,7 +78,17 @@ public:
     std::unique_ptr<CompoundStream> openStream(const std::u16string &name) const;
     bool hasStorage(const std::u16string &name) const;
 
+    // The root itself (name, class id and stamps; parent -1).
+    CompoundElement root() const;
+    // Every storage and stream below the root, each storage before what it holds. Throws
+    // SheetsError with kInvalidCompoundFileMessage for a tree that loops.
+    std::vector<CompoundElement> elements() const;
+    // The stream of an element that elements() listed.
+    std::unique_ptr<CompoundStream> openElement(std::uint32_t entryId) const;
+
 private:
+    std::unique_ptr<CompoundStream> openEntry(const cfb::DirectoryEntry &entry) const;
+
     struct Layout;
     std::shared_ptr<const ByteSource> source_;
     std::unique_ptr<Layout> layout_;

@@ -124,6 +124,22 @@ void writeGlobals(biff8::RecordStream &out, const Workbook &book, const SharedSt
         biff8::writeXf(out, {.style = true, .usedAttributes = kAllButFontAttributes});
     biff8::writeXf(out, {});
     biff8::writeXf(out, {.font = kBoldFont, .usedAttributes = kFontAttribute});
+    // The workbook's own formats: their number formats written from 164 on, as Excel numbers
+    // the formats it does not build in.
+    std::uint16_t nextFormat = 164;
+    std::vector<std::uint16_t> formatNumbers;
+    for (const CellFormat &format : book.formats) {
+        std::uint16_t number = format.builtInFormat;
+        if (!format.formatText.empty()) {
+            number = nextFormat++;
+            biff8::writeFormat(out, number, format.formatText);
+        }
+        formatNumbers.push_back(number);
+    }
+    for (std::size_t f = 0; f < book.formats.size(); ++f)
+        biff8::writeXf(out, {.font = std::uint16_t(book.formats[f].bold ? kBoldFont : 0),
+                             .format = formatNumbers[f],
+                             .usedAttributes = std::uint8_t((formatNumbers[f] ? 0x01 : 0) | (book.formats[f].bold ? kFontAttribute : 0))});
     biff8::writeNormalStyle(out);
     for (const Worksheet &sheet : book.sheets)
         sheetOffsetFields.push_back(biff8::writeBoundSheet(out, sheet.name));
@@ -159,10 +175,15 @@ void writeSheet(biff8::RecordStream &out, const SheetPlan &plan, bool selected)
 
     for (std::size_t i = 0; i < plan.cells.size(); ++i) {
         const Cell &cell = *plan.cells[i];
-        const std::uint16_t xf = cell.style == CellStyle::Bold ? kBoldCellXf : kNormalCellXf;
+        const std::uint16_t xf = cell.format >= 0 ? std::uint16_t(kBoldCellXf + 1 + cell.format)
+                                 : cell.style == CellStyle::Bold ? kBoldCellXf : kNormalCellXf;
         const auto row = std::uint16_t(cell.row);
         if (const double *number = std::get_if<double>(&cell.value))
             biff8::writeNumber(out, row, cell.column, xf, *number);
+        else if (const bool *flag = std::get_if<bool>(&cell.value))
+            biff8::writeBoolean(out, row, cell.column, xf, *flag);
+        else if (const CellError *error = std::get_if<CellError>(&cell.value))
+            biff8::writeError(out, row, cell.column, xf, error->code);
         else
             biff8::writeLabelSst(out, row, cell.column, xf, plan.stringIndex[i]);
     }
@@ -175,6 +196,8 @@ void writeSheet(biff8::RecordStream &out, const SheetPlan &plan, bool selected)
 std::vector<std::uint8_t> workbookStream(const Workbook &book)
 {
     checkSheetNames(book);
+    if (book.formats.size() > 4000)
+        throw SheetsError("A workbook of more than 4000 cell formats cannot be written");
 
     SharedStrings sst;
     std::vector<SheetPlan> plans;

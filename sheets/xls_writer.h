@@ -16,11 +16,25 @@ inline constexpr std::uint32_t kMaxColumns = 256;
 
 enum class CellStyle : std::uint8_t { Normal, Bold };
 
+// A cell format beyond Normal and Bold: a number format (by Excel's built-in number below 164,
+// else by its text) and the bold flag.
+struct CellFormat {
+    std::uint16_t builtInFormat = 0;  // used when formatText is empty; 0 is General
+    std::u16string formatText;
+    bool bold = false;
+};
+
+// An error value such as #DIV/0!, by its code in [MS-XLS] (0x07 for #DIV/0!).
+struct CellError {
+    std::uint8_t code = 0;
+};
+
 struct Cell {
     std::uint32_t row = 0;     // from 0
     std::uint16_t column = 0;  // from 0
-    std::variant<std::u16string, double> value;
+    std::variant<std::u16string, double, bool, CellError> value;
     CellStyle style = CellStyle::Normal;
+    std::int32_t format = -1;  // index into Workbook::formats, in place of style
 };
 
 struct ColumnWidth {
@@ -36,6 +50,7 @@ struct Worksheet {
 
 struct Workbook {
     std::vector<Worksheet> sheets;
+    std::vector<CellFormat> formats;
 };
 
 // The BIFF8 workbook stream, padded to the size below which a compound file would need a

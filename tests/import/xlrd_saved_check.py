@@ -1,16 +1,19 @@
 #!/usr/bin/python3
-"""Checks a schedule saved by `otpusk save` with an independent reader (xlrd).
+"""Checks workbooks saved by `otpusk save` with an independent reader (xlrd).
 
-For each workbook given: `otpusk save WORKBOOK OUT` loads and recalculates it and writes OUT;
-`otpusk recalc WORKBOOK` prints the record lines the save started from. xlrd must then find in
-OUT one worksheet per loaded worksheet under the same name, the headings in rows 1 to 4, and
-from row 5 one row per employee line whose every value reads back, by the load's own rules,
-as the line's fields.
+For each workbook given, `otpusk save WORKBOOK OUT` loads and recalculates it and writes OUT; a
+workbook that the recalculation refuses (not a schedule: a reader fixture) is saved as loaded by
+SAVE_AS_LOADED instead.
+xlrd must then find in OUT the sheets of WORKBOOK under the same names in the same order, and
+every cell outside the schedule's own columns (5, 6 and 10 of the employee rows, from row 5 on in
+every sheet but the one the load skips) with the same value, type, number format and bold flag;
+the same column widths and merged ranges. Loading OUT and recalculating it must give the same
+record lines as recalculating WORKBOOK, and saving OUT again must give the same file. Workbooks
+older than BIFF5 name no sheet, so their names are not compared.
 
-usage: xlrd_saved_check.py OTPUSK WORKBOOK...
+usage: xlrd_saved_check.py OTPUSK SAVE_AS_LOADED WORKBOOK...
 """
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -21,11 +24,9 @@ except ImportError:
     print("python3-xlrd is not installed", file=sys.stderr)
     sys.exit(77)
 
-from load_rules import record_safe, split_values
-
-TITLES = ["№ п/п", "Должность", "Фамилия, имя, отчество", "Табельный номер",
-          "Количество календарных дней", "Период отпуска", "", "", "", "Вид отпуска"]
-PLAIN_WHOLE_NUMBER = re.compile(r"^(0|[1-9][0-9]{0,14})$")
+SKIPPED_SHEET = "Тальвиса"
+SCHEDULE_COLUMNS = (4, 5, 9)
+FIRST_EMPLOYEE_ROW = 4
 
 failures = []
 
@@ -34,88 +35,99 @@ def fail(where, message):
     failures.append("%s: %s" % (where, message))
 
 
-def cell_text(sheet, row, col, where):
-    """The cell as the load turns it into text; numbers only for plain whole numbers."""
-    if row >= sheet.nrows or col >= sheet.ncols:
-        return ""
-    cell = sheet.cell(row, col)
-    if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
-        return ""
-    if cell.ctype == xlrd.XL_CELL_TEXT:
-        if PLAIN_WHOLE_NUMBER.match(cell.value) and col in (0, 3, 4):
-            fail(where, "column %d: the whole number %r is written as text" % (col + 1, cell.value))
-        return cell.value
-    if cell.ctype == xlrd.XL_CELL_NUMBER:
-        if cell.value != int(cell.value) or cell.value < 0:
-            fail(where, "column %d: the number %r is not a plain whole number" % (col + 1, cell.value))
-        return str(int(cell.value))
-    fail(where, "column %d: a cell of type %d" % (col + 1, cell.ctype))
-    return ""
-
-
 def run(work, *args):
     # A temporary directory of its own, so the working copy is not shared with other tests.
     env = dict(os.environ, TMPDIR=work)
     return subprocess.run(args, check=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env).stdout
 
 
-def check(otpusk, workbook, work):
-    saved = os.path.join(work, os.path.basename(workbook) + "_расчет.xls")
-    run(work, otpusk, "save", workbook, saved)
-    lines = run(work, otpusk, "recalc", workbook).decode("utf-8").splitlines()
+def open_book(path):
+    try:
+        return xlrd.open_workbook(path, formatting_info=True)
+    except NotImplementedError:  # xlrd has no formatting for some old versions
+        return xlrd.open_workbook(path)
 
-    # The record list by worksheet, in order: header line, then its employee lines.
-    sheets = []
-    for line in lines:
-        fields = line.split("~")
-        if fields[1] == "0":
-            sheets.append((fields[2], []))
-        else:
-            sheets[-1][1].append(fields)
 
-    book = xlrd.open_workbook(saved)
-    names = [record_safe(s.name) for s in book.sheets()]
-    if names != [name for name, _ in sheets]:
-        fail(workbook, "worksheets %r, expected %r" % (names, [name for name, _ in sheets]))
+def cell_look(book, sheet, row, col):
+    """(type, value, number format, bold) of a cell, or None where there is none."""
+    if row >= sheet.nrows or col >= sheet.ncols:
+        return None
+    cell = sheet.cell(row, col)
+    if cell.ctype in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK):
+        return None
+    number_format, bold = None, None
+    if book.formatting_info and cell.xf_index is not None and cell.xf_index < len(book.xf_list):
+        xf = book.xf_list[cell.xf_index]
+        fmt = book.format_map.get(xf.format_key)
+        number_format = fmt.format_str if fmt else None
+        if number_format == "General":
+            number_format = None
+        if xf.font_index < len(book.font_list):
+            bold = bool(book.font_list[xf.font_index].bold)
+    return (cell.ctype, cell.value, number_format, bold)
+
+
+def recalculates(work, otpusk, workbook):
+    env = dict(os.environ, TMPDIR=work)
+    return subprocess.run([otpusk, "recalc", workbook], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL, env=env).returncode == 0
+
+
+def check(otpusk, as_loaded, workbook, work):
+    name = os.path.basename(workbook)
+    saved = os.path.join(work, name + "_saved.xls")
+    again = os.path.join(work, name + "_again.xls")
+    schedule = recalculates(work, otpusk, workbook)
+    save = [otpusk, "save"] if schedule else [as_loaded]
+    run(work, *save, workbook, saved)
+
+    source, result = open_book(workbook), open_book(saved)
+    names = [s.name for s in source.sheets()]
+    if source.biff_version < 50:
+        names = [s.name for s in result.sheets()][:len(names)]
+    if [s.name for s in result.sheets()] != names:
+        fail(name, "sheets %r, expected %r" % ([s.name for s in result.sheets()], names))
         return
-    checked = 0
-    for sheet, (name, employees) in zip(book.sheets(), sheets):
-        where = "%s «%s»" % (os.path.basename(workbook), sheet.name)
-        if sheet.cell_value(0, 0) != sheet.name:
-            fail(where, "row 1 holds %r" % sheet.cell_value(0, 0))
-        if sheet.cell_value(1, 0) != "График отпусков на 2013 год":
-            fail(where, "row 2 holds %r" % sheet.cell_value(1, 0))
-        if [sheet.cell_value(2, c) for c in range(10)] != TITLES:
-            fail(where, "row 3 holds %r" % [sheet.cell_value(2, c) for c in range(10)])
-        if [sheet.cell_value(3, c) for c in range(10)] != [float(c + 1) for c in range(10)]:
-            fail(where, "row 4 holds %r" % [sheet.cell_value(3, c) for c in range(10)])
-        if sheet.nrows != 4 + len(employees):
-            fail(where, "%d rows for %d employees" % (sheet.nrows, len(employees)))
-        for i, fields in enumerate(employees):
-            row = 4 + i
-            at = "%s row %d" % (where, row + 1)
-            got = [cell_text(sheet, row, c, at) for c in range(4)]
-            got += split_values(cell_text(sheet, row, 4, at), False)[1]
-            got += split_values(cell_text(sheet, row, 5, at), True)[1]
-            got += split_values(cell_text(sheet, row, 9, at), True)[1]
-            expected = fields[3:7] + fields[8:23]
-            if got != expected:
-                fail(at, "read %r, the line holds %r" % (got, expected))
-            for c in (6, 7, 8):
-                if cell_text(sheet, row, c, at):
-                    fail(at, "column %d is not empty" % (c + 1))
-            checked += 1
-    print("%s: %d worksheets, %d employees checked" % (os.path.basename(workbook), len(sheets), checked))
+    # xlrd knows no fonts of the versions before BIFF5.
+    compare_formats = source.formatting_info and result.formatting_info and source.biff_version >= 50
+    for a, b in zip(source.sheets(), result.sheets()):
+        where = "%s, sheet %s" % (name, a.name)
+        employees = a.name != SKIPPED_SHEET
+        for row in range(max(a.nrows, b.nrows)):
+            for col in range(max(a.ncols, b.ncols)):
+                if employees and row >= FIRST_EMPLOYEE_ROW and col in SCHEDULE_COLUMNS:
+                    continue
+                was, now = cell_look(source, a, row, col), cell_look(result, b, row, col)
+                if not compare_formats:
+                    was, now = was and was[:2], now and now[:2]
+                if was != now:
+                    fail(where, "row %d, column %d: %r, expected %r" % (row + 1, col + 1, now, was))
+        if compare_formats:
+            widths = lambda s: {c: i.width for c, i in s.colinfo_map.items()}
+            if widths(a) != widths(b):
+                fail(where, "column widths %r, expected %r" % (widths(b), widths(a)))
+            if sorted(a.merged_cells) != sorted(b.merged_cells):
+                fail(where, "merged ranges %r, expected %r" % (b.merged_cells, a.merged_cells))
+
+    if schedule and run(work, otpusk, "recalc", saved) != run(work, otpusk, "recalc", workbook):
+        fail(name, "the saved workbook recalculates to other record lines than the source")
+    if not schedule and run(work, otpusk, "records", saved) != run(work, otpusk, "records", workbook):
+        fail(name, "the saved workbook loads to other record lines than the source")
+    run(work, *save, saved, again)
+    with open(saved, "rb") as first, open(again, "rb") as second:
+        if first.read() != second.read():
+            fail(name, "saving the saved workbook again gives another file")
 
 
 def main():
-    if len(sys.argv) < 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    otpusk = sys.argv[1]
+    otpusk, as_loaded, workbooks = sys.argv[1], sys.argv[2], sys.argv[3:]
     with tempfile.TemporaryDirectory() as work:
-        for workbook in sys.argv[2:]:
-            check(otpusk, workbook, work)
+        for workbook in workbooks:
+            try:
+                check(otpusk, as_loaded, workbook, work)
+            except subprocess.CalledProcessError as error:
+                fail(os.path.basename(workbook), "%s failed: %s" % (
+                    " ".join(error.cmd[:2]), error.stderr.decode("utf-8", "replace").strip()))
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0

@@ -1,0 +1,18 @@
+// The save of a workbook older than Excel 97-2003 (BIFF2 to BIFF5, or anything our reader reads
+// but the record-level rewrite cannot keep): every sheet and every cell value the reader finds,
+// with their number formats, bold fonts and column widths, written as an Excel 97-2003 workbook
+// with the schedule's rows placed and changed as for a rewrite.
+#pragma once
+
+#include "workbook_rewriter.h"
+
+#include <QByteArray>
+#include <vector>
+
+struct ConvertedWorkbook {
+    QByteArray bytes;
+    int worksheets = 0;
+};
+
+// Throws SheetsError with the reader's or the writer's message.
+ConvertedWorkbook ConvertWorkbook(const QByteArray &source, const std::vector<biff8::SheetRows> &rows);

@@ -1,0 +1,278 @@
+#include "workbook_save.h"
+
+#include "atomic_file.h"
+#include "byte_source.h"
+#include "cfb_directory.h"
+#include "cfb_writer.h"
+#include "compound_file.h"
+#include "core_error.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "schedule_conversion.h"
+#include "schedule_export.h"
+#include "sep_rec.h"
+#include "sheets_error.h"
+#include "workbook_rewriter.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+constexpr std::uint32_t FirstEmployeeRow = 4;  // worksheet rows and columns from 0
+constexpr std::uint16_t OrderColumn = 0;
+constexpr std::uint16_t DaysColumn = 4;
+constexpr std::uint16_t PeriodsColumn = 5;
+constexpr std::uint16_t KindsColumn = 9;
+
+biff8::CellChange textChange(std::uint16_t column, const QString &text)
+{
+    biff8::CellChange change;
+    change.column = column;
+    if (!text.isEmpty()) {
+        change.kind = biff8::CellChange::Kind::Text;
+        change.text = text.toStdU16String();
+    }
+    return change;
+}
+
+// A number where the load reads the number back as the same text.
+biff8::CellChange valueChange(std::uint16_t column, const QString &text)
+{
+    double number = 0;
+    if (!PlainWholeNumber(text, number))
+        return textChange(column, text);
+    biff8::CellChange change;
+    change.column = column;
+    change.kind = biff8::CellChange::Kind::Number;
+    change.number = number;
+    return change;
+}
+
+bool sameFields(const TSepRec &a, const TSepRec &b, int (*field)(int))
+{
+    for (int k = 1; k <= Field::MaxPeriods; ++k)
+        if (a.field(field(k)) != b.field(field(k)))
+            return false;
+    return true;
+}
+
+QString joinedFields(const TSepRec &rec, int (*field)(int))
+{
+    QStringList values;
+    for (int k = 1; k <= Field::MaxPeriods; ++k)
+        values.append(rec.field(field(k)));
+    return JoinCellValues(values);
+}
+
+// The cells of one employee's row that the line changed against the row as loaded; a row the
+// load did not make (no loaded line) gets every cell the line has.
+std::vector<biff8::CellChange> changedCells(const TSepRec &line, const TSepRec &loaded)
+{
+    std::vector<biff8::CellChange> changes;
+    auto differs = [&](int field) { return line.field(field) != loaded.field(field); };
+    if (differs(Field::OrderNumber))
+        changes.push_back(valueChange(OrderColumn, line.field(Field::OrderNumber)));
+    if (differs(Field::Position))
+        changes.push_back(textChange(1, line.field(Field::Position)));
+    if (differs(Field::FullName))
+        changes.push_back(textChange(2, line.field(Field::FullName)));
+    if (differs(Field::PersonnelNumber))
+        changes.push_back(valueChange(3, line.field(Field::PersonnelNumber)));
+    if (!sameFields(line, loaded, Field::days))
+        changes.push_back(valueChange(DaysColumn, joinedFields(line, Field::days)));
+    if (!sameFields(line, loaded, Field::period))
+        changes.push_back(textChange(PeriodsColumn, joinedFields(line, Field::period)));
+    if (!sameFields(line, loaded, Field::kind))
+        changes.push_back(textChange(KindsColumn, joinedFields(line, Field::kind)));
+    return changes;
+}
+
+struct Plan {
+    std::vector<biff8::SheetRows> sheets;
+    int employees = 0;
+};
+
+// Where each employee line goes: the employees of a worksheet fill its rows from the fifth on in
+// the list's order, each taking the cells of the row it was loaded from (field 2).
+Plan planRows(const QStringList &loadedRecords, const QStringList &records)
+{
+    QHash<QPair<QString, int>, qsizetype> loadedAt;  // (sheet index, row) -> loaded line
+    TSepRec rec;
+    for (qsizetype i = 0; i < loadedRecords.size(); ++i) {
+        SplitRec(loadedRecords.at(i), RecordSeparator, rec);
+        if (!IsHeaderLine(rec))
+            loadedAt.insert({rec.field(Field::SheetIndex), rec.field(Field::RowNumber).toInt()}, i);
+    }
+
+    Plan plan;
+    QHash<QString, std::size_t> sheetAt;
+    QHash<QPair<QString, int>, bool> used;
+    TSepRec loaded;
+    const TSepRec none;
+    for (const QString &line : records) {
+        SplitRec(line, RecordSeparator, rec);
+        if (IsHeaderLine(rec))
+            continue;
+        bool isNumber = false;
+        const QString sheetText = rec.field(Field::SheetIndex);
+        const int sheet = sheetText.toInt(&isNumber);
+        if (!isNumber || sheet < 0)
+            continue;
+        auto at = sheetAt.find(sheetText);
+        if (at == sheetAt.end()) {
+            at = sheetAt.insert(sheetText, plan.sheets.size());
+            plan.sheets.push_back({std::size_t(sheet), {}});
+        }
+        biff8::SheetRows &rows = plan.sheets[*at];
+        biff8::RowPlacement placement;
+        placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
+        if (placement.target > 0xFFFF)
+            throw CoreError(QStringLiteral("The worksheet %1 has more employees than an Excel 97-2003 "
+                                           "worksheet holds").arg(sheetText));
+        const QPair<QString, int> key{sheetText, rec.field(Field::RowNumber).toInt()};
+        const auto from = loadedAt.constFind(key);
+        const TSepRec *original = &none;
+        // A line names its row once; a second line naming it (made by hand) gets a row of its own.
+        if (from != loadedAt.cend() && !used.value(key)) {
+            used.insert(key, true);
+            placement.source = key.second - 1;
+            SplitRec(loadedRecords.at(*from), RecordSeparator, loaded);
+            original = &loaded;
+        }
+        placement.changes = changedCells(rec, *original);
+        rows.rows.push_back(std::move(placement));
+        ++plan.employees;
+    }
+    // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
+    std::erase_if(plan.sheets, [](const biff8::SheetRows &s) {
+        return std::all_of(s.rows.begin(), s.rows.end(), [](const biff8::RowPlacement &p) {
+            return p.source == std::int64_t(p.target) && p.changes.empty();
+        });
+    });
+    return plan;
+}
+
+QByteArray toByteArray(const std::vector<std::uint8_t> &bytes)
+{
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+}
+
+struct CompoundRewrite {
+    QByteArray bytes;
+    int worksheets = 0;
+};
+
+// The compound file with its workbook stream rewritten and every other stream and storage copied;
+// nothing when the workbook stream is not BIFF8 (an Excel 5/95 "Book") or cannot be rewritten.
+std::optional<CompoundRewrite> rewriteCompoundFile(const QByteArray &file, const Plan &plan)
+{
+    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(file.constData()),
+                                             std::size_t(file.size()));
+    const CompoundFile compound(std::make_shared<MemoryByteSource>(view));
+    const std::vector<CompoundElement> elements = compound.elements();
+    std::vector<std::vector<std::uint8_t>> streams(elements.size());
+    std::optional<std::size_t> workbook;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const CompoundElement &e = elements[i];
+        if (e.isStorage)
+            continue;
+        auto stream = compound.openElement(e.entryId);
+        streams[i].resize(std::size_t(stream->size()));
+        streams[i].resize(stream->read(streams[i].data(), streams[i].size()));
+        if (e.parent < 0 && cfb::foldName(e.name) == u"WORKBOOK" && !workbook)
+            workbook = i;
+    }
+    if (!workbook || !biff8::isBiff8WorkbookStream(streams[*workbook]))
+        return std::nullopt;
+
+    std::vector<std::uint8_t> rewritten;
+    try {
+        rewritten = biff8::rewriteWorkbookStream(streams[*workbook], plan.sheets);
+    } catch (const SheetsError &) {
+        return std::nullopt;
+    }
+    CompoundRewrite result;
+    std::vector<cfb::TreeEntry> entries;
+    entries.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const CompoundElement &e = elements[i];
+        cfb::TreeEntry entry;
+        entry.name = e.name;
+        entry.isStorage = e.isStorage;
+        entry.parent = e.parent;
+        entry.data = i == *workbook ? std::span<const std::uint8_t>(rewritten) : std::span<const std::uint8_t>(streams[i]);
+        entry.classId = e.classId;
+        entry.stateBits = e.stateBits;
+        entry.created = e.created;
+        entry.modified = e.modified;
+        entries.push_back(std::move(entry));
+    }
+    const CompoundElement root = compound.root();
+    result.bytes = toByteArray(cfb::writeCompoundFile(cfb::RootEntry{root.classId, root.modified}, entries));
+    result.worksheets = int(biff8::sheetCount(rewritten));
+    return result;
+}
+
+bool isCompoundFile(const QByteArray &bytes)
+{
+    static const QByteArray signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    return bytes.startsWith(signature);
+}
+
+} // namespace
+
+QString SaveReport::message() const
+{
+    QString text = QStringLiteral("Записано в «%1»: сотрудников — %2, листов — %3.")
+                       .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets));
+    if (converted)
+        text += QStringLiteral(" Файл преобразован в формат Excel 97-2003.");
+    return text;
+}
+
+SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
+                                   const std::vector<SheetEntry> &sheets, int planningYear)
+{
+    SavedWorkbook saved;
+    try {
+        const Plan plan = planRows(source.loadedRecords, records);
+        saved.report.employees = plan.employees;
+        if (!source.bytes.isEmpty() && isCompoundFile(source.bytes)) {
+            if (std::optional<CompoundRewrite> rewrite = rewriteCompoundFile(source.bytes, plan)) {
+                saved.bytes = std::move(rewrite->bytes);
+                saved.report.worksheets = rewrite->worksheets;
+                return saved;
+            }
+        }
+        if (!source.bytes.isEmpty()) {
+            ConvertedWorkbook converted = ConvertWorkbook(source.bytes, plan.sheets);
+            saved.bytes = std::move(converted.bytes);
+            saved.report.worksheets = converted.worksheets;
+            saved.report.converted = true;
+            return saved;
+        }
+    } catch (const CoreError &) {
+        throw;
+    } catch (const std::exception &error) {
+        throw CoreError(QString::fromUtf8(error.what()));
+    }
+    // Nothing was loaded from a file: the schedule in a workbook of its own.
+    saved.bytes = ScheduleXls(records, sheets, planningYear);
+    saved.report.worksheets = int(sheets.size());
+    return saved;
+}
+
+SaveReport SaveWorkbook(const QString &target, const QStringList &protectedFiles,
+                        const WorkbookSource &source, const QStringList &records,
+                        const std::vector<SheetEntry> &sheets, int planningYear)
+{
+    CheckSaveTarget(target, protectedFiles);
+    SavedWorkbook saved = ScheduleIntoWorkbook(source, records, sheets, planningYear);
+    WriteFileAtomically(target, saved.bytes);
+    saved.report.target = target;
+    return saved.report;
+}

@@ -1,0 +1,41 @@
+// Saving the schedule into a copy of the loaded workbook. The workbook is written back as the
+// user had it; only the employee rows change: from row 5 they follow the list's order, each row
+// moving with its employee, and the cells the schedule owns (order number, days, periods, kinds,
+// and columns 2 to 4 where a line changed them) take the line's values. An Excel 97-2003 file is
+// rewritten record by record; an older one is converted to Excel 97-2003.
+#pragma once
+
+#include "workbook_loader.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What a save wrote, for its confirmation.
+struct SaveReport {
+    QString target;
+    int employees = 0;
+    int worksheets = 0;
+    bool converted = false;  // the source was not an Excel 97-2003 workbook and was converted
+
+    // "Записано в «график.xls»: сотрудников — 27, листов — 5." and, for a converted file, a
+    // sentence that says so.
+    QString message() const;
+};
+
+struct SavedWorkbook {
+    QByteArray bytes;
+    SaveReport report;  // without its target
+};
+
+// The saved workbook's bytes. Without source bytes (nothing loaded from a file) the schedule is
+// laid out in a workbook of its own (ScheduleWorkbook). Throws CoreError with the writer's
+// message when the result cannot be written.
+SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
+                                   const std::vector<SheetEntry> &sheets, int planningYear);
+
+// ScheduleIntoWorkbook written to target atomically, after CheckSaveTarget's refusals.
+SaveReport SaveWorkbook(const QString &target, const QStringList &protectedFiles,
+                        const WorkbookSource &source, const QStringList &records,
+                        const std::vector<SheetEntry> &sheets, int planningYear);

@@ -1,0 +1,52 @@
+// Rewrites the workbook stream of an Excel 97-2003 file (BIFF8) record by record: every record
+// is copied as it stands except the cells of the rows a caller places anew, the shared string
+// table their new texts join, and the records that point into the stream (BOUNDSHEET, INDEX,
+// DBCELL, EXTSST) or describe the cell table (ROW, DIMENSIONS).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace biff8 {
+
+// A cell's new content. It keeps the format of the cell it replaces; an empty cell
+// (Blank) stays as a formatted blank where the source had a cell, and is left out otherwise.
+struct CellChange {
+    enum class Kind : std::uint8_t { Blank, Text, Number };
+    std::uint16_t column = 0;
+    Kind kind = Kind::Blank;
+    std::u16string text;
+    double number = 0;
+};
+
+// Row target (from 0) takes every cell, the height and the format of the source's row source
+// (none when -1), then the changes. A source row that is placed elsewhere and not itself
+// a target is left empty.
+struct RowPlacement {
+    std::uint32_t target = 0;
+    std::int64_t source = -1;
+    std::vector<CellChange> changes;
+};
+
+struct SheetRows {
+    std::size_t sheet = 0;  // the sheet's position among the workbook's BOUNDSHEET records
+    std::vector<RowPlacement> rows;
+};
+
+// True when the stream begins with the BOF of BIFF8 workbook globals.
+bool isBiff8WorkbookStream(std::span<const std::uint8_t> stream);
+
+// The number of BOUNDSHEET records of the stream's globals (its worksheets, chart sheets and
+// macro sheets).
+std::size_t sheetCount(std::span<const std::uint8_t> stream);
+
+// The new stream, padded to the compound file's mini-stream cutoff. A formula that a move or a
+// change would cut off from the shared formula or array it belongs to is written as its last
+// result. Throws SheetsError when the stream is not BIFF8 globals followed by the sheets its
+// BOUNDSHEET records point at, or a sheet named in sheets does not exist.
+std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> stream,
+                                                std::span<const SheetRows> sheets);
+
+}

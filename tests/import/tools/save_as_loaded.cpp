@@ -1,0 +1,30 @@
+// Test tool: `save_as_loaded WORKBOOK OUT` saves the schedule of a workbook as it was loaded,
+// without recalculating it, so the checks of the save also cover workbooks that are not
+// schedules the recalculation accepts (the reader fixtures).
+#include "core_error.h"
+#include "workbook_loader.h"
+#include "workbook_save.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fputs("usage: save_as_loaded WORKBOOK OUT\n", stderr);
+        return 2;
+    }
+    try {
+        const LoadResult loaded = LoadWorkbook(args.at(1));
+        SaveWorkbook(args.at(2), {loaded.SrcPath, loaded.WorkPath}, loaded.source, loaded.records,
+                     loaded.sheets, 2013);
+    } catch (const CoreError &error) {
+        std::fprintf(stderr, "%s\n", error.message().toUtf8().constData());
+        return 1;
+    }
+    return 0;
+}
