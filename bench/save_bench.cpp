@@ -2,6 +2,7 @@
 // five periods) as the bytes of an Excel 97-2003 file, and written to disk.
 #include "schedule_export.h"
 #include "text_conversions.h"
+#include "workbook_save.h"
 
 #include <QTemporaryDir>
 
@@ -94,5 +95,46 @@ void BM_SaveSchedule(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveSchedule)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// The save as the user meets it: the schedule written into the loaded 65,536-employee workbook,
+// every employee's periods changed and every worksheet's first two employees exchanged, so every
+// row is rewritten and new texts join the string table.
+void BM_SaveIntoWorkbook(benchmark::State &state)
+{
+    const Schedule s = schedule(int(state.range(0)));
+    const WorkbookSource source{ScheduleXls(s.records, s.sheets, 2013), s.records};
+    QStringList edited = s.records;
+    for (qsizetype i = 0; i < edited.size(); ++i) {
+        QStringList fields = edited[i].split(QChar(u'~'));
+        if (fields.at(1) == QStringLiteral("0"))
+            continue;
+        fields[13] = QStringLiteral("01.02.2013-14.02.2013");
+        edited[i] = fields.join(QChar(u'~'));
+    }
+    for (qsizetype i = 0; i + 2 < edited.size(); i += PerSheet + 1)
+        edited.swapItemsAt(i + 1, i + 2);
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const SavedWorkbook saved = ScheduleIntoWorkbook(source, edited, s.sheets, 2013);
+        bytes = saved.bytes.size();
+        benchmark::DoNotOptimize(saved.bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["file_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_SaveIntoWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// The same, written to disk as the save button does.
+void BM_SaveWorkbook(benchmark::State &state)
+{
+    const Schedule s = schedule(int(state.range(0)));
+    const WorkbookSource source{ScheduleXls(s.records, s.sheets, 2013), s.records};
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
+    for (auto _ : state)
+        SaveWorkbook(target, {}, source, s.records, s.sheets, 2013);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
 
 } // namespace

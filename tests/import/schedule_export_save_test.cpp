@@ -6,6 +6,7 @@
 #include "core_error.h"
 #include "load_xls.h"
 #include "schedule_export.h"
+#include "workbook_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +110,7 @@ TEST(WriteFileAtomically, AFailureLeavesTheFileAsItWasAndSaysWhy)
     }
 }
 
-TEST(SaveSchedule, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
+TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("график.xls"));
@@ -123,11 +124,12 @@ TEST(SaveSchedule, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
 
     const LoadResult loaded = LoadXLS(source);
     const QByteArray original = readAll(source);
+    const WorkbookSource kept{original, loaded.records};
     for (const QString &target : {source, workingCopy, symlink, hardLink,
                                   dir.path() + QStringLiteral("/./график.xls")}) {
         SCOPED_TRACE(target.toStdString());
         const QString message = errorOf(
-            [&] { SaveSchedule(target, {source, workingCopy}, loaded.records, loaded.sheets, 2013); });
+            [&] { SaveWorkbook(target, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013); });
         EXPECT_EQ(message, QStringLiteral("The schedule is not saved over \"%1\": it is the loaded "
                                           "workbook or its working copy")
                                .arg(target));
@@ -136,8 +138,8 @@ TEST(SaveSchedule, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     EXPECT_EQ(readAll(workingCopy), original);
 
     const QString beside = dir.filePath(QStringLiteral("график_расчет.xls"));
-    SaveSchedule(beside, {source, workingCopy}, loaded.records, loaded.sheets, 2013);
-    EXPECT_EQ(LoadXLS(beside).sheets.size(), loaded.sheets.size());
+    SaveWorkbook(beside, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013);
+    EXPECT_EQ(LoadXLS(beside).records, loaded.records);
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+// Saving the schedule into the loaded workbook: what the user did not change comes back as it
+// was, rows move with their employees, and the file holds together (string table, compound file,
+// the second save of a saved file).
+#include "qstring_printer.h"
+#include "cell_dump.h"
+#include "compound_file.h"
+#include "excel_reader.h"
+#include "load_xls.h"
+#include "record_fields.h"
+#include "record_lines.h"
+#include "sep_rec.h"
+#include "workbook_save.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const QString sampleWorkbook = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<std::uint8_t> bytesOf(const QByteArray &bytes) { return {bytes.begin(), bytes.end()}; }
+
+struct Loaded {
+    LoadResult result;
+    WorkbookSource source;
+};
+
+Loaded loadBytes(const QByteArray &bytes)
+{
+    TMSExcel reader;
+    reader.LoadFromMemory(bytesOf(bytes));
+    Loaded loaded{LoadSheets(reader.Sheets), {}};
+    loaded.source = {bytes, loaded.result.records};
+    return loaded;
+}
+
+std::unique_ptr<TMSExcel> read(const QByteArray &bytes)
+{
+    auto reader = std::make_unique<TMSExcel>();
+    reader->LoadFromMemory(bytesOf(bytes));
+    return reader;
+}
+
+std::string dump(const QByteArray &bytes)
+{
+    std::ostringstream out;
+    DumpCells(read(bytes)->Sheets, out);
+    return out.str();
+}
+
+QByteArray save(const Loaded &loaded, const QStringList &records)
+{
+    return ScheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013).bytes;
+}
+
+QString setField(const QString &line, int field, const QString &value)
+{
+    TSepRec rec;
+    SplitRec(line, RecordSeparator, rec);
+    rec.Items[field] = value;
+    QStringList fields;
+    for (int f = 1; f <= Field::LastField; ++f)
+        fields.append(rec.field(f));
+    return fields.join(RecordSeparator) + RecordSeparator;
+}
+
+QString cellText(const TMSExcel &reader, int sheet, int row, int column)
+{
+    return QString::fromStdString(FormatCellValue(reader.Sheets.Sheet(sheet).Cells.GetCell(column, row)));
+}
+
+TEST(SaveIntoWorkbook, UnchangedWorkbookKeepsEveryCellAndSavesToItselfAgain)
+{
+    const Loaded loaded = loadBytes(readAll(sampleWorkbook));
+    const QByteArray saved = save(loaded, loaded.result.records);
+    EXPECT_EQ(dump(saved), dump(loaded.source.bytes));
+    EXPECT_EQ(save(loadBytes(saved), loadBytes(saved).result.records), saved);
+
+    // Every stream beside the workbook is copied as it was, under its name.
+    const CompoundFile before(makeMemorySource(bytesOf(loaded.source.bytes)));
+    const CompoundFile after(makeMemorySource(bytesOf(saved)));
+    std::vector<std::u16string> names;
+    for (const CompoundElement &e : before.elements()) {
+        names.push_back(e.name);
+        if (e.isStorage || e.name == u"Workbook")
+            continue;
+        auto a = before.openStream(e.name);
+        auto b = after.openStream(e.name);
+        ASSERT_TRUE(b) << std::string(e.name.begin(), e.name.end());
+        std::vector<std::uint8_t> x(a->size()), y(b->size());
+        a->read(x.data(), x.size());
+        b->read(y.data(), y.size());
+        EXPECT_EQ(x, y);
+    }
+    std::vector<std::u16string> savedNames;
+    for (const CompoundElement &e : after.elements())
+        savedNames.push_back(e.name);
+    EXPECT_EQ(savedNames, names);
+}
+
+TEST(SaveIntoWorkbook, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
+{
+    const Loaded loaded = loadBytes(readAll(sampleWorkbook));
+    QStringList records = loaded.result.records;
+    // The first worksheet's first two employees exchanged as the list's move does, and the
+    // second one's periods planned anew.
+    const qsizetype first = 1;
+    records.swapItemsAt(first, first + 1);
+    records[first] = setField(records[first], Field::OrderNumber, QStringLiteral("1"));
+    records[first + 1] = setField(records[first + 1], Field::OrderNumber, QStringLiteral("2"));
+    records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2013-28.03.2013"));
+    records[first + 1] = setField(records[first + 1], Field::kind(2), QString());
+    records[first + 1] = setField(records[first + 1], Field::kind(3), QStringLiteral("Стаж"));
+
+    const auto source = read(loaded.source.bytes);
+    const auto saved = read(save(loaded, records));
+    const TSpreadSheetCells &cells = saved->Sheets.Sheet(0).Cells;
+    ASSERT_EQ(cells.RowCount, source->Sheets.Sheet(0).Cells.RowCount);
+    for (int column = 0; column < 12; ++column) {
+        SCOPED_TRACE(column);
+        if (column == 0 || column == 4 || column == 5 || column == 9)
+            continue;
+        EXPECT_EQ(cellText(*saved, 0, 4, column), cellText(*source, 0, 5, column));
+        EXPECT_EQ(cellText(*saved, 0, 5, column), cellText(*source, 0, 4, column));
+    }
+    EXPECT_EQ(cellText(*saved, 0, 4, 0), QStringLiteral("1"));
+    EXPECT_EQ(cellText(*saved, 0, 5, 0), QStringLiteral("2"));
+    EXPECT_EQ(cellText(*saved, 0, 5, 5), QStringLiteral("01.03.2013-28.03.2013 15.07.2013-21.07.2013"));
+    // An empty kind between two others keeps its place through the gap of blanks.
+    EXPECT_EQ(cellText(*saved, 0, 5, 9), QStringLiteral("Основной         Стаж"));
+    EXPECT_EQ(cellText(*saved, 0, 4, 5), cellText(*source, 0, 5, 5));
+    // The rows below and every other worksheet stay as they were.
+    for (int row = 6; row < cells.RowCount; ++row)
+        for (int column = 0; column < 10; ++column)
+            EXPECT_EQ(cellText(*saved, 0, row, column), cellText(*source, 0, row, column));
+    for (int s = 1; s < saved->Sheets.Count(); ++s)
+        EXPECT_EQ(saved->Sheets.Sheet(s).Cells.RowCount, source->Sheets.Sheet(s).Cells.RowCount);
+
+    const QStringList reloaded = loadBytes(save(loaded, records)).result.records;
+    EXPECT_EQ(reloaded.size(), records.size());
+}
+
+TEST(SaveIntoWorkbook, NewTextsLongerThanOneRecordGoThroughContinueRecords)
+{
+    const Loaded loaded = loadBytes(readAll(sampleWorkbook));
+    QStringList records = loaded.result.records;
+    TSepRec rec;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        SplitRec(records[i], RecordSeparator, rec);
+        if (IsHeaderLine(rec))
+            continue;
+        // Latin and Cyrillic texts of 3000 characters, so records split in both forms.
+        const QChar letter = i % 2 ? QChar(u'ж') : QChar(u'q');
+        records[i] = setField(records[i], Field::Position, QString(3000, letter) + QString::number(i));
+    }
+    const QByteArray bytes = save(loaded, records);
+    const QStringList back = loadBytes(bytes).result.records;
+    ASSERT_EQ(back.size(), records.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        TSepRec a, b;
+        SplitRec(records[i], RecordSeparator, a);
+        SplitRec(back[i], RecordSeparator, b);
+        EXPECT_EQ(b.field(Field::Position), a.field(Field::Position)) << i;
+    }
+}
+
+TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
+{
+    for (const char *name : {"gnumeric_biff7.xls", "sheetjs_biff5.xls", "sheetjs_biff4.xls", "sheetjs_biff2.xls"}) {
+        SCOPED_TRACE(name);
+        const QByteArray original = readAll(QStringLiteral(OTPUSK_TEST_DATA "/reader/") + QLatin1String(name));
+        const Loaded loaded = loadBytes(original);
+        const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, loaded.result.records,
+                                                         loaded.result.sheets, 2013);
+        EXPECT_TRUE(saved.report.converted);
+        EXPECT_EQ(read(saved.bytes)->Version, evExcel8);
+        // BIFF2's integer cells have no BIFF8 record of their own: they come back as numbers.
+        std::string expected = dump(original);
+        for (std::size_t at = expected.find("ictInteger"); at != std::string::npos; at = expected.find("ictInteger", at))
+            expected.replace(at, 10, "ictDecimal");
+        EXPECT_EQ(dump(saved.bytes), expected);
+        EXPECT_TRUE(saved.report.message().endsWith(QStringLiteral("Файл преобразован в формат Excel 97-2003.")));
+    }
+}
+
+TEST(SaveIntoWorkbook, ConfirmationNamesTheFileTheEmployeesAndTheWorksheets)
+{
+    const Loaded loaded = loadBytes(readAll(sampleWorkbook));
+    SaveReport report = ScheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013).report;
+    report.target = QStringLiteral("/tmp/график_расчет.xls");
+    EXPECT_FALSE(report.converted);
+    EXPECT_EQ(report.message(), QStringLiteral("Записано в «график_расчет.xls»: сотрудников — %1, листов — 5.")
+                                    .arg(loaded.result.records.size() - 4));
+}
+
+} // namespace
