@@ -1,10 +1,15 @@
 #include "schedule_conversion.h"
 
 #include "cell_store.h"
-#include "excel_reader.h"
+#include "custom_ms_excel.h"
+#include "workbook_reader.h"
 #include "xls_writer.h"
 
+#include "byte_source.h"
+#include "sheets_error.h"
+
 #include <algorithm>
+#include <memory>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +24,7 @@ constexpr std::uint16_t BoldWeight = 700;
 struct FontCollector {
     std::vector<bool> bold;
 
-    void take(const TMSExcel &reader, const TBIFFRecordHeader &header, std::span<const std::uint8_t> data)
+    void take(const TCustomMSExcel &reader, const TBIFFRecordHeader &header, std::span<const std::uint8_t> data)
     {
         if (header.RecordNumber != FontRecord && header.RecordNumber != Biff34FontRecord)
             return;
@@ -38,7 +43,7 @@ struct FontCollector {
 
 class FormatTable {
 public:
-    FormatTable(const TMSExcel &reader, const FontCollector &fonts, xls::Workbook &book)
+    FormatTable(const TCustomMSExcel &reader, const FontCollector &fonts, xls::Workbook &book)
         : m_reader(reader), m_fonts(fonts), m_book(book) {}
 
     // The workbook format of a reader XF, -1 for the plain one.
@@ -77,7 +82,7 @@ public:
     }
 
 private:
-    const TMSExcel &m_reader;
+    const TCustomMSExcel &m_reader;
     const FontCollector &m_fonts;
     xls::Workbook &m_book;
     std::unordered_map<std::int32_t, std::int32_t> m_byXf;
@@ -172,12 +177,17 @@ void placeRows(xls::Worksheet &sheet, const biff8::SheetRows &edit)
 
 ConvertedWorkbook ConvertWorkbook(const QByteArray &source, const std::vector<biff8::SheetRows> &rows)
 {
-    TMSExcel reader;
+    const auto bytes = makeMemorySource(std::vector<std::uint8_t>(source.begin(), source.end()));
+    const std::unique_ptr<TSpreadSheetFile> file = makeWorkbookReader(detectWorkbookFormat(*bytes));
+    auto *excel = dynamic_cast<TCustomMSExcel *>(file.get());
+    if (!excel)
+        throw SheetsError("The workbook's format cannot be converted");
+    TCustomMSExcel &reader = *excel;
     FontCollector fonts;
     reader.OnRecord = [&](TCustomSpreadSheetFile &, const TBIFFRecordHeader &header, std::span<const std::uint8_t> data) {
         fonts.take(reader, header, data);
     };
-    reader.LoadFromMemory(std::vector<std::uint8_t>(source.begin(), source.end()));
+    reader.LoadFromSource(bytes);
 
     xls::Workbook book;
     FormatTable formats(reader, fonts, book);
@@ -209,7 +219,7 @@ ConvertedWorkbook ConvertWorkbook(const QByteArray &source, const std::vector<bi
         if (edit.sheet < book.sheets.size())
             placeRows(book.sheets[edit.sheet], edit);
 
-    const std::vector<std::uint8_t> bytes = xls::writeXls(book);
-    return {QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())),
+    const std::vector<std::uint8_t> written = xls::writeXls(book);
+    return {QByteArray(reinterpret_cast<const char *>(written.data()), qsizetype(written.size())),
             int(book.sheets.size())};
 }

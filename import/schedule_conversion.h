@@ -1,5 +1,5 @@
-// The save of a workbook older than Excel 97-2003 (BIFF2 to BIFF5, or anything our reader reads
-// but the record-level rewrite cannot keep): every sheet and every cell value the reader finds,
+// The save of a workbook that is not an Excel 97-2003 one (BIFF2 to BIFF5, Excel 2007, or an
+// Excel 97-2003 file whose records the rewrite cannot keep): every sheet and every cell value the reader finds,
 // with their number formats, bold fonts and column widths, written as an Excel 97-2003 workbook
 // with the schedule's rows placed and changed as for a rewrite.
 #pragma once
