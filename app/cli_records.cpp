@@ -6,14 +6,29 @@
 #include "core_error.h"
 #include "recalc_all.h"
 
+#include <cstdio>
+
 namespace Cli {
 
 namespace {
 
+// A schedule may run to a hundred thousand lines: they are converted and written in one block.
 void printRecords(const QStringList &records)
 {
+    qsizetype length = 0;
     for (const QString &line : records)
-        printLine(line);
+        length += line.size() + 1;
+    QString text;
+    text.reserve(length);
+    for (const QString &line : records) {
+        text += line;
+        text += QLatin1Char('\n');
+    }
+    const QByteArray bytes = text.toUtf8();
+    text.clear();
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
+        || std::fflush(stdout) != 0)
+        throw CoreError(QStringLiteral("Cannot write standard output"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core_error.h"
 
 #include <QFile>
+#include <QStringTokenizer>
 
 namespace Cli {
 
@@ -17,14 +18,21 @@ LoadResult loadWorkbook(const QString &path)
 
 namespace {
 
+// A schedule may run to a hundred thousand lines: they are read and converted in one block, and
+// cut without a second copy of the text.
 QStringList standardInputLines()
 {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         throw CoreError(QStringLiteral("Cannot read standard input"));
-    QString text = QString::fromUtf8(in.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
+    const QString text = QString::fromUtf8(in.readAll());
+    QStringList lines;
+    lines.reserve(text.count(QLatin1Char('\n')) + 1);
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        lines.append(line.toString());
+    }
     // The newline that ends the last line does not start another one.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -13,19 +13,27 @@ int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &
 {
     if (!ProductionCalendar::hasDay(startDay))
         return 0;
+    // The count is read on the first day examined, after that day has been marked.
+    if (calendar.DayKinds[startDay] != DayKind::Holiday)
+        marks[startDay][period] = 1;
+    return ScanPeriod(calendar, startDay, StrToInt(dayCountText), marks, period);
+}
+
+int ScanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, TPeriodMarks &marks,
+               int period)
+{
+    if (!ProductionCalendar::hasDay(startDay))
+        return 0;
     // 367 days at most, and the tables end at day 732: a period that would run past it is left
     // uncomputed like one that 367 days cannot complete.
     const int lastDay = std::min(startDay + 366, ProductionCalendar::DayCount);
     int counted = 0;
-    int wanted = 0;
     for (int day = startDay; day <= lastDay; ++day) {
         if (calendar.DayKinds[day] != DayKind::Holiday) {
             marks[day][period] = 1;
             ++counted;
         }
-        if (day == startDay)
-            wanted = StrToInt(dayCountText);
-        if (counted >= wanted)
+        if (counted >= dayCount)
             return day;
     }
     return 0;

@@ -22,6 +22,9 @@ using TPeriodMarks = std::array<std::array<int, 6>, ProductionCalendar::DayCount
 // the end, or 0 when none is found; a start outside 1..732 examines nothing and returns 0.
 int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
                TPeriodMarks &marks, int period);
+// The same with the day count already read.
+int ScanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, TPeriodMarks &marks,
+               int period);
 
 class PeriodComputation {
 public:

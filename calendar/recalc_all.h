@@ -1,5 +1,6 @@
 // CalkDoc: recalculates every period of every employee line of the record list in place,
-// against the calendar of the planning year; periods before the year get the mark "W".
+// against the calendar of the planning year; a line with a period before the year gets the mark
+// "W", and one without loses it, so the lines depend only on the year computed last.
 #pragma once
 
 #include "period_computation.h"
@@ -17,7 +18,8 @@ struct RecalcScratch {
 
 // The calendar must already be built for the planning year (a rebuild for the same year gives the
 // same table, so it is not rebuilt per line; see CalendarCache). Header lines are left as they are.
-// A period that cannot be completed within the calendar (367 days, or the end of the tables at day
+// A line with a period before the year keeps a line count of all its day counts, so its list row
+// still shows every period. A period that cannot be completed within the calendar (367 days, or the end of the tables at day
 // 732) keeps its text. A conversion error ends the line it is met in: the line keeps what was
 // already rewritten. Without `failures` it throws CoreError there and the later lines keep their old
 // text; with it, the line and the message are added to it and the run goes on with the next line.

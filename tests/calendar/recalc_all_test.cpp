@@ -53,7 +53,8 @@ TEST(CalkDoc, RewritesEachLineByItsPeriods)
                            {Field::period(3), "18.02.2013-25.02.2013"},
                            {Field::kind(1), "Основной"},
                            {Field::LineCount, "3"}})},
-        {"before the year: mark W and line count 0", before, rewritten(before, {{Field::Mark, "W"}, {Field::LineCount, "0"}})},
+        {"before the year: mark W, the row keeps room for its periods", before,
+         rewritten(before, {{Field::Mark, "W"}, {Field::LineCount, "1"}})},
         {"before the year, then in it", beforeThenIn,
          rewritten(beforeThenIn, {{Field::Mark, "W"}, {Field::LineCount, "2"}, {Field::period(2), "18.02.2013-25.02.2013"}})},
         {"only one of days and period, or blanks", halfFilled, halfFilled},
@@ -75,6 +76,38 @@ TEST(CalkDoc, RewritesEachLineByItsPeriods)
     ASSERT_EQ(result.size(), expected.size());
     for (qsizetype i = 0; i < result.size(); ++i)
         EXPECT_EQ(result.at(i), expected.at(i)) << cases[i].name;
+}
+
+// Another planning year and back must give the lines that never leaving it gives: the mark before
+// the year is set for the year computed, not kept from an earlier one.
+TEST(CalkDoc, AnotherYearAndBackGivesTheLinesOfTheYearAlone)
+{
+    static const ProductionCalendar calendar2014 = [] {
+        ProductionCalendar built;
+        const CalendarDocuments documents;
+        built.Calend_Dni(2014, documents.document(2014));
+        return built;
+    }();
+    const QStringList loaded{
+        QStringLiteral("0~0~Отдел~9"),
+        employeeLine({{"28", "01.05.2013-31.05.2013", ""}, {"14", "10.06.2013", "Дополн"}, {"3", "01.11.2013", ""}}, "3"),
+        employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"7", "18.02.2013", ""}}),
+        employeeLine({{"14", "10.03.2014", ""}}),
+        employeeLine({{"28", "", ""}}),
+    };
+    QStringList thereAndBack = loaded;
+    RecalcScratch scratch;
+    CalkDoc(thereAndBack, calendar2014, scratch);
+    // In 2014 the three-period line is before the year as a whole: marked, and still three rows high.
+    EXPECT_EQ(SplitRec(thereAndBack.at(1)).field(Field::Mark), "W");
+    EXPECT_EQ(SplitRec(thereAndBack.at(1)).field(Field::LineCount), "3");
+    EXPECT_EQ(SplitRec(thereAndBack.at(3)).field(Field::Mark), "x");
+    CalkDoc(thereAndBack, calendar2013(), scratch);
+    EXPECT_EQ(thereAndBack, recalculated(loaded));
+
+    // A period moved into the year (on the card, say) takes the mark away at the next run.
+    QStringList moved{rewritten(loaded.at(1), {{Field::Mark, "W"}})};
+    EXPECT_EQ(SplitRec(recalculated(moved).at(0)).field(Field::Mark), "x");
 }
 
 TEST(CalkDoc, EmptyListAndSecondRunChangeNothing)

@@ -67,6 +67,13 @@ TEST_F(CliRecords, RecalcReadsTheSameLinesFromAFileOrFromStandardInput)
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
     EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
     EXPECT_EQ(fromInput.out, fromFile.out);
+    // Another year and back gives what never leaving the year gives.
+    const Outcome there = otpusk({"recalc", "--year", "2014", sample});
+    ASSERT_EQ(there.exitCode, 0) << there.err.toStdString();
+    EXPECT_NE(there.out, fromFile.out);
+    const Outcome back = otpusk({"recalc", "--year", "2013", "-"}, there.out.toUtf8());
+    EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
+    EXPECT_EQ(back.out, fromFile.out);
     // The sample's vacation carried over from 2012 gets the mark; the loaded lines all have "x".
     EXPECT_EQ(records.out.count("~W~"), 0);
     EXPECT_EQ(fromFile.out.count("~W~"), 1);
