@@ -1,5 +1,6 @@
 #include "list_model.h"
 
+#include "line_fields.h"
 #include "record_fields.h"
 #include "text_conversions.h"
 
@@ -34,11 +35,7 @@ int ListModel::columnCount(const QModelIndex &parent) const
 
 int ListModel::lineCountOf(const TSepRec &rec)
 {
-    const QString text = TrimBlanks(rec.field(Field::LineCount));
-    int d = 2;
-    if (!text.isEmpty() && !TryStrToInt(text, d))
-        d = 2;
-    return std::max(d, 2);
+    return ShownLineCount(rec.field(Field::LineCount));
 }
 
 bool ListModel::total(const TSepRec &rec, int &sum, QString &bad)
@@ -67,12 +64,14 @@ QString ListModel::cellText(const TSepRec &rec, int column)
     case ColPersonnel:
         return rec.field(Field::PersonnelNumber);
     case ColName: {
-        if (rec.field(Field::Position).isEmpty())
+        // The name shows whenever there is one: an employee without a position is not anonymous.
+        const QString name = TrimBlanks(rec.field(Field::FullName));
+        const QString position = TrimBlanks(rec.field(Field::Position));
+        if (name.isEmpty() && position.isEmpty())
             return {};
         const int d = lineCountOf(rec);
         const QString lead = d == 5 ? LineBreak + LineBreak : (d == 3 || d == 4) ? LineBreak : QString();
-        return lead + TrimBlanks(rec.field(Field::FullName)) + LineBreak
-            + TrimBlanks(rec.field(Field::Position));
+        return position.isEmpty() ? lead + name : lead + name + LineBreak + position;
     }
     case ColPeriods:
         for (int k = 1; k <= Field::MaxPeriods; ++k)
@@ -150,6 +149,22 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
         return int((section == ColName || section == ColKinds ? Qt::AlignLeft : Qt::AlignHCenter)
                    | Qt::AlignVCenter);
     return {};
+}
+
+int ListModel::rowHeight(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return 2 * DefaultRowHeight;
+    const LineFields fields(m_records.at(lineIndex(row)), Field::LineCount);
+    return ShownLineCount(fields.field(Field::LineCount)) * DefaultRowHeight;
+}
+
+void ListModel::rowsChanged(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
 }
 
 void ListModel::linesChanged()

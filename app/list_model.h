@@ -32,8 +32,14 @@ public:
     // Brackets a change of the record list or of the shown worksheet.
     void beginChange() { beginResetModel(); }
     void endChange() { endResetModel(); }
-    // Every shown line may have a new text (reordering, a card commit, recalculation).
+    // Every shown line may have a new text (a card commit, recalculation).
     void linesChanged();
+    // Data rows first..last (from 0) have new texts (reordering).
+    void rowsChanged(int first, int last);
+
+    // The height of data row `row` (from 0): its employee's line count (at least 2) times the
+    // default row height. Read without splitting the whole line, as the list sizes every row.
+    int rowHeight(int row) const;
 
     // The cell texts, from the split of an employee line (line breaks are "\n").
     static int lineCountOf(const TSepRec &rec);    // field 8, at least 2

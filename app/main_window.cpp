@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -100,7 +102,7 @@ TMF::TMF(QWidget *parent) : QWidget(parent)
     showNotice = [this](const QString &message) {
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), message);
     };
-    openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     computation.periodComputed = [this] { UpdateControls(); };
 
     m_documents = std::make_unique<CalendarDocuments>();
@@ -223,7 +225,7 @@ void TMF::buildListPage()
     SG->setWordWrap(true);
     SG->verticalHeader()->hide();
     SG->verticalHeader()->setMinimumSectionSize(ListModel::DefaultRowHeight);
-    SG->verticalHeader()->setDefaultSectionSize(ListModel::DefaultRowHeight);
+    SG->verticalHeader()->setDefaultSectionSize(2 * ListModel::DefaultRowHeight); // the least a data row has
     SG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SG->horizontalHeader()->setFixedHeight(ListModel::DefaultRowHeight);
     SG->horizontalHeader()->setHighlightSections(false);
@@ -401,11 +403,23 @@ void TMF::Lb_Click()
             QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
-    openUrl(QUrl::fromLocalFile(m_aboutDir->filePath(QStringLiteral("about.html"))));
+    openDocument(QUrl::fromLocalFile(m_aboutDir->filePath(QStringLiteral("about.html"))));
 }
 
 void TMF::Lb_FileClick()
 {
     WaitCursor wait;
-    openUrl(QUrl::fromLocalFile(SrcPath));
+    openDocument(QUrl::fromLocalFile(SrcPath));
+}
+
+void TMF::openDocument(const QUrl &url)
+{
+    if (openUrl(url) || !showNotice)
+        return;
+    const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    showNotice(url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()
+                   ? QStringLiteral("Не удалось открыть папку «%1»: не найдена программа для просмотра папок.").arg(what)
+                   : url.fileName().endsWith(QLatin1String(".html"))
+                   ? QStringLiteral("Не удалось открыть «%1»: не найден браузер.").arg(what)
+                   : QStringLiteral("Не удалось открыть «%1»: не найдена программа для таких файлов.").arg(what));
 }

@@ -30,6 +30,7 @@ class QToolButton;
 class CardPage;
 class BackgroundPicture;
 class ListModel;
+class NoticeBar;
 class OverviewPage;
 
 class TMF : public QWidget {
@@ -72,7 +73,8 @@ public:
     void selectRow(int row);
     // Repaints the list after its lines changed (reordering, a card commit, recalculation).
     void listLinesChanged();
-    void sizeListRows();
+    // Data rows first..last (from 0) as high as their lines ask.
+    void sizeListRows(int first, int last);
 
     // ---- the planning year ----
     int planningYear() const { return m_planningYear; }
@@ -110,7 +112,10 @@ public:
     std::function<bool(const QString &question)> confirm;
     std::function<void(const QString &)> showError;
     std::function<void(const QString &)> showNotice;
-    std::function<void(const QUrl &)> openUrl;
+    // Hands a document or an address to the desktop; false when nothing could be started for it.
+    std::function<bool(const QUrl &)> openUrl;
+    // openUrl, telling the user when nothing could open it.
+    void openDocument(const QUrl &url);
 
     // Runs one handler: an exception ends it and its message is shown; none leaves the handler.
     template <class F> void guarded(F &&f);
@@ -146,6 +151,10 @@ public:
     QPushButton *YearOfferAccept = nullptr;
     QToolButton *YearOfferDismiss = nullptr;
     int offeredYear() const { return m_offeredYear; }
+    NoticeBar *RecalcOffer = nullptr;         // "Пересчитать для YYYY" after a change of year
+    NoticeBar *SavedBar = nullptr;            // the saved file, with "Открыть папку"
+    // True while the list's end dates were computed (or loaded) for another year than the chosen one.
+    bool recalcPending() const;
 
     // ---- the overview page (main_window_overview.cpp) ----
     OverviewPage *overviewPage = nullptr;
@@ -209,12 +218,16 @@ private:
     void resizeAfterLoad();
     void offerYearOf(const QStringList &lines);
     void acceptYearOffer();
+    void updateNoticeBars();
+    void openSavedFolder();
     void reportCalendarProblems();
 
     std::unique_ptr<CalendarDocuments> m_documents;
     std::unique_ptr<QTemporaryDir> m_aboutDir;
     int m_planningYear = CalendarDocuments::DefaultYear;
     int m_offeredYear = 0;
+    int m_listYear = 0;          // the year the list was loaded or last recalculated with
+    QString m_savedFile;         // the file the last save wrote, while its bar stands
     bool m_formActivated = false;
     bool m_problemsReported = false;
     bool m_cardFromOverview = false;

@@ -4,6 +4,7 @@
 
 #include "card_page.h"
 #include "check/recalc_report.h"
+#include "line_fields.h"
 #include "list_model.h"
 #include "record_fields.h"
 #include "record_lines.h"
@@ -40,15 +41,29 @@ void TMF::selectRow(int row)
 void TMF::listLinesChanged()
 {
     SGModel->linesChanged();
-    sizeListRows();
+    sizeListRows(0, employeeCount() - 1);
     SG->viewport()->update();
 }
 
-void TMF::sizeListRows()
+void TMF::sizeListRows(int first, int last)
 {
-    // Each row is as many default rows high as its employee has lines (at least two).
-    for (int row = 0; row < employeeCount(); ++row)
-        SG->setRowHeight(row, SGModel->index(row, ListModel::ColName).data(Qt::SizeHintRole).toSize().height());
+    // Each row is as many default rows high as its employee has lines (at least two). Only the
+    // rows whose height changed are touched, and while many are, the header leaves the positions of
+    // the rows before each one alone: recomputed at every call, they made sizing a list cost the
+    // square of its length.
+    QHeaderView *rows = SG->verticalHeader();
+    first = std::max(first, 0);
+    last = std::min(last, employeeCount() - 1);
+    const bool many = last - first >= 16;
+    if (many)
+        rows->setUpdatesEnabled(false);
+    for (int row = first; row <= last; ++row) {
+        const int height = SGModel->rowHeight(row);
+        if (rows->sectionSize(row) != height)
+            rows->resizeSection(row, height);
+    }
+    if (many)
+        rows->setUpdatesEnabled(true);
 }
 
 void TMF::CBSelect()
@@ -60,13 +75,17 @@ void TMF::CBSelect()
     SGModel->beginChange();
     FirstLine = 0;
     LastLine = 0;
-    TSepRec rec;
+    const QString sheetText = QString::number(sheet);
+    LineFields fields;
     for (int i = 0; i < records.size(); ++i) {
-        SplitRec(records.at(i), RecordSeparator, rec);
-        int index = 0;
-        if (!TryStrToInt(rec.field(Field::SheetIndex), index) || index != sheet)
+        fields.split(records.at(i), Field::HeaderMarker);
+        // The usual form of the worksheet's number is compared as it stands; any other (" 2",
+        // "+2") is read as a number.
+        const QStringView index = fields.field(Field::SheetIndex);
+        int number = 0;
+        if (index != sheetText && (!TryStrToInt(index.toString(), number) || number != sheet))
             continue;
-        if (IsHeaderLine(rec))
+        if (fields.isHeaderLine())
             FirstLine = i + 1;
         else
             LastLine = i;
@@ -74,7 +93,7 @@ void TMF::CBSelect()
     SGModel->endChange();
     for (int c = 0; c < ListModel::ColumnCount; ++c)
         SG->setColumnWidth(c, ListModel::ColumnWidths[size_t(c)]);
-    sizeListRows();
+    sizeListRows(0, employeeCount() - 1);
     if (employeeCount() > 0)
         selectRow(1);
     SG->viewport()->update();
@@ -136,7 +155,8 @@ void TMF::moveSelected(int step)
     renumber(records, c, from);
     records[t] = SwapLine;
     renumber(records, t, to);
-    listLinesChanged();
+    SGModel->rowsChanged(std::min(from, to) - 1, std::max(from, to) - 1);
+    sizeListRows(std::min(from, to) - 1, std::max(from, to) - 1);
     selectRow(to);
     UpdateControls();
 }
@@ -154,11 +174,19 @@ void TMF::SB1Click()
 void TMF::CalkDoc()
 {
     WaitCursor wait;
-    // The lines recalculated before a failure keep their new text, so the list shows them anyway.
+    // The lines recalculated before a failure keep their new text, so the list shows them anyway,
+    // with the employee the user was on still selected and in view.
+    const int selected = selectedRow();
     struct Repaint {
         TMF *window;
-        ~Repaint() { window->listLinesChanged(); }
-    } repaint{this};
+        int selected;
+        ~Repaint()
+        {
+            window->listLinesChanged();
+            window->selectRow(selected);
+            window->updateNoticeBars();
+        }
+    } repaint{this, selected};
     TodayDate = clock ? clock() : QDate::currentDate();
     CalYear = TodayDate.year();
     CalMonth = TodayDate.month();
@@ -166,6 +194,7 @@ void TMF::CalkDoc()
     CalYear = m_planningYear;
     ViewStart = QDate(CalYear, 1, 1);
     Calend_Dni();
+    m_listYear = m_planningYear;
     // A line that cannot be computed no longer stops the others: the user learns which and why.
     std::vector<RecalcFailure> failures;
     ::CalkDoc(records, calendar, recalcScratch, &failures);

@@ -1,15 +1,21 @@
 // Loading a workbook through the window: the open dialog, the reading (with a progress indicator
-// for a large workbook), and the new record list, selector and window size once it has been read.
+// on the page that moves while a large workbook is read), and the new record list, selector and
+// window size once it has been read.
 #include "main_window.h"
 
 #include "list_model.h"
+#include "window_look.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProgressDialog>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QProgressBar>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -31,33 +37,101 @@ void TMF::openWorkbook(const QString &path)
     guarded([&] { loadWorkbookFile(path); });
 }
 
+namespace {
+
+// The indicator of a load on the list page: the file's name and a bar that moves with the reading.
+// While it stands the window paints but takes no input, so nothing can touch the record list that
+// is being replaced.
+class LoadIndicator {
+public:
+    LoadIndicator(QWidget *page, const QString &fileName) : m_frame(new QFrame(page))
+    {
+        m_frame->setObjectName(QStringLiteral("loadIndicator"));
+        m_frame->setStyleSheet(QStringLiteral(
+            "#loadIndicator { background: rgb(240, 251, 255); border: 1px solid rgb(120, 150, 200);"
+            " border-radius: 4px; }"));
+        m_frame->setGeometry(234, 210, 480, 64);
+        auto *column = new QVBoxLayout(m_frame);
+        column->setContentsMargins(12, 8, 12, 10);
+        auto *caption = new QLabel(QStringLiteral("Чтение %1").arg(fileName), m_frame);
+        caption->setFont(fontOf(QStringLiteral("Verdana"), 11));
+        m_bar = new QProgressBar(m_frame);
+        m_bar->setRange(0, 1000);
+        m_bar->setTextVisible(false);
+        m_bar->setFixedHeight(14);
+        column->addWidget(caption);
+        column->addWidget(m_bar);
+        m_frame->show();
+        m_frame->raise();
+        m_shown.start();
+        repaint();
+    }
+    ~LoadIndicator() { delete m_frame; }
+    LoadIndicator(const LoadIndicator &) = delete;
+    LoadIndicator &operator=(const LoadIndicator &) = delete;
+
+    // Reading is the most of a load; the lines and the list take the last tenth.
+    void reading(qint64 position, qint64 total)
+    {
+        set(total > 0 ? int(std::clamp<qint64>(position * 900 / total, 0, 900)) : 0);
+    }
+    void set(int value)
+    {
+        if (value == m_bar->value())
+            return;
+        m_bar->setValue(value);
+        // Painting costs time of its own: a few times a second is enough to show it moving.
+        if (m_shown.elapsed() - m_painted >= 40)
+            repaint();
+    }
+
+private:
+    void repaint()
+    {
+        m_painted = m_shown.elapsed();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    QFrame *m_frame;
+    QProgressBar *m_bar = nullptr;
+    QElapsedTimer m_shown;
+    qint64 m_painted = 0;
+};
+
+} // namespace
+
 void TMF::startWith(const QStringList &arguments)
 {
     if (arguments.size() < 2)
         return;
     const QString path = arguments.at(1);
-    QTimer::singleShot(0, this, [this, path] { openWorkbook(path); });
+    // The window is painted first: the load waits until the window system shows it (a second at
+    // most), so a long load starts on a window the user can already see.
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    auto *poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [this, poll, waited, path] {
+        const QWindow *window = windowHandle();
+        if (window && !window->isExposed() && waited->elapsed() < 1000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        repaint();
+        openWorkbook(path);
+    });
+    poll->start();
 }
 
 void TMF::loadWorkbookFile(const QString &path)
 {
     WaitCursor wait;
-    // Shown only when reading takes a while; it keeps the window from taking input meanwhile.
-    std::unique_ptr<QProgressDialog> progress;
-    const auto report = [&](qint64 position, qint64 total) {
-        if (!progress) {
-            progress = std::make_unique<QProgressDialog>(
-                QStringLiteral("Чтение %1").arg(QFileInfo(path).fileName()), QString(), 0, 1000, this);
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(400);
-            progress->setCancelButton(nullptr);
-            progress->setAutoClose(false);
-        }
-        progress->setValue(total > 0 ? int(std::clamp<qint64>(position * 1000 / total, 0, 999)) : 0);
-    };
+    LoadIndicator indicator(TS1, QFileInfo(path).fileName());
+    const auto report = [&indicator](qint64 position, qint64 total) { indicator.reading(position, total); };
     // A workbook that fails to load leaves the one shown before as it was.
     LoadResult result = LoadWorkbook(QFileInfo(path).absoluteFilePath(), report);
-    progress.reset();
+    indicator.set(950);
     commitLoad(std::move(result));
 }
 
@@ -86,6 +160,8 @@ void TMF::commitLoad(LoadResult &&result)
     update();
     UpdateControls();
 
+    m_listYear = m_planningYear;
+    m_savedFile.clear();
     offerYearOf(records);
     if (!result.warnings.isEmpty() && showNotice)
         showNotice(result.warnings.join(QLatin1Char('\n')));

@@ -1,13 +1,16 @@
 // SaveXls, the save button of the list page: the loaded workbook with the schedule as it stands in
-// the list, written to an Excel 97-2003 workbook chosen in a save dialog.
+// the list, written to an Excel 97-2003 workbook chosen in a save dialog, and the bar that confirms it.
 #include "main_window.h"
 
+#include "list_notice_bar.h"
 #include "schedule_export.h"
 #include "workbook_save.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QUrl>
 
 void TMF::SaveXls()
 {
@@ -42,6 +45,16 @@ void TMF::SaveXls()
         report = SaveWorkbook(path, protectedFiles, loadedSource, records, sheets, planningYear());
     }
     lastSave = report;
-    if (showNotice)
-        showNotice(report.message());
+    // The save says where it went on the page, and takes the user there if asked.
+    m_savedFile = QFileInfo(path).absoluteFilePath();
+    SavedBar->offer(report.message(), QStringLiteral("Открыть папку"));
+    SavedBar->text()->setToolTip(m_savedFile);
+    updateNoticeBars();
+}
+
+void TMF::openSavedFolder()
+{
+    if (m_savedFile.isEmpty())
+        return;
+    openDocument(QUrl::fromLocalFile(QFileInfo(m_savedFile).absolutePath()));
 }

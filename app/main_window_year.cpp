@@ -2,6 +2,8 @@
 // year, the choice kept between runs, and the offer to switch when a workbook plans another year.
 #include "main_window.h"
 
+#include "line_fields.h"
+#include "list_notice_bar.h"
 #include "record_fields.h"
 #include "record_lines.h"
 #include "text_conversions.h"
@@ -38,36 +40,57 @@ void TMF::buildYearSelector()
     LbYear->hide();
     CBYear->hide();
 
-    YearOffer = new QFrame(page);
-    YearOffer->setGeometry(84, 480, 787, 20);
-    YearOffer->setStyleSheet(QStringLiteral(
-        "QFrame { background: rgb(255, 248, 214); border: 1px solid rgb(222, 200, 120);"
-        " border-radius: 3px; } QLabel { border: none; background: transparent; }"));
-    auto *row = new QHBoxLayout(YearOffer);
-    row->setContentsMargins(6, 0, 2, 0);
-    row->setSpacing(6);
-    YearOfferText = new QLabel(YearOffer);
-    YearOfferText->setFont(font);
-    YearOfferAccept = new QPushButton(YearOffer);
-    YearOfferAccept->setFont(font);
-    YearOfferAccept->setCursor(Qt::PointingHandCursor);
-    YearOfferAccept->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid rgb(40, 83, 172); border-radius: 3px; padding: 0 8px;"
-        " background: white; color: rgb(40, 83, 172); } QPushButton:hover { background: rgb(230, 240, 255); }"));
-    YearOfferDismiss = new QToolButton(YearOffer);
-    YearOfferDismiss->setText(QStringLiteral("×"));
-    YearOfferDismiss->setAutoRaise(true);
-    YearOfferDismiss->setToolTip(QStringLiteral("Оставить год как есть"));
-    YearOfferDismiss->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
-    row->addWidget(YearOfferText, 1);
-    row->addWidget(YearOfferAccept);
-    row->addWidget(YearOfferDismiss);
-    YearOffer->hide();
-    connect(YearOfferAccept, &QPushButton::clicked, this, [this] { guarded([this] { acceptYearOffer(); }); });
-    connect(YearOfferDismiss, &QToolButton::clicked, this, [this] {
+    // One place below the list holds the page's bars; updateNoticeBars decides which one shows.
+    auto *yearOffer = new NoticeBar(page, QStringLiteral("Оставить год как есть"));
+    YearOffer = yearOffer;
+    YearOfferText = yearOffer->text();
+    YearOfferAccept = yearOffer->action();
+    YearOfferDismiss = yearOffer->dismiss();
+    RecalcOffer = new NoticeBar(page, QStringLiteral("Оставить даты как есть"));
+    SavedBar = new NoticeBar(page, QStringLiteral("Закрыть"));
+    for (NoticeBar *bar : {yearOffer, RecalcOffer, SavedBar})
+        bar->setGeometry(84, 480, 787, 20);
+    connect(yearOffer, &NoticeBar::accepted, this, [this] { guarded([this] { acceptYearOffer(); }); });
+    connect(yearOffer, &NoticeBar::dismissed, this, [this] {
         m_offeredYear = 0;
-        YearOffer->hide();
+        updateNoticeBars();
     });
+    connect(RecalcOffer, &NoticeBar::accepted, this, [this] { guarded([this] { CalkDoc(); }); });
+    connect(RecalcOffer, &NoticeBar::dismissed, this, [this] {
+        m_listYear = m_planningYear;
+        updateNoticeBars();
+    });
+    connect(SavedBar, &NoticeBar::accepted, this, [this] { guarded([this] { openSavedFolder(); }); });
+    connect(SavedBar, &NoticeBar::dismissed, this, [this] {
+        m_savedFile.clear();
+        updateNoticeBars();
+    });
+}
+
+void TMF::updateNoticeBars()
+{
+    // The newest news first: a save just done, then the year the workbook plans, then the end dates
+    // still computed for another year.
+    const bool saved = !m_savedFile.isEmpty();
+    const bool year = !saved && m_offeredYear != 0;
+    const bool recalc = !saved && !year && recalcPending();
+    if (recalc)
+        RecalcOffer->offer(
+            QStringLiteral("Год планирования изменён на %1: даты окончания в списке остались от прежнего года.")
+                .arg(m_planningYear),
+            QStringLiteral("Пересчитать для %1").arg(m_planningYear));
+    SavedBar->setVisible(saved);
+    YearOffer->setVisible(year);
+    RecalcOffer->setVisible(recalc);
+    for (QWidget *bar : {static_cast<QWidget *>(SavedBar), static_cast<QWidget *>(YearOffer),
+                         static_cast<QWidget *>(RecalcOffer)})
+        if (!bar->isHidden())
+            bar->raise();
+}
+
+bool TMF::recalcPending() const
+{
+    return !records.isEmpty() && m_listYear != 0 && m_listYear != m_planningYear;
 }
 
 void TMF::Calend_Dni()
@@ -89,24 +112,26 @@ void TMF::setPlanningYear(int year)
     ViewStart = QDate(year, 1, 1);
     Calend_Dni();
     SG->viewport()->update();
-    // An offer still on show is asked again against the new year (and goes once it is taken).
-    if (!YearOffer->isHidden())
+    // An offer still standing is asked again against the new year (and goes once it is taken).
+    if (m_offeredYear != 0)
         offerYearOf(records);
+    updateNoticeBars();
 }
 
 void TMF::offerYearOf(const QStringList &lines)
 {
     m_offeredYear = 0;
-    YearOffer->hide();
     QMap<int, int> starts;
     int dated = 0;
+    LineFields rec;
     for (const QString &line : lines) {
-        const TSepRec rec = SplitRec(line);
-        if (IsHeaderLine(rec))
+        rec.split(line, Field::period(Field::MaxPeriods));
+        if (rec.isHeaderLine())
             continue;
         for (int k = 1; k <= Field::MaxPeriods; ++k) {
+            const QStringView period = rec.field(Field::period(k));
             QDate start;
-            if (!TryStrToDate(rec.field(Field::period(k)).left(10), start))
+            if (period.isEmpty() || !TryStrToDate(period.left(10).toString(), start))
                 continue;
             ++dated;
             ++starts[start.year()];
@@ -119,11 +144,10 @@ void TMF::offerYearOf(const QStringList &lines)
                 QStringLiteral("Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.")
                     .arg(m_offeredYear).arg(m_planningYear));
             YearOfferAccept->setText(QStringLiteral("Перейти на %1").arg(m_offeredYear));
-            YearOffer->show();
-            YearOffer->raise();
-            return;
+            break;
         }
     }
+    updateNoticeBars();
 }
 
 void TMF::acceptYearOffer()

@@ -6,8 +6,11 @@ personnel number, periods), so the shared string table is as large as a real one
 The content is fixed (seeded), so every run measures the same file. With --xlsx the same
 schedule is written as an Excel 2007 workbook laid out as Excel writes one (shared strings).
 
-Usage: make_schedule_workbook.py [--xlsx] [OUTPUT]
-       (default bench/data/schedule_workbook.xls, or .xlsx with --xlsx)
+With --one-sheet it writes instead the list page's benchmark workbook: 65,000 employees in a single
+department worksheet, as many as a worksheet of the .xls format holds with room to spare.
+
+Usage: make_schedule_workbook.py [--xlsx] [--one-sheet] [OUTPUT]
+       (default bench/data/schedule_workbook.xls, .xlsx with --xlsx; one_sheet_workbook with --one-sheet)
 """
 import datetime
 import random
@@ -127,9 +130,12 @@ class XlsxWriter:
 def main():
     args = sys.argv[1:]
     xlsx = '--xlsx' in args
-    args = [a for a in args if a != '--xlsx']
-    out = Path(args[0]) if args else \
-        Path(__file__).resolve().parent / 'data' / ('schedule_workbook.xlsx' if xlsx else 'schedule_workbook.xls')
+    one_sheet = '--one-sheet' in args
+    args = [a for a in args if a not in ('--xlsx', '--one-sheet')]
+    name = ('one_sheet_workbook' if one_sheet else 'schedule_workbook') + ('.xlsx' if xlsx else '.xls')
+    out = Path(args[0]) if args else Path(__file__).resolve().parent / 'data' / name
+    departments = DEPARTMENTS[:1] if one_sheet else DEPARTMENTS
+    per_sheet = 65000 if one_sheet else EMPLOYEES_PER_SHEET
     out.parent.mkdir(parents=True, exist_ok=True)
     rnd = random.Random(2013)
     surnames = ['Иванов', 'Петров', 'Сидоров', 'Кузнецов', 'Смирнов', 'Попов', 'Волков',
@@ -146,7 +152,7 @@ def main():
     base = datetime.date(2013, 1, 9)
     book = XlsxWriter() if xlsx else XlsWriter()
     employee = 0
-    for title in DEPARTMENTS:
+    for title in departments:
         book.add_sheet(title)
         book.write_row(0, [('text', 'ООО «Тальвиса»')])
         book.write_row(1, [('text', 'ГРАФИК ОТПУСКОВ на 2013 год')])
@@ -155,7 +161,7 @@ def main():
         if title == 'Тальвиса':
             book.write_row(4, [('text', 'Сводка по предприятию')])
             continue
-        for i in range(EMPLOYEES_PER_SHEET):
+        for i in range(per_sheet):
             employee += 1
             r = 4 + i
             days, kinds = splits[rnd.randrange(len(splits))]

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-void LineFields::split(QStringView line)
+void LineFields::split(QStringView line, int upTo)
 {
+    upTo = std::min(upTo, int(Kept));
     bool quoted = false;
     qsizetype start = 0;
     int n = 0;
@@ -19,6 +20,10 @@ void LineFields::split(QStringView line)
             if (++n <= Kept)
                 m_fields[size_t(n)] = line.sliced(start, i - start);
             start = i + 1;
+            if (n == upTo) {
+                m_count = n;
+                return;
+            }
         }
     }
     if (++n <= Kept)

@@ -15,12 +15,13 @@ public:
     static constexpr int Kept = Field::LastField;
 
     LineFields() = default;
-    explicit LineFields(QStringView line) { split(line); }
+    explicit LineFields(QStringView line, int upTo = Kept) { split(line, upTo); }
 
-    // The views stay valid as long as the text `line` views does.
-    void split(QStringView line);
+    // The views stay valid as long as the text `line` views does. With upTo, the cut stops after
+    // that field: the later fields read empty and count() is at most upTo.
+    void split(QStringView line, int upTo = Kept);
 
-    // How many fields the line has (SplitRec's element 0).
+    // How many fields the line has (SplitRec's element 0), when it was cut whole.
     int count() const { return m_count; }
     // Field n (1..Kept), or an empty view when the line has fewer fields.
     QStringView field(int n) const { return n >= 1 && n <= m_count && n <= Kept ? m_fields[size_t(n)] : QStringView(); }

@@ -98,7 +98,10 @@ struct Window {
         w = std::make_unique<TMF>();
         w->showError = [this](const QString &message) { errors << message; };
         w->showNotice = [this](const QString &message) { notices << message; };
-        w->openUrl = [this](const QUrl &url) { opened << url; };
+        w->openUrl = [this](const QUrl &url) {
+            opened << url;
+            return true;
+        };
         w->chooseWorkbook = [this] { return chosen; };
         w->clock = [] { return QDate(2013, 3, 15); };
         if (show) {

@@ -63,20 +63,26 @@ TEST(ListModel, CellTextsOfAnEmployeeLine)
     EXPECT_EQ(ListModel::cellText(rec, ListModel::ColTotal), "21");
 }
 
-TEST(ListModel, NameCellLeadsWithBlankLinesByHeightAndStaysEmptyWithoutPosition)
+TEST(ListModel, NameCellLeadsWithBlankLinesByHeightAndShowsTheNameWithoutAPosition)
 {
     const struct {
         const char *count;
         const char *position;
+        const char *name;
         const char *text;
     } cases[] = {
-        {"2", "Инженер", "Петров Пётр\nИнженер"},   {"3", "Инженер", "\nПетров Пётр\nИнженер"},
-        {"4", "Инженер", "\nПетров Пётр\nИнженер"}, {"5", "Инженер", "\n\nПетров Пётр\nИнженер"},
-        {"2", "", ""},
+        {"2", "Инженер", "Петров Пётр", "Петров Пётр\nИнженер"},
+        {"3", "Инженер", "Петров Пётр", "\nПетров Пётр\nИнженер"},
+        {"4", "Инженер", "Петров Пётр", "\nПетров Пётр\nИнженер"},
+        {"5", "Инженер", "Петров Пётр", "\n\nПетров Пётр\nИнженер"},
+        {"2", "", "Петров Пётр", "Петров Пётр"},
+        {"5", " ", "Петров Пётр", "\n\nПетров Пётр"},
+        {"2", "Инженер", "", "\nИнженер"},
+        {"2", "", " ", ""},
     };
     for (const auto &c : cases) {
         const TSepRec rec = SplitRec(employee({"0", "5", "x", "1", QString::fromUtf8(c.position),
-                                               "Петров Пётр", "77", QString::fromUtf8(c.count)}));
+                                               QString::fromUtf8(c.name), "77", QString::fromUtf8(c.count)}));
         EXPECT_EQ(ListModel::cellText(rec, ListModel::ColName), QString::fromUtf8(c.text)) << c.count;
     }
 }

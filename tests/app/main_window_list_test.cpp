@@ -106,7 +106,7 @@ TEST_F(ListPage, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
     EXPECT_EQ(cell(w, 1, ListModel::ColDays), "28\n14\n\n\n");
     EXPECT_EQ(cell(w, 1, ListModel::ColTotal), "42");
     EXPECT_EQ(cell(w, 2, ListModel::ColDays), "28\n\n\n\n"); // a number cell reads as its digits
-    EXPECT_EQ(cell(w, 4, ListModel::ColName), "");          // no position: the name cell stays empty
+    EXPECT_EQ(cell(w, 4, ListModel::ColName), "Без Должности"); // no position: the name alone
     EXPECT_EQ(cell(w, 4, ListModel::ColPersonnel), "1004");
 
     // Line counts 2, 2, 3, 2 and 5 as loaded.
@@ -161,8 +161,8 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     const QString third = w.records.at(3);
     QTest::mouseClick(w.SB2, Qt::LeftButton);
     EXPECT_EQ(w.selectedRow(), 4);
-    EXPECT_EQ(names(w), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "", "Сидоров Пётр Ильич",
-                                     "Кузнецова Мария"}));
+    EXPECT_EQ(names(w), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
+                                     "Сидоров Пётр Ильич", "Кузнецова Мария"}));
     EXPECT_EQ(field(w, 4, Field::OrderNumber), "4");
     EXPECT_EQ(field(w, 3, Field::OrderNumber), "3");
     EXPECT_EQ(field(w, 4, Field::RowNumber), "7"); // the worksheet row travels with the employee

@@ -1,0 +1,102 @@
+// The window's time to a painted list: from the workbook handed to the window (as the open dialog
+// or the command line hands it) until the list grid has painted its rows, on the offscreen platform.
+// The list page's benchmark workbook is one worksheet of 65,000 employees made by
+// `make_schedule_workbook.py --one-sheet`; compare with `otpusk records` on the same file
+// (bench/list_paint_vs_records.sh does both).
+#include "main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path workbookPath()
+{
+    if (const char *path = std::getenv("OTPUSK_LIST_WORKBOOK"))
+        return path;
+    return std::filesystem::path(__FILE__).parent_path() / "data" / "one_sheet_workbook.xls";
+}
+
+// Counts the paints of the list's viewport.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void waitForPaint(const PaintCounter &counter, int before)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (counter.paints == before && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// A started window, then the workbook loaded into it: the user's path from the open dialog.
+void BM_LoadedListPainted(benchmark::State &state)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(workbookPath(), error)) {
+        state.SkipWithError(("no list workbook at " + workbookPath().string() +
+                             "; make it with bench/make_schedule_workbook.py --one-sheet").c_str());
+        return;
+    }
+    const QString path = QString::fromStdString(workbookPath().string());
+    qint64 rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TMF window;
+        window.showError = [&state](const QString &message) { state.SkipWithError(message.toStdString().c_str()); };
+        window.showNotice = [](const QString &) {};
+        window.show();
+        PaintCounter counter;
+        window.SG->viewport()->installEventFilter(&counter);
+        while (!window.formActivated())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.ResumeTiming();
+
+        const int before = counter.paints;
+        window.openWorkbook(path);
+        waitForPaint(counter, before);
+
+        state.PauseTiming();
+        rows = window.employeeCount();
+        window.SG->viewport()->removeEventFilter(&counter);
+        window.close();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_LoadedListPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window keeps its placement and planning year in a folder of the run's own, not in the
+    // user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
