@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <optional>
 
 int TMF::employeeCount() const
 {
@@ -173,34 +174,38 @@ void TMF::SB1Click()
 
 void TMF::CalkDoc()
 {
-    WaitCursor wait;
-    // The lines recalculated before a failure keep their new text, so the list shows them anyway,
-    // with the employee the user was on still selected and in view.
-    const int selected = selectedRow();
-    struct Repaint {
-        TMF *window;
-        int selected;
-        ~Repaint()
-        {
-            window->listLinesChanged();
-            window->selectRow(selected);
-            window->updateNoticeBars();
-        }
-    } repaint{this, selected};
-    TodayDate = clock ? clock() : QDate::currentDate();
-    CalYear = TodayDate.year();
-    CalMonth = TodayDate.month();
-    CalDay = TodayDate.day();
-    CalYear = m_planningYear;
-    ViewStart = QDate(CalYear, 1, 1);
-    Calend_Dni();
-    m_listYear = m_planningYear;
-    // A line that cannot be computed no longer stops the others: the user learns which and why.
-    std::vector<RecalcFailure> failures;
-    ::CalkDoc(records, calendar, recalcScratch, &failures);
-    ScheduleCheck check(calendar, CheckSettings());
-    const RecalcReport report = recalcReport(records, failures, check.scheduleFindings(records));
-    const auto &tell = report.failures.isEmpty() ? showNotice : showError;
+    std::optional<RecalcReport> report;
+    {
+        WaitCursor wait;
+        // The lines recalculated before a failure keep their new text, so the list shows them
+        // anyway, with the employee the user was on still selected and in view, before the report
+        // is read.
+        const int selected = selectedRow();
+        struct Repaint {
+            TMF *window;
+            int selected;
+            ~Repaint()
+            {
+                window->listLinesChanged();
+                window->selectRow(selected);
+                window->updateNoticeBars();
+            }
+        } repaint{this, selected};
+        TodayDate = clock ? clock() : QDate::currentDate();
+        CalYear = TodayDate.year();
+        CalMonth = TodayDate.month();
+        CalDay = TodayDate.day();
+        CalYear = m_planningYear;
+        ViewStart = QDate(CalYear, 1, 1);
+        Calend_Dni();
+        m_listYear = m_planningYear;
+        // A line that cannot be computed no longer stops the others: the user learns which and why.
+        std::vector<RecalcFailure> failures;
+        ::CalkDoc(records, calendar, recalcScratch, &failures);
+        ScheduleCheck check(calendar, CheckSettings());
+        report = recalcReport(records, failures, check.scheduleFindings(records));
+    }
+    const auto &tell = report->failures.isEmpty() ? showNotice : showError;
     if (tell)
-        tell(report.text());
+        tell(report->text());
 }

@@ -83,6 +83,33 @@ void BM_LoadedListPainted(benchmark::State &state)
 }
 BENCHMARK(BM_LoadedListPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// "Расчёт" on the loaded list until the list has painted again (the report is not shown).
+void BM_RecalculatedListPainted(benchmark::State &state)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(workbookPath(), error)) {
+        state.SkipWithError("no list workbook; make it with bench/make_schedule_workbook.py --one-sheet");
+        return;
+    }
+    TMF window;
+    window.showError = [](const QString &) {};
+    window.showNotice = [](const QString &) {};
+    window.show();
+    while (!window.formActivated())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.openWorkbook(QString::fromStdString(workbookPath().string()));
+    PaintCounter counter;
+    window.SG->viewport()->installEventFilter(&counter);
+    for (auto _ : state) {
+        const int before = counter.paints;
+        window.CalkDoc();
+        waitForPaint(counter, before);
+    }
+    window.SG->viewport()->removeEventFilter(&counter);
+    window.close();
+}
+BENCHMARK(BM_RecalculatedListPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -6,6 +6,7 @@
 #include "card_page.h"
 #include "list_model.h"
 #include "record_fields.h"
+#include "record_lines.h"
 #include "sep_rec.h"
 
 #include <QComboBox>
@@ -151,15 +152,14 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
 {
     EXPECT_FALSE(w.SB1->isEnabled()); // first employee
     EXPECT_TRUE(w.SB2->isEnabled());
-    QTest::mouseClick(w.SG->viewport(), Qt::LeftButton, {},
-                      w.SG->visualRect(w.SGModel->index(2, 3)).center());
+    gui::clickCell(w.SG, w.SGModel->index(2, 3));
     EXPECT_EQ(w.selectedRow(), 3);
     EXPECT_TRUE(w.SB1->isEnabled());
     EXPECT_TRUE(w.SB2->isEnabled());
 
     const QStringList before = w.records;
     const QString third = w.records.at(3);
-    QTest::mouseClick(w.SB2, Qt::LeftButton);
+    gui::click(w.SB2);
     EXPECT_EQ(w.selectedRow(), 4);
     EXPECT_EQ(names(w), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
                                      "Сидоров Пётр Ильич", "Кузнецова Мария"}));
@@ -174,13 +174,13 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     EXPECT_EQ(w.SG->rowHeight(3), 54);
     EXPECT_EQ(w.SG->rowHeight(2), 36);
 
-    QTest::mouseClick(w.SB2, Qt::LeftButton);
+    gui::click(w.SB2);
     EXPECT_EQ(w.selectedRow(), 5);
     EXPECT_FALSE(w.SB2->isEnabled()); // last employee
     w.SB2Click();                     // the handler asks again
     EXPECT_EQ(w.selectedRow(), 5);
-    QTest::mouseClick(w.SB1, Qt::LeftButton);
-    QTest::mouseClick(w.SB1, Qt::LeftButton);
+    gui::click(w.SB1);
+    gui::click(w.SB1);
     EXPECT_EQ(w.selectedRow(), 3);
     EXPECT_EQ(w.records, before);
 
@@ -190,9 +190,51 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     EXPECT_EQ(w.selectedRow(), 1);
 }
 
+// Sizing every row at each change made the list cost the square of its length: a change sizes only
+// the rows whose height it changed.
+TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
+{
+    QList<int> resized;
+    QObject::connect(w.SG->verticalHeader(), &QHeaderView::sectionResized, w.SG,
+            [&resized](int row, int, int) { resized << row; });
+    w.selectRow(1);
+    gui::click(w.SB2); // rows 1 and 2 are both two lines high
+    EXPECT_TRUE(resized.isEmpty()) << resized.size();
+    w.selectRow(3);
+    gui::click(w.SB2); // three lines and two change places
+    EXPECT_EQ(resized, QList<int>({2, 3}));
+    EXPECT_EQ(w.SG->rowHeight(2), 36);
+    EXPECT_EQ(w.SG->rowHeight(3), 54);
+
+    // Recalculating resizes the rows whose line count it changed, and leaves the selected employee
+    // selected and in view.
+    TSepRec first = SplitRec(w.records.at(w.FirstLine));
+    first.setField(Field::LineCount, "4"); // two periods: the recalculation makes it 2 again
+    w.records[w.FirstLine] = Join24(first);
+    resized.clear();
+    w.listLinesChanged();
+    EXPECT_EQ(resized, QList<int>({0}));
+    QList<int> before;
+    for (int row = 0; row < w.employeeCount(); ++row)
+        before << w.SG->rowHeight(row);
+    resized.clear();
+    w.selectRow(5);
+    gui::click(w.SB_Calc);
+    EXPECT_EQ(w.selectedRow(), 5);
+    EXPECT_TRUE(w.SG->viewport()->rect().intersects(w.SG->visualRect(w.SGModel->index(4, 0))));
+    QList<int> changed;
+    for (int row = 0; row < w.employeeCount(); ++row) {
+        EXPECT_EQ(w.SG->rowHeight(row), w.SGModel->rowHeight(row)) << row;
+        if (w.SG->rowHeight(row) != before.at(row))
+            changed << row;
+    }
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_EQ(resized, changed);
+}
+
 TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
 {
-    QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
+    gui::click(w.SB_Calc);
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     // Орлов's vacation begun in 2012, and three employees with 14 days of basic leave only.
     ASSERT_EQ(win.notices.size(), 1);
@@ -267,7 +309,7 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
         }
     });
     closer.start(20);
-    QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
+    gui::click(w.SB_Calc);
     EXPECT_EQ(shownText, "Рассчитано сотрудников: 2 из 3, с замечаниями: 3.\n"
                          "Не удалось рассчитать:\n"
                          "Цех, строка 6, Зайцев Павел: '1x' is not a valid integer value");
@@ -281,9 +323,8 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
 TEST_F(ListPage, DoubleClickOpensTheSelectedEmployeesCard)
 {
     w.selectRow(3);
-    const QPoint where = w.SG->visualRect(w.SGModel->index(2, 2)).center();
-    QTest::mouseClick(w.SG->viewport(), Qt::LeftButton, {}, where);
-    QTest::mouseDClick(w.SG->viewport(), Qt::LeftButton, {}, where);
+    gui::clickCell(w.SG, w.SGModel->index(2, 2));
+    gui::doubleClickCell(w.SG, w.SGModel->index(2, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
     EXPECT_EQ(w.computation.CurPeriod, 1);
@@ -321,7 +362,7 @@ TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
     win.loadFixture("list.xls");
     TMF &w = *win.w;
     ASSERT_FALSE(w.WorkPath.isEmpty());
-    QTest::mouseClick(w.Lb_File, Qt::LeftButton);
+    gui::click(w.Lb_File);
     ASSERT_EQ(win.opened.size(), 1);
     EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.SrcPath));
     EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.WorkPath));

@@ -3,13 +3,18 @@
 // existing file is replaced only when the user agrees.
 #include "gui_test_support.h"
 
+#include "list_notice_bar.h"
 #include "load_xls.h"
 #include "record_fields.h"
 #include "sep_rec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,4 +133,31 @@ TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     save();
     EXPECT_TRUE(QFileInfo::exists(answer + QStringLiteral(".xls")));
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+}
+
+TEST_F(SavePage, ASaveEndsWithABarNamingTheFileThatOpensItsFolder)
+{
+    EXPECT_FALSE(gui::shown(w.SavedBar));
+    const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
+    answer = target;
+    save();
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    ASSERT_TRUE(gui::shown(w.SavedBar));
+    EXPECT_TRUE(w.SavedBar->text()->text().contains(QStringLiteral("«график_отпусков_расчет.xls»")));
+    EXPECT_EQ(w.SavedBar->text()->toolTip(), QFileInfo(target).absoluteFilePath());
+    EXPECT_EQ(w.SavedBar->action()->text(), QStringLiteral("Открыть папку"));
+
+    gui::click(w.SavedBar->action());
+    ASSERT_EQ(win.opened.size(), 1);
+    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(QFileInfo(target).absolutePath()));
+
+    // A desktop that has nothing to show a folder with is said, not passed over.
+    w.openUrl = [](const QUrl &) { return false; };
+    gui::click(w.SavedBar->action());
+    ASSERT_EQ(win.notices.size(), 1);
+    EXPECT_TRUE(win.notices.first().contains(QDir::toNativeSeparators(QFileInfo(target).absolutePath())))
+        << win.notices.first().toStdString();
+
+    gui::click(w.SavedBar->dismiss());
+    EXPECT_FALSE(gui::shown(w.SavedBar));
 }

@@ -88,6 +88,17 @@ TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)
     EXPECT_EQ(second->pos(), QPoint(301, 123));
 }
 
+TEST(MainWindow, LinkLabelSaysWhenNoBrowserCanBeStarted)
+{
+    gui::Window win;
+    win->openUrl = [](const QUrl &) { return false; };
+    gui::click(win->Lb);
+    ASSERT_EQ(win.notices.size(), 1);
+    EXPECT_TRUE(win.notices.first().contains(QStringLiteral("браузер"))) << win.notices.first().toStdString();
+    EXPECT_TRUE(win.notices.first().contains(QStringLiteral("about.html")));
+    EXPECT_TRUE(win.errors.isEmpty());
+}
+
 TEST(MainWindow, LinkLabelOpensTheBundledAboutPageFromAPrivateCopy)
 {
     gui::Window win;

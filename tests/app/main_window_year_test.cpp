@@ -4,9 +4,12 @@
 #include "gui_test_support.h"
 
 #include "card_page.h"
+#include "list_model.h"
+#include "list_notice_bar.h"
 #include "record_fields.h"
 #include "sep_rec.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -94,6 +97,51 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
     EXPECT_EQ(again->Lb30->text(), "Тальвиса 2014");
 }
 
+// A year there and back gives the list of never leaving it; after each change a bar offers the
+// recalculation, which only the user starts.
+TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheRecalculation)
+{
+    gui::Window win;
+    TMF &w = *win.w;
+    win.loadFixture("list.xls");
+    EXPECT_FALSE(shown(w.RecalcOffer));
+    gui::click(w.SB_Calc);
+    const QStringList in2013 = w.records;
+    EXPECT_FALSE(shown(w.RecalcOffer));
+
+    win.loadFixture("list.xls");
+    const QStringList loaded = w.records;
+    chooseYear(w, 2014);
+    ASSERT_TRUE(shown(w.RecalcOffer));
+    EXPECT_EQ(w.RecalcOffer->action()->text(), "Пересчитать для 2014");
+    EXPECT_EQ(w.records, loaded); // offered, not done
+    gui::click(w.RecalcOffer->action());
+    EXPECT_FALSE(shown(w.RecalcOffer));
+    EXPECT_EQ(field(w, 1, Field::Mark), "W");
+    // Wholly before the year, the row keeps the height of its periods.
+    EXPECT_EQ(w.SG->rowHeight(2), 54);
+
+    chooseYear(w, 2013);
+    ASSERT_TRUE(shown(w.RecalcOffer));
+    EXPECT_EQ(w.RecalcOffer->action()->text(), "Пересчитать для 2013");
+    gui::click(w.RecalcOffer->action());
+    EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_EQ(w.records, in2013);
+    EXPECT_EQ(w.SGModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::black));
+
+    // Waved off, the bar stays away until the year changes again.
+    chooseYear(w, 2015);
+    gui::click(w.RecalcOffer->dismiss());
+    EXPECT_FALSE(shown(w.RecalcOffer));
+    chooseYear(w, 2015);
+    EXPECT_FALSE(shown(w.RecalcOffer));
+    chooseYear(w, 2016);
+    EXPECT_TRUE(shown(w.RecalcOffer));
+    win.loadFixture("list.xls"); // a new load has nothing to recalculate yet
+    EXPECT_FALSE(shown(w.RecalcOffer));
+}
+
 TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitched)
 {
     gui::Window win;
@@ -110,20 +158,24 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
     EXPECT_TRUE(win.errors.isEmpty());
     EXPECT_TRUE(win.notices.isEmpty()); // a bar on the page, not a box
 
-    // Another year chosen by hand: the offer stands, now against that year.
+    // Another year chosen by hand: the offer stands, now against that year, in the bars' one place.
     chooseYear(w, 2015);
     EXPECT_EQ(w.offeredYear(), 2014);
     EXPECT_TRUE(w.YearOfferText->text().contains("2015")) << w.YearOfferText->text().toStdString();
+    EXPECT_TRUE(shown(w.YearOffer));
+    EXPECT_FALSE(shown(w.RecalcOffer));
 
-    QTest::mouseClick(w.YearOfferAccept, Qt::LeftButton);
+    gui::click(w.YearOfferAccept);
     EXPECT_EQ(w.planningYear(), 2014);
     EXPECT_EQ(w.calendar.CalYear, 2014);
     EXPECT_FALSE(shown(w.YearOffer));
+    // The switch is taken, the dates are not yet computed for it.
+    EXPECT_TRUE(shown(w.RecalcOffer));
 
     // And back: with 2014 chosen, the 2013 workbook brings the offer of 2013, which can be waved off.
     win.loadFixture("list.xls");
     EXPECT_EQ(w.offeredYear(), 2013);
-    QTest::mouseClick(w.YearOfferDismiss, Qt::LeftButton);
+    gui::click(w.YearOfferDismiss);
     EXPECT_FALSE(shown(w.YearOffer));
     EXPECT_EQ(w.planningYear(), 2014);
 }
