@@ -28,9 +28,15 @@ void CardCalendarGrid::mouseMoveEvent(QMouseEvent *event)
 
 void CardCalendarGrid::keyPressEvent(QKeyEvent *event)
 {
-    const QModelIndex before = currentIndex();
+    const bool choose = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                         || event->key() == Qt::Key_Space)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (choose) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && (current.flags() & Qt::ItemIsEnabled))
+            emit cellChosen(current.column(), current.row());
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
-    const QModelIndex after = currentIndex();
-    if (after.isValid() && after != before)
-        emit cellChosen(after.column(), after.row());
 }

@@ -1,7 +1,8 @@
-// The card's year calendar as a view. A day becomes the current period's new start when the user
-// makes it the current cell: by a left click (also on the cell that already is current) or by
-// moving there with the keyboard. Programmatic moves of the current cell, such as the one Qt makes
-// when the grid gets the focus, choose nothing; a right click leaves the current cell alone.
+// The card's year calendar as a view. A day becomes the current period's new start only when the
+// user asks for it: a left click on the day (also on the cell that already is current), or Enter or
+// Space on the current cell. The arrow keys, Home, End and the page keys only move the current
+// cell's frame, and typing does not search the grid: a key must never move a period by itself.
+// Programmatic moves of the current cell choose nothing; a right click leaves the current cell alone.
 #pragma once
 
 #include <QTableView>
@@ -10,6 +11,9 @@ class CardCalendarGrid : public QTableView {
     Q_OBJECT
 public:
     explicit CardCalendarGrid(QWidget *parent = nullptr);
+
+    // Type-to-search would move the current cell to some day whose text starts with the digits.
+    void keyboardSearch(const QString &) override {}
 
 signals:
     void cellChosen(int column, int row);

@@ -78,7 +78,8 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
     button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with Space, yet a click leaves the focus where the user works.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(ButtonStyle);
     if (caption.isEmpty()) {
         button->setIconSize(place.size() - QSize(9, 9));
@@ -252,6 +253,32 @@ CardPage::CardPage(QWidget *parent) : QWidget(parent)
                        {793, 449, 79, 24}, QStringLiteral("Список"));
     RSB3->hide();
     RSB1->hide();
+
+    const auto pageKey = [this](const QKeySequence &keys, QToolButton *button) {
+        auto *action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        if (button)
+            button->setToolTip(button->toolTip() + QStringLiteral(" (")
+                               + keys.toString(QKeySequence::NativeText) + QChar(u')'));
+        return action;
+    };
+    saveKey = pageKey(QKeySequence::Save, RSB3);
+    cancelKey = pageKey(QKeySequence(Qt::Key_Escape), RSB1);
+    RSB2->setToolTip(RSB2->toolTip() + QStringLiteral(" (Esc)"));
+    nextKey = pageKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), RSB4);
+    previousKey = pageKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), RSB5);
+
+    // Tab goes from the grid of periods to the calendar, its view buttons and the card's buttons.
+    setTabOrder(DG, SGC);
+    setTabOrder(SGC, Bt4);
+    setTabOrder(Bt4, Bt2);
+    setTabOrder(Bt2, RSB5);
+    setTabOrder(RSB5, RSB4);
+    setTabOrder(RSB4, RSB3);
+    setTabOrder(RSB3, RSB1);
+    setTabOrder(RSB1, RSB2);
 
     Status = new QLabel(Image3);
     Status->setGeometry(54, 436, 430, 38);

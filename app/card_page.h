@@ -78,6 +78,14 @@ public:
     QAction *N7 = nullptr;
     QAction *N8 = nullptr;
 
+    // The card's keys, taken anywhere on the page: Ctrl+S saves, Esc cancels (or goes back to
+    // the list when there is nothing to cancel), Ctrl+PgDown and Ctrl+PgUp go to the next and the
+    // previous employee. Each does what its button does, and only while that button is shown.
+    QAction *saveKey = nullptr;
+    QAction *cancelKey = nullptr;
+    QAction *nextKey = nullptr;
+    QAction *previousKey = nullptr;
+
     // A line under the calendar for what the card cannot do, e.g. a day count that no day of the
     // calendar reaches; empty while there is nothing to say.
     QLabel *Status = nullptr;

@@ -5,6 +5,34 @@
 
 #include <QPainter>
 #include <QPersistentModelIndex>
+#include <QValidator>
+#include <functional>
+
+namespace {
+
+// A day count is typed in digits. Anything else is refused keystroke by keystroke, so the editor
+// keeps the count it last applied, and the refusal is reported rather than passed on.
+class DayCountValidator : public QValidator {
+public:
+    DayCountValidator(std::function<void(const QString &)> refused, QObject *parent)
+        : QValidator(parent), m_refused(std::move(refused))
+    {
+    }
+    State validate(QString &input, int &) const override
+    {
+        for (const QChar c : input)
+            if (c < QChar(u'0') || c > QChar(u'9')) {
+                m_refused(input);
+                return Invalid;
+            }
+        return Acceptable;
+    }
+
+private:
+    std::function<void(const QString &)> m_refused;
+};
+
+} // namespace
 
 void EntitlementDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const
@@ -24,10 +52,17 @@ QWidget *EntitlementDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     auto *editor = new EntitlementEditor(parent);
     editor->setFont(index.data(Qt::FontRole).value<QFont>());
     const QPersistentModelIndex cell(index);
+    editor->setValidator(new DayCountValidator(
+        [this, cell](const QString &text) {
+            if (cell.isValid())
+                emit editTextRefused(cell.column(), cell.row(), text);
+        },
+        editor));
     connect(editor, &QLineEdit::textEdited, this, [this, cell](const QString &text) {
         if (cell.isValid())
             emit editTextChanged(cell.column(), cell.row(), text);
     });
+    emit editingStarted(index.column(), index.row());
     return editor;
 }
 

@@ -1,6 +1,9 @@
 // Draws the entitlement grid's cells as its model describes them (wrapping texts from the top of
 // the cell) and gives the "Дни" cells an editor that opens empty and applies every keystroke:
 // editTextChanged gets the column, the row and the editor's whole text each time it changes.
+// The editor takes digits only; a keystroke that would make the text something else is not taken,
+// and editTextRefused says what the text would have become. editingStarted comes as an editor
+// opens, before its first keystroke.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -21,5 +24,7 @@ public:
                               const QModelIndex &index) const override;
 
 signals:
+    void editingStarted(int column, int row) const;
     void editTextChanged(int column, int row, const QString &text) const;
+    void editTextRefused(int column, int row, const QString &text) const;
 };

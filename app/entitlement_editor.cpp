@@ -16,10 +16,18 @@ bool EntitlementEditor::isRowKey(const QKeyEvent *event)
 
 bool EntitlementEditor::event(QEvent *event)
 {
-    // Left unaccepted, the override lets the grid's shortcuts take the key.
-    if (event->type() == QEvent::ShortcutOverride && isRowKey(static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Left unaccepted, the override lets the grid's shortcuts take the key.
+        if (isRowKey(key)) {
+            event->ignore();
+            return true;
+        }
+        // Esc closes the editor first; only a second one reaches the card's "Отмена".
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
     }
     return QLineEdit::event(event);
 }

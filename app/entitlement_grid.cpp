@@ -12,3 +12,13 @@ void EntitlementGrid::mousePressEvent(QMouseEvent *event)
     }
     QTableView::mousePressEvent(event);
 }
+
+void EntitlementGrid::closeOpenEditor()
+{
+    if (!model())
+        return;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        for (int column = 0; column < model()->columnCount(); ++column)
+            if (QWidget *editor = indexWidget(model()->index(row, column)))
+                closeEditor(editor, QAbstractItemDelegate::NoHint);
+}

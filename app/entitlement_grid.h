@@ -10,6 +10,10 @@ class EntitlementGrid : public QTableView {
 public:
     explicit EntitlementGrid(QWidget *parent = nullptr);
 
+    // Closes the in-place editor, if one is open: before its row changes under it (a deletion)
+    // or the card is filled anew, so that it never shows a text over a row it no longer edits.
+    void closeOpenEditor();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 };

@@ -14,6 +14,15 @@ namespace {
 
 const QColor FixedColour(40, 83, 172);
 const QColor WindowColour(255, 255, 255);
+const QColor MutedText(96, 96, 96);
+
+// A period that is not computed for the planning year: its kind's colour faded towards grey.
+QColor muted(const QColor &colour)
+{
+    const QColor grey(214, 214, 214);
+    return QColor((colour.red() + 3 * grey.red()) / 4, (colour.green() + 3 * grey.green()) / 4,
+                  (colour.blue() + 3 * grey.blue()) / 4);
+}
 
 QFont gridFont(bool underline)
 {
@@ -92,17 +101,28 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
 
     const TSepRec &rec = m_computation.CurRec;
     const QString days = rec.field(Field::days(row));
-    if (TrimBlanks(days).isEmpty()) {
-        // A row without a day count draws nothing: the fixed colour, or the window's in "Дни".
-        if (role == Qt::BackgroundRole)
-            return QBrush(column == DaysColumn ? WindowColour : FixedColour);
-        if (role == Qt::ForegroundRole)
-            return QBrush(Qt::black);
-        return {};
-    }
-
     const QString period = rec.field(Field::period(row));
     const QString kind = rec.field(Field::kind(row));
+    if (TrimBlanks(days).isEmpty()) {
+        // A row without a day count keeps the grid's plain look: the fixed colour, or the
+        // window's in "Дни". Dates it holds still show, so that nothing the record holds is hidden.
+        switch (role) {
+        case Qt::DisplayRole:
+            return column == 0 ? startText(period) : column == 1 ? endText(period) : QVariant();
+        case Qt::BackgroundRole:
+            return QBrush(column == DaysColumn ? WindowColour : FixedColour);
+        case Qt::ForegroundRole:
+            return QBrush(column == DaysColumn ? Qt::black : Qt::white);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignHCenter | Qt::AlignTop);
+        case Qt::ToolTipRole:
+            return period.isEmpty() ? QVariant() : QVariant(QStringLiteral("Число дней не задано"));
+        default:
+            return {};
+        }
+    }
+
+    const bool beforeYear = startsBeforePlanningYear(row);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -116,15 +136,32 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         default:
             return days;
         }
-    case Qt::BackgroundRole:
-        return QBrush(QColor::fromRgb(KindColor(kind)));
+    case Qt::BackgroundRole: {
+        const QColor colour = QColor::fromRgb(KindColor(kind));
+        return QBrush(beforeYear ? muted(colour) : colour);
+    }
     case Qt::ForegroundRole:
-        return QBrush(Qt::black);
+        return QBrush(beforeYear ? MutedText : QColor(Qt::black));
     case Qt::TextAlignmentRole:
         return int((column == 2 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
+    case Qt::ToolTipRole:
+        if (beforeYear)
+            return QStringLiteral("Период начинается до %1 года: он не рассчитывается для этого "
+                                  "года и не отмечен в календаре")
+                .arg(m_computation.calendar().CalStart.year());
+        return {};
     default:
         return {};
     }
+}
+
+bool EntitlementModel::startsBeforePlanningYear(int row) const
+{
+    const QString period = m_computation.CurRec.field(Field::period(row));
+    QDate start;
+    const QDate yearStart = m_computation.calendar().CalStart;
+    return !period.isEmpty() && TryStrToDate(period.left(10), start) && yearStart.isValid()
+        && start < yearStart;
 }
 
 void EntitlementModel::refresh()

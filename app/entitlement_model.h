@@ -25,6 +25,10 @@ public:
     static QString startText(const QString &period);
     static QString endText(const QString &period);
 
+    // True when period `row` starts before the planning year: the computation leaves it alone,
+    // and the grid shows it faded with a tooltip that says so.
+    bool startsBeforePlanningYear(int row) const;
+
     // Brings the row count to the computation's and tells the views that every cell may show
     // something else. Rows come and go at the end only.
     void refresh();

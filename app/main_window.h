@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -193,6 +194,15 @@ public:
     void shiftCalendarView(int months);
     // The index of the open employee's stored line in the record list, or -1.
     int cardLineIndex() const;
+    // True while the working copy differs from the stored line (the card has unsaved changes).
+    bool cardChanged() const;
+    // After "Отмена" on a card that the computation alone changed: the stored line as it is,
+    // marked by its own dates, so the card is unchanged and the user can leave it.
+    void showStoredLine();
+    // A typed day count refused, with the reason: the period keeps what it had.
+    void refuseDayCount(int row, const QString &text);
+    // The frame of the calendar's current cell on a date of the shown months, if it is one.
+    void placeCalendarFrame(const QDate &date);
     // ---- end of the card page ----
 
 protected:
@@ -221,6 +231,17 @@ private:
     void updateNoticeBars();
     void openSavedFolder();
     void reportCalendarProblems();
+
+    // The card as it was when the day count editor opened: a count that cannot be applied puts
+    // the period back to this, not to whatever a keystroke before it applied.
+    struct CountEditStart {
+        int row = 0;
+        QString workingCopy;
+        TSepRec rec;
+    };
+    std::optional<CountEditStart> m_countEditStart;
+    void closeCountEditor();
+    void setCardTitle();
 
     std::unique_ptr<CalendarDocuments> m_documents;
     std::unique_ptr<QTemporaryDir> m_aboutDir;

@@ -48,6 +48,15 @@ int PeriodCount(const TSepRec &rec)
     return count;
 }
 
+int GridRowCount(const TSepRec &rec, int minimum)
+{
+    int last = 0;
+    for (int k = 1; k <= Field::MaxPeriods; ++k)
+        if (!rec.field(Field::days(k)).isEmpty() || !rec.field(Field::period(k)).isEmpty())
+            last = k;
+    return std::clamp(std::max(last + 1, minimum), 2, Field::MaxPeriods + 1);
+}
+
 QString PeriodText(const QDate &start, const QDate &end)
 {
     return DateToStr(start) + QChar(u'-') + DateToStr(end);
@@ -102,7 +111,7 @@ bool PeriodComputation::CalkPeriod()
     WorkingCopy = Join24(line);
     SplitRec(WorkingCopy, RecordSeparator, CurRec);
 
-    gridRowCount = count + 1;
+    gridRowCount = GridRowCount(CurRec, minimumGridRows);
     TotalDays = total;
     if (periodComputed)
         periodComputed();
@@ -138,7 +147,7 @@ int PeriodComputation::RecalcPeriods()
 
 void PeriodComputation::ShowOwnDayCounts()
 {
-    gridRowCount = std::clamp(PeriodCount(CurRec) + 1, 2, Field::MaxPeriods + 1);
+    gridRowCount = GridRowCount(CurRec, minimumGridRows);
     int total = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
         int days = 0;
@@ -146,6 +155,30 @@ void PeriodComputation::ShowOwnDayCounts()
             total += days;
     }
     TotalDays = total;
+}
+
+void PeriodComputation::MarkStatedPeriods()
+{
+    for (auto &row : PeriodMarks)
+        row.fill(0);
+    PeriodsWithoutEnd.clear();
+    const ProductionCalendar &days = calendar();
+    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        const QString period = CurRec.field(Field::period(k));
+        const qsizetype dash = period.indexOf(QChar(u'-'));
+        QDate start;
+        QDate end;
+        if (IsBlank(CurRec.field(Field::days(k))) || dash < 0
+            || !TryStrToDate(period.left(dash), start) || !TryStrToDate(period.mid(dash + 1), end)
+            || start < days.CalStart || end < start)
+            continue;
+        const int first = days.dayNumber(start);
+        const int last = std::min(days.dayNumber(end), ProductionCalendar::DayCount);
+        for (int day = first; day <= last && ProductionCalendar::hasDay(day); ++day)
+            if (days.DayKinds[day] != DayKind::Holiday)
+                PeriodMarks[day][k] = 1;
+    }
+    ShowOwnDayCounts();
 }
 
 QDate PeriodComputation::computedStart(int k) const

@@ -47,10 +47,16 @@ public:
     // at the failing period.
     int RecalcPeriods();
 
-    // gridRowCount := the number of CurRec's non-empty day counts + 1 (at least 2, at most 6),
-    // TotalDays := the sum of those that read as whole numbers (the others count as 0, nothing
-    // throws). What CalkPeriod would show, for a record none of whose periods can be computed.
+    // gridRowCount := GridRowCount(CurRec, minimumGridRows), TotalDays := the sum of the day
+    // counts that read as whole numbers (the others count as 0, nothing throws). What CalkPeriod
+    // would show, for a record none of whose periods can be computed.
     void ShowOwnDayCounts();
+
+    // Marks the periods as the record states them, without computing anything: every day from a
+    // period's start to its stated end that is not a public holiday, for each period with a day
+    // count and two dates on or after CalStart. The card shows a stored line this way when the user
+    // has declined what the computation makes of it. The grid size and total follow the record.
+    void MarkStatedPeriods();
 
     // The start of period k as RecalcPeriods would compute it: a date on or after CalStart in the
     // first 10 characters of the period field; an invalid date otherwise.
@@ -77,6 +83,8 @@ public:
     int TotalDays = 45;      // Lb9's caption before the first computation
     TPeriodMarks PeriodMarks{};
     int gridRowCount = 2;    // DG's rows: the title row plus one per period
+    // Rows the user added stay until the card is opened again, even while they are empty.
+    int minimumGridRows = 0;
     // The periods that found no end in the last RecalcPeriods and the CalkPeriods since.
     std::vector<int> PeriodsWithoutEnd;
 
@@ -91,6 +99,12 @@ private:
 
 // PeriodCount: how many of days 1..5 are not empty (a text of blanks is not empty).
 int PeriodCount(const TSepRec &rec);
+
+// The entitlement grid's rows for a record: the title row and every period up to the last one
+// that holds a day count or a date, so that no period the record holds is out of view (an empty
+// period before it shows as an empty row); at least one period row, never fewer than `minimum`,
+// at most five.
+int GridRowCount(const TSepRec &rec, int minimum = 0);
 
 // Start and end as the period field holds them: "dd.mm.yyyy-dd.mm.yyyy".
 QString PeriodText(const QDate &start, const QDate &end);

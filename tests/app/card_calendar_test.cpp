@@ -1,5 +1,6 @@
 // The card's year calendar: titles, the colours of days after their kind and the periods that
-// count them, the choice of a period's start by a click or the arrow keys, and the two views.
+// count them, the choice of a period's start by a click or by Enter on the framed day, and the two
+// views.
 #include "card_test_support.h"
 
 #include <QAbstractItemModelTester>
@@ -176,16 +177,60 @@ TEST_F(CalendarTest, CellsThatAreNotDaysDoNothing)
         << "01.01.2013 starts the period; the eight holidays are not counted";
 }
 
-TEST_F(CalendarTest, ArrowKeysGiveEachDayReachedToTheCurrentPeriod)
+TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
 {
+    QTableView *grid = w.card()->SGC;
     click(date(3, 6));
-    gui::key(w.card()->SGC, Qt::Key_Right);
-    EXPECT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("04.06.2013"));
-    gui::key(w.card()->SGC, Qt::Key_Right);
-    EXPECT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("05.06.2013"));
-    gui::key(w.card()->SGC, Qt::Key_Down);
-    EXPECT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("10.07.2013"))
-        << "the same weekday column of the next month";
+    ASSERT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("03.06.2013"));
+    const QString chosen = w.computation().WorkingCopy;
+    const auto framed = [&] { return w.calendar()->dateAt(grid->currentIndex().row(), grid->currentIndex().column()); };
+
+    gui::key(grid, Qt::Key_Right);
+    gui::key(grid, Qt::Key_Right);
+    gui::key(grid, Qt::Key_Down);
+    EXPECT_EQ(framed(), date(10, 7)) << "the same weekday column of the next month";
+    // Digits would search the grid for a day and choose it; they must do nothing at all.
+    gui::type(grid, QStringLiteral("15"));
+    EXPECT_EQ(framed(), date(10, 7));
+    EXPECT_EQ(w.computation().WorkingCopy, chosen) << "no key moves the period";
+
+    gui::key(grid, Qt::Key_Return);
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("10.07.2013-06.08.2013"));
+    gui::key(grid, Qt::Key_Right);
+    gui::key(grid, Qt::Key_Space);
+    EXPECT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("11.07.2013"));
+    EXPECT_TRUE(w.errors.isEmpty());
+}
+
+TEST_F(CalendarTest, TheFrameStartsOnTheFirstPeriodsStartOnEveryCard)
+{
+    QTableView *grid = w.card()->SGC;
+    const auto framed = [&] { return w.calendar()->dateAt(grid->currentIndex().row(), grid->currentIndex().column()); };
+    EXPECT_EQ(framed(), date(1, 5));
+    click(date(3, 6));
+    gui::click(w.card()->Bt4);
+    EXPECT_EQ(framed(), date(3, 6)) << "the framed day stays framed in the other view";
+
+    gui::click(w.card()->RSB1); // cancel: the card opens again
+    EXPECT_EQ(framed(), date(1, 5));
+    w.open(2);                  // a period without dates: the first day shown
+    EXPECT_EQ(framed(), date(1, 1));
+}
+
+TEST_F(CalendarTest, TheViewButtonsAreReachedWithTab)
+{
+    CardPage &page = *w.card();
+    ASSERT_TRUE(page.DG->hasFocus());
+    gui::key(page.DG, Qt::Key_Tab);
+    EXPECT_TRUE(page.SGC->hasFocus());
+    gui::key(page.DG, Qt::Key_Tab);
+    ASSERT_TRUE(page.Bt4->hasFocus());
+    gui::key(page.DG, Qt::Key_Space);
+    EXPECT_EQ(w->ViewStart, date(1, 4));
+    EXPECT_TRUE(page.Bt2->hasFocus()) << "the focus goes to the button that is shown now";
+    gui::key(page.DG, Qt::Key_Space);
+    EXPECT_EQ(w->ViewStart, date(1, 1));
+    EXPECT_TRUE(page.Bt4->hasFocus());
 }
 
 TEST_F(CalendarTest, ARightClickLeavesThePeriodAlone)
@@ -195,13 +240,17 @@ TEST_F(CalendarTest, ARightClickLeavesThePeriodAlone)
     EXPECT_EQ(w.computation().WorkingCopy, before);
 }
 
-TEST_F(CalendarTest, ADayWithoutACountIsAnErrorAndLeavesTheMarks)
+TEST_F(CalendarTest, ADayForAPeriodWithoutACountIsExplainedAndChangesNothing)
 {
-    w->computation.CurPeriod = 3;
-    w->guarded([&] { w->SGCClick(3, 4); }); // 03.04.2013; period 3 has no count
-    ASSERT_EQ(w.errors.size(), 1);
-    EXPECT_EQ(w.errors.front(), QStringLiteral("'' is not a valid integer value"));
-    EXPECT_EQ(w.computation().WorkingCopy, w.stored());
+    w.card()->N7->trigger(); // an empty third row
+    gui::clickCell(w.card()->DG, w.entitlement()->index(3, EntitlementModel::DaysColumn));
+    ASSERT_EQ(w.computation().CurPeriod, 3);
+    const QString before = w.computation().WorkingCopy;
+    click(date(3, 4));
+    EXPECT_TRUE(w.errors.isEmpty()) << "no box with an empty number in it";
+    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("Период 3: число дней не задано")))
+        << w.card()->Status->text().toStdString();
+    EXPECT_EQ(w.computation().WorkingCopy, before);
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
         ASSERT_EQ(w.computation().PeriodMarks[std::size_t(day)][3], 0) << day;
 }

@@ -4,6 +4,7 @@
 
 #include "list_model.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
@@ -155,6 +156,105 @@ TEST_F(CommitTest, MovingBetweenEmployees)
     click(w.card()->RSB2);
     EXPECT_EQ(w->PCM->currentWidget(), w->TS1);
     EXPECT_EQ(w->selectedRow(), 1);
+}
+
+TEST_F(CommitTest, TheKeysDoWhatTheShownButtonsDo)
+{
+    w.open(1);
+    QWidget *page = w.card();
+    gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(w->selectedRow(), 2);
+    gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(w->selectedRow(), 3);
+    gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(w->selectedRow(), 3) << "no one after the last";
+    gui::key(page, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(w->selectedRow(), 2);
+
+    gui::clickCell(w.card()->DG, days(1));
+    gui::type(page, QStringLiteral("21"));
+    ASSERT_TRUE(w.changed());
+    gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(w->selectedRow(), 2) << "a changed card is saved or cancelled first";
+    gui::key(page, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.changed());
+    EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
+    EXPECT_EQ(w.card()->DG->findChildren<QLineEdit *>().size(), 0) << "the save closed the editor";
+    gui::key(page, Qt::Key_S, Qt::ControlModifier); // nothing to save
+    EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
+    EXPECT_TRUE(w.errors.isEmpty());
+}
+
+TEST_F(CommitTest, TheWindowTitleNamesTheCardAndItsUnsavedChanges)
+{
+    w.open(2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Тальвиса — Петрова Анна[*]"));
+    EXPECT_FALSE(w->isWindowModified());
+    gui::clickCell(w.card()->SGC, w.cellOf(date(1, 7)));
+    EXPECT_TRUE(w->isWindowModified());
+    gui::click(w.card()->RSB3);
+    EXPECT_FALSE(w->isWindowModified());
+    gui::click(w.card()->RSB2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Тальвиса"));
+}
+
+TEST_F(CommitTest, ButtonsPressedWhileTypingCloseTheEditor)
+{
+    w.open(1);
+    gui::clickCell(w.card()->DG, days(2));
+    gui::type(w.card(), QStringLiteral("3"));
+    ASSERT_EQ(w.card()->DG->findChildren<QLineEdit *>().size(), 1);
+    gui::click(w.card()->RSB1);
+    EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
+    EXPECT_TRUE(gui::waitUntil([&] { return w.card()->DG->findChildren<QLineEdit *>().isEmpty(); }))
+        << "no typed text is left over the cancelled count";
+}
+
+// The stored end dates of a real schedule often differ from what the production calendar gives.
+// The card opens with the computed dates and says so, and the user can always keep the stored ones
+// and leave.
+TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
+{
+    Window w;
+    // 18.02.2013 for 7 days ends on 25.02 (23.02 is a holiday); the workbook says 24.02.
+    w.loadSheet({employeeLine(5, QStringLiteral("Иванов Иван"), {{QStringLiteral("7"), QStringLiteral("18.02.2013-24.02.2013"), Main}}),
+                 employeeLine(6, QStringLiteral("Петрова Анна"), {{QStringLiteral("14"), QStringLiteral("10.06.2013-24.06.2013"), Main}})});
+    const QString stored = w->records.at(1);
+    w.open(1);
+    ASSERT_TRUE(w.changed());
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("18.02.2013-25.02.2013"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
+    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("18.02.2013-25.02.2013 (записано 18.02.2013-24.02.2013)")))
+        << w.card()->Status->text().toStdString();
+
+    gui::click(w.card()->RSB1);
+    EXPECT_FALSE(w.changed());
+    EXPECT_EQ(w.stored(), stored);
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4"));
+    EXPECT_EQ(w.entitlement()->index(1, 1).data().toString(), QStringLiteral("24.02.2013"));
+    EXPECT_EQ(w.background(date(24, 2)), QColor(3, 165, 32)) << "the stored dates are marked";
+    EXPECT_EQ(w.background(date(25, 2)), QColor(255, 255, 255));
+    EXPECT_FALSE(w.card()->Status->isHidden());
+    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("7"));
+
+    gui::click(w.card()->RSB4);
+    EXPECT_EQ(w->selectedRow(), 2);
+    gui::click(w.card()->RSB5);
+    EXPECT_TRUE(w.changed()) << "the computed dates are offered again";
+    gui::key(w.card(), Qt::Key_Escape);
+    EXPECT_FALSE(w.changed());
+    gui::key(w.card(), Qt::Key_Escape);
+    EXPECT_EQ(w->PCM->currentWidget(), w->TS1);
+    EXPECT_EQ(w->records.at(1), stored);
+
+    // An edit after the cancel computes the whole card again, and a save keeps that.
+    w.open(1);
+    gui::click(w.card()->RSB1);
+    gui::clickCell(w.card()->SGC, w.cellOf(date(4, 3)));
+    gui::click(w.card()->RSB3);
+    EXPECT_EQ(w.storedField(Field::period(1)), QStringLiteral("04.03.2013-11.03.2013")) << "08.03 is a holiday";
+    EXPECT_FALSE(w.changed());
+    EXPECT_TRUE(w.errors.isEmpty());
 }
 
 TEST(CardCommitOneEmployee, NeitherNextNorPreviousIsOffered)

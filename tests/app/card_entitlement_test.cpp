@@ -1,6 +1,7 @@
 // The card's entitlement grid: what its cells show, typed day counts applied at every keystroke,
 // kinds from the menu, rows added and deleted (also by Insert and Delete in the grid and its
-// editor), the calendar's period menu, and cards none of whose periods can be computed.
+// editor), counts that are refused, the calendar's period menu, and cards none of whose periods
+// can be computed.
 #include "card_test_support.h"
 
 #include "entitlement_editor.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,30 +145,77 @@ TEST_F(EntitlementTest, TypingACountAppliesEveryKeystroke)
     EXPECT_TRUE(w.errors.isEmpty());
 }
 
-TEST_F(EntitlementTest, ACountThatIsNoNumberIsStoredAndReported)
+TEST_F(EntitlementTest, ACountThatIsNoNumberIsRefusedAndTheProgramGoesOn)
 {
     openWith({dated("28", "01.05.2013-30.05.2013")});
-    w->guarded([&] { w->DGSetEditText(3, 1, QStringLiteral("1x")); });
-    ASSERT_EQ(w.errors.size(), 1);
-    EXPECT_EQ(w.errors.front(), QStringLiteral("'1x' is not a valid integer value"));
-    EXPECT_EQ(w.computation().CurRec.field(Field::days(1)), QStringLiteral("1x"));
+    // The message must not be a modal box: its event loop would run inside the editor's own key
+    // handler, and could delete the editor under it.
+    w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };
+    focusDays(1);
+    type(QStringLiteral("1a"));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), QStringLiteral("1")) << "the editor keeps the count last applied";
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("1"));
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-02.05.2013"));
+    EXPECT_EQ(w.card()->Status->text(),
+              QStringLiteral("Период 1: «1a» — не число дней. Число дней вводится цифрами; оставлено 1 дн."));
+    gui::key(grid(), Qt::Key_Return);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("1"));
+
+    // A letter as the first key: the editor stays empty and the stored count stays.
+    gui::click(w.card()->RSB1);
+    focusDays(1);
+    type(QStringLiteral("a"));
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
+    EXPECT_FALSE(w.changed());
+    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("оставлено 28 дн.")));
+
+    // Whoever applies a text, it is refused the same way.
+    w->DGSetEditText(3, 1, QStringLiteral("1x"));
+    EXPECT_EQ(w.computation().CurRec.field(Field::days(1)), QStringLiteral("28"));
 }
 
-TEST_F(EntitlementTest, ACountTheCalendarCannotHoldIsRefusedWithoutABox)
+TEST_F(EntitlementTest, AnErrorInAnotherPeriodWhileTypingIsShownOnTheCard)
 {
-    openWith({dated("28", "01.05.2013-30.05.2013")});
+    // A count in the workbook that is no number: opening the card says so once, in a box.
+    w->guarded([&] { openWith({dated("28", "01.05.2013-30.05.2013"), dated("x", "01.08.2013-14.08.2013")}); });
+    ASSERT_EQ(w.errors, QStringList{QStringLiteral("Период 2: 'x' is not a valid integer value")});
+    ASSERT_EQ(w->PCM->currentWidget(), w.card()) << "the card opens, so that the count can be mended";
+    w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };
+    focusDays(1);
+    type(QStringLiteral("14"));
+    EXPECT_EQ(w.card()->Status->text(), QStringLiteral("Период 2: 'x' is not a valid integer value"));
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("14"));
+    ASSERT_NE(editor(), nullptr) << "the editor is still there";
+    gui::key(grid(), Qt::Key_Return);
+    focusDays(2);
+    type(QStringLiteral("7"));
+    EXPECT_TRUE(w.card()->Status->isHidden());
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-16.05.2013"));
+    EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-07.08.2013"));
+}
+
+TEST_F(EntitlementTest, ACountTheCalendarCannotHoldPutsThePeriodBackAsItWas)
+{
+    openWith({dated("10", "05.02.2013-14.02.2013")});
     focusDays(1);
     type(QStringLiteral("400"));
     EXPECT_TRUE(w.errors.isEmpty());
-    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("40")) << "the last count that fits stays";
-    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-11.06.2013"));
-    EXPECT_FALSE(w.card()->Status->isHidden());
-    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("400")));
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("10")) << "not the 40 typed on the way";
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("05.02.2013-14.02.2013"));
+    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("10"));
+    EXPECT_FALSE(w.changed());
+    EXPECT_EQ(w.card()->Status->text(),
+              QStringLiteral("Период 1: 400 дн. от 05.02.2013 не умещаются в производственный календарь — "
+                             "период оставлен как был: 05.02.2013-14.02.2013, 10 дн."));
     EXPECT_EQ(w.background(date(20, 6)), QColor(Qt::white)) << "no year of marks";
+    EXPECT_EQ(w.background(date(14, 2)), QColor(3, 165, 32));
 
     gui::key(grid(), Qt::Key_Backspace);
     EXPECT_TRUE(w.card()->Status->isHidden()) << "a count that fits clears the message";
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("40"));
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("05.02.2013-18.03.2013"));
 }
 
 TEST_F(EntitlementTest, KindsFromTheMenu)
@@ -230,12 +279,47 @@ TEST_F(EntitlementTest, AddingRows)
     page.N7->trigger();
     EXPECT_EQ(w.entitlement()->rowCount(), 6) << "full";
 
-    // Typing a count only into the third row leaves the second empty; the recomputation then
-    // shows PeriodCount + 1 rows, so the third drops out of view while its data stays.
+    // Typing a count only into the third row leaves the second empty; the rows the user added
+    // stay on the card, the empty ones included.
     makeCurrent(3);
     w->DGSetEditText(3, 3, QStringLiteral("7"));
-    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(w.entitlement()->rowCount(), 6);
+    EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
     EXPECT_EQ(w.computation().CurRec.field(Field::days(3)), QStringLiteral("7"));
+    gui::click(w.card()->RSB1);
+    EXPECT_EQ(w.entitlement()->rowCount(), 2) << "a card opened anew has only its own rows";
+}
+
+TEST_F(EntitlementTest, EveryPeriodUpToTheLastFilledOneIsInTheGrid)
+{
+    // Days 14, none, 7: period 3 counts in the total and on the calendar, so it is in the grid.
+    openWith({dated("14", "04.03.2013-17.03.2013"), dated("", ""), dated("7", "01.07.2013-07.07.2013", QStringLiteral("Стаж"))});
+    EXPECT_EQ(w.entitlement()->rowCount(), 4);
+    EXPECT_EQ(cell(3, 0), QStringLiteral("01.07.2013"));
+    EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
+    EXPECT_EQ(cell(2, 3), QString());
+    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("21"));
+    w.card()->N7->trigger();
+    EXPECT_EQ(w.entitlement()->rowCount(), 5) << "a row is added, not revealed";
+
+    // Dates without a count are shown too.
+    openWith({dated("14", "04.03.2013-17.03.2013"), dated("", "01.07.2013-07.07.2013")});
+    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(cell(2, 0), QStringLiteral("01.07.2013"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("07.07.2013"));
+}
+
+TEST_F(EntitlementTest, APeriodBeforeThePlanningYearIsShownFadedWithAHint)
+{
+    openWith({dated("10", "15.12.2012-25.12.2012"), dated("14", "01.07.2013-14.07.2013", QStringLiteral("Дополн"))});
+    EXPECT_EQ(cell(1, 0), QStringLiteral("15.12.2012"));
+    const QModelIndex old = w.entitlement()->index(1, 2);
+    EXPECT_TRUE(old.data(Qt::ToolTipRole).toString().contains(QStringLiteral("до 2013 года")));
+    EXPECT_NE(old.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(KindColor(Main)));
+    EXPECT_NE(old.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+    const QModelIndex current = w.entitlement()->index(2, 2);
+    EXPECT_EQ(current.data(Qt::ToolTipRole), QVariant());
+    EXPECT_EQ(current.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(KindColor(QStringLiteral("Дополн"))));
 }
 
 TEST_F(EntitlementTest, DeletingRows)
@@ -274,6 +358,23 @@ TEST_F(EntitlementTest, DeletingRows)
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
 }
 
+TEST_F(EntitlementTest, DeletingARowWhileTypingClosesTheEditor)
+{
+    openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QStringLiteral("Дополн")),
+              dated("7", "02.09.2013-08.09.2013", QStringLiteral("Стаж"))});
+    focusDays(2);
+    type(QStringLiteral("5"));
+    ASSERT_NE(qobject_cast<EntitlementEditor *>(QApplication::focusWidget()), nullptr);
+    gui::key(grid(), Qt::Key_Delete);
+    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(cell(2, 3), QStringLiteral("7")) << "period 3 moved up into row 2";
+    EXPECT_TRUE(gui::waitUntil([&] { return grid()->findChildren<EntitlementEditor *>().isEmpty(); }))
+        << "no editor is left over the row that moved up";
+    EXPECT_TRUE(grid()->hasFocus());
+    type(QStringLiteral("9"));
+    EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("9")) << "typing goes on in a new editor";
+}
+
 TEST_F(EntitlementTest, DeletingRowFourWritesItsLineCount)
 {
     openWith({dated("7", ""), dated("7", ""), dated("7", ""), dated("7", ""), dated("7", "")});
@@ -283,26 +384,50 @@ TEST_F(EntitlementTest, DeletingRowFourWritesItsLineCount)
     EXPECT_EQ(w.computation().CurRec.field(Field::days(5)), QString());
 }
 
-TEST_F(EntitlementTest, ThePeriodMenuListsTheRowsByKind)
+TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QString())});
+    w.card()->N7->trigger();
     w->computation.CurPeriod = 2;
-    emit w.card()->PM1->aboutToShow();
-    const QList<QAction *> entries = w.card()->PM1->actions();
-    ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0]->text(), Main);
+    gui::clickCell(w.card()->SGC, w.cellOf(date(10, 10)), Qt::RightButton);
+    QMenu *menu = w.card()->PM1;
+    ASSERT_TRUE(gui::waitUntil([&] { return menu->isVisible(); }));
+    const QList<QAction *> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("1. Основной: 01.05.2013-30.05.2013, 28 дн."));
     EXPECT_EQ(entries[0]->data().toInt(), 1);
     EXPECT_FALSE(entries[0]->isChecked());
-    EXPECT_EQ(entries[1]->text(), QStringLiteral("Дополн")) << "the computation gave period 2 its kind";
+    EXPECT_EQ(entries[1]->text(), QStringLiteral("2. Дополн: 01.08.2013-14.08.2013, 14 дн."))
+        << "the computation gave period 2 its kind";
     EXPECT_EQ(entries[1]->data().toInt(), 2);
     EXPECT_TRUE(entries[1]->isChecked());
+    EXPECT_EQ(entries[2]->text(), QStringLiteral("3. (без вида): без дат"));
 
-    entries[0]->trigger();
+    gui::click(menu, menu->actionGeometry(entries[0]).center());
+    EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(w.computation().CurPeriod, 1);
     EXPECT_TRUE(w.underlined(date(6, 5)));
     emit w.card()->PM1->aboutToShow();
-    EXPECT_EQ(w.card()->PM1->actions().size(), 2) << "rebuilt, not added to";
+    EXPECT_EQ(w.card()->PM1->actions().size(), 3) << "rebuilt, not added to";
     EXPECT_TRUE(w.card()->PM1->actions()[0]->isChecked());
+}
+
+TEST_F(EntitlementTest, EscClosesTheEditorFirstThenCancels)
+{
+    openWith({dated("28", "01.05.2013-30.05.2013")});
+    focusDays(1);
+    type(QStringLiteral("14"));
+    ASSERT_NE(editor(), nullptr);
+    gui::key(grid(), Qt::Key_Escape);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("14")) << "what was typed is applied";
+    ASSERT_TRUE(w.changed());
+    gui::key(grid(), Qt::Key_Escape);
+    EXPECT_FALSE(w.changed());
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
+    EXPECT_EQ(w->PCM->currentWidget(), w.card());
+    gui::key(grid(), Qt::Key_Escape);
+    EXPECT_EQ(w->PCM->currentWidget(), w->TS1) << "with nothing to cancel, Esc goes back to the list";
 }
 
 TEST_F(EntitlementTest, ACardWithoutComputedPeriodsShowsItsOwnRowsAndEditsCount)

@@ -217,7 +217,7 @@ TEST(RecalcPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
     EXPECT_EQ(rec.field(Field::LineCount), QStringLiteral("4"));  // four day counts, period 5 last
     EXPECT_EQ(markedDays(computation.PeriodMarks, 4), 0);
     EXPECT_EQ(markedDays(computation.PeriodMarks, 5), 7);
-    EXPECT_EQ(computation.gridRowCount, 5);
+    EXPECT_EQ(computation.gridRowCount, 6) << "every period up to the last, period 5, is in view";
     EXPECT_EQ(computation.TotalDays, 52);
 }
 
@@ -311,6 +311,51 @@ TEST(RecalcPeriods, BadStartDateStopsAtThatPeriod)
     EXPECT_EQ(computation.CurPeriod, 2);
     EXPECT_EQ(computation.CurRec.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
     EXPECT_EQ(computation.CurRec.field(Field::period(3)), QStringLiteral("01.08.2013"));
+}
+
+TEST(GridRowCount, EveryPeriodUpToTheLastThatHoldsSomethingIsARow)
+{
+    const struct {
+        const char *name;
+        QList<PeriodFields> periods;
+        int minimum;
+        int rows;
+    } cases[] = {
+        {"no periods", {}, 0, 2},
+        {"one", {{"14", "", ""}}, 0, 2},
+        {"two", {{"14", "", ""}, {"7", "", ""}}, 0, 3},
+        {"a gap before the last", {{"14", "", ""}, {"", "", ""}, {"7", "", ""}}, 0, 4},
+        {"a date without a count", {{"14", "", ""}, {"", "01.07.2013-05.07.2013", ""}}, 0, 3},
+        {"a kind alone is no period", {{"14", "", ""}, {"", "", "Дополн"}}, 0, 2},
+        {"rows the user added", {{"14", "", ""}}, 4, 4},
+        {"never more than five periods", {{"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}}, 9, 6},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GridRowCount(SplitRec(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
+}
+
+TEST(MarkStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
+{
+    PeriodComputation computation(calendar2013());
+    // 18.02 for 7 days ends on 25.02 (23.02 is a holiday); the line says 24.02.
+    const QString line = employeeLine({{"7", "18.02.2013-24.02.2013", "Основной"},
+                                       {"3", "10.06.2013", ""},
+                                       {"5", "15.12.2012-19.12.2012", ""}});
+    computation.CurRec = SplitRec(line);
+    computation.WorkingCopy = line;
+    computation.PeriodMarks[300][2] = 1;
+    computation.MarkStatedPeriods();
+    EXPECT_EQ(computation.WorkingCopy, line);
+    EXPECT_EQ(computation.CurRec.field(Field::period(1)), QStringLiteral("18.02.2013-24.02.2013"));
+    const ProductionCalendar &days = computation.calendar();
+    EXPECT_EQ(computation.PeriodMarks[std::size_t(days.dayNumber(QDate(2013, 2, 24)))][1], 1);
+    EXPECT_EQ(computation.PeriodMarks[std::size_t(days.dayNumber(QDate(2013, 2, 23)))][1], 0) << "a holiday";
+    EXPECT_EQ(computation.PeriodMarks[std::size_t(days.dayNumber(QDate(2013, 2, 25)))][1], 0);
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 6);
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 2), 0) << "no end written";
+    EXPECT_EQ(markedDays(computation.PeriodMarks, 3), 0) << "before the planning year";
+    EXPECT_EQ(computation.gridRowCount, 4);
+    EXPECT_EQ(computation.TotalDays, 15);
 }
 
 TEST(KindColor, ColoursOfTheKinds)
