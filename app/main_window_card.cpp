@@ -181,9 +181,9 @@ bool TMF::cardChanged() const
 
 void TMF::setCardTitle()
 {
-    // The task bar names the open card, and a "*" says it has changes that are not saved yet.
-    setWindowTitle(QStringLiteral("Тальвиса — ") + computation.CurRec.field(Field::FullName)
-                   + QStringLiteral("[*]"));
+    // The task bar names the open card, and a "*" says it has changes that are not saved yet;
+    // the platform adds the program's name after it.
+    setWindowTitle(computation.CurRec.field(Field::FullName) + QStringLiteral("[*]"));
     setWindowModified(cardChanged());
 }
 

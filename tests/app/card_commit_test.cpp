@@ -188,7 +188,7 @@ TEST_F(CommitTest, TheKeysDoWhatTheShownButtonsDo)
 TEST_F(CommitTest, TheWindowTitleNamesTheCardAndItsUnsavedChanges)
 {
     w.open(2);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Тальвиса — Петрова Анна[*]"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Петрова Анна[*]"));
     EXPECT_FALSE(w->isWindowModified());
     gui::clickCell(w.card()->SGC, w.cellOf(date(1, 7)));
     EXPECT_TRUE(w->isWindowModified());
