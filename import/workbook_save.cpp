@@ -12,6 +12,7 @@
 #include "schedule_export.h"
 #include "sep_rec.h"
 #include "sheets_error.h"
+#include "text_conversions.h"
 #include "workbook_rewriter.h"
 
 #include <QFileInfo>
@@ -145,7 +146,9 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
         }
         placement.changes = changedCells(rec, *original);
         rows.rows.push_back(std::move(placement));
-        ++plan.employees;
+        // Rows without a name (empty rows, signatures below the table) are no employees.
+        if (!IsBlank(rec.field(Field::FullName)))
+            ++plan.employees;
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
     std::erase_if(plan.sheets, [](const biff8::SheetRows &s) {

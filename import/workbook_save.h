@@ -15,8 +15,8 @@
 // What a save wrote, for its confirmation.
 struct SaveReport {
     QString target;
-    int employees = 0;
-    int worksheets = 0;
+    int employees = 0;   // employee lines with a name
+    int worksheets = 0;  // sheets in the saved file, the skipped one included
     bool converted = false;  // the source was not an Excel 97-2003 workbook and was converted
 
     // "Записано в «график.xls»: сотрудников — 27, листов — 5." and, for a converted file, a

@@ -1,8 +1,11 @@
 // The save button through the real window: the sample workbook recalculated and saved under
-// the proposed name loads back unchanged; the loaded workbook is never written over; an
-// existing file is replaced only when the user agrees.
+// the proposed name loads back unchanged, its employees' rows moved with them when the list was
+// reordered; the loaded workbook is never written over; an existing file is replaced only when
+// the user agrees.
 #include "gui_test_support.h"
 
+#include "excel_reader.h"
+#include "list_model.h"
 #include "list_notice_bar.h"
 #include "load_xls.h"
 #include "record_fields.h"
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -68,14 +72,14 @@ struct SavePage : ::testing::Test {
             return agree;
         };
     }
-    void save() { QTest::mouseClick(w.SB_Save, Qt::LeftButton); }
+    void save() { gui::click(w.SB_Save); }
 };
 
 } // namespace
 
 TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
 {
-    QTest::mouseClick(w.SB_Calc, Qt::LeftButton);
+    gui::click(w.SB_Calc);
     const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
     answer = target;
     save();
@@ -88,6 +92,42 @@ TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
     ASSERT_EQ(reloaded.sheets.size(), w.sheets.size());
     for (std::size_t s = 0; s < w.sheets.size(); ++s)
         EXPECT_EQ(reloaded.sheets[s].caption, w.sheets[s].caption);
+    EXPECT_EQ(w.SavedBar->text()->text(),
+              QStringLiteral("Записано в «график_отпусков_расчет.xls»: сотрудников — 42, листов — 5."));
+}
+
+TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
+{
+    // The fifth employee of the first worksheet has an actual date in column 7; moved up two
+    // places and recalculated, the saved row 7 is hers with that date, and row 9 is not.
+    gui::clickCell(w.SG, w.SGModel->index(4, 3));
+    gui::click(w.SB1);
+    gui::click(w.SB1);
+    gui::click(w.SB_Calc);
+    answer = dir.filePath(QStringLiteral("переставлено.xls"));
+    save();
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+
+    TMSExcel source, saved;
+    source.LoadFromFile(sample.toStdU16String());
+    saved.LoadFromFile(answer.toStdU16String());
+    const TSpreadSheetCells &before = source.Sheets.Sheet(0).Cells;
+    const TSpreadSheetCells &after = saved.Sheets.Sheet(0).Cells;
+    auto text = [](const TSpreadSheetCells &cells, int row, int column) {
+        const TCellValue value = cells.GetCell(column, row);
+        return value.isWideString() ? QString::fromStdU16String(value.wideString()) : QString();
+    };
+    // Worksheet rows 7, 8 and 9 (from 0: 6 to 8) now hold the employees of rows 9, 7 and 8.
+    const int from[] = {8, 6, 7};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        for (int column : {1, 2, 3, 6, 7, 8})
+            EXPECT_EQ(text(after, 6 + k, column), text(before, from[k], column));
+        EXPECT_EQ(after.GetCell(0, 6 + k).number(), 3 + k);
+    }
+    EXPECT_EQ(text(after, 6, 2), QStringLiteral("Мельникова Ольга Андреевна"));
+    EXPECT_EQ(text(after, 6, 6), QStringLiteral("05.02.2013"));
+    EXPECT_EQ(employees(LoadXLS(answer).records), employees(w.records));
 }
 
 TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)

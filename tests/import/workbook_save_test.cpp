@@ -198,8 +198,7 @@ TEST(SaveIntoWorkbook, ConfirmationNamesTheFileTheEmployeesAndTheWorksheets)
     SaveReport report = ScheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013).report;
     report.target = QStringLiteral("/tmp/график_расчет.xls");
     EXPECT_FALSE(report.converted);
-    EXPECT_EQ(report.message(), QStringLiteral("Записано в «график_расчет.xls»: сотрудников — %1, листов — 5.")
-                                    .arg(loaded.result.records.size() - 4));
+    EXPECT_EQ(report.message(), QStringLiteral("Записано в «график_расчет.xls»: сотрудников — 42, листов — 5."));
 }
 
 } // namespace
