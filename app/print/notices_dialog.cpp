@@ -1,0 +1,182 @@
+#include "print/notices_dialog.h"
+
+#include "print/document_output.h"
+#include "print/remembered_header.h"
+
+#include "documents/pdf_export.h"
+#include "records/core_error.h"
+#include "records/text_conversions.h"
+
+#include <QBrush>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+
+QDateEdit *spanEdit(const QDate &date, QWidget *parent)
+{
+    auto *edit = new QDateEdit(date, parent);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+} // namespace
+
+NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDialog(parent), m_source(source)
+{
+    setWindowTitle(QStringLiteral("Уведомления о начале отпуска"));
+    try {
+        m_texts = readWorkbookTexts(m_source.workingCopyPath);
+    } catch (const std::exception &) {
+        m_texts = {};
+    }
+    QList<int> sheets;
+    for (const SheetEntry &entry : m_source.sheets)
+        sheets.append(entry.sheetIndex);
+    m_header = rememberedHeader(m_source, m_texts, sheets);
+    if (m_source.calendar != nullptr)
+        m_vacations = collectVacations(m_source.records, *m_source.calendar, m_texts, sheets);
+
+    const NoticeSpan span = defaultNoticeSpan(m_source.today);
+    fromEdit = spanEdit(span.from, this);
+    toEdit = spanEdit(span.to, this);
+    organisationEdit = new QLineEdit(m_header.organisation, this);
+    personnelNameEdit = new QLineEdit(m_header.personnelHeadName, this);
+
+    auto *spanRow = new QHBoxLayout;
+    spanRow->addWidget(new QLabel(QStringLiteral("Отпуска, начинающиеся с"), this));
+    spanRow->addWidget(fromEdit);
+    spanRow->addWidget(new QLabel(QStringLiteral("по"), this));
+    spanRow->addWidget(toEdit);
+    spanRow->addStretch();
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Организация:"), organisationEdit);
+    form->addRow(QStringLiteral("Руководитель кадровой службы:"), personnelNameEdit);
+
+    noticeList = new QTreeWidget(this);
+    noticeList->setRootIsDecorated(false);
+    noticeList->setUniformRowHeights(true);
+    noticeList->setHeaderLabels({QStringLiteral("Вручить до"), QStringLiteral("Сотрудник"), QStringLiteral("Подразделение"),
+                                 QStringLiteral("Вид"), QStringLiteral("Начало"), QStringLiteral("Окончание"),
+                                 QStringLiteral("Дней")});
+    noticeList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    summaryLabel = new QLabel(this);
+
+    previewButton = new QPushButton(QStringLiteral("Просмотр…"), this);
+    printButton = new QPushButton(QStringLiteral("Печать…"), this);
+    pdfButton = new QPushButton(QStringLiteral("Сохранить в PDF…"), this);
+    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    previewButton->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(previewButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(spanRow);
+    layout->addLayout(form);
+    layout->addWidget(noticeList, 1);
+    layout->addWidget(summaryLabel);
+    layout->addLayout(buttons);
+    resize(820, 480);
+
+    connect(fromEdit, &QDateEdit::dateChanged, this, &NoticesDialog::fillList);
+    connect(toEdit, &QDateEdit::dateChanged, this, &NoticesDialog::fillList);
+    connect(previewButton, &QPushButton::clicked, this,
+            [this] { output([this](const DocumentOutput &out) { showPreview(this, out, windowTitle()); }); });
+    connect(printButton, &QPushButton::clicked, this,
+            [this] { output([this](const DocumentOutput &out) { printDocument(this, out); }); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] {
+        output([this](const DocumentOutput &out) {
+            const QString proposed = QDir(QFileInfo(m_source.workbookPath).absolutePath())
+                                         .filePath(QStringLiteral("Уведомления %1–%2.pdf")
+                                                       .arg(dateText(fromEdit->date()), dateText(toEdit->date())));
+            const QString path = choosePdfFile(proposed);
+            if (!path.isEmpty())
+                out.writePdf(path);
+        });
+    });
+    connect(closeButton, &QPushButton::clicked, this, &NoticesDialog::accept);
+
+    choosePdfFile = [this](const QString &proposed) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить уведомления"), proposed,
+                                            QStringLiteral("PDF (*.pdf)"));
+    };
+    showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
+    fillList();
+}
+
+void NoticesDialog::fillList()
+{
+    m_notices = m_source.calendar != nullptr
+                    ? selectNotices(m_vacations, fromEdit->date(), toEdit->date(), m_source.today, *m_source.calendar)
+                    : QList<Notice>{};
+    noticeList->clear();
+    int late = 0;
+    for (const Notice &notice : m_notices) {
+        const VacationEntry &vacation = notice.vacation;
+        auto *item = new QTreeWidgetItem(noticeList, {dateText(notice.handOverBy), vacation.fullName, vacation.department,
+                                                      vacation.kind, dateText(vacation.start), dateText(vacation.end),
+                                                      vacation.dayCount});
+        if (notice.late) {
+            ++late;
+            item->setText(0, dateText(notice.handOverBy) + QStringLiteral(" — просрочено"));
+            for (int c = 0; c < item->columnCount(); ++c) {
+                item->setForeground(c, QBrush(QColor(180, 0, 0)));
+                item->setToolTip(c, QStringLiteral("Уведомление следовало вручить не позднее %1")
+                                        .arg(dateText(notice.handOverBy)));
+            }
+        }
+    }
+    summaryLabel->setText(m_notices.isEmpty() ? QStringLiteral("В выбранный период отпусков нет.")
+                          : late == 0 ? QStringLiteral("Уведомлений: %1.").arg(m_notices.size())
+                                      : QStringLiteral("Уведомлений: %1, из них просрочено: %2.").arg(m_notices.size()).arg(late));
+    const bool any = !m_notices.isEmpty();
+    previewButton->setEnabled(any);
+    printButton->setEnabled(any);
+    pdfButton->setEnabled(any);
+}
+
+NoticeDocument NoticesDialog::document() const
+{
+    NoticeDocument document;
+    document.header = m_header;
+    document.header.organisation = organisationEdit->text().trimmed();
+    document.header.personnelHeadName = personnelNameEdit->text().trimmed();
+    document.notices = m_notices;
+    return document;
+}
+
+void NoticesDialog::output(const std::function<void(const DocumentOutput &)> &action)
+{
+    try {
+        const NoticeDocument notices = document();
+        rememberHeader(m_source, notices.header);
+        DocumentOutput out{noticePageLayout(), [notices](QPagedPaintDevice &device) { paintNotices(device, notices); },
+                           [notices](const QString &path) { writeNoticesPdf(path, notices); }};
+        action(out);
+    } catch (const CoreError &error) {
+        showError(error.message());
+    } catch (const std::exception &error) {
+        showError(QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,23 @@
+// What the print dialogs take from the window: the loaded schedule as it stands, where its workbook
+// is, the planning year's calendar and the day taken as today.
+#pragma once
+
+#include "workbook_loader.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class ProductionCalendar;
+
+struct PrintSource {
+    QStringList records;
+    std::vector<SheetEntry> sheets;   // the worksheet selector's entries
+    int shownSheetIndex = -1;         // field 1 of the worksheet on the list page; -1 for none
+    QString workbookPath;             // as the user chose it: its name keeps the header's fields
+    QString workingCopyPath;          // read again for the heading rows and columns 7..9
+    int planningYear = 0;
+    const ProductionCalendar *calendar = nullptr;
+    QDate today;
+};

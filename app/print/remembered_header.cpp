@@ -1,0 +1,71 @@
+#include "print/remembered_header.h"
+
+#include "print/print_source.h"
+
+#include "records/text_conversions.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+// One group per workbook name; the name is percent-encoded so that a "/" opens no subgroup.
+QString groupOf(const PrintSource &source)
+{
+    return QStringLiteral("print/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(source.workbookPath).fileName()));
+}
+
+QSettings store() { return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk")); }
+
+QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+
+QDate dateOf(const QVariant &value)
+{
+    QDate date;
+    TryStrToDate(value.toString(), date);
+    return date;
+}
+
+} // namespace
+
+ScheduleHeader rememberedHeader(const PrintSource &source, const WorkbookTexts &texts, const QList<int> &sheetIndices)
+{
+    ScheduleHeader header = prefilledHeader(texts, sheetIndices, source.planningYear, source.today);
+    QSettings settings = store();
+    settings.beginGroup(groupOf(source));
+    if (settings.contains(QStringLiteral("organisation"))) {
+        header.organisation = settings.value(QStringLiteral("organisation")).toString();
+        header.okpo = settings.value(QStringLiteral("okpo")).toString();
+        header.documentNumber = settings.value(QStringLiteral("documentNumber")).toString();
+        header.drawnUp = dateOf(settings.value(QStringLiteral("drawnUp")));
+        header.unionOpinionDate = dateOf(settings.value(QStringLiteral("unionOpinionDate")));
+        header.unionOpinionNumber = settings.value(QStringLiteral("unionOpinionNumber")).toString();
+        header.approverPosition = settings.value(QStringLiteral("approverPosition")).toString();
+        header.approverName = settings.value(QStringLiteral("approverName")).toString();
+        header.approvalDate = dateOf(settings.value(QStringLiteral("approvalDate")));
+        header.personnelHeadPosition = settings.value(QStringLiteral("personnelHeadPosition")).toString();
+        header.personnelHeadName = settings.value(QStringLiteral("personnelHeadName")).toString();
+    }
+    settings.endGroup();
+    return header;
+}
+
+void rememberHeader(const PrintSource &source, const ScheduleHeader &header)
+{
+    QSettings settings = store();
+    settings.beginGroup(groupOf(source));
+    settings.setValue(QStringLiteral("organisation"), header.organisation);
+    settings.setValue(QStringLiteral("okpo"), header.okpo);
+    settings.setValue(QStringLiteral("documentNumber"), header.documentNumber);
+    settings.setValue(QStringLiteral("drawnUp"), dateText(header.drawnUp));
+    settings.setValue(QStringLiteral("unionOpinionDate"), dateText(header.unionOpinionDate));
+    settings.setValue(QStringLiteral("unionOpinionNumber"), header.unionOpinionNumber);
+    settings.setValue(QStringLiteral("approverPosition"), header.approverPosition);
+    settings.setValue(QStringLiteral("approverName"), header.approverName);
+    settings.setValue(QStringLiteral("approvalDate"), dateText(header.approvalDate));
+    settings.setValue(QStringLiteral("personnelHeadPosition"), header.personnelHeadPosition);
+    settings.setValue(QStringLiteral("personnelHeadName"), header.personnelHeadName);
+    settings.endGroup();
+}

@@ -1,0 +1,263 @@
+#include "print/schedule_print_dialog.h"
+
+#include "print/document_output.h"
+#include "print/remembered_header.h"
+
+#include "documents/pdf_export.h"
+#include "records/core_error.h"
+#include "records/text_conversions.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+
+// An empty field is a blank on the form; anything else has to be a date.
+QDate dateField(const QLineEdit *edit, const QString &caption)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return {};
+    QDate date;
+    if (!TryStrToDate(text, date))
+        throw CoreError(QStringLiteral("«%1»: '%2' is not a valid date").arg(caption, text));
+    return date;
+}
+
+QLineEdit *dateEdit(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setPlaceholderText(QStringLiteral("дд.мм.гггг"));
+    edit->setMaximumWidth(110);
+    return edit;
+}
+
+} // namespace
+
+SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *parent)
+    : QDialog(parent), m_source(source)
+{
+    setWindowTitle(QStringLiteral("График отпусков (форма Т-7)"));
+    // The heading rows and columns 7..9 are read again from the working copy; a copy that has gone
+    // only costs the prefill and those columns.
+    try {
+        m_texts = readWorkbookTexts(m_source.workingCopyPath);
+    } catch (const std::exception &) {
+        m_texts = {};
+    }
+
+    auto *organisation = new QGroupBox(QStringLiteral("Организация и документ"), this);
+    auto *organisationForm = new QFormLayout(organisation);
+    organisationEdit = new QLineEdit(organisation);
+    okpoEdit = new QLineEdit(organisation);
+    okpoEdit->setMaximumWidth(140);
+    numberEdit = new QLineEdit(organisation);
+    numberEdit->setMaximumWidth(140);
+    drawnUpEdit = dateEdit(organisation);
+    organisationForm->addRow(QStringLiteral("Наименование:"), organisationEdit);
+    organisationForm->addRow(QStringLiteral("по ОКПО:"), okpoEdit);
+    organisationForm->addRow(QStringLiteral("Номер документа:"), numberEdit);
+    organisationForm->addRow(QStringLiteral("Дата составления:"), drawnUpEdit);
+    organisationForm->addRow(QStringLiteral("На год:"), new QLabel(QString::number(m_source.planningYear), organisation));
+
+    auto *union_ = new QGroupBox(QStringLiteral("Мнение профсоюзной организации учтено"), this);
+    auto *unionForm = new QFormLayout(union_);
+    unionDateEdit = dateEdit(union_);
+    unionNumberEdit = new QLineEdit(union_);
+    unionNumberEdit->setMaximumWidth(140);
+    unionForm->addRow(QStringLiteral("от:"), unionDateEdit);
+    unionForm->addRow(QStringLiteral("№:"), unionNumberEdit);
+
+    auto *approval = new QGroupBox(QStringLiteral("УТВЕРЖДАЮ"), this);
+    auto *approvalForm = new QFormLayout(approval);
+    approverPositionEdit = new QLineEdit(approval);
+    approverNameEdit = new QLineEdit(approval);
+    approvalDateEdit = dateEdit(approval);
+    approvalForm->addRow(QStringLiteral("Должность:"), approverPositionEdit);
+    approvalForm->addRow(QStringLiteral("Расшифровка подписи:"), approverNameEdit);
+    approvalForm->addRow(QStringLiteral("Дата:"), approvalDateEdit);
+
+    auto *personnel = new QGroupBox(QStringLiteral("Руководитель кадровой службы"), this);
+    auto *personnelForm = new QFormLayout(personnel);
+    personnelPositionEdit = new QLineEdit(personnel);
+    personnelNameEdit = new QLineEdit(personnel);
+    personnelForm->addRow(QStringLiteral("Должность:"), personnelPositionEdit);
+    personnelForm->addRow(QStringLiteral("Расшифровка подписи:"), personnelNameEdit);
+
+    auto *sheets = new QGroupBox(QStringLiteral("Листы"), this);
+    auto *sheetsLayout = new QVBoxLayout(sheets);
+    allSheetsButton = new QRadioButton(QStringLiteral("Все листы"), sheets);
+    QString shownCaption;
+    for (const SheetEntry &entry : m_source.sheets)
+        if (entry.sheetIndex == m_source.shownSheetIndex)
+            shownCaption = entry.caption;
+    shownSheetButton = new QRadioButton(QStringLiteral("Только лист «%1»").arg(shownCaption), sheets);
+    shownSheetButton->setEnabled(!shownCaption.isEmpty());
+    allSheetsButton->setChecked(true);
+    rowCountLabel = new QLabel(sheets);
+    sheetsLayout->addWidget(allSheetsButton);
+    sheetsLayout->addWidget(shownSheetButton);
+    sheetsLayout->addWidget(rowCountLabel);
+    connect(allSheetsButton, &QRadioButton::toggled, this, &SchedulePrintDialog::updateRowCount);
+
+    previewButton = new QPushButton(QStringLiteral("Просмотр…"), this);
+    printButton = new QPushButton(QStringLiteral("Печать…"), this);
+    pdfButton = new QPushButton(QStringLiteral("Сохранить в PDF…"), this);
+    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    previewButton->setDefault(true);
+    connect(previewButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPreview);
+    connect(printButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPrint);
+    connect(pdfButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPdf);
+    connect(closeButton, &QPushButton::clicked, this, &SchedulePrintDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(previewButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(pdfButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto *columns = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addWidget(organisation);
+    left->addWidget(union_);
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(approval);
+    right->addWidget(personnel);
+    right->addWidget(sheets);
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    fillFields(rememberedHeader(m_source, m_texts, chosenSheets()));
+    updateRowCount();
+    // What the user typed is kept however the dialog closes.
+    connect(this, &QDialog::finished, this, [this] {
+        try {
+            rememberHeader(m_source, header());
+        } catch (const std::exception &) {
+            // A date field left unreadable is not kept; the others were kept with the last output.
+        }
+    });
+
+    choosePdfFile = [this](const QString &proposed) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график отпусков"), proposed,
+                                            QStringLiteral("PDF (*.pdf)"));
+    };
+    showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
+}
+
+void SchedulePrintDialog::fillFields(const ScheduleHeader &header)
+{
+    organisationEdit->setText(header.organisation);
+    okpoEdit->setText(header.okpo);
+    numberEdit->setText(header.documentNumber);
+    drawnUpEdit->setText(dateText(header.drawnUp));
+    unionDateEdit->setText(dateText(header.unionOpinionDate));
+    unionNumberEdit->setText(header.unionOpinionNumber);
+    approverPositionEdit->setText(header.approverPosition);
+    approverNameEdit->setText(header.approverName);
+    approvalDateEdit->setText(dateText(header.approvalDate));
+    personnelPositionEdit->setText(header.personnelHeadPosition);
+    personnelNameEdit->setText(header.personnelHeadName);
+}
+
+ScheduleHeader SchedulePrintDialog::header() const
+{
+    ScheduleHeader header;
+    header.organisation = organisationEdit->text().trimmed();
+    header.okpo = okpoEdit->text().trimmed();
+    header.documentNumber = numberEdit->text().trimmed();
+    header.drawnUp = dateField(drawnUpEdit, QStringLiteral("Дата составления"));
+    header.planningYear = m_source.planningYear;
+    header.unionOpinionDate = dateField(unionDateEdit, QStringLiteral("Мнение профсоюзной организации от"));
+    header.unionOpinionNumber = unionNumberEdit->text().trimmed();
+    header.approverPosition = approverPositionEdit->text().trimmed();
+    header.approverName = approverNameEdit->text().trimmed();
+    header.approvalDate = dateField(approvalDateEdit, QStringLiteral("Дата утверждения"));
+    header.personnelHeadPosition = personnelPositionEdit->text().trimmed();
+    header.personnelHeadName = personnelNameEdit->text().trimmed();
+    return header;
+}
+
+QList<int> SchedulePrintDialog::chosenSheets() const
+{
+    if (shownSheetButton->isChecked())
+        return {m_source.shownSheetIndex};
+    QList<int> indices;
+    for (const SheetEntry &entry : m_source.sheets)
+        indices.append(entry.sheetIndex);
+    return indices;
+}
+
+T7Document SchedulePrintDialog::document() const
+{
+    T7Document document;
+    document.header = header();
+    if (m_source.calendar != nullptr)
+        document.rows = collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets());
+    return document;
+}
+
+void SchedulePrintDialog::updateRowCount()
+{
+    const qsizetype rows = m_source.calendar != nullptr
+                               ? collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets()).size()
+                               : 0;
+    rowCountLabel->setText(QStringLiteral("Строк в графике: %1").arg(rows));
+}
+
+void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &)> &action)
+{
+    try {
+        const T7Document t7 = document();
+        rememberHeader(m_source, t7.header);
+        DocumentOutput out{t7PageLayout(), [t7](QPagedPaintDevice &device) { paintT7(device, t7); },
+                           [t7](const QString &path) { writeT7Pdf(path, t7); }};
+        action(out);
+    } catch (const CoreError &error) {
+        showError(error.message());
+    } catch (const std::exception &error) {
+        showError(QString::fromUtf8(error.what()));
+    }
+}
+
+void SchedulePrintDialog::onPreview()
+{
+    output([this](const DocumentOutput &out) { showPreview(this, out, windowTitle()); });
+}
+
+void SchedulePrintDialog::onPrint()
+{
+    output([this](const DocumentOutput &out) { printDocument(this, out); });
+}
+
+void SchedulePrintDialog::onPdf()
+{
+    output([this](const DocumentOutput &out) {
+        const QFileInfo workbook(m_source.workbookPath);
+        const QString proposed =
+            QDir(workbook.absolutePath()).filePath(QStringLiteral("График отпусков %1.pdf").arg(m_source.planningYear));
+        const QString path = choosePdfFile(proposed);
+        if (!path.isEmpty())
+            out.writePdf(path);
+    });
+}

@@ -1,0 +1,197 @@
+// The print dialogs as the officer meets them: the T-7's header prefilled from the sample and
+// remembered under its name, the worksheets to print, the notices of a span with the late ones
+// marked, and each written to PDF by a click on its button.
+#include "gui_test_support.h"
+
+#include "print/notices_dialog.h"
+#include "print/schedule_print_dialog.h"
+
+#include "calendar_documents.h"
+#include "production_calendar.h"
+#include "record_fields.h"
+#include "sep_rec.h"
+#include "text_conversions.h"
+#include "workbook_loader.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+const ProductionCalendar &calendar2013()
+{
+    static const ProductionCalendar calendar = [] {
+        ProductionCalendar built;
+        built.Calend_Dni(2013, CalendarDocuments::builtIn2013());
+        return built;
+    }();
+    return calendar;
+}
+
+struct LoadedSample {
+    LoadResult loaded;
+    PrintSource source;
+};
+
+LoadedSample sample(const QDate &today)
+{
+    gui::app();
+    LoadedSample s{LoadWorkbook(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls")), {}};
+    s.source.records = s.loaded.records;
+    s.source.sheets = s.loaded.sheets;
+    s.source.shownSheetIndex = s.loaded.sheets.empty() ? -1 : s.loaded.sheets.front().sheetIndex;
+    s.source.workbookPath = s.loaded.SrcPath;
+    s.source.workingCopyPath = s.loaded.WorkPath;
+    s.source.planningYear = 2013;
+    s.source.calendar = &calendar2013();
+    s.source.today = today;
+    return s;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The first text of the first heading row of the sample's first worksheet, as `otpusk cells` would
+// show it: the organisation the dialog should offer.
+QString firstWorksheetsDepartments(const QStringList &records, int sheetIndex)
+{
+    for (const QString &line : records) {
+        const TSepRec rec = SplitRec(line);
+        if (rec.field(Field::HeaderMarker) == QLatin1String("0") && rec.field(Field::SheetIndex).toInt() == sheetIndex)
+            return rec.field(Field::SheetName);
+    }
+    return {};
+}
+
+TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
+{
+    gui::clearSettings();
+    const LoadedSample s = sample(QDate(2012, 12, 1));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
+    {
+        SchedulePrintDialog dialog(s.source);
+        // The sample heads its sheets with a title and an approval the dialog recognises.
+        EXPECT_FALSE(dialog.organisationEdit->text().isEmpty());
+        EXPECT_FALSE(dialog.numberEdit->text().isEmpty());
+        EXPECT_FALSE(dialog.approverNameEdit->text().isEmpty());
+        EXPECT_TRUE(dialog.allSheetsButton->isChecked());
+
+        dialog.organisationEdit->setText(QStringLiteral("АО «Проверка»"));
+        dialog.okpoEdit->setText(QStringLiteral("87654321"));
+        QString proposed;
+        dialog.choosePdfFile = [&](const QString &offered) {
+            proposed = offered;
+            return pdf;
+        };
+        QStringList errors;
+        dialog.showError = [&](const QString &message) { errors.append(message); };
+        gui::click(dialog.pdfButton);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf")));
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("АО «Проверка»")));
+        EXPECT_TRUE(text.contains(QStringLiteral("87654321")));
+        EXPECT_TRUE(text.contains(QStringLiteral("ГРАФИК ОТПУСКОВ")));
+
+        // A date field that holds no date says so and writes nothing.
+        dialog.drawnUpEdit->setText(QStringLiteral("32.13.2012"));
+        QFile::remove(pdf);
+        gui::click(dialog.pdfButton);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.first().contains(QStringLiteral("'32.13.2012' is not a valid date")));
+        EXPECT_FALSE(QFile::exists(pdf));
+        dialog.drawnUpEdit->setText(QStringLiteral("01.12.2012"));
+        gui::click(dialog.closeButton);
+    }
+    // The next time, for the same workbook, the fields are those typed.
+    SchedulePrintDialog again(s.source);
+    EXPECT_EQ(again.organisationEdit->text(), QStringLiteral("АО «Проверка»"));
+    EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("87654321"));
+    EXPECT_EQ(again.drawnUpEdit->text(), QStringLiteral("01.12.2012"));
+}
+
+TEST(SchedulePrintDialog, TheShownWorksheetOnly)
+{
+    gui::clearSettings();
+    LoadedSample s = sample(QDate(2012, 12, 1));
+    ASSERT_GE(s.source.sheets.size(), size_t(2));
+    s.source.shownSheetIndex = s.source.sheets.at(1).sheetIndex;
+    const QString shown = firstWorksheetsDepartments(s.source.records, s.source.shownSheetIndex);
+    const QString other = firstWorksheetsDepartments(s.source.records, s.source.sheets.at(0).sheetIndex);
+
+    SchedulePrintDialog dialog(s.source);
+    EXPECT_TRUE(dialog.shownSheetButton->text().contains(shown));
+    const QString allRows = dialog.rowCountLabel->text();
+    gui::click(dialog.shownSheetButton);
+    EXPECT_TRUE(dialog.shownSheetButton->isChecked());
+    EXPECT_NE(dialog.rowCountLabel->text(), allRows);
+    const T7Document document = dialog.document();
+    ASSERT_FALSE(document.rows.isEmpty());
+    for (const VacationEntry &row : document.rows)
+        EXPECT_EQ(row.department, shown);
+    EXPECT_NE(shown, other);
+}
+
+TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
+{
+    gui::clearSettings();
+    const QDate today(2013, 4, 20);
+    const LoadedSample s = sample(today);
+    NoticesDialog dialog(s.source);
+    EXPECT_EQ(dialog.fromEdit->date(), today);
+    EXPECT_EQ(dialog.toEdit->date(), today.addMonths(2));
+
+    // What the list should hold, from the record lines themselves.
+    int expected = 0;
+    int expectedLate = 0;
+    for (const QString &line : s.source.records) {
+        const TSepRec rec = SplitRec(line);
+        if (rec.field(Field::HeaderMarker) == QLatin1String("0") || rec.field(Field::FullName).trimmed().isEmpty())
+            continue;
+        for (int k = 1; k <= Field::MaxPeriods; ++k) {
+            QDate start;
+            if (TryStrToDate(rec.field(Field::period(k)).left(10), start) && start >= today && start <= today.addMonths(2)) {
+                ++expected;
+                if (start.addDays(-14) < today)
+                    ++expectedLate;
+            }
+        }
+    }
+    ASSERT_GT(expected, 0);
+    ASSERT_GT(expectedLate, 0);
+    EXPECT_EQ(dialog.noticeList->topLevelItemCount(), expected);
+    int late = 0;
+    for (int i = 0; i < dialog.noticeList->topLevelItemCount(); ++i)
+        late += dialog.noticeList->topLevelItem(i)->text(0).contains(QStringLiteral("просрочено")) ? 1 : 0;
+    EXPECT_EQ(late, expectedLate);
+    EXPECT_TRUE(dialog.summaryLabel->text().contains(QString::number(expectedLate)));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("notices.pdf"));
+    dialog.choosePdfFile = [&](const QString &) { return pdf; };
+    dialog.showError = [](const QString &message) { ADD_FAILURE() << message.toStdString(); };
+    gui::click(dialog.pdfButton);
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    EXPECT_EQ(pages.size(), expected);
+
+    // A span without vacations leaves nothing to print.
+    dialog.fromEdit->setDate(QDate(2011, 1, 1));
+    dialog.toEdit->setDate(QDate(2011, 1, 31));
+    EXPECT_EQ(dialog.noticeList->topLevelItemCount(), 0);
+    EXPECT_FALSE(dialog.pdfButton->isEnabled());
+}
+
+} // namespace
