@@ -87,7 +87,7 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
             .arg(schedule, kindWording(vacation.kind), calendarDays(vacation.dayCount), dateOrDash(vacation.start),
                  dateOrDash(vacation.end));
     const qreal bodyHeight = page.textHeight(body, normal, width);
-    page.text(QRectF(0, y, width, bodyHeight), QStringLiteral("\u2003") + body, normal, Qt::AlignJustify | Qt::AlignTop);
+    page.text(QRectF(0, y, width, bodyHeight), QStringLiteral("\u2003") + body, normal, Qt::AlignLeft | Qt::AlignTop);
     y += bodyHeight + 8;
 
     // The facts again as a table, for the eye.

@@ -134,7 +134,9 @@ void prefillHeader(ScheduleHeader &header, const SheetTexts &texts)
     for (const QString &text : texts.signatureTexts) {
         QString position, name;
         if (personnel.match(text).hasMatch() && splitSignature(text, position, name)) {
-            header.personnelHeadPosition = position;
+            // The form prints "Руководитель кадровой службы" itself; the field is the position.
+            static const QRegularExpression caption = pattern("^руководитель\\s+кадровой\\s+службы[\\s:,]*");
+            header.personnelHeadPosition = position.remove(caption).trimmed();
             header.personnelHeadName = name;
             break;
         }

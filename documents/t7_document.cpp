@@ -18,8 +18,8 @@ constexpr int ColumnCount = 10;
 constexpr qreal CellPadding = 1.0;       // mm, inside a table cell
 constexpr qreal FooterHeight = 7.0;      // the page number below the table
 constexpr qreal NumberRowHeight = 4.5;   // the row of column numbers
-constexpr qreal HeadingFontSize = 7.0;
-constexpr qreal BodyFontSize = 8.5;
+constexpr qreal HeadingFontSize = 6.5;
+constexpr qreal BodyFontSize = 8;
 constexpr qreal TableLine = 0.2;
 
 using Widths = std::array<qreal, ColumnCount>;
@@ -100,23 +100,36 @@ private:
         const qreal dateWidth = std::max(20.0, m_page.textWidth(QStringLiteral("00.00.0000"), m_bodyFont) + 2 * CellPadding + 1);
         m_widths = {0, 0, nameWidth, 17, 17, dateWidth, dateWidth, 0, dateWidth, 0};
         for (int c : {3, 4, 5, 6, 8})
-            m_widths[size_t(c)] = std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c)));
+            m_widths[size_t(c)] = std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c), m_headingFont));
+        // The free texts get at least their longest word (a department, a kind is one word), then
+        // what is left in proportion.
+        constexpr std::array<int, 4> flexible{0, 1, 7, 9};
+        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};
+        std::array<qreal, 4> least{};
+        for (size_t i = 0; i < flexible.size(); ++i) {
+            const int c = flexible[i];
+            least[i] = longestWordWidth(t7ColumnTitles().at(c), m_headingFont);
+            for (const VacationEntry &entry : m_document.rows)
+                least[i] = std::max(least[i], longestWordWidth(rowCells(entry)[size_t(c)], m_bodyFont));
+            m_widths[size_t(c)] = 0;
+        }
         const qreal fixed = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
         const qreal free = std::max(40.0, width - fixed);
-        m_widths[0] = free * 0.22;
-        m_widths[1] = free * 0.42;
-        m_widths[7] = free * 0.20;
-        m_widths[9] = free * 0.16;
+        const qreal leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
+        for (size_t i = 0; i < flexible.size(); ++i) {
+            const qreal share = leastTotal <= free ? least[i] + (free - leastTotal) * weights[i] : free * least[i] / leastTotal;
+            m_widths[size_t(flexible[i])] = share;
+        }
         m_starts = columnStarts(m_widths);
         m_tableWidth = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
     }
 
-    // A heading is wrapped at its blanks only: its longest word sets the column's least width.
-    qreal longestWordWidth(const QString &title) const
+    // A text is wrapped at its blanks only: its longest word sets the column's least width.
+    qreal longestWordWidth(const QString &text, const QFont &font) const
     {
         qreal width = 0;
-        for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            width = std::max(width, m_page.textWidth(word, m_headingFont));
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, m_page.textWidth(word, font));
         return width + 2 * CellPadding + 0.8;
     }
 
@@ -134,7 +147,7 @@ private:
     void layHeading()
     {
         const QStringList &titles = t7ColumnTitles();
-        m_levelA = cellTextHeight(QStringLiteral("Отпуск"), m_headingFont, span(4, 8));
+        m_levelA = cellTextHeight(QStringLiteral("ОТПУСК"), m_headingFont, span(4, 8));
         m_levelB = std::max(cellTextHeight(QStringLiteral("дата"), m_headingFont, span(5, 6)),
                             cellTextHeight(QStringLiteral("перенесение отпуска"), m_headingFont, span(7, 8)));
         m_levelC = 0;
@@ -270,7 +283,7 @@ private:
         const qreal full = m_levelA + m_levelB + m_levelC;
         for (int c : {0, 1, 2, 3, 9})
             headingCell(m_starts[size_t(c)], top, m_widths[size_t(c)], full, titles.at(c));
-        headingCell(m_starts[4], top, span(4, 8), m_levelA, QStringLiteral("Отпуск"));
+        headingCell(m_starts[4], top, span(4, 8), m_levelA, QStringLiteral("ОТПУСК"));
         headingCell(m_starts[4], top + m_levelA, m_widths[4], m_levelB + m_levelC, titles.at(4));
         headingCell(m_starts[5], top + m_levelA, span(5, 6), m_levelB, QStringLiteral("дата"));
         headingCell(m_starts[7], top + m_levelA, span(7, 8), m_levelB, QStringLiteral("перенесение отпуска"));

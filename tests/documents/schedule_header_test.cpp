@@ -66,6 +66,30 @@ TEST(ScheduleHeader, WordingsOfTheTitleAndTheApproval)
     }
 }
 
+TEST(ScheduleHeader, TheSignatureLineOfThePersonnelHead)
+{
+    struct Case {
+        const char *text;
+        QString position;
+        QString name;
+    };
+    const Case cases[] = {
+        // The form prints the caption itself: it is no position.
+        {"Руководитель кадровой службы ____________ Л.П. Гусева", "", "Л.П. Гусева"},
+        {"Руководитель кадровой службы: начальник отдела кадров ______ Л.П. Гусева", "начальник отдела кадров",
+         "Л.П. Гусева"},
+        {"Инспектор по кадрам ___ О.А. Мельникова", "Инспектор по кадрам", "О.А. Мельникова"},
+    };
+    for (const Case &c : cases) {
+        SheetTexts texts;
+        texts.signatureTexts = QStringList{"Главный бухгалтер ______ Т.М. Назарова", c.text};
+        ScheduleHeader header;
+        prefillHeader(header, texts);
+        EXPECT_EQ(header.personnelHeadPosition, c.position) << c.text;
+        EXPECT_EQ(header.personnelHeadName, c.name) << c.text;
+    }
+}
+
 TEST(ScheduleHeader, TheFormsOwnCaptionsAreNotTheOrganisation)
 {
     SheetTexts texts;
