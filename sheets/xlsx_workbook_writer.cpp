@@ -1,0 +1,499 @@
+#include "xlsx_workbook_writer.h"
+
+#include "code_pages.h"
+#include "sheets_error.h"
+#include "xlsx_package.h"
+#include "xlsx_package_writer.h"
+#include "xlsx_workbook.h"
+#include "xlsx_worksheet.h"
+#include "xlsx_xml.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace xlsx {
+
+namespace {
+
+struct Slice {
+    std::size_t begin = 0, end = 0;  // [begin, end) of the document
+};
+
+struct CellInfo {
+    std::int32_t column = 0;
+    Slice whole;
+    Slice startTag;
+    std::string style;  // the "s" attribute, empty when none
+    std::string type;   // the "t" attribute
+    bool hasFormula = false;
+    std::string value;  // the text of <v>
+    std::string inlineText;
+    bool hasInline = false;
+};
+
+struct RowInfo {
+    std::int64_t number = 0;  // from 0
+    Slice whole;
+    Slice startTag;
+    std::vector<CellInfo> cells;
+};
+
+// One pass over the worksheet: where its rows, cells, dimension and sheetData stand.
+class LayoutHandler final : public XmlHandler {
+public:
+    explicit LayoutHandler(const std::string &partName) : partName_(partName) {}
+    void attach(XmlStream &stream) { stream_ = &stream; }
+
+    void startElement(std::string_view name, const XmlAttributes &attributes) override
+    {
+        const Slice tag = here();
+        if (cell_ != nullptr) {
+            if (name == "f")
+                cell_->hasFormula = true;
+            else if (name == "v")
+                inValue_ = true;
+            else if (name == "is")
+                cell_->hasInline = inInline_ = true;
+            else if (name == "rPh")
+                ++phonetic_;
+            else if (name == "t" && inInline_ && phonetic_ == 0)
+                inText_ = true;
+            return;
+        }
+        if (name == "sheetData" && !inSheetData_) {
+            inSheetData_ = true;
+            sheetDataStart = tag;
+        } else if (name == "row" && inSheetData_) {
+            RowInfo row;
+            const char *r = attributes.get("r");
+            std::int64_t number = 0;
+            if (r != nullptr && std::from_chars(r, r + std::strlen(r), number).ec == std::errc() && number >= 1)
+                row.number = number - 1;
+            else
+                row.number = rows.empty() ? 0 : rows.back().number + 1;
+            if (row.number >= MaxRows)
+                throw SheetsError("The worksheet part \"" + partName_ + "\" has a row beyond the worksheet's rows");
+            row.whole.begin = tag.begin;
+            row.startTag = tag;
+            rows.push_back(std::move(row));
+            column_ = -1;
+            inRow_ = true;
+        } else if (name == "c" && inRow_) {
+            RowInfo &row = rows.back();
+            CellInfo cell;
+            const char *r = attributes.get("r");
+            CellReference at;
+            if (r != nullptr && parseCellReference(r, at)) {
+                if (at.column >= MaxColumns)
+                    throw SheetsError("The worksheet part \"" + partName_ + "\" has a cell beyond the worksheet's columns");
+                cell.column = at.column;
+            } else {
+                cell.column = column_ + 1;
+            }
+            column_ = cell.column;
+            const char *s = attributes.get("s");
+            const char *t = attributes.get("t");
+            cell.style = s ? s : "";
+            cell.type = t ? t : "";
+            cell.whole.begin = tag.begin;
+            cell.startTag = tag;
+            row.cells.push_back(std::move(cell));
+            cell_ = &row.cells.back();
+        } else if (name == "dimension") {
+            dimension = tag;
+            hasDimension = true;
+        }
+    }
+
+    void endElement(std::string_view name) override
+    {
+        const Slice tag = here();
+        // An empty element ("<c r="A1"/>") ends where its start tag does.
+        const auto endOf = [&](const Slice &startTag) { return tag.end > startTag.end ? tag.end : startTag.end; };
+        if (cell_ != nullptr) {
+            if (name == "c") {
+                cell_->whole.end = endOf(cell_->startTag);
+                cell_ = nullptr;
+            } else if (name == "v") {
+                inValue_ = false;
+            } else if (name == "is") {
+                inInline_ = false;
+            } else if (name == "rPh") {
+                --phonetic_;
+            } else if (name == "t") {
+                inText_ = false;
+            }
+            return;
+        }
+        if (name == "row" && inRow_) {
+            rows.back().whole.end = endOf(rows.back().startTag);
+            inRow_ = false;
+        } else if (name == "sheetData" && inSheetData_) {
+            inSheetData_ = false;
+            sheetDataEnd = tag.end > sheetDataStart.end ? tag : Slice{sheetDataStart.end, sheetDataStart.end};
+            sawSheetData = true;
+        }
+    }
+
+    void characters(std::string_view text) override
+    {
+        if (cell_ == nullptr)
+            return;
+        if (inValue_)
+            cell_->value.append(text);
+        else if (inText_)
+            cell_->inlineText.append(text);
+    }
+
+    std::vector<RowInfo> rows;
+    Slice sheetDataStart, sheetDataEnd, dimension;
+    bool sawSheetData = false, hasDimension = false;
+
+private:
+    Slice here() const
+    {
+        const auto offset = std::size_t(stream_->eventOffset());
+        return {offset, offset + std::size_t(stream_->eventLength())};
+    }
+
+    const std::string &partName_;
+    XmlStream *stream_ = nullptr;
+    CellInfo *cell_ = nullptr;
+    bool inSheetData_ = false, inRow_ = false, inValue_ = false, inInline_ = false, inText_ = false;
+    int phonetic_ = 0;
+    std::int32_t column_ = -1;
+};
+
+std::string escapeXml(std::string_view text, bool attribute)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += attribute ? "&quot;" : "\""; break;
+        case '\r': out += "&#13;"; break;
+        case '\t': out += attribute ? "&#9;" : "\t"; break;
+        case '\n': out += attribute ? "&#10;" : "\n"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A text as SpreadsheetML writes it: control characters XML cannot hold as "_xHHHH_", and an
+// underscore that would otherwise start such an escape as "_x005F_".
+std::string cellText(const std::u16string &text)
+{
+    std::u16string escaped;
+    const auto hex = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool looksEscaped = c == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && hex(text[i + 2]) &&
+                                  hex(text[i + 3]) && hex(text[i + 4]) && hex(text[i + 5]) && text[i + 6] == u'_';
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF || looksEscaped) {
+            static const char digits[] = "0123456789ABCDEF";
+            escaped += u"_x";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                escaped += char16_t(digits[(c >> shift) & 0xF]);
+            escaped += u'_';
+        } else {
+            escaped += c;
+        }
+    }
+    return escapeXml(Utf16ToUtf8(escaped), false);
+}
+
+std::string numberText(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string reference(std::int32_t column, std::int64_t row) { return columnName(column) + std::to_string(row + 1); }
+
+// The start tag with one attribute's value replaced, or the attribute added after the
+// element's name; everything else in the tag stays as written.
+std::string withAttribute(std::string_view tag, std::string_view name, const std::string &value)
+{
+    std::size_t i = 1;
+    while (i < tag.size() && tag[i] != ' ' && tag[i] != '\t' && tag[i] != '\r' && tag[i] != '\n' && tag[i] != '/' &&
+           tag[i] != '>')
+        ++i;
+    const std::size_t afterName = i;
+    while (i < tag.size()) {
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\r' || tag[i] == '\n'))
+            ++i;
+        const std::size_t nameStart = i;
+        while (i < tag.size() && tag[i] != '=' && tag[i] != ' ' && tag[i] != '/' && tag[i] != '>')
+            ++i;
+        const std::string_view attribute = tag.substr(nameStart, i - nameStart);
+        if (attribute.empty())
+            break;
+        while (i < tag.size() && tag[i] != '"' && tag[i] != '\'')
+            ++i;
+        if (i >= tag.size())
+            break;
+        const char quote = tag[i];
+        const std::size_t valueStart = ++i;
+        while (i < tag.size() && tag[i] != quote)
+            ++i;
+        if (attribute == name)
+            return std::string(tag.substr(0, valueStart)) + escapeXml(value, true) + std::string(tag.substr(i));
+        ++i;
+    }
+    return std::string(tag.substr(0, afterName)) + " " + std::string(name) + "=\"" + escapeXml(value, true) + "\"" +
+           std::string(tag.substr(afterName));
+}
+
+std::string elementName(std::string_view tag)
+{
+    std::size_t end = 1;
+    while (end < tag.size() && tag[end] != ' ' && tag[end] != '\t' && tag[end] != '\r' && tag[end] != '\n' &&
+           tag[end] != '/' && tag[end] != '>')
+        ++end;
+    return std::string(tag.substr(1, end - 1));
+}
+
+// A prefix in front of a row's element name ("x:row") is the sheet's, and its cells use it too.
+std::string prefixOf(const std::string &qualified)
+{
+    const std::size_t colon = qualified.find(':');
+    return colon == std::string::npos ? std::string() : qualified.substr(0, colon + 1);
+}
+
+class SheetWriter {
+public:
+    explicit SheetWriter(const std::string &xml) : xml_(xml) {}
+
+    std::string view(const Slice &slice) const { return xml_.substr(slice.begin, slice.end - slice.begin); }
+
+    void noteCell(std::int32_t column, std::int64_t row)
+    {
+        any_ = true;
+        minRow_ = std::min(minRow_, row);
+        maxRow_ = std::max(maxRow_, row);
+        minColumn_ = std::min(minColumn_, column);
+        maxColumn_ = std::max(maxColumn_, column);
+    }
+
+    std::string dimensionRef() const
+    {
+        if (!any_)
+            return "A1";
+        const std::string first = reference(minColumn_, minRow_), last = reference(maxColumn_, maxRow_);
+        return first == last ? first : first + ":" + last;
+    }
+
+    // A cell kept as it was, at a new row when the row moved.
+    std::string movedCell(const CellInfo &cell, std::int64_t sourceRow, std::int64_t targetRow, const std::string &prefix)
+    {
+        noteCell(cell.column, targetRow);
+        if (sourceRow == targetRow)
+            return view(cell.whole);
+        if (cell.hasFormula)
+            return lastResult(cell, targetRow, prefix);
+        const std::string tag = withAttribute(view(cell.startTag), "r", reference(cell.column, targetRow));
+        return tag + xml_.substr(cell.startTag.end, cell.whole.end - cell.startTag.end);
+    }
+
+    // A moved formula cell as the value it last computed.
+    std::string lastResult(const CellInfo &cell, std::int64_t targetRow, const std::string &prefix)
+    {
+        std::string out = "<" + prefix + "c r=\"" + reference(cell.column, targetRow) + "\"";
+        if (!cell.style.empty())
+            out += " s=\"" + escapeXml(cell.style, true) + "\"";
+        if (cell.type == "str" || cell.type == "inlineStr")
+            return out + " t=\"inlineStr\"><" + prefix + "is><" + prefix + "t xml:space=\"preserve\">" +
+                   escapeXml(cell.type == "str" ? cell.value : cell.inlineText, false) + "</" + prefix + "t></" +
+                   prefix + "is></" + prefix + "c>";
+        if (cell.value.empty())
+            return out + "/>";
+        if (cell.type == "b" || cell.type == "e" || cell.type == "s")
+            out += " t=\"" + cell.type + "\"";
+        return out + "><" + prefix + "v>" + escapeXml(cell.value, false) + "</" + prefix + "v></" + prefix + "c>";
+    }
+
+    std::string changedCell(const CellChange &change, const CellInfo *source, std::int64_t targetRow,
+                            const std::string &prefix)
+    {
+        std::string out = "<" + prefix + "c r=\"" + reference(change.column, targetRow) + "\"";
+        if (source != nullptr && !source->style.empty())
+            out += " s=\"" + escapeXml(source->style, true) + "\"";
+        switch (change.kind) {
+        case CellChange::Kind::Blank:
+            if (source == nullptr)
+                return {};
+            noteCell(change.column, targetRow);
+            return out + "/>";
+        case CellChange::Kind::Number:
+            noteCell(change.column, targetRow);
+            return out + "><" + prefix + "v>" + numberText(change.number) + "</" + prefix + "v></" + prefix + "c>";
+        case CellChange::Kind::Text:
+            noteCell(change.column, targetRow);
+            return out + " t=\"inlineStr\"><" + prefix + "is><" + prefix + "t xml:space=\"preserve\">" +
+                   cellText(change.text) + "</" + prefix + "t></" + prefix + "is></" + prefix + "c>";
+        }
+        return {};
+    }
+
+    std::string placedRow(const RowPlacement &placement, const RowInfo *source, bool lastOfSheet)
+    {
+        const auto target = std::int64_t(placement.target);
+        std::map<std::int32_t, const CellChange *> changes;
+        for (const CellChange &change : placement.changes)
+            changes[change.column] = &change;
+
+        std::string startTag, name = "row";
+        if (source != nullptr) {
+            startTag = withAttribute(view(source->startTag), "r", std::to_string(target + 1));
+            name = elementName(startTag);
+            if (startTag.size() >= 2 && startTag[startTag.size() - 2] == '/')
+                startTag.erase(startTag.size() - 2, 1);  // an empty row gets cells now
+        } else {
+            startTag = "<row r=\"" + std::to_string(target + 1) + "\">";
+        }
+        const std::string prefix = prefixOf(name);
+
+        std::string cells;
+        std::set<std::int32_t> written;
+        auto pending = changes.begin();
+        const auto flushChangesBefore = [&](std::int32_t column) {
+            for (; pending != changes.end() && pending->first < column; ++pending)
+                if (!written.count(pending->first))
+                    cells += changedCell(*pending->second, nullptr, target, prefix);
+        };
+        if (source != nullptr) {
+            for (const CellInfo &cell : source->cells) {
+                flushChangesBefore(cell.column);
+                const auto change = changes.find(cell.column);
+                if (change != changes.end()) {
+                    cells += changedCell(*change->second, &cell, target, prefix);
+                    written.insert(cell.column);
+                } else {
+                    cells += movedCell(cell, source->number, target, prefix);
+                }
+            }
+        }
+        flushChangesBefore(std::numeric_limits<std::int32_t>::max());
+        // The load counts rows up to the last that holds a value: an empty last employee keeps
+        // its row with an empty text.
+        if (cells.empty() && lastOfSheet) {
+            noteCell(0, target);
+            cells = "<" + prefix + "c r=\"" + reference(0, target) + "\" t=\"inlineStr\"><" + prefix + "is><" + prefix +
+                    "t></" + prefix + "t></" + prefix + "is></" + prefix + "c>";
+        }
+        if (cells.empty() && source == nullptr)
+            return {};
+        return startTag + cells + "</" + name + ">";
+    }
+
+    std::string keptRow(const RowInfo &row)
+    {
+        for (const CellInfo &cell : row.cells)
+            noteCell(cell.column, row.number);
+        return view(row.whole);
+    }
+
+private:
+    const std::string &xml_;
+    bool any_ = false;
+    std::int64_t minRow_ = std::numeric_limits<std::int64_t>::max(), maxRow_ = -1;
+    std::int32_t minColumn_ = std::numeric_limits<std::int32_t>::max(), maxColumn_ = -1;
+};
+
+} // namespace
+
+std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &plan)
+{
+    LayoutHandler layout(partName);
+    {
+        XmlStream stream(layout, partName);
+        layout.attach(stream);
+        stream.feed(xml);
+        stream.finish();
+    }
+    if (!layout.sawSheetData)
+        throw SheetsError("The worksheet part \"" + partName + "\" has no sheetData");
+
+    std::map<std::int64_t, const RowInfo *> sourceRows;
+    for (const RowInfo &row : layout.rows)
+        sourceRows.emplace(row.number, &row);
+    std::map<std::int64_t, const RowPlacement *> targets;
+    std::set<std::int64_t> movedAway;
+    std::uint32_t lastTarget = 0;
+    for (const RowPlacement &placement : plan.rows) {
+        targets[placement.target] = &placement;
+        lastTarget = std::max(lastTarget, placement.target);
+        if (placement.source >= 0 && placement.source != std::int64_t(placement.target))
+            movedAway.insert(placement.source);
+    }
+
+    SheetWriter writer(xml);
+    std::map<std::int64_t, std::string> output;  // by row
+    for (const RowInfo &row : layout.rows)
+        if (!targets.count(row.number) && !movedAway.count(row.number))
+            output.emplace(row.number, writer.keptRow(row));
+    for (const auto &[target, placement] : targets) {
+        const auto source = placement->source >= 0 ? sourceRows.find(placement->source) : sourceRows.end();
+        std::string row = writer.placedRow(*placement, source == sourceRows.end() ? nullptr : source->second,
+                                           placement->target == lastTarget);
+        if (!row.empty())
+            output[target] = std::move(row);
+    }
+
+    std::string result;
+    result.reserve(xml.size() + xml.size() / 8);
+    std::size_t at = 0;
+    if (layout.hasDimension && layout.dimension.end <= layout.sheetDataStart.begin) {
+        result.append(xml, 0, layout.dimension.begin);
+        result += withAttribute(writer.view(layout.dimension), "ref", writer.dimensionRef());
+        at = layout.dimension.end;
+    }
+    const bool emptySheetData = layout.sheetDataEnd.begin == layout.sheetDataStart.end &&
+                                layout.sheetDataEnd.end == layout.sheetDataStart.end;
+    if (emptySheetData) {
+        // "<sheetData/>": opened and closed around the rows now.
+        std::string open = writer.view(layout.sheetDataStart);
+        const std::string name = elementName(open);
+        open.erase(open.size() - 2, 1);
+        result.append(xml, at, layout.sheetDataStart.begin - at);
+        result += open;
+        for (const auto &[row, text] : output)
+            result += text;
+        result += "</" + name + ">";
+        result.append(xml, layout.sheetDataStart.end, std::string::npos);
+        return result;
+    }
+    result.append(xml, at, layout.sheetDataStart.end - at);
+    for (const auto &[row, text] : output)
+        result += text;
+    result.append(xml, layout.sheetDataEnd.begin, std::string::npos);
+    return result;
+}
+
+std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets)
+{
+    const auto source = std::make_shared<MemoryByteSource>(package);
+    const Package reading(source);
+    const Workbook book = readWorkbook(reading);
+    PartContents replacements;
+    for (const SheetRows &plan : sheets) {
+        if (plan.sheet >= book.sheets.size() || book.sheets[plan.sheet].kind != SheetKind::Worksheet)
+            throw SheetsError("The workbook has no worksheet number " + std::to_string(plan.sheet + 1));
+        const SheetEntry &sheet = book.sheets[plan.sheet];
+        replacements.emplace_back(sheet.part, rewriteWorksheet(reading.readAll(sheet.part), sheet.part, plan));
+    }
+    return replaceParts(package, replacements);
+}
+
+} // namespace xlsx

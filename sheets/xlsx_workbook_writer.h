@@ -1,0 +1,47 @@
+// Saving into an Office Open XML workbook: the package is copied part for part, and only
+// the worksheets whose employee rows change are rewritten. In those, each target row takes
+// the cells and the look of the row it comes from and then the new content of the changed
+// cells, written as numbers or inline strings so that the shared strings part stays as it
+// was; the sheet's dimension follows what it now holds.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace xlsx {
+
+// A cell's new content. It keeps the style of the cell it replaces; an empty cell (Blank)
+// stays as a styled empty cell where the source had a cell, and is left out otherwise.
+struct CellChange {
+    enum class Kind : std::uint8_t { Blank, Text, Number };
+    std::int32_t column = 0;  // from 0
+    Kind kind = Kind::Blank;
+    std::u16string text;
+    double number = 0;
+};
+
+// Row target (from 0) takes every cell and the attributes of the source's row source (none
+// when -1), then the changes. A source row placed elsewhere and not itself a target is left
+// out; a row that is neither stays as it was.
+struct RowPlacement {
+    std::uint32_t target = 0;
+    std::int64_t source = -1;
+    std::vector<CellChange> changes;
+};
+
+struct SheetRows {
+    std::size_t sheet = 0;  // the sheet's position in the workbook
+    std::vector<RowPlacement> rows;
+};
+
+// The rewritten package. A formula in a row that moves would point at other cells than its
+// author meant, so a moved cell keeps the formula's last result instead. Throws SheetsError
+// when the package is refused by the reader's checks or a sheet named is not a worksheet.
+std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets);
+
+// The worksheet part's XML with the rows placed (the heart of rewriteWorkbook).
+std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &rows);
+
+} // namespace xlsx

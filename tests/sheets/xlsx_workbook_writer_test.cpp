@@ -1,0 +1,138 @@
+// Saving into an Office Open XML workbook: rows placed with their cells and styles, the
+// changed cells written, everything else of the package as it was.
+#include "sheets_error.h"
+#include "xlsx_package.h"
+#include "xlsx_package_writer.h"
+#include "xlsx_reader.h"
+#include "xlsx_workbook_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using Kind = xlsx::CellChange::Kind;
+
+std::vector<std::uint8_t> fileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+xlsx::CellChange text(std::int32_t column, std::u16string value)
+{
+    return {column, Kind::Text, std::move(value), 0};
+}
+
+xlsx::CellChange number(std::int32_t column, double value) { return {column, Kind::Number, {}, value}; }
+
+std::unique_ptr<XlsxReader> readBack(std::vector<std::uint8_t> bytes)
+{
+    auto reader = std::make_unique<XlsxReader>();
+    reader->LoadFromMemory(std::move(bytes));
+    return reader;
+}
+
+const std::string Sheet =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<dimension ref=\"A1:C6\"/><sheetData>"
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>head</t></is></c></row>"
+    "<row r=\"5\" ht=\"20\" customHeight=\"1\"><c r=\"A5\" s=\"1\"><v>1</v></c><c r=\"B5\" t=\"inlineStr\"><is><t>first</t></is></c>"
+    "<c r=\"C5\" s=\"2\"><f>A5*2</f><v>2</v></c></row>"
+    "<row r=\"6\"><c r=\"A6\" s=\"1\"><v>2</v></c><c r=\"B6\" t=\"inlineStr\"><is><t>second</t></is></c><c r=\"C6\" s=\"2\"/></row>"
+    "</sheetData><mergeCells count=\"1\"><mergeCell ref=\"A1:C1\"/></mergeCells></worksheet>";
+
+TEST(XlsxWorksheetRewrite, RowsMoveWithTheirCellsAndChangedCellsAreWritten)
+{
+    xlsx::SheetRows plan;
+    plan.rows.push_back({4, 5, {number(0, 1), text(2, u"a < b & \"c\"\r\n_x0041_")}});
+    plan.rows.push_back({5, 4, {number(0, 2)}});
+    plan.rows.push_back({6, -1, {text(1, u"new")}});
+    const std::string out = xlsx::rewriteWorksheet(Sheet, "sheet.xml", plan);
+
+    // The heading row and everything outside sheetData stay byte for byte.
+    EXPECT_NE(out.find("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>head</t></is></c></row>"), std::string::npos);
+    EXPECT_NE(out.find("<mergeCells count=\"1\"><mergeCell ref=\"A1:C1\"/></mergeCells></worksheet>"), std::string::npos);
+    EXPECT_NE(out.find("<dimension ref=\"A1:C7\"/>"), std::string::npos) << out;
+    // Row 6 came to row 5 with its style and text; its styled blank C6 took the new text.
+    EXPECT_NE(out.find("<row r=\"5\"><c r=\"A5\" s=\"1\"><v>1</v></c><c r=\"B5\" t=\"inlineStr\"><is><t>second</t></is></c>"
+                       "<c r=\"C5\" s=\"2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">a &lt; b &amp; \"c\"&#13;\n"
+                       "_x005F_x0041_</t></is></c></row>"),
+              std::string::npos)
+        << out;
+    // Row 5 went to row 6 keeping its height; its formula, which would now point elsewhere,
+    // is its last result.
+    EXPECT_NE(out.find("<row r=\"6\" ht=\"20\" customHeight=\"1\"><c r=\"A6\" s=\"1\"><v>2</v></c><c r=\"B6\" "
+                       "t=\"inlineStr\"><is><t>first</t></is></c><c r=\"C6\" s=\"2\"><v>2</v></c></row>"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("<row r=\"7\"><c r=\"B7\" t=\"inlineStr\"><is><t xml:space=\"preserve\">new</t></is></c></row>"),
+              std::string::npos)
+        << out;
+}
+
+TEST(XlsxWorksheetRewrite, EmptyElementsAndPrefixes)
+{
+    const std::string prefixed =
+        "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:sheetData>"
+        "<x:row r=\"5\"/><x:row r=\"6\"><x:c r=\"A6\" s=\"3\"/></x:row></x:sheetData></x:worksheet>";
+    xlsx::SheetRows plan;
+    plan.rows.push_back({4, 5, {{0, Kind::Blank, {}, 0}}});
+    plan.rows.push_back({5, 4, {}});
+    const std::string out = xlsx::rewriteWorksheet(prefixed, "sheet.xml", plan);
+    // The empty row 5 went down and, being the last employee, keeps its row with an empty text.
+    EXPECT_NE(out.find("<x:sheetData><x:row r=\"5\"><x:c r=\"A5\" s=\"3\"/></x:row><x:row r=\"6\"><x:c r=\"A6\" "
+                       "t=\"inlineStr\"><x:is><x:t></x:t></x:is></x:c></x:row></x:sheetData>"),
+              std::string::npos)
+        << out;
+
+    const std::string empty = "<worksheet><dimension ref=\"A1\"/><sheetData/></worksheet>";
+    xlsx::SheetRows one;
+    one.rows.push_back({4, -1, {number(0, 7)}});
+    EXPECT_EQ(xlsx::rewriteWorksheet(empty, "sheet.xml", one),
+              "<worksheet><dimension ref=\"A5\"/><sheetData><row r=\"5\"><c r=\"A5\"><v>7</v></c></row></sheetData></worksheet>");
+}
+
+// The whole package: the rewritten sheet reads back as planned, every other part is the same
+// bytes, and the zip's checksums hold (the reader checks them).
+TEST(XlsxWorkbookRewrite, OnlyTheChangedWorksheetIsWritten)
+{
+    const auto source = fileBytes(std::string(OTPUSK_TEST_DATA) + "/import/lo_schedule_cases.xlsx");
+    const auto before = readBack(source);
+    xlsx::SheetRows plan;
+    plan.sheet = 0;
+    plan.rows.push_back({4, 5, {text(4, u"28")}});
+    plan.rows.push_back({5, 4, {}});
+    const std::vector<std::uint8_t> saved = xlsx::rewriteWorkbook(source, std::span(&plan, 1));
+    const auto after = readBack(saved);
+
+    ASSERT_EQ(after->Sheets.Count(), before->Sheets.Count());
+    const TSpreadSheetCells &was = before->Sheets.Sheet(0).Cells, &now = after->Sheets.Sheet(0).Cells;
+    EXPECT_EQ(now.GetCell(2, 4), was.GetCell(2, 5));
+    EXPECT_EQ(now.GetCell(2, 5), was.GetCell(2, 4));
+    EXPECT_EQ(now.GetCell(4, 4), TCellValue::Wide(u"28"));
+    EXPECT_EQ(now.FindCell(4, 4)->FormatIndex, was.FindCell(4, 5)->FormatIndex);
+    EXPECT_EQ(now.RowCount, was.RowCount);
+
+    const xlsx::Package original(makeMemorySource(source)), rewritten(makeMemorySource(saved));
+    ASSERT_EQ(original.names(), rewritten.names());
+    const std::string sheetPart = "xl/worksheets/sheet1.xml";
+    for (const std::string &name : original.names()) {
+        if (name != sheetPart)
+            EXPECT_EQ(original.readAll(name), rewritten.readAll(name)) << name;
+    }
+    EXPECT_NE(original.readAll(sheetPart), rewritten.readAll(sheetPart));
+}
+
+TEST(XlsxWorkbookRewrite, ASheetThatIsNoWorksheetIsRefused)
+{
+    const auto source = fileBytes(std::string(OTPUSK_TEST_DATA) + "/import/lo_schedule_cases.xlsx");
+    xlsx::SheetRows plan;
+    plan.sheet = 40;
+    EXPECT_THROW(xlsx::rewriteWorkbook(source, std::span(&plan, 1)), SheetsError);
+}
+
+} // namespace
