@@ -121,8 +121,9 @@ TEST(XlsxWorkbookRewrite, OnlyTheChangedWorksheetIsWritten)
     ASSERT_EQ(original.names(), rewritten.names());
     const std::string sheetPart = "xl/worksheets/sheet1.xml";
     for (const std::string &name : original.names()) {
-        if (name != sheetPart)
+        if (name != sheetPart) {
             EXPECT_EQ(original.readAll(name), rewritten.readAll(name)) << name;
+        }
     }
     EXPECT_NE(original.readAll(sheetPart), rewritten.readAll(sheetPart));
 }
