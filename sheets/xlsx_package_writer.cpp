@@ -5,7 +5,10 @@
 
 #include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <new>
 
 namespace xlsx {
 
@@ -23,9 +26,21 @@ public:
     {
         zip_error_t error;
         zip_error_init(&error);
-        source_ = zip_source_buffer_create(initial.empty() ? nullptr : initial.data(), initial.size(), 0, &error);
-        if (source_ == nullptr)
+        // The buffer gets a copy of its own, which libzip frees (with free) when the written
+        // archive replaces it: handing it our bytes without ownership, libzip 1.7 frees them all
+        // the same.
+        void *copy = nullptr;
+        if (!initial.empty()) {
+            copy = std::malloc(initial.size());
+            if (copy == nullptr)
+                throw std::bad_alloc();
+            std::memcpy(copy, initial.data(), initial.size());
+        }
+        source_ = zip_source_buffer_create(copy, initial.size(), 1, &error);
+        if (source_ == nullptr) {
+            std::free(copy);
             throwWrite(zip_error_strerror(&error));
+        }
         archive_ = zip_open_from_source(source_, initial.empty() ? ZIP_TRUNCATE : ZIP_CHECKCONS, &error);
         if (archive_ == nullptr) {
             const std::string reason = zip_error_strerror(&error);
@@ -96,9 +111,15 @@ private:
 
 } // namespace
 
-std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, const PartContents &replacements)
+std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, const PartContents &replacements,
+                                       const std::vector<std::string> &removals)
 {
     MemoryArchive archive(package);
+    for (const std::string &name : removals) {
+        const zip_int64_t index = zip_name_locate(archive.archive(), name.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW);
+        if (index >= 0 && zip_delete(archive.archive(), zip_uint64_t(index)) != 0)
+            throwWrite(zip_strerror(archive.archive()));
+    }
     for (const auto &[name, content] : replacements) {
         const zip_int64_t index = zip_name_locate(archive.archive(), name.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW);
         if (index < 0)

@@ -13,8 +13,10 @@ namespace xlsx {
 
 using PartContents = std::vector<std::pair<std::string, std::string>>;  // name, content
 
-// Throws SheetsError when the package cannot be opened or a replaced part is not in it.
-std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, const PartContents &replacements);
+// Throws SheetsError when the package cannot be opened or a replaced part is not in it. The
+// parts named in removals are left out (a removal that is not there is no error).
+std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, const PartContents &replacements,
+                                       const std::vector<std::string> &removals = {});
 
 // A package of the parts in order; stored without compression when store is set.
 std::vector<std::uint8_t> buildPackage(const PartContents &parts, bool store = false);

@@ -300,8 +300,10 @@ public:
         noteCell(cell.column, targetRow);
         if (sourceRow == targetRow)
             return view(cell.whole);
-        if (cell.hasFormula)
+        if (cell.hasFormula) {
+            formulasDropped = true;
             return lastResult(cell, targetRow, prefix);
+        }
         const std::string tag = withAttribute(view(cell.startTag), "r", reference(cell.column, targetRow));
         return tag + xml_.substr(cell.startTag.end, cell.whole.end - cell.startTag.end);
     }
@@ -404,6 +406,8 @@ public:
         return view(row.whole);
     }
 
+    bool formulasDropped = false;
+
 private:
     const std::string &xml_;
     bool any_ = false;
@@ -413,7 +417,8 @@ private:
 
 } // namespace
 
-std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &plan)
+std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &plan,
+                             bool *formulasDropped)
 {
     LayoutHandler layout(partName);
     {
@@ -451,6 +456,8 @@ std::string rewriteWorksheet(const std::string &xml, const std::string &partName
             output[target] = std::move(row);
     }
 
+    if (formulasDropped != nullptr)
+        *formulasDropped = writer.formulasDropped;
     std::string result;
     result.reserve(xml.size() + xml.size() / 8);
     std::size_t at = 0;
@@ -481,19 +488,69 @@ std::string rewriteWorksheet(const std::string &xml, const std::string &partName
     return result;
 }
 
+namespace {
+
+// The element of a small machine-written part (relationships, content types) that holds
+// needle in one of its attributes, cut out; the text unchanged when there is none.
+std::string withoutElementHolding(std::string xml, const std::string &element, const std::string &needle)
+{
+    for (std::size_t at = xml.find(needle); at != std::string::npos; at = xml.find(needle)) {
+        const std::size_t begin = xml.rfind("<", at);
+        if (begin == std::string::npos || xml.compare(begin + 1, element.size(), element) != 0)
+            return xml;
+        const std::size_t close = xml.find('>', at);
+        if (close == std::string::npos)
+            return xml;
+        std::size_t end = close + 1;
+        if (xml[close - 1] != '/') {
+            const std::size_t endTag = xml.find("</" + element + ">", close);
+            if (endTag == std::string::npos)
+                return xml;
+            end = endTag + element.size() + 3;
+        }
+        xml.erase(begin, end - begin);
+    }
+    return xml;
+}
+
+} // namespace
+
 std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets)
 {
     const auto source = std::make_shared<MemoryByteSource>(package);
     const Package reading(source);
     const Workbook book = readWorkbook(reading);
     PartContents replacements;
+    bool formulasDropped = false;
     for (const SheetRows &plan : sheets) {
         if (plan.sheet >= book.sheets.size() || book.sheets[plan.sheet].kind != SheetKind::Worksheet)
             throw SheetsError("The workbook has no worksheet number " + std::to_string(plan.sheet + 1));
         const SheetEntry &sheet = book.sheets[plan.sheet];
-        replacements.emplace_back(sheet.part, rewriteWorksheet(reading.readAll(sheet.part), sheet.part, plan));
+        bool dropped = false;
+        replacements.emplace_back(sheet.part, rewriteWorksheet(reading.readAll(sheet.part), sheet.part, plan, &dropped));
+        formulasDropped = formulasDropped || dropped;
     }
-    return replaceParts(package, replacements);
+
+    std::vector<std::string> removals;
+    if (formulasDropped) {
+        for (const Relationship &relationship : readRelationships(reading, book.part)) {
+            if (relationship.type != "calcChain" || relationship.external || !reading.has(relationship.target))
+                continue;
+            const std::string relsPart = relationshipsPartOf(book.part);
+            const std::string rels = reading.readAll(relsPart), types = reading.readAll("[Content_Types].xml");
+            std::string newRels = withoutElementHolding(rels, "Relationship", "Id=\"" + relationship.id + "\"");
+            std::string newTypes = withoutElementHolding(types, "Override", "\"/" + relationship.target + "\"");
+            // Only when both mentions are found and cut: a chain left listed but gone would be worse
+            // than a stale one.
+            if (newRels != rels && newTypes != types) {
+                removals.push_back(relationship.target);
+                replacements.emplace_back(relsPart, std::move(newRels));
+                replacements.emplace_back("[Content_Types].xml", std::move(newTypes));
+            }
+            break;
+        }
+    }
+    return replaceParts(package, replacements, removals);
 }
 
 } // namespace xlsx

@@ -37,11 +37,15 @@ struct SheetRows {
 };
 
 // The rewritten package. A formula in a row that moves would point at other cells than its
-// author meant, so a moved cell keeps the formula's last result instead. Throws SheetsError
-// when the package is refused by the reader's checks or a sheet named is not a worksheet.
+// author meant, so a moved cell keeps the formula's last result instead; the workbook's
+// calculation chain, which lists the formula cells, is then left out for Excel to rebuild.
+// Throws SheetsError when the package is refused by the reader's checks or a sheet named is
+// not a worksheet.
 std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets);
 
-// The worksheet part's XML with the rows placed (the heart of rewriteWorkbook).
-std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &rows);
+// The worksheet part's XML with the rows placed (the heart of rewriteWorkbook); formulasDropped,
+// when given, tells whether a moved formula was written as its result.
+std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &rows,
+                             bool *formulasDropped = nullptr);
 
 } // namespace xlsx

@@ -128,6 +128,49 @@ TEST(XlsxWorkbookRewrite, OnlyTheChangedWorksheetIsWritten)
     EXPECT_NE(original.readAll(sheetPart), rewritten.readAll(sheetPart));
 }
 
+// Excel lists formula cells in a calculation chain and repairs a workbook whose chain names a
+// cell without a formula: when a moved formula becomes its result, the chain goes.
+TEST(XlsxWorkbookRewrite, AMovedFormulaTakesTheCalculationChainAlong)
+{
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const std::string sheet =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        "<row r=\"5\"><c r=\"A5\"><f>1+1</f><v>2</v></c></row><row r=\"6\"><c r=\"A6\"><v>3</v></c></row>"
+        "</sheetData></worksheet>";
+    const xlsx::PartContents parts{
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                "<Override PartName=\"/xl/workbook.xml\" ContentType=\"a\"/>"
+                                "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"b\"/></Types>"},
+        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns:r=\"" + rel + "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
+                            "</sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                                           "/worksheet\" Target=\"sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+                                           rel + "/calcChain\" Target=\"calcChain.xml\"/></Relationships>"},
+        {"xl/sheet1.xml", sheet},
+        {"xl/calcChain.xml", "<calcChain><c r=\"A5\" i=\"1\"/></calcChain>"},
+    };
+    const auto source = xlsx::buildPackage(parts);
+    xlsx::SheetRows plan;
+    plan.rows.push_back({4, 5, {}});
+    plan.rows.push_back({5, 4, {}});
+    const auto saved = xlsx::rewriteWorkbook(source, std::span(&plan, 1));
+    const xlsx::Package package(makeMemorySource(saved));
+    EXPECT_FALSE(package.has("xl/calcChain.xml"));
+    EXPECT_EQ(package.readAll("xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
+    EXPECT_EQ(package.readAll("[Content_Types].xml").find("calcChain"), std::string::npos);
+    const auto after = readBack(saved);
+    EXPECT_EQ(after->Sheets.Sheet(0).Cells.GetCell(0, 4), TCellValue::Number(3));
+    EXPECT_EQ(after->Sheets.Sheet(0).Cells.GetCell(0, 5), TCellValue::Number(2));
+
+    // Rows that stay keep their formulas and the chain.
+    xlsx::SheetRows still;
+    still.rows.push_back({4, 4, {}});
+    still.rows.push_back({5, 5, {number(1, 9)}});
+    EXPECT_TRUE(xlsx::Package(makeMemorySource(xlsx::rewriteWorkbook(source, std::span(&still, 1)))).has("xl/calcChain.xml"));
+}
+
 TEST(XlsxWorkbookRewrite, ASheetThatIsNoWorksheetIsRefused)
 {
     const auto source = fileBytes(std::string(OTPUSK_TEST_DATA) + "/import/lo_schedule_cases.xlsx");
