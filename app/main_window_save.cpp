@@ -1,5 +1,6 @@
 // SaveXls, the save button of the list page: the loaded workbook with the schedule as it stands in
-// the list, written to an Excel 97-2003 workbook chosen in a save dialog, and the bar that confirms it.
+// the list, written to a workbook of the loaded one's kind chosen in a save dialog, and the bar that
+// confirms it.
 #include "main_window.h"
 
 #include "list_notice_bar.h"
@@ -15,17 +16,21 @@
 void TMF::SaveXls()
 {
     const QString proposed = ProposedSaveName(SrcPath);
+    // An Excel 2007 workbook is saved as one, an Excel 97-2003 one (or an older) as Excel 97-2003.
+    const bool xlsx = IsXlsxWorkbook(loadedSource);
     // The question about an existing file is ours, asked after the refusal of the loaded
     // workbook, so the user is never asked to replace a file that will not be replaced.
     QString path = chooseSaveFile
         ? chooseSaveFile(proposed)
         : QFileDialog::getSaveFileName(this, QStringLiteral("Записать в файл Excel"), proposed,
-                                       QStringLiteral("Excel файлы (*.xls)"), nullptr,
+                                       xlsx ? QStringLiteral("Книги Excel (*.xlsx)")
+                                            : QStringLiteral("Excel файлы (*.xls)"),
+                                       nullptr,
                                        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xls");
+        path += xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls");
 
     const QStringList protectedFiles{SrcPath, WorkPath};
     CheckSaveTarget(path, protectedFiles);

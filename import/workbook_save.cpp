@@ -14,6 +14,7 @@
 #include "sheets_error.h"
 #include "text_conversions.h"
 #include "workbook_rewriter.h"
+#include "xlsx_workbook_writer.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -220,6 +221,32 @@ std::optional<CompoundRewrite> rewriteCompoundFile(const QByteArray &file, const
     return result;
 }
 
+// The plan in the .xlsx writer's terms: the same rows and changes.
+std::vector<xlsx::SheetRows> xlsxPlan(const std::vector<biff8::SheetRows> &sheets)
+{
+    std::vector<xlsx::SheetRows> out;
+    out.reserve(sheets.size());
+    for (const biff8::SheetRows &sheet : sheets) {
+        xlsx::SheetRows &rows = out.emplace_back();
+        rows.sheet = sheet.sheet;
+        for (const biff8::RowPlacement &placement : sheet.rows) {
+            xlsx::RowPlacement &row = rows.rows.emplace_back();
+            row.target = placement.target;
+            row.source = placement.source;
+            for (const biff8::CellChange &change : placement.changes) {
+                xlsx::CellChange &cell = row.changes.emplace_back();
+                cell.column = change.column;
+                cell.text = change.text;
+                cell.number = change.number;
+                cell.kind = change.kind == biff8::CellChange::Kind::Text     ? xlsx::CellChange::Kind::Text
+                            : change.kind == biff8::CellChange::Kind::Number ? xlsx::CellChange::Kind::Number
+                                                                             : xlsx::CellChange::Kind::Blank;
+            }
+        }
+    }
+    return out;
+}
+
 bool isCompoundFile(const QByteArray &bytes)
 {
     static const QByteArray signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -227,6 +254,11 @@ bool isCompoundFile(const QByteArray &bytes)
 }
 
 } // namespace
+
+bool IsXlsxWorkbook(const WorkbookSource &source)
+{
+    return source.bytes.startsWith(QByteArrayView("PK\x03\x04", 4));
+}
 
 QString SaveReport::message() const
 {
@@ -244,6 +276,15 @@ SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
     try {
         const Plan plan = planRows(source.loadedRecords, records);
         saved.report.employees = plan.employees;
+        if (IsXlsxWorkbook(source)) {
+            // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows
+            // change rewritten.
+            const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
+                                                     std::size_t(source.bytes.size()));
+            saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, xlsxPlan(plan.sheets)));
+            saved.report.worksheets = int(xlsx::sheetCount(view));
+            return saved;
+        }
         if (!source.bytes.isEmpty() && isCompoundFile(source.bytes)) {
             if (std::optional<CompoundRewrite> rewrite = rewriteCompoundFile(source.bytes, plan)) {
                 saved.bytes = std::move(rewrite->bytes);

@@ -2,7 +2,8 @@
 // user had it; only the employee rows change: from row 5 they follow the list's order, each row
 // moving with its employee, and the cells the schedule owns (order number, days, periods, kinds,
 // and columns 2 to 4 where a line changed them) take the line's values. An Excel 97-2003 file is
-// rewritten record by record; an older one is converted to Excel 97-2003.
+// rewritten record by record, an Excel 2007 one part by part; an older one is converted to
+// Excel 97-2003.
 #pragma once
 
 #include "workbook_loader.h"
@@ -28,6 +29,9 @@ struct SavedWorkbook {
     QByteArray bytes;
     SaveReport report;  // without its target
 };
+
+// Whether the loaded workbook is an Excel 2007 one (a zip package), which the save keeps as such.
+bool IsXlsxWorkbook(const WorkbookSource &source);
 
 // The saved workbook's bytes. Without source bytes (nothing loaded from a file) the schedule is
 // laid out in a workbook of its own (ScheduleWorkbook). Throws CoreError with the writer's

@@ -515,6 +515,12 @@ std::string withoutElementHolding(std::string xml, const std::string &element, c
 
 } // namespace
 
+std::size_t sheetCount(std::span<const std::uint8_t> package)
+{
+    const Package reading(std::make_shared<MemoryByteSource>(package));
+    return readWorkbook(reading).sheets.size();
+}
+
 std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets)
 {
     const auto source = std::make_shared<MemoryByteSource>(package);

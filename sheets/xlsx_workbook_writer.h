@@ -43,6 +43,9 @@ struct SheetRows {
 // not a worksheet.
 std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets);
 
+// The number of sheets of the workbook in the package (every kind, as the reader lists them).
+std::size_t sheetCount(std::span<const std::uint8_t> package);
+
 // The worksheet part's XML with the rows placed (the heart of rewriteWorkbook); formulasDropped,
 // when given, tells whether a moved formula was written as its result.
 std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &rows,

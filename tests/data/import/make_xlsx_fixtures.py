@@ -5,6 +5,8 @@
     gnumeric_schedule_cases.xlsx, gnumeric_cell_types.xlsx   Gnumeric's ssconvert, likewise
     openpyxl_schedule_cases.xlsx, openpyxl_cell_types.xlsx   python3-openpyxl, from the same
                                                              cells as make_fixtures.py
+    lo_sample.xlsx                                           LibreOffice, from the sample workbook
+                                                             of examples/ (for the save's checks)
 
 Needs LibreOffice (soffice), Gnumeric (ssconvert), python3-openpyxl and what make_fixtures.py
 needs; CI reads the committed files. Run: /usr/bin/python3 tests/data/import/make_xlsx_fixtures.py
@@ -32,6 +34,11 @@ def libreoffice():
                        + [os.path.join(HERE, s) for s in SOURCES], check=True, stdout=subprocess.DEVNULL)
         for s in SOURCES:
             shutil.move(os.path.join(work, s[:-4] + ".xlsx"), os.path.join(HERE, "lo_" + s[:-4] + ".xlsx"))
+        sample = os.path.join(HERE, "..", "..", "..", "examples", "график_отпусков.xls")
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"),
+                        "--headless", "--convert-to", "xlsx", "--outdir", work, sample], check=True,
+                       stdout=subprocess.DEVNULL)
+        shutil.move(os.path.join(work, "график_отпусков.xlsx"), os.path.join(HERE, "lo_sample.xlsx"))
 
 
 def gnumeric():

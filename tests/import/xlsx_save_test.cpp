@@ -1,0 +1,121 @@
+// Saving the schedule into a loaded Excel 2007 workbook: it stays one, what the user did not
+// change comes back as it was, and rows move with their employees.
+#include "qstring_printer.h"
+#include "cell_text.h"
+#include "load_xls.h"
+#include "record_fields.h"
+#include "sep_rec.h"
+#include "workbook_save.h"
+#include "xlsx_package.h"
+#include "xlsx_reader.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/import/lo_sample.xlsx");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::unique_ptr<XlsxReader> read(const QByteArray &bytes)
+{
+    auto reader = std::make_unique<XlsxReader>();
+    reader->LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    return reader;
+}
+
+struct Loaded {
+    LoadResult result;
+    WorkbookSource source;
+};
+
+Loaded load(const QByteArray &bytes)
+{
+    Loaded loaded{LoadSheets(read(bytes)->Sheets), {}};
+    loaded.source = {bytes, loaded.result.records};
+    return loaded;
+}
+
+QString setField(const QString &line, int field, const QString &value)
+{
+    TSepRec rec;
+    SplitRec(line, RecordSeparator, rec);
+    rec.Items[field] = value;
+    QStringList fields;
+    for (int f = 1; f <= Field::LastField; ++f)
+        fields.append(rec.field(f));
+    return fields.join(RecordSeparator) + RecordSeparator;
+}
+
+QString text(const XlsxReader &reader, int sheet, int row, int column)
+{
+    return CellText(reader.Sheets.Sheet(sheet).Cells.GetCell(column, row));
+}
+
+TEST(SaveIntoXlsx, AnUnchangedWorkbookIsTheSameFile)
+{
+    const Loaded loaded = load(readAll(sample));
+    ASSERT_TRUE(IsXlsxWorkbook(loaded.source));
+    const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013);
+    EXPECT_EQ(saved.bytes, loaded.source.bytes);
+    EXPECT_FALSE(saved.report.converted);
+    EXPECT_EQ(saved.report.worksheets, 5);
+}
+
+TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
+{
+    const Loaded loaded = load(readAll(sample));
+    QStringList records = loaded.result.records;
+    // The first worksheet's first two employees exchanged as the list's move does, the second
+    // one's first period planned anew.
+    const qsizetype first = 1;
+    records.swapItemsAt(first, first + 1);
+    records[first] = setField(records[first], Field::OrderNumber, QStringLiteral("1"));
+    records[first + 1] = setField(records[first + 1], Field::OrderNumber, QStringLiteral("2"));
+    records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2013-28.03.2013"));
+
+    const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013);
+    const auto before = read(loaded.source.bytes), after = read(saved.bytes);
+    const TSpreadSheetCells &cells = after->Sheets.Sheet(0).Cells;
+    ASSERT_EQ(cells.RowCount, before->Sheets.Sheet(0).Cells.RowCount);
+    for (int column = 1; column < 12; ++column) {
+        SCOPED_TRACE(column);
+        if (column == 4 || column == 5 || column == 9)
+            continue;
+        // Everything of a row travels with it, its look included.
+        EXPECT_EQ(text(*after, 0, 4, column), text(*before, 0, 5, column));
+        EXPECT_EQ(text(*after, 0, 5, column), text(*before, 0, 4, column));
+        const TSheetCell *moved = cells.FindCell(column, 4), *was = before->Sheets.Sheet(0).Cells.FindCell(column, 5);
+        ASSERT_EQ(moved == nullptr, was == nullptr);
+        if (moved != nullptr) {
+            EXPECT_EQ(moved->FormatIndex, was->FormatIndex);
+        }
+    }
+    EXPECT_EQ(text(*after, 0, 4, 0), QStringLiteral("1"));
+    EXPECT_EQ(text(*after, 0, 5, 0), QStringLiteral("2"));
+    EXPECT_TRUE(text(*after, 0, 5, 5).startsWith(QStringLiteral("01.03.2013-28.03.2013 ")));
+    for (int row = 6; row < cells.RowCount; ++row)
+        for (int column = 0; column < 10; ++column)
+            EXPECT_EQ(text(*after, 0, row, column), text(*before, 0, row, column));
+
+    // Only the first worksheet's part changed; the shared strings stay as they were.
+    const auto view = [](const QByteArray &b) {
+        return makeMemorySource(std::vector<std::uint8_t>(b.begin(), b.end()));
+    };
+    const xlsx::Package was(view(loaded.source.bytes)), now(view(saved.bytes));
+    for (const std::string &part : was.names()) {
+        if (part != "xl/worksheets/sheet1.xml") {
+            EXPECT_EQ(was.readAll(part), now.readAll(part)) << part;
+        }
+    }
+    EXPECT_EQ(load(saved.bytes).result.records, LoadSheets(read(saved.bytes)->Sheets).records);
+    EXPECT_EQ(load(saved.bytes).result.records.size(), records.size());
+}
+
+} // namespace
