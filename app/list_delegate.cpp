@@ -2,6 +2,7 @@
 
 #include "list_model.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 
 void ListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -31,6 +32,19 @@ void ListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->setClipRect(option.rect);
         painter->drawText(area, int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                                     | Qt::TextWordWrap), text);
+    }
+    // While the list has the keyboard, the employee Enter would open is framed.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if (view && view->hasFocus() && view->currentIndex().row() == index.row()) {
+        painter->setClipping(false);
+        painter->setPen(QPen(QColor(0, 0, 128), 1));
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (index.column() == index.model()->columnCount() - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
     }
     painter->restore();
 }

@@ -151,6 +151,17 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
+std::array<int, ListModel::ColumnCount> ListModel::columnWidthsFor(const QFontMetrics &metrics)
+{
+    std::array<int, ColumnCount> widths = ColumnWidths;
+    // Two pixels of margin on each side, as the delegate draws, and one for the grid line.
+    const int order = metrics.horizontalAdvance(QStringLiteral("00000")) + 2 * 2 + 1;
+    const int extra = std::max(0, order - widths[ColOrder]);
+    widths[ColOrder] += extra;
+    widths[ColName] -= extra;
+    return widths;
+}
+
 int ListModel::rowHeight(int row) const
 {
     if (row < 0 || row >= rowCount())

@@ -5,6 +5,7 @@
 #include "sep_rec.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QStringList>
 #include <array>
 
@@ -15,6 +16,10 @@ public:
 
     static constexpr int DefaultRowHeight = 18;
     static constexpr std::array<int, ColumnCount> ColumnWidths{30, 70, 330, 150, 100, 40, 40};
+    // The widths for the grid's font: the order number column as wide as five digits need (an
+    // order number of a large works has them), taken from the name column so the grid keeps its
+    // width.
+    static std::array<int, ColumnCount> columnWidthsFor(const QFontMetrics &metrics);
 
     // Reads the window's record list and the shown worksheet's FirstLine and LastLine as they are
     // at each call.

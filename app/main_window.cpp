@@ -7,6 +7,7 @@
 #include "file_errors.h"
 #include "list_delegate.h"
 #include "list_model.h"
+#include "planning_year.h"
 #include "window_background.h"
 #include "window_look.h"
 
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -92,10 +94,10 @@ QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont 
 
 } // namespace
 
-TMF::TMF(QWidget *parent) : QWidget(parent)
+TMF::TMF(QWidget *parent, std::function<QDate()> today) : QWidget(parent)
 {
     initWindowResources();
-    clock = [] { return QDate::currentDate(); };
+    clock = today ? std::move(today) : [] { return QDate::currentDate(); };
     showError = [this](const QString &message) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), message);
     };
@@ -108,9 +110,11 @@ TMF::TMF(QWidget *parent) : QWidget(parent)
     m_documents = std::make_unique<CalendarDocuments>();
     m_documents->addUserFolder(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/calendars"));
-    const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"),
-                                                     CalendarDocuments::DefaultYear).toInt();
-    m_planningYear = m_documents->has(remembered) ? remembered : CalendarDocuments::DefaultYear;
+    // The first start plans the year being planned now; later starts the year chosen last.
+    const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"), 0).toInt();
+    m_planningYear = m_documents->has(remembered) ? remembered : YearBeingPlanned(clock(), m_documents->years());
+    if (m_planningYear == 0)
+        m_planningYear = CalendarDocuments::DefaultYear;
 
     buildWindow();
     guarded([this] { FormCreate(); });
@@ -275,6 +279,7 @@ void TMF::buildListPage()
                             static_cast<QWidget *>(SB_Overview),
                             static_cast<QWidget *>(CB)})
         hidden->hide();
+    setupListKeys();
 }
 
 void TMF::FormCreate()
@@ -362,6 +367,32 @@ void TMF::restorePlacement()
     QSettings settings = storedSettings();
     if (!restoreGeometry(settings.value(QStringLiteral("TMF/Geometry")).toByteArray()))
         move(239, 59);
+    else
+        keepOnScreen();
+}
+
+void TMF::keepOnScreen()
+{
+    // A placement stored on a screen since removed, or dragged mostly off the desk, would leave the
+    // window out of reach: it comes back to where it starts on the nearest screen.
+    const QRect window = frameGeometry();
+    QScreen *nearest = QGuiApplication::screenAt(window.center());
+    qint64 visible = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(window);
+        visible += qint64(shown.width()) * shown.height();
+    }
+    if (2 * visible >= qint64(window.width()) * window.height())
+        return;
+    if (!nearest)
+        nearest = QGuiApplication::primaryScreen();
+    if (!nearest)
+        return;
+    const QRect desk = nearest->availableGeometry();
+    QPoint place = desk.topLeft() + QPoint(239, 59);
+    if (!desk.contains(QRect(place, window.size())))
+        place = desk.center() - QPoint(window.width() / 2, window.height() / 2);
+    move(QPoint(std::max(place.x(), desk.left()), std::max(place.y(), desk.top())));
 }
 
 void TMF::storePlacement()

@@ -37,7 +37,8 @@ class OverviewPage;
 class TMF : public QWidget {
     Q_OBJECT
 public:
-    explicit TMF(QWidget *parent = nullptr);
+    // `today` is the program's clock (the date of the computer when not given).
+    explicit TMF(QWidget *parent = nullptr, std::function<QDate()> today = {});
     ~TMF() override;
 
     // ---- start-up and the window ----
@@ -214,6 +215,7 @@ private:
     void buildWindow();
     void buildListPage();
     void buildYearSelector();
+    void setupListKeys();
     void buildOverviewPage();
     // The selected employee swapped with the one `step` rows away (SB1, SB2); the order numbers
     // stay with the rows.
@@ -221,6 +223,8 @@ private:
     // Where the placement and the planning year are kept between runs.
     static QSettings storedSettings();
     void restorePlacement();
+    // Moves a window that is mostly off every screen back onto the nearest one.
+    void keepOnScreen();
     void storePlacement();
     void reportError(const QString &message);
     void loadWorkbookFile(const QString &path);

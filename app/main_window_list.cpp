@@ -6,17 +6,58 @@
 #include "check/recalc_report.h"
 #include "line_fields.h"
 #include "list_model.h"
+#include "list_notice_bar.h"
 #include "record_fields.h"
 #include "record_lines.h"
 #include "text_conversions.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <optional>
+
+void TMF::setupListKeys()
+{
+    // The list page's keys work wherever the focus is on the page; the card has keys of its own.
+    const auto pageKey = [this](const QKeySequence &keys, QWidget *scope, auto run) {
+        auto *action = new QAction(scope);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        scope->addAction(action);
+        connect(action, &QAction::triggered, this, [this, run] { guarded(run); });
+    };
+    pageKey(QKeySequence::Open, TS1, [this] { Button1Click(); });
+    pageKey(QKeySequence::Save, TS1, [this] {
+        if (!SB_Save->isHidden())
+            SaveXls();
+    });
+    pageKey(QKeySequence(Qt::Key_F9), TS1, [this] {
+        if (!SB_Calc->isHidden())
+            CalkDoc();
+    });
+    pageKey(QKeySequence(Qt::Key_Return), SG, [this] { SGDblClick(); });
+    pageKey(QKeySequence(Qt::Key_Enter), SG, [this] { SGDblClick(); });
+
+    // Tab walks the page from the open button through the selectors and the buttons to the list;
+    // a click on a button leaves the focus where it was.
+    for (QToolButton *button : {SB_Open, SB_Overview, SB_Calc, SB_Save, SB1, SB2}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
+    }
+    SG->setFocusPolicy(Qt::StrongFocus);
+    SG->setTabKeyNavigation(false); // rows are walked with the arrows; Tab leaves the list
+    const QList<QWidget *> order{SB_Open, CB, CBYear, SB_Overview, SB_Calc, SB_Save, SG, SB1, SB2,
+                                 YearOfferAccept, RecalcOffer->action(), SavedBar->action()};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
 
 int TMF::employeeCount() const
 {
@@ -92,8 +133,9 @@ void TMF::CBSelect()
             LastLine = i;
     }
     SGModel->endChange();
+    const auto widths = ListModel::columnWidthsFor(SG->fontMetrics());
     for (int c = 0; c < ListModel::ColumnCount; ++c)
-        SG->setColumnWidth(c, ListModel::ColumnWidths[size_t(c)]);
+        SG->setColumnWidth(c, widths[size_t(c)]);
     sizeListRows(0, employeeCount() - 1);
     if (employeeCount() > 0)
         selectRow(1);

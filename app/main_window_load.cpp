@@ -4,9 +4,11 @@
 #include "main_window.h"
 
 #include "list_model.h"
+#include "load_xls.h"
 #include "window_look.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -151,7 +153,11 @@ void TMF::commitLoad(LoadResult &&result)
         CB->addItem(entry.caption);
 
     resizeAfterLoad();
-    Lb_File->setText(QFileInfo(SrcPath).fileName());
+    // A long name is shortened in the middle, where it least tells files apart; the whole path is
+    // in the tooltip.
+    const int room = SB_Overview->x() - Lb_File->x() - 12;
+    Lb_File->setText(Lb_File->fontMetrics().elidedText(QFileInfo(SrcPath).fileName(), Qt::ElideMiddle, room));
+    Lb_File->setToolTip(QDir::toNativeSeparators(SrcPath));
     Lb_File->adjustSize();
     Lb_File->show();
 
@@ -163,8 +169,13 @@ void TMF::commitLoad(LoadResult &&result)
     m_listYear = m_planningYear;
     m_savedFile.clear();
     offerYearOf(records);
-    if (!result.warnings.isEmpty() && showNotice)
-        showNotice(result.warnings.join(QLatin1Char('\n')));
+    SG->setFocus();
+    QStringList notes = result.warnings;
+    if (sheets.empty())
+        notes.prepend(QStringLiteral("В книге «%1» нет листов с графиком: лист «%2» программа не читает.")
+                          .arg(QFileInfo(SrcPath).fileName(), SkippedSheetName));
+    if (!notes.isEmpty() && showNotice)
+        showNotice(notes.join(QLatin1Char('\n')));
 }
 
 void TMF::resizeAfterLoad()

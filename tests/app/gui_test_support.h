@@ -89,13 +89,14 @@ struct Window {
     QList<QUrl> opened;
     QString chosen;          // what the open dialog returns
 
-    // keepSettings: start from what an earlier window stored (placement, planning year).
-    explicit Window(bool show = true, bool keepSettings = false)
+    // keepSettings: start from what an earlier window stored (placement, planning year). today:
+    // the date the window's clock gives.
+    explicit Window(bool show = true, bool keepSettings = false, QDate today = QDate(2013, 3, 15))
     {
         app();
         if (!keepSettings)
             clearSettings();
-        w = std::make_unique<TMF>();
+        w = std::make_unique<TMF>(nullptr, [today] { return today; });
         w->showError = [this](const QString &message) { errors << message; };
         w->showNotice = [this](const QString &message) { notices << message; };
         w->openUrl = [this](const QUrl &url) {
@@ -103,7 +104,6 @@ struct Window {
             return true;
         };
         w->chooseWorkbook = [this] { return chosen; };
-        w->clock = [] { return QDate(2013, 3, 15); };
         if (show) {
             w->show();
             waitUntil([this] { return w->formActivated(); });

@@ -4,6 +4,7 @@
 #include "gui_test_support.h"
 
 #include "card_page.h"
+#include "list_delegate.h"
 #include "list_model.h"
 #include "record_fields.h"
 #include "record_lines.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -94,8 +96,12 @@ TEST_F(ListPage, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWo
 TEST_F(ListPage, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
 {
     EXPECT_EQ(w.SG->model()->columnCount(), 7);
+    // The order number column fits five digits; what it needs more is taken from the name column.
     const int widths[] = {30, 70, 330, 150, 100, 40, 40};
-    for (int c = 0; c < 7; ++c)
+    const int order = w.SG->columnWidth(0);
+    EXPECT_GE(order - 2 * ListDelegate::TextMargin, w.SG->fontMetrics().horizontalAdvance("99999"));
+    EXPECT_EQ(w.SG->columnWidth(2), 330 - (order - 30));
+    for (int c : {1, 3, 4, 5, 6})
         EXPECT_EQ(w.SG->columnWidth(c), widths[c]) << c;
     EXPECT_EQ(w.SG->horizontalHeader()->height(), 18);
 
@@ -124,7 +130,7 @@ TEST_F(ListPage, ChoosingAWorksheetPairsTheSelectorWithTheSheetsOwnNumber)
     EXPECT_EQ(cell(w, 1, ListModel::ColPersonnel), "2001");
     EXPECT_EQ(field(w, 1, Field::SheetIndex), "2");
     EXPECT_EQ(w.selectedRow(), 1);
-    EXPECT_EQ(w.SG->columnWidth(2), 330);
+    EXPECT_EQ(w.SG->columnWidth(2), 330 - (w.SG->columnWidth(0) - 30));
     // One employee: neither move is offered.
     EXPECT_FALSE(w.SB1->isEnabled());
     EXPECT_FALSE(w.SB2->isEnabled());
@@ -230,6 +236,75 @@ TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
     }
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_EQ(resized, changed);
+}
+
+// A personnel officer's day from the keyboard: the list has the focus after a load, Enter opens the
+// card, F9 recalculates, Ctrl+S saves, Ctrl+O opens, and Tab walks the page's controls.
+TEST_F(ListPage, TheKeyboardReachesEveryCommandOfThePage)
+{
+    ASSERT_TRUE(w.SG->hasFocus());
+    gui::key(w.SG, Qt::Key_Down);
+    gui::key(w.SG, Qt::Key_Down);
+    EXPECT_EQ(w.selectedRow(), 3);
+    gui::key(w.SG, Qt::Key_Return);
+    EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
+    EXPECT_EQ(w.TS2Page->Lb2->text(), "Сидоров Пётр Ильич");
+    w.PCM->setCurrentWidget(w.TS1);
+    w.SG->setFocus();
+
+    gui::key(w.SG, Qt::Key_F9);
+    EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
+    QStringList proposed;
+    w.chooseSaveFile = [&proposed](const QString &path) {
+        proposed << path;
+        return QString(); // cancelled
+    };
+    gui::key(w.SG, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(proposed.size(), 1);
+    win.chosen = gui::fixture("year2014.xls");
+    gui::key(w.SG, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.Lb_File->text(), "year2014.xls");
+    EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+
+    w.SB_Open->setFocus();
+    QList<QWidget *> reached;
+    for (int i = 0; i < 7; ++i) {
+        gui::key(w.SG, Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    // The first employee is selected: moving up is disabled and left out.
+    EXPECT_EQ(reached, (QList<QWidget *>{w.CB, w.CBYear, w.SB_Overview, w.SB_Calc, w.SB_Save, w.SG, w.SB2}));
+}
+
+TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsTooltip)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("График отпусков производственного объединения на планируемый год, "
+                                        "согласованный с профсоюзом, окончательная редакция.xls");
+    const QString path = dir.filePath(name);
+    ASSERT_TRUE(QFile::copy(gui::fixture("list.xls"), path));
+    gui::Window win;
+    win.load(path);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    const QString shown = win->Lb_File->text();
+    EXPECT_NE(shown, name);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("График"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("редакция.xls"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LE(win->Lb_File->geometry().right(), win->SB_Overview->x());
+    EXPECT_EQ(win->Lb_File->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+TEST(ListPageLoaded, AWorkbookWithOnlyTheSkippedSheetSaysSo)
+{
+    gui::Window win;
+    win.loadFixture("only_skipped.xls");
+    EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    ASSERT_EQ(win.notices.size(), 1);
+    EXPECT_TRUE(win.notices.first().contains("«only_skipped.xls»")) << win.notices.first().toStdString();
+    EXPECT_TRUE(win.notices.first().contains("«Тальвиса»"));
+    EXPECT_EQ(win->CB->count(), 0);
+    EXPECT_EQ(win->employeeCount(), 0);
 }
 
 TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)

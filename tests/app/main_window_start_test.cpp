@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -86,6 +87,22 @@ TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)
     }
     gui::Window second(false, true);
     EXPECT_EQ(second->pos(), QPoint(301, 123));
+}
+
+TEST(MainWindow, APlacementMostlyOffTheScreenComesBackOnIt)
+{
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        gui::Window first(false);
+        first->show();
+        first->move(desk.right() - 100, desk.bottom() - 50); // a corner of it still shows
+        QTest::qWait(20);
+        gui::click(first->RB2);
+    }
+    gui::Window second(false, true);
+    const QRect shown = desk.intersected(second->frameGeometry());
+    EXPECT_GE(2 * shown.width() * shown.height(), second->width() * second->height())
+        << second->pos().x() << "," << second->pos().y();
 }
 
 TEST(MainWindow, LinkLabelSaysWhenNoBrowserCanBeStarted)

@@ -55,6 +55,28 @@ TEST(PlanningYear, OffersEveryYearWithACalendarAndStartsAt2013)
     EXPECT_EQ(w.Lb30->text(), "Тальвиса 2013");
 }
 
+TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
+{
+    const struct {
+        QDate today;
+        int year;
+    } cases[] = {{QDate(2026, 9, 30), 2026}, {QDate(2026, 10, 1), 2027}, {QDate(2040, 1, 1), 2027}};
+    for (const auto &c : cases) {
+        gui::Window win(true, false, c.today);
+        EXPECT_EQ(win->planningYear(), c.year) << c.today.toString().toStdString();
+        EXPECT_EQ(win->calendar.CalYear, c.year);
+        EXPECT_EQ(win->CBYear->currentData().toInt(), c.year);
+        EXPECT_EQ(win->Lb30->text(), QStringLiteral("Тальвиса %1").arg(c.year));
+    }
+    // A year chosen by the user is kept over it.
+    {
+        gui::Window win(true, false, QDate(2026, 10, 1));
+        chooseYear(*win.w, 2015);
+    }
+    gui::Window again(true, true, QDate(2026, 10, 1));
+    EXPECT_EQ(again->planningYear(), 2015);
+}
+
 TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembered)
 {
     {

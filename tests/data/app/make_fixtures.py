@@ -5,6 +5,7 @@
 #                 the third's period has its start only
 #   year2014.xls  a schedule planned for 2014
 #   broken.xls    list.xls cut short, which no reader can make sense of
+#   only_skipped.xls  the skipped "Тальвиса" as its one worksheet
 # Run from anywhere: /usr/bin/python3 tests/data/app/make_fixtures.py
 import os
 import xlwt
@@ -81,6 +82,12 @@ employees(sheet, [
     ("3", "Мастер", "Серов Илья", "4003", "28", "09.12.2013-05.01.2014", "Основной"),
 ])
 save(book, "year2014.xls")
+
+book = xlwt.Workbook(encoding="utf-8")
+sheet = book.add_sheet("Тальвиса")
+headings(sheet, "Сводка")
+employees(sheet, [("1", "Инженер", "Белов Андрей", "4001", "28", "12.05.2013-08.06.2013", "Основной")])
+save(book, "only_skipped.xls")
 
 with open(os.path.join(here, "list.xls"), "rb") as whole:
     data = whole.read()
