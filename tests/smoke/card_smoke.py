@@ -158,6 +158,12 @@ class Walk:
                    XDG_CACHE_HOME=folders["cache"], DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                    LC_ALL="C.UTF-8")
         env.pop("SESSION_MANAGER", None)
+        # The walk's places are those of the 2013 calendar; a first start would plan the year
+        # being planned on today's date.
+        settings = os.path.join(folders["config"], "otpusk")
+        os.makedirs(settings, exist_ok=True)
+        with open(os.path.join(settings, "otpusk.conf"), "w") as conf:
+            conf.write("[TMF]\nPlanningYear=2013\n")
         self.log = open(os.path.join(self.root, "otpusk.log"), "w")
         self.otpusk = subprocess.Popen([self.program, self.workbook], env=env, stdout=self.log,
                                        stderr=subprocess.STDOUT)
