@@ -91,6 +91,7 @@ TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)
 
 TEST(MainWindow, APlacementMostlyOffTheScreenComesBackOnIt)
 {
+    gui::app();
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     {
         gui::Window first(false);
