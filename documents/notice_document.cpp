@@ -75,6 +75,10 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
     page.text(QRectF(0, y, width, 8), QStringLiteral("УВЕДОМЛЕНИЕ"), title, Qt::AlignHCenter | Qt::AlignTop);
     y += 8;
     page.text(QRectF(0, y, width, 6), QStringLiteral("о времени начала отпуска"), bold, Qt::AlignHCenter | Qt::AlignTop);
+    y += 8;
+    // The notice's own date and number, written in by hand when it is registered.
+    page.text(QRectF(0, y, width, 6), formDate(QDate()) + QStringLiteral("  № ______"), normal,
+              Qt::AlignHCenter | Qt::AlignTop);
     y += 14;
 
     const QString schedule = header.documentNumber.isEmpty()
