@@ -314,11 +314,15 @@ private:
     {
         const ScheduleHeader &header = m_document.header;
         const QFont normal = DocumentPage::font(9);
-        m_page.text(QRectF(0, y + 1, 60, 10), QStringLiteral("Руководитель кадровой службы"), normal,
+        const qreal width = std::min(m_page.width(), 250.0);
+        const qreal caption = m_page.textWidth(QStringLiteral("Руководитель кадровой службы"), normal) + 4;
+        const qreal rest = width - caption;
+        m_page.text(QRectF(0, y + 1, caption, 10), QStringLiteral("Руководитель кадровой службы"), normal,
                     Qt::AlignLeft | Qt::AlignTop);
-        m_page.blank(62, y, 75, header.personnelHeadPosition, QStringLiteral("(должность)"), normal);
-        m_page.blank(142, y, 35, QString(), QStringLiteral("(личная подпись)"), normal);
-        m_page.blank(182, y, 60, header.personnelHeadName, QStringLiteral("(расшифровка подписи)"), normal);
+        m_page.blank(caption, y, rest * 0.38, header.personnelHeadPosition, QStringLiteral("(должность)"), normal);
+        m_page.blank(caption + rest * 0.42, y, rest * 0.22, QString(), QStringLiteral("(личная подпись)"), normal);
+        m_page.blank(caption + rest * 0.68, y, rest * 0.32, header.personnelHeadName, QStringLiteral("(расшифровка подписи)"),
+                     normal);
     }
 
     void paintPageNumber(int number)

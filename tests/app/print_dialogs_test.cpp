@@ -16,9 +16,12 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -119,6 +122,39 @@ TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
     EXPECT_EQ(again.organisationEdit->text(), QStringLiteral("АО «Проверка»"));
     EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("87654321"));
     EXPECT_EQ(again.drawnUpEdit->text(), QStringLiteral("01.12.2012"));
+}
+
+TEST(SchedulePrintDialog, ThePreviewPaintsTheSamePages)
+{
+    gui::clearSettings();
+    const LoadedSample s = sample(QDate(2012, 12, 1));
+    SchedulePrintDialog dialog(s.source);
+    int pages = -1;
+    // The preview is modal: it is looked at and closed from the event loop it runs.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(widget);
+            if (preview == nullptr || !preview->isVisible())
+                continue;
+            if (auto *view = preview->findChild<QPrintPreviewWidget *>())
+                pages = view->pageCount();
+            preview->reject();
+            watcher.stop();
+        }
+    });
+    watcher.start(50);
+    gui::click(dialog.previewButton);
+    // As many pages as the PDF of the same document has.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
+    dialog.choosePdfFile = [&](const QString &) { return pdf; };
+    gui::click(dialog.pdfButton);
+    QStringList pdfPages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pdfPages.isEmpty() && pdfPages.last().trimmed().isEmpty())
+        pdfPages.removeLast();
+    EXPECT_GT(pages, 0);
+    EXPECT_EQ(pages, pdfPages.size());
 }
 
 TEST(SchedulePrintDialog, TheShownWorksheetOnly)
