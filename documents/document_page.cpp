@@ -43,6 +43,9 @@ QRectF DocumentPage::device(const QRectF &box) const
 qreal DocumentPage::textHeight(const QString &text, const QFont &font, qreal width) const
 {
     const QFontMetricsF metrics(font, &m_device);
+    // Most cells hold one short line: measuring its advance is much cheaper than laying it out.
+    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= toDevice(width))
+        return metrics.height() / m_unit;
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, toDevice(width), 1e9), WrapFlags,
                                                text.isEmpty() ? QStringLiteral(" ") : text);
     return bounds.height() / m_unit;
