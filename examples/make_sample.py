@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Makes examples/график_отпусков.xls, the sample vacation schedule of a small company for 2013.
+"""Makes examples/график_отпусков.xls, the sample vacation schedule of a small company for 2027,
+the year a personnel officer plans at the end of 2026.
 
 The workbook is written by LibreOffice Calc from a flat ODS document (scripts/flat_ods.py) of the
 worksheets built here: one per department, four heading rows in the manner of form Т-7, one row
 per employee from the fifth.
 A few rows carry the mistakes real schedules have: an empty days cell, a period that starts in
-December 2012, an empty row between employees, a signature row below the table.
+December of the year before, an empty row between employees, a signature row below the table.
 
     /usr/bin/python3 examples/make_sample.py      (needs soffice; the result is committed)
 """
@@ -23,11 +24,13 @@ COMPANY = "ООО «Тальвиса»"
 # №, position, name, personnel number, days, periods, fact, grounds, transfer, kind.
 COLUMN_WIDTHS = ["1.2cm", "6cm", "6cm", "3.2cm", "3.2cm", "9cm", "3.2cm", "6cm", "3.2cm", "6cm"]
 
-# Public holidays of 2013 (not counted in a vacation, which grows by one day for each).
-HOLIDAYS = {datetime.date(2013, 1, d) for d in range(1, 9)} | {
-    datetime.date(2013, 2, 23), datetime.date(2013, 3, 8), datetime.date(2013, 5, 1),
-    datetime.date(2013, 5, 9), datetime.date(2013, 6, 12), datetime.date(2013, 11, 4),
-    datetime.date(2014, 1, 1), datetime.date(2014, 1, 2)}
+YEAR = 2027
+
+# The public holidays of the year and of January after it (not counted in a vacation, which grows by
+# one day for each, whatever weekday they fall on: 9 May 2027 is a Sunday and still not counted).
+HOLIDAYS = {datetime.date(y, 1, d) for y in (YEAR, YEAR + 1) for d in range(1, 9)} | {
+    datetime.date(YEAR, 2, 23), datetime.date(YEAR, 3, 8), datetime.date(YEAR, 5, 1),
+    datetime.date(YEAR, 5, 9), datetime.date(YEAR, 6, 12), datetime.date(YEAR, 11, 4)}
 
 # (position, full name, personnel number, kinds of the periods); kinds from the program's menu.
 DEPARTMENTS = [
@@ -120,7 +123,7 @@ def schedule(rng, kinds):
     parts += [(k, KIND_DAYS[k]) for k in kinds if k != "Основной"]
 
     periods = []
-    start = datetime.date(2013, rng.choice([2, 3, 4, 5, 6]), rng.randint(1, 20))
+    start = datetime.date(YEAR, rng.choice([2, 3, 4, 5, 6]), rng.randint(1, 20))
     for _kind, days in parts:
         end = vacation_end(start, days)
         # Now and then the end was counted without the holidays, as happens by hand.
@@ -128,7 +131,7 @@ def schedule(rng, kinds):
             end = start + datetime.timedelta(days=days - 1)
         periods.append((start, end))
         gap = rng.randint(25, 75)
-        if end + datetime.timedelta(days=gap + 20) > datetime.date(2013, 12, 31):
+        if end + datetime.timedelta(days=gap + 20) > datetime.date(YEAR, 12, 31):
             gap = 3
         start = end + datetime.timedelta(days=gap)
     return parts, periods
@@ -142,9 +145,9 @@ def period_text(rng, start, end):
 def department_rows(rng, name, staff, sheet_no):
     rows = [
         [COMPANY, None, None, None, None, None, None, None, "Форма по ОКУД", "0301020"],
-        ["ГРАФИК ОТПУСКОВ № %d на 2013 год" % (11 + sheet_no), None, None, None, None,
+        ["ГРАФИК ОТПУСКОВ № %d на %d год" % (11 + sheet_no, YEAR), None, None, None, None,
          "УТВЕРЖДАЮ: Генеральный директор ____________ А.В. Корнилов", None, None, None,
-         datetime.date(2012, 12, 10)],
+         datetime.date(YEAR - 1, 12, 10)],
         ["Структурное подразделение: " + name, None, None, None, None,
          "Мнение выборного органа первичной профсоюзной организации учтено"],
         HEADINGS,
@@ -172,10 +175,11 @@ def add_mistakes(departments):
     admin = departments["Администрация"]
     # The specialist's days were never filled in.
     admin[4][4] = None
-    # The chief accountant's vacation carries over from December 2012.
+    # The chief accountant's vacation carries over from December of the year before: 28 days from
+    # 24 December end on 28 January, the eight January holidays not counted.
     books = departments["Бухгалтерия"]
     books[0][4] = "28 7"
-    books[0][5] = "24.12.2012 - 28.01.2013 12.08.2013-18.08.2013"
+    books[0][5] = "24.12.%d - 28.01.%d 12.08.%d-18.08.%d" % (YEAR - 1, YEAR, YEAR, YEAR)
     # An empty row between two employees, and the signature below the table.
     shop = departments["Производственный цех"]
     shop.insert(14, [])
@@ -202,7 +206,7 @@ def main():
 
     summary = [
         [COMPANY],
-        ["Сводка графика отпусков на 2013 год"],
+        ["Сводка графика отпусков на %d год" % YEAR],
         ["Составил: отдел кадров, Гусева Л.П."],
         ["Подразделение", "Численность", "Дней отпуска по графику"],
     ]

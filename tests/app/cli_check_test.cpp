@@ -48,19 +48,19 @@ QStringList keysOf(const QString &out)
 
 TEST(CliCheck, TheSampleHasThreeFindingsAboutTwoEmployees)
 {
-    const CliRun run = otpusk({"check", sample});
+    const CliRun run = otpusk({"check", "--year", "2027", sample});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_EQ(keysOf(run.out), QStringList({"Администрация 9 no-days", "Администрация 9 basic-below-28",
                                             "Бухгалтерия 5 before-year"}));
     const QStringList lines = run.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].endsWith("\tМельникова Ольга Андреевна: у периода 1 с 05.02.2013 не указано число дней"));
+    EXPECT_TRUE(lines[0].endsWith("\tМельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"));
     EXPECT_TRUE(lines[2].contains("Назарова Татьяна Михайловна")) << lines[2].toStdString();
 
     // The computed lines on standard input give the same findings as the workbook.
-    const CliRun recalculated = otpusk({"recalc", sample});
-    const CliRun fromInput = otpusk({"check", "-"}, recalculated.out.toUtf8());
+    const CliRun recalculated = otpusk({"recalc", "--year", "2027", sample});
+    const CliRun fromInput = otpusk({"check", "--year", "2027", "-"}, recalculated.out.toUtf8());
     EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
     EXPECT_EQ(fromInput.out, run.out);
 }

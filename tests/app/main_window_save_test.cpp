@@ -126,7 +126,7 @@ TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
         EXPECT_EQ(after.GetCell(0, 6 + k).number(), 3 + k);
     }
     EXPECT_EQ(text(after, 6, 2), QStringLiteral("Мельникова Ольга Андреевна"));
-    EXPECT_EQ(text(after, 6, 6), QStringLiteral("05.02.2013"));
+    EXPECT_EQ(text(after, 6, 6), QStringLiteral("05.02.2027"));
     EXPECT_EQ(employees(LoadXLS(answer).records), employees(w.records));
 }
 

@@ -26,11 +26,12 @@
 
 namespace {
 
-const ProductionCalendar &calendar2013()
+// The sample plans 2027.
+const ProductionCalendar &sampleCalendar()
 {
     static const ProductionCalendar calendar = [] {
         ProductionCalendar built;
-        built.Calend_Dni(2013, CalendarDocuments::builtIn2013());
+        built.Calend_Dni(2027, CalendarDocuments().document(2027));
         return built;
     }();
     return calendar;
@@ -50,8 +51,8 @@ LoadedSample sample(const QDate &today)
     s.source.shownSheetIndex = s.loaded.sheets.empty() ? -1 : s.loaded.sheets.front().sheetIndex;
     s.source.workbookPath = s.loaded.SrcPath;
     s.source.workingCopyPath = s.loaded.WorkPath;
-    s.source.planningYear = 2013;
-    s.source.calendar = &calendar2013();
+    s.source.planningYear = 2027;
+    s.source.calendar = &sampleCalendar();
     s.source.today = today;
     return s;
 }
@@ -182,7 +183,7 @@ TEST(SchedulePrintDialog, TheShownWorksheetOnly)
 TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
 {
     gui::clearSettings();
-    const QDate today(2013, 4, 20);
+    const QDate today(2027, 4, 20);
     const LoadedSample s = sample(today);
     NoticesDialog dialog(s.source);
     EXPECT_EQ(dialog.fromEdit->date(), today);

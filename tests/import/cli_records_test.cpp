@@ -62,21 +62,24 @@ TEST_F(CliRecords, RecalcReadsTheSameLinesFromAFileOrFromStandardInput)
     EXPECT_EQ(withYear.exitCode, 0) << withYear.err.toStdString();
     EXPECT_EQ(withYear.out, records.out);
     EXPECT_EQ(otpusk({"records", "--year", "2099", sample}).exitCode, 2);
-    const Outcome fromFile = otpusk({"recalc", sample});
-    const Outcome fromInput = otpusk({"recalc", "--year", "2013", "-"}, records.out.toUtf8());
+    // The sample plans 2027.
+    const Outcome fromFile = otpusk({"recalc", "--year", "2027", sample});
+    const Outcome fromInput = otpusk({"recalc", "--year", "2027", "-"}, records.out.toUtf8());
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
     EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
     EXPECT_EQ(fromInput.out, fromFile.out);
-    // Another year and back gives what never leaving the year gives.
-    const Outcome there = otpusk({"recalc", "--year", "2014", sample});
-    ASSERT_EQ(there.exitCode, 0) << there.err.toStdString();
-    EXPECT_NE(there.out, fromFile.out);
-    const Outcome back = otpusk({"recalc", "--year", "2013", "-"}, there.out.toUtf8());
+    // Another year and back gives what never leaving the year gives: the mark of the period carried
+    // over from December 2026 goes with the year that set it.
+    const Outcome only2026 = otpusk({"recalc", "--year", "2026", sample});
+    ASSERT_EQ(only2026.exitCode, 0) << only2026.err.toStdString();
+    EXPECT_NE(only2026.out, fromFile.out);
+    const Outcome back = otpusk({"recalc", "--year", "2026", "-"}, fromFile.out.toUtf8());
     EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
-    EXPECT_EQ(back.out, fromFile.out);
-    // The sample's vacation carried over from 2012 gets the mark; the loaded lines all have "x".
+    EXPECT_EQ(back.out, only2026.out);
+    // The sample's vacation carried over from 2026 gets the mark; the loaded lines all have "x".
     EXPECT_EQ(records.out.count("~W~"), 0);
     EXPECT_EQ(fromFile.out.count("~W~"), 1);
+    EXPECT_EQ(only2026.out.count("~W~"), 0);
     EXPECT_EQ(fromFile.out.count('\n'), records.out.count('\n'));
 }
 

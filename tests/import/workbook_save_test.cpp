@@ -117,7 +117,7 @@ TEST(SaveIntoWorkbook, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     records.swapItemsAt(first, first + 1);
     records[first] = setField(records[first], Field::OrderNumber, QStringLiteral("1"));
     records[first + 1] = setField(records[first + 1], Field::OrderNumber, QStringLiteral("2"));
-    records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2013-28.03.2013"));
+    records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2027-28.03.2027"));
     records[first + 1] = setField(records[first + 1], Field::kind(2), QString());
     records[first + 1] = setField(records[first + 1], Field::kind(3), QStringLiteral("Стаж"));
 
@@ -134,7 +134,7 @@ TEST(SaveIntoWorkbook, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     }
     EXPECT_EQ(cellText(*saved, 0, 4, 0), QStringLiteral("1"));
     EXPECT_EQ(cellText(*saved, 0, 5, 0), QStringLiteral("2"));
-    EXPECT_EQ(cellText(*saved, 0, 5, 5), QStringLiteral("01.03.2013-28.03.2013 15.07.2013-21.07.2013"));
+    EXPECT_EQ(cellText(*saved, 0, 5, 5), QStringLiteral("01.03.2027-28.03.2027 15.07.2027-21.07.2027"));
     // An empty kind between two others keeps its place through the gap of blanks.
     EXPECT_EQ(cellText(*saved, 0, 5, 9), QStringLiteral("Основной         Стаж"));
     EXPECT_EQ(cellText(*saved, 0, 4, 5), cellText(*source, 0, 5, 5));
