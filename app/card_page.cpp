@@ -281,7 +281,7 @@ CardPage::CardPage(QWidget *parent) : QWidget(parent)
     setTabOrder(RSB1, RSB2);
 
     Status = new QLabel(Image3);
-    Status->setGeometry(54, 436, 430, 38);
+    Status->setGeometry(54, 435, 432, 46); // three lines of text
     Status->setWordWrap(true);
     Status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Status->setFont(fontOf(QStringLiteral("Tahoma"), 11));

@@ -52,25 +52,33 @@ bool isDayCountText(const QString &text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QChar(u'0') && c <= QChar(u'9'); });
 }
 
-// What the computation changed in a stored line it was only asked to show: the periods whose
-// dates it rewrote, or else that it filled in other fields (default kinds, the line count).
+// What the computation changed in a stored line it was only asked to show: the period whose dates
+// it rewrote, the periods when there are several, or else that it filled in other fields (default
+// kinds, the line count). Short enough for the card's message line.
 QString recomputedText(const QString &stored, const QString &computed)
 {
     const TSepRec before = SplitRec(stored);
     const TSepRec after = SplitRec(computed);
     QStringList periods;
+    int changed = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k)
-        if (before.field(Field::period(k)) != after.field(Field::period(k)))
-            periods << QStringLiteral("%1: %2 (записано %3)")
-                           .arg(k)
-                           .arg(after.field(Field::period(k)),
-                                before.field(Field::period(k)).isEmpty() ? QStringLiteral("без дат")
-                                                                         : before.field(Field::period(k)));
-    const QString what = periods.isEmpty()
-        ? QStringLiteral("Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).")
-        : QStringLiteral("Даты пересчитаны по производственному календарю: период ") + periods.join(QStringLiteral("; "))
-            + QChar(u'.');
-    return what + QStringLiteral(" «Сохр.» запишет их, «Отмена» оставит записанное.");
+        if (before.field(Field::period(k)) != after.field(Field::period(k))) {
+            periods << QString::number(k);
+            changed = k;
+        }
+    QString what;
+    if (periods.size() == 1) {
+        const QString was = before.field(Field::period(changed));
+        what = QStringLiteral("Период %1 пересчитан по производственному календарю: %2, записано %3.")
+                   .arg(changed)
+                   .arg(after.field(Field::period(changed)), was.isEmpty() ? QStringLiteral("без дат") : was);
+    } else if (!periods.isEmpty()) {
+        what = QStringLiteral("Периоды %1 пересчитаны по производственному календарю: записаны другие даты.")
+                   .arg(periods.join(QStringLiteral(", ")));
+    } else {
+        what = QStringLiteral("Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).");
+    }
+    return what + QStringLiteral(" «Сохр.» — записать, «Отмена» — оставить как было.");
 }
 
 // A conversion error of the computation, with the period whose text caused it in front.
@@ -300,8 +308,8 @@ void TMF::showStoredLine()
     repaintCard();
     UpdateControls();
     TS2Page->showStatus(QStringLiteral(
-        "Показаны записанные даты; по производственному календарю они другие. Пересчитанные даты "
-        "предложит «Сохр.» после правки карточки или кнопка «Расчёт» в списке."));
+        "Показаны записанные даты; по производственному календарю они другие. Пересчитает их "
+        "любая правка карточки или «Расчёт» в списке."));
 }
 
 void TMF::SGCClick(int column, int row)

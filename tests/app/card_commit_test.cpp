@@ -224,7 +224,8 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     ASSERT_TRUE(w.changed());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("18.02.2013-25.02.2013"));
     EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
-    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("18.02.2013-25.02.2013 (записано 18.02.2013-24.02.2013)")))
+    EXPECT_TRUE(w.card()->Status->text().startsWith(
+        QStringLiteral("Период 1 пересчитан по производственному календарю: 18.02.2013-25.02.2013, записано 18.02.2013-24.02.2013.")))
         << w.card()->Status->text().toStdString();
 
     gui::click(w.card()->RSB1);

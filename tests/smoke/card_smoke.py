@@ -30,7 +30,7 @@ LATER_VIEW = (34, 227)               # the card's button for April to March
 DAYS_OF_PERIOD_1 = (773, 137)        # the entitlement grid's "Дни" cell of period 1
 SAVE = (731, 514)                    # "Сохр."
 BACK_TO_LIST = (839, 514)            # "Список", in the place of "Отмена"
-STATUS = (61, 489, 430, 38)          # the card's message line: x, y, width, height
+STATUS = (61, 488, 432, 46)          # the card's message line: x, y, width, height
 PARK = (480, 30)                     # a bare spot of the window's header for the pointer
 CALENDAR = (61, 210)                 # the card calendar's top left corner
 
