@@ -547,6 +547,9 @@ void TMF::RSB3Click()
         const int current = TS2Page->DG->currentIndex().row();
         if (current >= 1)
             computation.CurPeriod = current;
+        const QDate start = computation.computedStart(computation.CurPeriod);
+        if (start.isValid())
+            placeCalendarFrame(start);
     }
     repaintCard();
 }

@@ -99,6 +99,8 @@ TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
     EXPECT_FALSE(w.card()->Bt4->isHidden());
     EXPECT_TRUE(w.card()->Bt2->isHidden());
     EXPECT_TRUE(w.underlined(date(5, 9)));
+    const QModelIndex frame = w.card()->SGC->currentIndex();
+    EXPECT_EQ(w.calendar()->dateAt(frame.row(), frame.column()), date(2, 9)) << "the calendar frames its start";
 }
 
 TEST_F(CommitTest, SavingWhileTheCurrentRowIsGoneMakesTheLastRowCurrent)

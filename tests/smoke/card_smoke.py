@@ -4,7 +4,7 @@
 Starts Xvfb on a display it picks itself, then otpusk on the sample workbook with a home, temporary
 and runtime folders of its own, and walks a user's road with xdotool: open the first employee's card
 by a double click, switch the calendar's view, click a day, type a day count, save, go back to the
-list, and type a letter as a day count. After every step it checks what the program shows: the
+list, type a letter as a day count, and close the program. After every step it checks what the program shows: the
 window title (the open card's name, "*" while it has unsaved changes) and the colours of known
 places on the screen. And the program must still run.
 
@@ -31,6 +31,7 @@ DAYS_OF_PERIOD_1 = (773, 137)        # the entitlement grid's "Дни" cell of p
 SAVE = (731, 514)                    # "Сохр."
 BACK_TO_LIST = (839, 514)            # "Список", in the place of "Отмена"
 STATUS = (61, 488, 432, 46)          # the card's message line: x, y, width, height
+CLOSE = (920, 30)                    # "Х", which ends the program
 PARK = (480, 30)                     # a bare spot of the window's header for the pointer
 CALENDAR = (61, 210)                 # the card calendar's top left corner
 
@@ -42,8 +43,17 @@ def calendar_cell(row, column):
 
 RED = (255, 0, 0)
 WHITE = (255, 255, 255)
-GREEN = (3, 165, 32)                 # "Основной"
 STATUS_BACKGROUND = (255, 248, 214)
+
+
+def kind_colour(kind):
+    """The colour the card gives a vacation kind: the last of these texts found in it decides."""
+    colour = (166, 202, 240)
+    for text, rgb in (("Осн", (3, 165, 32)), ("Доп", (0, 255, 0)), ("Вред", (255, 255, 0)),
+                      ("Ненорм", (255, 128, 0)), ("Стаж", (253, 221, 138))):
+        if text in kind:
+            colour = rgb
+    return colour
 
 
 class Failure(Exception):
@@ -248,14 +258,15 @@ class Walk:
     def park(self):
         # Over the window (keys go where the pointer is, there being no window manager), but over
         # nothing that reacts to it.
-        run("xdotool", "mousemove", "--window", self.window, str(PARK[0]), str(PARK[1]))
+        run("xdotool", "mousemove", "--window", self.window, str(PARK[0]), str(PARK[1]), check=False)
 
     def click(self, point, repeat=1):
         self.alive()
         run("xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1]))
         time.sleep(0.2)
         run("xdotool", "click", "--repeat", str(repeat), "--delay", "80", "1")
-        self.park()
+        if self.otpusk.poll() is None:
+            self.park()
 
     def type(self, text):
         self.alive()
@@ -267,17 +278,18 @@ class Walk:
 
 
 def first_employee(program, workbook, env):
-    """The full name of the first employee of the first worksheet, as the program loads it."""
+    """The full name of the first employee of the first worksheet, as the program loads it, and the
+    kind of his first period (the computation makes an empty one "Основной")."""
     lines = subprocess.run([program, "records", workbook], stdout=subprocess.PIPE, env=env, text=True,
                            timeout=WAIT, check=True).stdout.splitlines()
     for line in lines:
         fields = line.split("~")
         if len(fields) > 20:
-            return fields[5]
+            return fields[5], fields[18] or "Основной"
     raise Failure("the workbook has no employee")
 
 
-def walk(w, name):
+def walk(w, name, kind):
     unsaved = lambda title: "*" in title.split(" — ")[0]
 
     w.step = "a double click opens the first employee's card"
@@ -296,20 +308,21 @@ def walk(w, name):
     w.expect_colour("01.01.2013 is a holiday in the January view", calendar_cell(1, 2), RED)
 
     w.step = "the view button shows April to March"
+    w.expect_colour("the second row is February, which has nothing in its third column", calendar_cell(2, 3), WHITE)
     w.click(LATER_VIEW)
-    w.expect_colour(w.step + " (02.04.2013 stands where 01.01 stood)", calendar_cell(1, 2), WHITE)
+    w.expect_colour(w.step + " (the holiday 01.05.2013 stands there now)", calendar_cell(2, 3), RED)
 
     w.step = "a click on 08.07.2013 starts period 1 there"
     july_8 = calendar_cell(4, 8)  # July, the fourth month of the view, begins on a Monday
     w.click((july_8[0] + 9, july_8[1] + 10))
-    w.expect_colour(w.step, july_8, GREEN)
+    w.expect_colour(w.step, july_8, kind_colour(kind))
     w.expect_title(w.step + ", and the card has unsaved changes", unsaved)
 
     w.step = "typing 3 as the day count ends the period on 10.07.2013"
     w.click(DAYS_OF_PERIOD_1)
     w.type("3")
     w.expect_colour(w.step + " (11.07 is free)", calendar_cell(4, 11), WHITE)
-    w.expect_colour(w.step + " (10.07 is in it)", calendar_cell(4, 10), GREEN)
+    w.expect_colour(w.step + " (10.07 is in it)", calendar_cell(4, 10), kind_colour(kind))
     w.key("Return")
 
     w.step = "saving the card"
@@ -323,7 +336,7 @@ def walk(w, name):
     w.step = "the saved card opens with the saved dates"
     w.click(FIRST_EMPLOYEE, repeat=2)
     w.expect_title(w.step, lambda t: t.startswith(name) and not unsaved(t))
-    w.expect_colour(w.step + " (10.07)", calendar_cell(7, 10), GREEN)  # July in the January view
+    w.expect_colour(w.step + " (10.07)", calendar_cell(7, 10), kind_colour(kind))  # July in the January view
 
     w.step = "a letter typed as the day count is refused with a message"
     w.click(DAYS_OF_PERIOD_1)
@@ -343,6 +356,16 @@ def walk(w, name):
     time.sleep(1.0)
     w.alive()
 
+    w.step = "«Х» ends the program cleanly"
+    w.click(CLOSE)
+    deadline = time.monotonic() + WAIT
+    while w.otpusk.poll() is None:
+        if time.monotonic() > deadline:
+            raise Failure("the program did not end")
+        time.sleep(POLL)
+    if w.otpusk.returncode != 0:
+        raise Failure("the program ended with status %d" % w.otpusk.returncode)
+
 
 def main():
     if len(sys.argv) != 3:
@@ -358,10 +381,10 @@ def main():
     w = Walk(program, workbook, root)
     try:
         env = dict(os.environ, HOME=root, TMPDIR=root, QT_QPA_PLATFORM="offscreen")
-        name = first_employee(program, workbook, env)
+        name, kind = first_employee(program, workbook, env)
         w.start_screen()
         w.start_program()
-        walk(w, name)
+        walk(w, name, kind)
         print("passed: every step of the walk showed what it should")
         return 0
     except Failure as failure:
