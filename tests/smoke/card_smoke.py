@@ -36,6 +36,10 @@ PARK = (480, 30)                     # a bare spot of the window's header for th
 CALENDAR = (61, 210)                 # the card calendar's top left corner
 
 
+# A fresh home starts on the planning year 2013: the January view shows 2013, the later view April
+# 2013 to March 2014, whatever years the workbook plans.
+
+
 def calendar_cell(row, column):
     """The rectangle of a calendar cell: the month column is 121 px wide, the day columns 19, rows 21."""
     return (CALENDAR[0] + 121 + (column - 1) * 19, CALENDAR[1] + row * 21, 18, 20)
