@@ -1,12 +1,21 @@
 // Speed of saving the schedule: 65,536 employees (16 worksheets of 4,096, each employee with
-// five periods) as the bytes of an Excel 97-2003 file, and written to disk.
+// five periods) as the bytes of an Excel 97-2003 file, and written to disk; and the save as the
+// user meets it, into the load benchmark's workbook (65,536 employees written by python3-xlwt,
+// made by make_schedule_workbook.py into bench/data/) after the recalculation.
+#include "calendar_cache.h"
+#include "calendar_documents.h"
+#include "recalc_all.h"
 #include "schedule_export.h"
+#include "workbook_loader.h"
 #include "text_conversions.h"
 #include "workbook_save.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -136,5 +145,64 @@ void BM_SaveWorkbook(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// The load benchmark's workbook loaded and recalculated once, then saved: every period the
+// recalculation changed is rewritten, everything else copied.
+struct LoadedSchedule {
+    LoadResult loaded;
+    bool present = false;
+};
+
+const LoadedSchedule &loadedSchedule()
+{
+    static const LoadedSchedule schedule = [] {
+        LoadedSchedule s;
+        std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "data" / "schedule_workbook.xls";
+        if (const char *given = std::getenv("OTPUSK_LOAD_WORKBOOK"))
+            path = given;
+        if (!std::filesystem::exists(path))
+            return s;
+        s.loaded = LoadWorkbook(QString::fromStdString(path.string()));
+        const CalendarDocuments documents;
+        CalendarCache cache;
+        RecalcScratch scratch;
+        std::vector<RecalcFailure> failures;
+        CalkDoc(s.loaded.records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
+        s.present = true;
+        return s;
+    }();
+    return schedule;
+}
+
+void BM_SaveIntoLoadedWorkbook(benchmark::State &state)
+{
+    const LoadedSchedule &s = loadedSchedule();
+    if (!s.present) {
+        state.SkipWithError("no load benchmark workbook in bench/data; make it with bench/make_schedule_workbook.py");
+        return;
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const SavedWorkbook saved = ScheduleIntoWorkbook(s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
+        bytes = saved.bytes.size();
+        benchmark::DoNotOptimize(saved.bytes.data());
+    }
+    state.counters["file_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_SaveIntoLoadedWorkbook)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLoadedWorkbookToDisk(benchmark::State &state)
+{
+    const LoadedSchedule &s = loadedSchedule();
+    if (!s.present) {
+        state.SkipWithError("no load benchmark workbook in bench/data; make it with bench/make_schedule_workbook.py");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
+    for (auto _ : state)
+        SaveWorkbook(target, {}, s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
+}
+BENCHMARK(BM_SaveLoadedWorkbookToDisk)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "schedule_export.h"
 #include "sep_rec.h"
 #include "sheets_error.h"
-#include "text_conversions.h"
 #include "workbook_rewriter.h"
 #include "xlsx_workbook_writer.h"
 
@@ -98,35 +97,72 @@ struct Plan {
     int employees = 0;
 };
 
+// Field n of a line as SplitRec cuts it (a separator inside double quotes is text), found
+// without cutting the whole line.
+QStringView fieldOf(QStringView line, int n)
+{
+    qsizetype start = 0;
+    bool quoted = false;
+    int field = 1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (c == RecordSeparator && !quoted) {
+            if (field == n)
+                return line.mid(start, i - start);
+            ++field;
+            start = i + 1;
+        }
+    }
+    return field == n ? line.mid(start) : QStringView();
+}
+
+// The worksheet and row a line names, packed into one key; -1 for a header line or a line
+// that names none.
+qint64 rowKey(QStringView line)
+{
+    bool sheetOk = false, rowOk = false;
+    const int sheet = fieldOf(line, Field::SheetIndex).toInt(&sheetOk);
+    const int row = fieldOf(line, Field::RowNumber).toInt(&rowOk);
+    if (!sheetOk || !rowOk || sheet < 0 || row <= 0)
+        return -1;
+    return (qint64(sheet) << 32) | qint64(row);
+}
+
 // Where each employee line goes: the employees of a worksheet fill its rows from the fifth on in
 // the list's order, each taking the cells of the row it was loaded from (field 2).
 Plan planRows(const QStringList &loadedRecords, const QStringList &records)
 {
-    QHash<QPair<QString, int>, qsizetype> loadedAt;  // (sheet index, row) -> loaded line
-    TSepRec rec;
+    // The load writes each worksheet's header line, then its rows from the fifth in order, so the
+    // loaded line of a row is found from its header line; the line found is checked all the same.
+    QHash<int, qsizetype> headerAt;
     for (qsizetype i = 0; i < loadedRecords.size(); ++i) {
-        SplitRec(loadedRecords.at(i), RecordSeparator, rec);
-        if (!IsHeaderLine(rec))
-            loadedAt.insert({rec.field(Field::SheetIndex), rec.field(Field::RowNumber).toInt()}, i);
+        const QString &line = loadedRecords.at(i);
+        if (fieldOf(line, Field::HeaderMarker) == u"0")
+            headerAt.insert(fieldOf(line, Field::SheetIndex).toInt(), i);
     }
+    auto loadedLineOf = [&](qint64 key) -> qsizetype {
+        const auto header = headerAt.constFind(int(key >> 32));
+        if (header == headerAt.cend())
+            return -1;
+        const qsizetype at = *header + (key & 0xFFFFFFFF) - qsizetype(FirstEmployeeRow);
+        return at > *header && at < loadedRecords.size() && rowKey(loadedRecords.at(at)) == key ? at : -1;
+    };
+    std::vector<bool> used(std::size_t(loadedRecords.size()), false);
 
     Plan plan;
-    QHash<QString, std::size_t> sheetAt;
-    QHash<QPair<QString, int>, bool> used;
-    TSepRec loaded;
+    QHash<int, std::size_t> sheetAt;
+    TSepRec rec, loaded;
     const TSepRec none;
     for (const QString &line : records) {
-        SplitRec(line, RecordSeparator, rec);
-        if (IsHeaderLine(rec))
-            continue;
         bool isNumber = false;
-        const QString sheetText = rec.field(Field::SheetIndex);
-        const int sheet = sheetText.toInt(&isNumber);
-        if (!isNumber || sheet < 0)
+        const int sheet = fieldOf(line, Field::SheetIndex).toInt(&isNumber);
+        if (!isNumber || sheet < 0 || fieldOf(line, Field::HeaderMarker) == u"0")
             continue;
-        auto at = sheetAt.find(sheetText);
+        auto at = sheetAt.find(sheet);
         if (at == sheetAt.end()) {
-            at = sheetAt.insert(sheetText, plan.sheets.size());
+            at = sheetAt.insert(sheet, plan.sheets.size());
             plan.sheets.push_back({std::size_t(sheet), {}});
         }
         biff8::SheetRows &rows = plan.sheets[*at];
@@ -134,21 +170,27 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
         placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
         if (placement.target > 0xFFFF)
             throw CoreError(QStringLiteral("The worksheet %1 has more employees than an Excel 97-2003 "
-                                           "worksheet holds").arg(sheetText));
-        const QPair<QString, int> key{sheetText, rec.field(Field::RowNumber).toInt()};
-        const auto from = loadedAt.constFind(key);
-        const TSepRec *original = &none;
+                                           "worksheet holds").arg(sheet));
+        const qint64 key = rowKey(line);
+        const qsizetype from = key >= 0 ? loadedLineOf(key) : -1;
         // A line names its row once; a second line naming it (made by hand) gets a row of its own.
-        if (from != loadedAt.cend() && !used.value(key)) {
-            used.insert(key, true);
-            placement.source = key.second - 1;
-            SplitRec(loadedRecords.at(*from), RecordSeparator, loaded);
-            original = &loaded;
+        if (from >= 0 && !used[std::size_t(from)]) {
+            used[std::size_t(from)] = true;
+            placement.source = (key & 0xFFFFFFFF) - 1;
+            // Most lines of a recalculated schedule are the text they were loaded as.
+            if (loadedRecords.at(from) != line) {
+                SplitRec(line, RecordSeparator, rec);
+                SplitRec(loadedRecords.at(from), RecordSeparator, loaded);
+                placement.changes = changedCells(rec, loaded);
+            }
+        } else {
+            SplitRec(line, RecordSeparator, rec);
+            placement.changes = changedCells(rec, none);
         }
-        placement.changes = changedCells(rec, *original);
         rows.rows.push_back(std::move(placement));
         // Rows without a name (empty rows, signatures below the table) are no employees.
-        if (!IsBlank(rec.field(Field::FullName)))
+        const QStringView name = fieldOf(line, Field::FullName);
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 32; }))
             ++plan.employees;
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.

@@ -57,12 +57,13 @@ public:
         }
         return true;
     }
-    // count characters, switching to the option byte that starts each further record.
+    // count characters appended to out, switching to the option byte that starts each further
+    // record.
     bool chars(std::size_t count, bool &compressed, std::u16string &out)
     {
-        out.reserve(count);
+        const std::size_t end = out.size() + count;
         bool allCompressed = compressed;
-        while (out.size() < count) {
+        while (out.size() < end) {
             if (m_piece >= m_pieces.size())
                 return false;
             if (m_pos >= m_pieces[m_piece].size()) {
@@ -76,14 +77,17 @@ public:
                 continue;
             }
             const auto piece = m_pieces[m_piece];
-            if (compressed) {
-                out.push_back(piece[m_pos++]);
-            } else {
-                if (piece.size() - m_pos < 2)
-                    return false;
-                out.push_back(char16_t(piece[m_pos] | (piece[m_pos + 1] << 8)));
-                m_pos += 2;
-            }
+            const std::size_t width = compressed ? 1 : 2;
+            const std::size_t n = std::min(end - out.size(), (piece.size() - m_pos) / width);
+            if (n == 0)
+                return false;  // half a character before the record ends
+            const std::uint8_t *p = piece.data() + m_pos;
+            if (compressed)
+                out.append(p, p + n);
+            else
+                for (std::size_t k = 0; k < n; ++k)
+                    out.push_back(char16_t(p[2 * k] | (p[2 * k + 1] << 8)));
+            m_pos += n * width;
         }
         compressed = allCompressed;
         return true;
@@ -132,6 +136,20 @@ SstTable SstTable::parse(std::span<const std::span<const std::uint8_t>> pieces)
     const std::uint32_t unique = first[4] | (first[5] << 8) | (first[6] << 16) | (std::uint32_t(first[7]) << 24);
     std::vector<std::span<const std::uint8_t>> rest(pieces.begin(), pieces.end());
     rest.front() = first.subspan(8);
+    std::size_t total = 0;
+    for (const auto &piece : rest)
+        total += piece.size();
+    // No string has fewer bytes than characters, so the pool never outgrows the data and the
+    // views into it stay put; it is made large enough to live on the heap, where moving the
+    // table leaves it in place.
+    table.m_chars.reserve(std::max<std::size_t>(total, 64));
+    table.m_strings.reserve(std::min<std::size_t>(unique, total / 3 + 1));
+
+    struct Extra {
+        std::size_t runs = 0, runsSize = 0, phonetic = 0, phoneticSize = 0;
+    };
+    std::vector<std::pair<std::size_t, Extra>> extras;  // strings with runs or phonetic data
+    std::vector<std::uint8_t> bytes;
     PieceReader in(rest);
     // The count is the file's word; the data decides how many strings there really are.
     while (table.m_strings.size() < unique && !in.atEnd()) {
@@ -145,30 +163,79 @@ SstTable SstTable::parse(std::span<const std::span<const std::uint8_t>> pieces)
             break;
         if ((flags & HasPhonetic) && !in.u32(phoneticSize))
             break;
+        bool compressed = (flags & HighBytes) == 0;
+        const std::size_t at = table.m_chars.size();
+        const std::size_t room = table.m_chars.capacity() - at;
+        bool whole = length <= room && in.chars(length, compressed, table.m_chars);
         SstString s;
-        s.compressed = (flags & HighBytes) == 0;
-        const bool whole = in.chars(length, s.compressed, s.chars) &&
-                           in.bytes(std::size_t(runCount) * 4, s.runs) &&
-                           in.bytes(phoneticSize, s.phonetic);
-        s.compressed = s.compressed && fitsOneByte(s.chars);
-        s.runs.resize(s.runs.size() / 4 * 4);
-        const auto index = std::uint32_t(table.m_strings.size());
-        if (s.runs.empty() && s.phonetic.empty())
-            table.m_plain.try_emplace(s.chars, index);
-        table.m_strings.push_back(std::move(s));
+        s.chars = std::u16string_view(table.m_chars.data() + at, table.m_chars.size() - at);
+        s.compressed = compressed && fitsOneByte(s.chars);
+        if (runCount || phoneticSize) {
+            Extra extra;
+            extra.runs = table.m_extras.size();
+            bytes.clear();
+            whole = whole && in.bytes(std::size_t(runCount) * 4, bytes);
+            extra.runsSize = bytes.size() / 4 * 4;
+            table.m_extras.insert(table.m_extras.end(), bytes.begin(), bytes.begin() + std::ptrdiff_t(extra.runsSize));
+            extra.phonetic = table.m_extras.size();
+            bytes.clear();
+            whole = whole && in.bytes(phoneticSize, bytes);
+            extra.phoneticSize = bytes.size();
+            table.m_extras.insert(table.m_extras.end(), bytes.begin(), bytes.end());
+            extras.emplace_back(table.m_strings.size(), extra);
+        }
+        table.m_strings.push_back(s);
+        if (s.runs.empty() && s.phonetic.empty() && !(runCount || phoneticSize))
+            table.addPlain(std::uint32_t(table.m_strings.size() - 1));
         if (!whole)
             break;
+    }
+    // The extra bytes are in place now that their block no longer grows.
+    const std::span<const std::uint8_t> block(table.m_extras);
+    for (const auto &[index, extra] : extras) {
+        table.m_strings[index].runs = block.subspan(extra.runs, extra.runsSize);
+        table.m_strings[index].phonetic = block.subspan(extra.phonetic, extra.phoneticSize);
     }
     return table;
 }
 
+std::uint32_t *SstTable::slotOf(std::u16string_view text)
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = std::hash<std::u16string_view>()(text) & mask;; i = (i + 1) & mask) {
+        std::uint32_t &slot = m_slots[i];
+        if (slot == 0 || m_strings[slot - 1].chars == text)
+            return &slot;
+    }
+}
+
+void SstTable::addPlain(std::uint32_t index)
+{
+    if (2 * (m_plainCount + 1) > m_slots.size()) {
+        std::vector<std::uint32_t> old(std::max<std::size_t>(64, 4 * m_slots.size()), 0);
+        old.swap(m_slots);
+        for (const std::uint32_t slot : old)
+            if (slot != 0)
+                *slotOf(m_strings[slot - 1].chars) = slot;
+    }
+    std::uint32_t *slot = slotOf(m_strings[index].chars);
+    if (*slot == 0) {  // of two equal strings the first is found
+        *slot = index + 1;
+        ++m_plainCount;
+    }
+}
+
 std::uint32_t SstTable::indexOf(std::u16string_view text)
 {
-    const std::u16string key(text.substr(0, kMaxCellTextLength));
-    const auto [at, inserted] = m_plain.try_emplace(key, std::uint32_t(m_strings.size()));
-    if (inserted)
-        m_strings.push_back(SstString{key, fitsCompressed(key), {}, {}});
-    return at->second;
+    text = text.substr(0, kMaxCellTextLength);
+    if (!m_slots.empty())
+        if (const std::uint32_t slot = *slotOf(text))
+            return slot - 1;
+    const std::u16string_view kept = m_added.emplace_back(text);
+    const auto index = std::uint32_t(m_strings.size());
+    m_strings.push_back(SstString{kept, fitsCompressed(kept), {}, {}});
+    addPlain(index);
+    return index;
 }
 
 void SstTable::write(RecordStream &out, std::uint32_t references) const

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <map>
 #include <optional>
-#include <unordered_set>
 
 namespace biff8 {
 
@@ -138,14 +136,56 @@ struct Unit {
     bool hasOwned = false;
 };
 
-struct SourceRow {
-    std::optional<std::size_t> rowRecord;
+struct SheetRow {
+    std::optional<std::size_t> rowRecord;  // the ROW record whose height and format it keeps
     std::vector<Unit> units;
 };
 
-struct OutputRow {
-    std::optional<std::size_t> rowRecord;  // the ROW record whose height and format it keeps
-    std::vector<Unit> units;
+// The rows of a sheet by their number: a slot for each of the 65,536 a sheet can have, so a
+// table of tens of thousands of rows costs no tree.
+class RowTable {
+public:
+    SheetRow &operator[](std::uint32_t row)
+    {
+        if (m_slots.empty()) {
+            m_slots.resize(RowLimit);
+            m_present.assign(RowLimit, false);
+        }
+        if (!m_present[row]) {
+            m_present[row] = true;
+            ++m_count;
+        }
+        return m_slots[row];
+    }
+    bool has(std::uint32_t row) const { return !m_present.empty() && m_present[row]; }
+    SheetRow *find(std::uint32_t row) { return has(row) ? &m_slots[row] : nullptr; }
+    void erase(std::uint32_t row)
+    {
+        if (has(row)) {
+            m_present[row] = false;
+            m_slots[row] = SheetRow();
+            --m_count;
+        }
+    }
+    std::size_t size() const { return m_count; }
+    // The row numbers present, in order.
+    std::vector<std::uint32_t> rows() const
+    {
+        std::vector<std::uint32_t> out;
+        out.reserve(m_count);
+        for (std::uint32_t r = 0; r < m_present.size(); ++r)
+            if (m_present[r])
+                out.push_back(r);
+        return out;
+    }
+    const SheetRow &at(std::uint32_t row) const { return m_slots[row]; }
+
+    static constexpr std::uint32_t RowLimit = 65536;
+
+private:
+    std::vector<SheetRow> m_slots;
+    std::vector<bool> m_present;
+    std::size_t m_count = 0;
 };
 
 // A sheet's records: those around the cell table in order, where the table stands among them,
@@ -154,7 +194,7 @@ struct ParsedSheet {
     std::vector<std::size_t> others;
     std::size_t tableAt = 0;  // the table comes before others[tableAt]
     bool hadIndex = false;
-    std::map<std::uint32_t, SourceRow> rows;
+    RowTable rows;
 };
 
 struct SheetOutput {
@@ -176,12 +216,12 @@ private:
     void rebuildSheet(std::size_t begin, std::size_t end, const SheetRows &edit, SheetOutput &out);
     ParsedSheet parseSheet(std::size_t begin, std::size_t end) const;
     void breakFormulas(ParsedSheet &sheet, const std::vector<bool> &moved,
-                       const std::unordered_set<std::uint32_t> &edited);
+                       const std::vector<std::uint32_t> &edited);
     std::vector<std::uint8_t> formulaValue(const Unit &unit);
-    void applyChange(OutputRow &row, const CellChange &change, std::uint16_t defaultXf);
+    void applyChange(SheetRow &row, const CellChange &change, std::uint16_t defaultXf);
     std::uint16_t unitXf(const Unit &unit) const;
     void writeUnit(const Unit &unit, std::uint32_t row, SheetOutput &out) const;
-    void writeTable(const std::map<std::uint32_t, OutputRow> &rows, bool withIndex, SheetOutput &out,
+    void writeTable(const RowTable &rows, bool withIndex, SheetOutput &out,
                     std::vector<std::size_t> &dbCells) const;
 
     SourceRecords m_records;
@@ -280,6 +320,13 @@ ParsedSheet Rewriter::parseSheet(std::size_t begin, std::size_t end) const
     std::optional<std::size_t> dimensionsAt;
     std::optional<std::size_t> window2At;
     Unit *last = nullptr;  // the unit later attachments belong to
+    // The cells of each row counted first, so each row's list is made once at its size.
+    std::vector<std::uint16_t> cellsInRow(RowTable::RowLimit, 0);
+    for (std::size_t i = begin; i < end; ++i)
+        if (isCellId(m_records[i].id) && m_records[i].length >= 6) {
+            std::uint16_t &n = cellsInRow[rd16(m_records.data(i))];
+            n = std::uint16_t(std::min(n + 1, 0xFFFF));
+        }
     int depth = 0;
     for (std::size_t i = begin; i < end; ++i) {
         const Record &r = m_records[i];
@@ -311,6 +358,8 @@ ParsedSheet Rewriter::parseSheet(std::size_t begin, std::size_t end) const
             if (!tableAt)
                 tableAt = sheet.others.size();
             std::vector<Unit> &units = sheet.rows[row].units;
+            if (units.empty())
+                units.reserve(cellsInRow[row]);
             units.push_back(std::move(unit));
             last = &units.back();
             continue;
@@ -378,21 +427,23 @@ std::vector<std::uint8_t> Rewriter::formulaValue(const Unit &unit)
 }
 
 void Rewriter::breakFormulas(ParsedSheet &sheet, const std::vector<bool> &moved,
-                             const std::unordered_set<std::uint32_t> &edited)
+                             const std::vector<std::uint32_t> &edited)
 {
+    // edited is sorted: few cells are formulas, so a search per formula is all it costs.
+    auto isEdited = [&](std::uint32_t cell) { return std::binary_search(edited.begin(), edited.end(), cell); };
     auto key = [](std::uint32_t row, std::uint32_t column) { return (row << 16) | column; };
-    for (auto &[row, source] : sheet.rows) {
-        for (Unit &unit : source.units) {
+    for (const std::uint32_t row : sheet.rows.rows()) {
+        for (Unit &unit : sheet.rows[row].units) {
             const Record &r = m_records[unit.firstRecord];
             if (r.id != id::Formula || r.length < 20)
                 continue;
             const std::uint8_t *d = m_records.data(unit.firstRecord);
-            const bool ownMoved = moved[row] || edited.count(key(row, unit.firstColumn));
+            const bool ownMoved = moved[row] || isEdited(key(row, unit.firstColumn));
             bool broken = false;
             if (r.length >= 27 && rd16(d + 20) >= 5 && (d[22] == PtgExp || d[22] == PtgTbl)) {
                 const std::uint16_t masterRow = rd16(d + 23);
                 const std::uint16_t masterColumn = rd16(d + 25);
-                broken = ownMoved || moved[masterRow] || edited.count(key(masterRow, masterColumn));
+                broken = ownMoved || moved[masterRow] || isEdited(key(masterRow, masterColumn));
             }
             bool isMaster = false;
             for (std::size_t i = unit.firstRecord + 1; i < unit.firstRecord + unit.recordCount; ++i) {
@@ -407,7 +458,7 @@ void Rewriter::breakFormulas(ParsedSheet &sheet, const std::vector<bool> &moved,
     }
 }
 
-void Rewriter::applyChange(OutputRow &row, const CellChange &change, std::uint16_t defaultXf)
+void Rewriter::applyChange(SheetRow &row, const CellChange &change, std::uint16_t defaultXf)
 {
     const std::uint16_t column = change.column;
     auto covering = std::find_if(row.units.begin(), row.units.end(), [&](const Unit &u) {
@@ -486,13 +537,13 @@ void Rewriter::writeUnit(const Unit &unit, std::uint32_t row, SheetOutput &out) 
         writeRecord(m_records.whole(i));
 }
 
-void Rewriter::writeTable(const std::map<std::uint32_t, OutputRow> &rows, bool withIndex,
+void Rewriter::writeTable(const RowTable &rows, bool withIndex,
                           SheetOutput &out, std::vector<std::size_t> &dbCells) const
 {
-    std::vector<std::pair<std::uint32_t, const OutputRow *>> ordered;
+    std::vector<std::pair<std::uint32_t, const SheetRow *>> ordered;
     ordered.reserve(rows.size());
-    for (const auto &[row, data] : rows)
-        ordered.emplace_back(row, &data);
+    for (const std::uint32_t row : rows.rows())
+        ordered.emplace_back(row, &rows.at(row));
     for (std::size_t block = 0; block < ordered.size(); block += RowsPerBlock) {
         const std::size_t blockEnd = std::min(ordered.size(), block + RowsPerBlock);
         const std::size_t firstRowAt = out.bytes.position();
@@ -544,8 +595,8 @@ void Rewriter::rebuildSheet(std::size_t begin, std::size_t end, const SheetRows 
     ParsedSheet sheet = parseSheet(begin, end);
 
     std::vector<bool> moved(65536, false);
-    std::unordered_set<std::uint32_t> edited;
-    std::map<std::uint32_t, const RowPlacement *> targets;
+    std::vector<std::uint32_t> edited;
+    std::vector<const RowPlacement *> targets(RowTable::RowLimit, nullptr);
     for (const RowPlacement &p : edit.rows) {
         if (p.target > 0xFFFF || p.source > 0xFFFF)
             throw SheetsError("A worksheet row beyond 65536 cannot be written");
@@ -557,20 +608,30 @@ void Rewriter::rebuildSheet(std::size_t begin, std::size_t end, const SheetRows 
         }
         if (p.source >= 0)
             for (const CellChange &c : p.changes)
-                edited.insert((std::uint32_t(p.source) << 16) | c.column);
+                edited.push_back((std::uint32_t(p.source) << 16) | c.column);
     }
+    std::sort(edited.begin(), edited.end());
     breakFormulas(sheet, moved, edited);
 
-    std::map<std::uint32_t, OutputRow> rows;
-    for (auto &[row, source] : sheet.rows)
-        if (!moved[row])
-            rows[row] = OutputRow{source.rowRecord, source.units};
-    for (const auto &[target, placement] : targets) {
-        OutputRow row;
+    // Each source row goes to one place, so its cells are moved there, not copied; a row that
+    // two placements name (no caller of ours does) is copied for the first.
+    std::vector<std::uint8_t> uses(RowTable::RowLimit, 0);
+    for (const RowPlacement &p : edit.rows)
+        if (p.source >= 0 && uses[std::size_t(p.source)] < 2)
+            ++uses[std::size_t(p.source)];
+    RowTable rows;
+    for (const std::uint32_t row : sheet.rows.rows())
+        if (!moved[row] && !targets[row])
+            rows[row] = std::move(sheet.rows[row]);
+    for (std::uint32_t target = 0; target < RowTable::RowLimit; ++target) {
+        const RowPlacement *placement = targets[target];
+        if (!placement)
+            continue;
+        SheetRow row;
         if (placement->source >= 0) {
-            const auto from = sheet.rows.find(std::uint32_t(placement->source));
-            if (from != sheet.rows.end())
-                row = OutputRow{from->second.rowRecord, from->second.units};
+            const auto source = std::uint32_t(placement->source);
+            if (SheetRow *from = sheet.rows.find(source))
+                row = --uses[source] == 0 ? std::move(*from) : *from;
         }
         std::uint16_t defaultXf = m_defaultXf;
         if (row.rowRecord) {
@@ -585,14 +646,18 @@ void Rewriter::rebuildSheet(std::size_t begin, std::size_t end, const SheetRows 
         else
             rows.erase(target);
     }
-    for (auto &[row, data] : rows)
-        std::stable_sort(data.units.begin(), data.units.end(),
-                         [](const Unit &a, const Unit &b) { return a.firstColumn < b.firstColumn; });
+    for (const std::uint32_t row : rows.rows()) {
+        std::vector<Unit> &units = rows[row].units;
+        if (!std::is_sorted(units.begin(), units.end(), [](const Unit &a, const Unit &b) { return a.firstColumn < b.firstColumn; }))
+            std::stable_sort(units.begin(), units.end(),
+                             [](const Unit &a, const Unit &b) { return a.firstColumn < b.firstColumn; });
+    }
 
     std::uint32_t rowMin = 0, rowEnd = 0;
     std::uint16_t columnMin = 0xFFFF, columnEnd = 0;
     bool anyCell = false;
-    for (const auto &[row, data] : rows) {
+    for (const std::uint32_t row : rows.rows()) {
+        const SheetRow &data = rows.at(row);
         if (data.units.empty())
             continue;
         if (!anyCell)
@@ -639,9 +704,10 @@ void Rewriter::rebuildSheet(std::size_t begin, std::size_t end, const SheetRows 
 
     if (indexAt) {
         const std::size_t data = *indexAt + 4;
-        if (!rows.empty()) {
-            out.bytes.patchU32(data + 4, rows.begin()->first);
-            out.bytes.patchU32(data + 8, rows.rbegin()->first + 1);
+        if (rows.size() > 0) {
+            const std::vector<std::uint32_t> present = rows.rows();
+            out.bytes.patchU32(data + 4, present.front());
+            out.bytes.patchU32(data + 8, present.back() + 1);
         }
         if (defColWidthAt) {
             out.bytes.patchU32(data + 12, std::uint32_t(*defColWidthAt));
