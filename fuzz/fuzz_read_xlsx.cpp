@@ -2,11 +2,13 @@
 // 0, a whole package (the zip container itself under attack); 1 to 4, the workbook
 // part, the shared strings, the styles or the worksheet of an otherwise sound package,
 // stored unpacked so that mutations reach the XML instead of breaking the deflate
-// stream. Refusals are SheetsError; anything else, a crash, a sanitizer report or a
-// hang, is a bug.
+// stream. A worksheet given (4) is also rewritten as the save does, rows moved and cells
+// changed. Refusals are SheetsError; anything else, a crash, a sanitizer report or a hang,
+// is a bug.
 #include "sheets_error.h"
 #include "xlsx_package_writer.h"
 #include "xlsx_reader.h"
+#include "xlsx_workbook_writer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         xlsx::PartContents parts = sound;
         parts[std::size_t(mode) + 1].second.assign(reinterpret_cast<const char *>(data) + 1, size - 1);
         package = xlsx::buildPackage(parts, true);
+    }
+    if (mode == 4) {
+        xlsx::SheetRows plan;
+        plan.rows.push_back({4, 5, {{0, xlsx::CellChange::Kind::Number, {}, 1}}});
+        plan.rows.push_back({5, 4, {{4, xlsx::CellChange::Kind::Text, u"14 7", 0}}});
+        plan.rows.push_back({6, 0, {{2, xlsx::CellChange::Kind::Blank, {}, 0}}});
+        plan.rows.push_back({7, -1, {}});
+        try {
+            const std::string sheet(reinterpret_cast<const char *>(data) + 1, size - 1);
+            volatile std::size_t written = xlsx::rewriteWorksheet(sheet, "sheet1.xml", plan).size();
+            (void)written;
+        } catch (const SheetsError &) {
+        }
     }
     XlsxReader reader;
     try {
