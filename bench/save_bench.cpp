@@ -1,15 +1,18 @@
 // Speed of saving the schedule: 65,536 employees (16 worksheets of 4,096, each employee with
 // five periods) as the bytes of an Excel 97-2003 file, and written to disk; and the save as the
 // user meets it, into the load benchmark's workbook (65,536 employees written by python3-xlwt,
-// made by make_schedule_workbook.py into bench/data/) after the recalculation.
+// made by make_schedule_workbook.py into bench/data/) after the recalculation, and into the same
+// schedule as an Excel 2007 workbook.
 #include "calendar_cache.h"
 #include "calendar_documents.h"
+#include "load_xls.h"
 #include "recalc_all.h"
 #include "schedule_export.h"
 #include "workbook_loader.h"
 #include "text_conversions.h"
 #include "workbook_save.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -204,5 +207,43 @@ void BM_SaveLoadedWorkbookToDisk(benchmark::State &state)
         SaveWorkbook(target, {}, s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
 }
 BENCHMARK(BM_SaveLoadedWorkbookToDisk)->Unit(benchmark::kMillisecond);
+
+// The save into an Excel 2007 workbook: the load benchmark's 65,536-employee schedule as .xlsx
+// (make_schedule_workbook.py --xlsx), every employee's first period changed and every
+// worksheet's first two employees exchanged, so every employee row of every worksheet is
+// rewritten.
+void BM_SaveIntoXlsx(benchmark::State &state)
+{
+    const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "data" / "schedule_workbook.xlsx";
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError(("no workbook at " + path.string() + "; make it with bench/make_schedule_workbook.py --xlsx").c_str());
+        return;
+    }
+    const LoadResult loaded = LoadXLS(QString::fromStdString(path.string()));
+    const WorkbookSource source{file.readAll(), loaded.records};
+    QStringList edited = loaded.records;
+    qsizetype previousHeader = -1;
+    for (qsizetype i = 0; i < edited.size(); ++i) {
+        QStringList fields = edited[i].split(QChar(u'~'));
+        if (fields.at(1) == QStringLiteral("0")) {
+            if (previousHeader >= 0 && i - previousHeader > 2)
+                edited.swapItemsAt(previousHeader + 1, previousHeader + 2);
+            previousHeader = i;
+            continue;
+        }
+        fields[13] = QStringLiteral("01.02.2013-14.02.2013");
+        edited[i] = fields.join(QChar(u'~'));
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const SavedWorkbook saved = ScheduleIntoWorkbook(source, edited, loaded.sheets, 2013);
+        bytes = saved.bytes.size();
+        benchmark::DoNotOptimize(saved.bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 65536);
+    state.counters["file_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_SaveIntoXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <span>
 
 namespace xlsx {
 
@@ -39,7 +40,7 @@ struct RowInfo {
     std::int64_t number = 0;  // from 0
     Slice whole;
     Slice startTag;
-    std::vector<CellInfo> cells;
+    std::size_t firstCell = 0, cellCount = 0;  // in the sheet's one list of cells
 };
 
 // One pass over the worksheet: where its rows, cells, dimension and sheetData stand.
@@ -79,11 +80,11 @@ public:
                 throw SheetsError("The worksheet part \"" + partName_ + "\" has a row beyond the worksheet's rows");
             row.whole.begin = tag.begin;
             row.startTag = tag;
+            row.firstCell = cells.size();
             rows.push_back(std::move(row));
             column_ = -1;
             inRow_ = true;
         } else if (name == "c" && inRow_) {
-            RowInfo &row = rows.back();
             CellInfo cell;
             const char *r = attributes.get("r");
             CellReference at;
@@ -101,8 +102,9 @@ public:
             cell.type = t ? t : "";
             cell.whole.begin = tag.begin;
             cell.startTag = tag;
-            row.cells.push_back(std::move(cell));
-            cell_ = &row.cells.back();
+            cells.push_back(std::move(cell));
+            ++rows.back().cellCount;
+            cell_ = &cells.back();
         } else if (name == "dimension") {
             dimension = tag;
             hasDimension = true;
@@ -141,7 +143,8 @@ public:
 
     void characters(std::string_view text) override
     {
-        if (cell_ == nullptr)
+        // A cell's value is needed only to write a moved formula as its result.
+        if (cell_ == nullptr || !cell_->hasFormula)
             return;
         if (inValue_)
             cell_->value.append(text);
@@ -150,6 +153,7 @@ public:
     }
 
     std::vector<RowInfo> rows;
+    std::vector<CellInfo> cells;
     Slice sheetDataStart, sheetDataEnd, dimension;
     bool sawSheetData = false, hasDimension = false;
 
@@ -273,7 +277,12 @@ std::string prefixOf(const std::string &qualified)
 
 class SheetWriter {
 public:
-    explicit SheetWriter(const std::string &xml) : xml_(xml) {}
+    SheetWriter(const std::string &xml, const LayoutHandler &layout) : xml_(xml), layout_(layout) {}
+
+    std::span<const CellInfo> cellsOf(const RowInfo &row) const
+    {
+        return std::span<const CellInfo>(layout_.cells).subspan(row.firstCell, row.cellCount);
+    }
 
     std::string view(const Slice &slice) const { return xml_.substr(slice.begin, slice.end - slice.begin); }
 
@@ -375,7 +384,7 @@ public:
                     cells += changedCell(*pending->second, nullptr, target, prefix);
         };
         if (source != nullptr) {
-            for (const CellInfo &cell : source->cells) {
+            for (const CellInfo &cell : cellsOf(*source)) {
                 flushChangesBefore(cell.column);
                 const auto change = changes.find(cell.column);
                 if (change != changes.end()) {
@@ -401,7 +410,7 @@ public:
 
     std::string keptRow(const RowInfo &row)
     {
-        for (const CellInfo &cell : row.cells)
+        for (const CellInfo &cell : cellsOf(row))
             noteCell(cell.column, row.number);
         return view(row.whole);
     }
@@ -410,6 +419,7 @@ public:
 
 private:
     const std::string &xml_;
+    const LayoutHandler &layout_;
     bool any_ = false;
     std::int64_t minRow_ = std::numeric_limits<std::int64_t>::max(), maxRow_ = -1;
     std::int32_t minColumn_ = std::numeric_limits<std::int32_t>::max(), maxColumn_ = -1;
@@ -443,7 +453,7 @@ std::string rewriteWorksheet(const std::string &xml, const std::string &partName
             movedAway.insert(placement.source);
     }
 
-    SheetWriter writer(xml);
+    SheetWriter writer(xml, layout);
     std::map<std::int64_t, std::string> output;  // by row
     for (const RowInfo &row : layout.rows)
         if (!targets.count(row.number) && !movedAway.count(row.number))
