@@ -197,6 +197,82 @@ struct ParsedSheet {
     RowTable rows;
 };
 
+// Follows a formula's references to rows that moved: a reference (PtgRef, or a PtgArea of one
+// row) to a cell of a moved row points at the row it went to, as a reference follows cells
+// that are cut and pasted, so a formula beside an employee's days still adds up that
+// employee's days. newRow maps a source row to its target, -1 where the row stays. Areas over
+// several rows, references to other sheets and tokens we do not walk are left as they are.
+// Returns false when nothing changed.
+bool followMovedRowsIn(std::uint8_t *rgce, std::size_t size, const std::vector<std::int32_t> &newRow)
+{
+    bool changed = false;
+    auto remap = [&](std::uint8_t *rowField) {
+        const std::uint16_t row = std::uint16_t(rowField[0] | (rowField[1] << 8));
+        const std::int32_t to = newRow[row];
+        if (to >= 0 && to != row) {
+            rowField[0] = std::uint8_t(to);
+            rowField[1] = std::uint8_t(to >> 8);
+            changed = true;
+        }
+    };
+    std::size_t i = 0;
+    while (i < size) {
+        const std::uint8_t ptg = rgce[i++];
+        std::size_t length = 0;
+        if (ptg >= 0x03 && ptg <= 0x16) {
+            length = 0;  // operators
+        } else if (ptg == 0x17) {  // string constant
+            if (i + 2 > size)
+                return changed;
+            length = 2 + std::size_t(rgce[i]) * ((rgce[i + 1] & 1) ? 2 : 1);
+        } else if (ptg == 0x19) {  // attribute; a choose carries its jump table
+            if (i + 3 > size)
+                return changed;
+            const std::size_t count = std::size_t(rgce[i + 1] | (rgce[i + 2] << 8));
+            length = 3 + ((rgce[i] & 0x04) ? 2 * (count + 1) : 0);
+        } else if (ptg == 0x1C || ptg == 0x1D) {
+            length = 1;
+        } else if (ptg == 0x1E) {
+            length = 2;
+        } else if (ptg == 0x1F) {
+            length = 8;
+        } else if (ptg >= 0x20 && ptg < 0x80) {
+            switch (ptg & 0x1F) {
+            case 0x01: length = 2; break;   // function
+            case 0x02: length = 3; break;   // function with a count
+            case 0x03: length = 4; break;   // name
+            case 0x04:                      // reference
+                if (i + 4 > size)
+                    return changed;
+                remap(rgce + i);
+                length = 4;
+                break;
+            case 0x05:                      // area
+                if (i + 8 > size)
+                    return changed;
+                if (rgce[i] == rgce[i + 2] && rgce[i + 1] == rgce[i + 3]) {
+                    remap(rgce + i);
+                    remap(rgce + i + 2);
+                }
+                length = 8;
+                break;
+            case 0x07: case 0x08: length = 6; break;
+            case 0x09: length = 2; break;
+            case 0x0A: case 0x0C: length = 4; break;
+            case 0x0B: case 0x0D: length = 8; break;
+            case 0x19: length = 6; break;   // external name
+            case 0x1A: case 0x1C: length = 6; break;   // references to other sheets
+            case 0x1B: case 0x1D: length = 10; break;
+            default: return changed;        // arrays, memory areas: data beyond the tokens
+            }
+        } else {
+            return changed;  // shared or table formula, or a token we do not know
+        }
+        i += length;
+    }
+    return changed;
+}
+
 struct SheetOutput {
     RecordStream bytes;
     std::vector<std::size_t> relativeFields;  // u32 fields holding an offset from the sheet's start
@@ -215,6 +291,7 @@ private:
     void copySheet(std::size_t begin, std::size_t end, SheetOutput &out) const;
     void rebuildSheet(std::size_t begin, std::size_t end, const SheetRows &edit, SheetOutput &out);
     ParsedSheet parseSheet(std::size_t begin, std::size_t end) const;
+    void followMovedRows(ParsedSheet &sheet, const std::vector<std::int32_t> &newRow) const;
     void breakFormulas(ParsedSheet &sheet, const std::vector<bool> &moved,
                        const std::vector<std::uint32_t> &edited);
     std::vector<std::uint8_t> formulaValue(const Unit &unit);
@@ -458,6 +535,27 @@ void Rewriter::breakFormulas(ParsedSheet &sheet, const std::vector<bool> &moved,
     }
 }
 
+void Rewriter::followMovedRows(ParsedSheet &sheet, const std::vector<std::int32_t> &newRow) const
+{
+    for (const std::uint32_t row : sheet.rows.rows()) {
+        for (Unit &unit : sheet.rows[row].units) {
+            if (unit.hasOwned || m_records[unit.firstRecord].id != id::Formula || m_records[unit.firstRecord].length < 22)
+                continue;
+            const std::uint8_t *d = m_records.data(unit.firstRecord);
+            const std::size_t size = std::min<std::size_t>(rd16(d + 20), m_records[unit.firstRecord].length - 22u);
+            std::vector<std::uint8_t> copy;
+            for (std::size_t i = unit.firstRecord; i < unit.firstRecord + unit.recordCount; ++i) {
+                const auto whole = m_records.whole(i);
+                copy.insert(copy.end(), whole.begin(), whole.end());
+            }
+            if (followMovedRowsIn(copy.data() + 4 + 22, size, newRow)) {
+                unit.owned = std::move(copy);
+                unit.hasOwned = true;
+            }
+        }
+    }
+}
+
 void Rewriter::applyChange(SheetRow &row, const CellChange &change, std::uint16_t defaultXf)
 {
     const std::uint16_t column = change.column;
@@ -612,6 +710,11 @@ void Rewriter::rebuildSheet(std::size_t begin, std::size_t end, const SheetRows 
     }
     std::sort(edited.begin(), edited.end());
     breakFormulas(sheet, moved, edited);
+    std::vector<std::int32_t> newRow(RowTable::RowLimit, -1);
+    for (const RowPlacement &p : edit.rows)
+        if (p.source >= 0 && p.source != std::int64_t(p.target))
+            newRow[std::size_t(p.source)] = std::int32_t(p.target);
+    followMovedRows(sheet, newRow);
 
     // Each source row goes to one place, so its cells are moved there, not copied; a row that
     // two placements name (no caller of ours does) is copied for the first.

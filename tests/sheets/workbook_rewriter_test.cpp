@@ -206,6 +206,50 @@ TEST(WorkbookRewriter, FormulasCutOffFromTheirSharedFormulaKeepTheirValues)
     EXPECT_EQ(number(*reader, 0, 5, 0), 1.5);
 }
 
+// An ordinary formula: its tokens given, 1.0 as its last result.
+Bytes formulaOf(std::uint16_t row, std::uint16_t column, const Bytes &tokens)
+{
+    BiffData d;
+    d.u16(row).u16(column).u16(15).f64(1.0).u16(0).u32(0).u16(std::uint16_t(tokens.size())).raw(tokens);
+    return record(0x0006, d.b);
+}
+
+Bytes refTo(std::uint16_t row, std::uint16_t column)  // a relative reference, value class
+{
+    return BiffData().u8(0x44).u16(row).u16(std::uint16_t(column | 0xC000)).b;
+}
+
+// The tokens of the formula at row and column of the first sheet of a rewritten stream.
+Bytes tokensAt(const Bytes &stream, std::uint16_t row, std::uint16_t column)
+{
+    for (const auto &[at, r] : records(stream))
+        if (r.id == 0x0006 && rd16(stream, at + 4) == row && rd16(stream, at + 6) == column)
+            return Bytes(stream.begin() + std::ptrdiff_t(at + 4 + 22),
+                         stream.begin() + std::ptrdiff_t(at + 4 + 22 + rd16(stream, at + 4 + 20)));
+    return {};
+}
+
+TEST(WorkbookRewriter, FormulasFollowTheRowsTheyPointAt)
+{
+    const Bytes times2 = BiffData().u8(0x1E).u16(2).u8(0x05).b;  // * 2
+    const Bytes sum = BiffData().u8(0x25).u16(4).u16(5).u16(0xC000).u16(0xC000).u8(0x22).u8(1).u16(4).b;
+    const Bytes body = record(0x0200, BiffData().u32(0).u32(8).u16(0).u16(2).u16(0).b) +
+                       biff::number(4, 0, 15, 10) + formulaOf(4, 1, refTo(4, 0) + times2) +
+                       biff::number(5, 0, 15, 20) + formulaOf(5, 1, refTo(5, 0) + times2) +
+                       formulaOf(6, 1, sum) + formulaOf(7, 1, refTo(4, 0));
+    const Bytes source = biff::workbook(globals(), {{u"Формулы", body}});
+    const Bytes out = biff8::rewriteWorkbookStream(source, std::vector<SheetRows>{{0, {{4, 5, {}}, {5, 4, {}}}}});
+
+    // Each employee's formula reads its own row again; a reference from elsewhere to one moved
+    // row follows it; an area over both rows stays as it was.
+    EXPECT_EQ(tokensAt(out, 4, 1), refTo(4, 0) + times2);
+    EXPECT_EQ(tokensAt(out, 5, 1), refTo(5, 0) + times2);
+    EXPECT_EQ(tokensAt(out, 6, 1), sum);
+    EXPECT_EQ(tokensAt(out, 7, 1), refTo(5, 0));
+    const auto reader = read(out);
+    EXPECT_EQ(number(*reader, 0, 4, 0), 20);
+}
+
 TEST(WorkbookRewriter, AWorkbookWithoutStringsGetsATableForItsNewTexts)
 {
     const Bytes body = record(0x0200, BiffData().u32(0).u32(5).u16(0).u16(1).u16(0).b) +
