@@ -243,6 +243,16 @@ void Package::read(std::string_view partName, const std::function<void(std::span
         throwDamaged("the part \"" + name + "\" is shorter than its entry says");
 }
 
+std::uint64_t Package::declaredSize(std::string_view partName) const
+{
+    const std::int64_t index = indexOf(partName);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (index < 0 || zip_stat_index(archive_, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return 0;
+    return st.size;
+}
+
 std::string Package::readAll(std::string_view partName) const
 {
     std::string content;

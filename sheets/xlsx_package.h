@@ -42,6 +42,9 @@ public:
     // inflated so far, never only against what the archive says of itself.
     void read(std::string_view partName, const std::function<void(std::span<const char>)> &sink) const;
     std::string readAll(std::string_view partName) const;
+    // What the archive says the part inflates to (0 when it does not say or there is no such
+    // part): for progress only, never for a limit.
+    std::uint64_t declaredSize(std::string_view partName) const;
 
     // Every part's name as stored, in archive order.
     const std::vector<std::string> &names() const { return names_; }

@@ -33,7 +33,7 @@ void XlsxReader::LoadFromSource(std::shared_ptr<const ByteSource> source)
 
 void XlsxReader::readSource(std::shared_ptr<const ByteSource> source)
 {
-    const std::uint64_t total = source->size();
+    const std::uint64_t size = source->size();
     const xlsx::Package package(std::move(source));
     const xlsx::Workbook book = xlsx::readWorkbook(package);
     DateBase = book.date1904 ? 1462 : 0;
@@ -44,16 +44,20 @@ void XlsxReader::readSource(std::shared_ptr<const ByteSource> source)
     if (!book.sharedStringsPart.empty())
         xlsx::readSharedStrings(package, book.sharedStringsPart, SharedStrings);
 
+    // Progress in bytes of worksheet XML, which is where the time goes.
+    std::uint64_t total = 0, done = 0;
+    for (const xlsx::SheetEntry &sheet : book.sheets)
+        if (sheet.kind == xlsx::SheetKind::Worksheet)
+            total += package.declaredSize(sheet.part);
     for (const xlsx::SheetEntry &sheet : book.sheets) {
         ++SheetIndex;
         bool skip = false;
         if (OnSheet)
             OnSheet(*this, sheet.name, SheetIndex, skip);
         if (!skip && sheet.kind == xlsx::SheetKind::Worksheet)
-            xlsx::readWorksheet(package, sheet, *this);
-        ReportProgress(std::int64_t(SheetIndex + 1), std::int64_t(book.sheets.size()));
+            xlsx::readWorksheet(package, sheet, *this, done, total);
     }
-    StreamPos = total;
+    StreamPos = size;
 }
 
 TAlignment XlsxReader::alignmentOfXF(std::int32_t xf) const

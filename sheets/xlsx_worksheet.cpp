@@ -5,6 +5,7 @@
 #include "xlsx_reader.h"
 #include "xlsx_xml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -334,11 +335,16 @@ bool parseIsoDate(std::string_view text, double &days)
     return true;
 }
 
-void readWorksheet(const Package &package, const SheetEntry &sheet, XlsxReader &reader)
+void readWorksheet(const Package &package, const SheetEntry &sheet, XlsxReader &reader, std::uint64_t &done,
+                   std::uint64_t total)
 {
     WorksheetHandler handler(sheet, reader);
     XmlStream stream(handler, sheet.part);
-    package.read(sheet.part, [&](std::span<const char> chunk) { stream.feed(chunk); });
+    package.read(sheet.part, [&](std::span<const char> chunk) {
+        stream.feed(chunk);
+        done += chunk.size();
+        reader.ReportProgress(std::int64_t(std::min(done, total)), std::int64_t(total));
+    });
     stream.finish();
 }
 

@@ -30,7 +30,10 @@ bool parseCellReference(std::string_view text, CellReference &out);
 // Column number from 0 as letters: 0 -> "A", 26 -> "AA".
 std::string columnName(std::int32_t column);
 
-void readWorksheet(const Package &package, const SheetEntry &sheet, XlsxReader &reader);
+// done counts the bytes of worksheet XML read so far, across the workbook's worksheets, and
+// is reported with total through the reader's progress.
+void readWorksheet(const Package &package, const SheetEntry &sheet, XlsxReader &reader, std::uint64_t &done,
+                   std::uint64_t total);
 
 // Days since 1899-12-30 of an ISO 8601 date and time ("2013-07-01", "2013-07-01T09:30:00");
 // false when the text is not one.

@@ -75,6 +75,21 @@ TEST(XlsxReader, HandmadePackage)
     EXPECT_EQ(reader.Sheets.Sheet(0).ColumnWidths[1], 3200);
 }
 
+TEST(XlsxReader, ProgressRunsOverTheWorksheetsToTheirEnd)
+{
+    XlsxReader reader;
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    reader.OnLoadProgress = [&](TCustomSpreadSheetFile &, std::int64_t position, std::int64_t total) {
+        reports.emplace_back(position, total);
+    };
+    reader.LoadFromFile(ReaderData + "xlsx/lo_schedule.xlsx");
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_LE(reports[i - 1].first, reports[i].first);
+    EXPECT_GT(reports.back().second, 0);
+    EXPECT_EQ(reports.back().first, reports.back().second);
+}
+
 TEST(XlsxReader, DateSystem1904)
 {
     XlsxReader reader;
