@@ -31,6 +31,8 @@ struct CellInfo {
     std::string style;  // the "s" attribute, empty when none
     std::string type;   // the "t" attribute
     bool hasFormula = false;
+    std::string sharedIndex;    // "si" of a shared formula, empty for any other
+    bool sharedMaster = false;  // the cell that holds the shared formula's text
     std::string value;  // the text of <v>
     std::string inlineText;
     bool hasInline = false;
@@ -53,8 +55,15 @@ public:
     {
         const Slice tag = here();
         if (cell_ != nullptr) {
-            if (name == "f")
+            if (name == "f") {
                 cell_->hasFormula = true;
+                const char *type = attributes.get("t");
+                const char *index = attributes.get("si");
+                if (type != nullptr && std::strcmp(type, "shared") == 0 && index != nullptr) {
+                    cell_->sharedIndex = index;
+                    cell_->sharedMaster = attributes.get("ref") != nullptr;
+                }
+            }
             else if (name == "v")
                 inValue_ = true;
             else if (name == "is")
@@ -307,7 +316,9 @@ public:
     std::string movedCell(const CellInfo &cell, std::int64_t sourceRow, std::int64_t targetRow, const std::string &prefix)
     {
         noteCell(cell.column, targetRow);
-        if (sourceRow == targetRow)
+        // A shared formula whose text went away with its moved master cannot stay a formula either.
+        const bool orphan = !cell.sharedIndex.empty() && movedMasters.count(cell.sharedIndex);
+        if (sourceRow == targetRow && !orphan)
             return view(cell.whole);
         if (cell.hasFormula) {
             formulasDropped = true;
@@ -416,6 +427,7 @@ public:
     }
 
     bool formulasDropped = false;
+    std::set<std::string> movedMasters;  // shared formulas whose master cell moves
 
 private:
     const std::string &xml_;
@@ -454,6 +466,14 @@ std::string rewriteWorksheet(const std::string &xml, const std::string &partName
     }
 
     SheetWriter writer(xml, layout);
+    for (const RowPlacement &placement : plan.rows) {
+        const auto source = sourceRows.find(placement.source);
+        if (placement.source < 0 || placement.source == std::int64_t(placement.target) || source == sourceRows.end())
+            continue;
+        for (const CellInfo &cell : writer.cellsOf(*source->second))
+            if (cell.sharedMaster)
+                writer.movedMasters.insert(cell.sharedIndex);
+    }
     std::map<std::int64_t, std::string> output;  // by row
     for (const RowInfo &row : layout.rows)
         if (!targets.count(row.number) && !movedAway.count(row.number))

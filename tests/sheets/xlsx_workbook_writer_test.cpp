@@ -74,6 +74,27 @@ TEST(XlsxWorksheetRewrite, RowsMoveWithTheirCellsAndChangedCellsAreWritten)
         << out;
 }
 
+TEST(XlsxWorksheetRewrite, ASharedFormulaLosingItsMovedMasterBecomesValues)
+{
+    const std::string sheet =
+        "<worksheet><sheetData>"
+        "<row r=\"5\"><c r=\"A5\"><f t=\"shared\" ref=\"A5:A7\" si=\"0\">B5*2</f><v>2</v></c></row>"
+        "<row r=\"6\"><c r=\"A6\"><f t=\"shared\" si=\"0\"/><v>4</v></c></row>"
+        "<row r=\"7\"><c r=\"A7\"><f t=\"shared\" si=\"1\"/><v>6</v></c></row>"
+        "</sheetData></worksheet>";
+    xlsx::SheetRows plan;
+    plan.rows.push_back({4, 6, {}});
+    plan.rows.push_back({5, 5, {}});
+    plan.rows.push_back({6, 4, {}});
+    bool dropped = false;
+    const std::string out = xlsx::rewriteWorksheet(sheet, "sheet.xml", plan, &dropped);
+    EXPECT_TRUE(dropped);
+    // Row 6 stays, but its formula's master went to row 7 as a value: it is a value too.
+    EXPECT_NE(out.find("<row r=\"6\"><c r=\"A6\"><v>4</v></c></row>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<row r=\"7\"><c r=\"A7\"><v>2</v></c></row>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("<f"), std::string::npos) << out;
+}
+
 TEST(XlsxWorksheetRewrite, EmptyElementsAndPrefixes)
 {
     const std::string prefixed =
