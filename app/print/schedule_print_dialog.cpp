@@ -62,6 +62,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
 
     auto *organisation = new QGroupBox(QStringLiteral("Организация и документ"), this);
     auto *organisationForm = new QFormLayout(organisation);
+    organisationForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     organisationEdit = new QLineEdit(organisation);
     okpoEdit = new QLineEdit(organisation);
     okpoEdit->setMaximumWidth(140);
@@ -76,6 +77,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
 
     auto *union_ = new QGroupBox(QStringLiteral("Мнение профсоюзной организации учтено"), this);
     auto *unionForm = new QFormLayout(union_);
+    unionForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     unionDateEdit = dateEdit(union_);
     unionNumberEdit = new QLineEdit(union_);
     unionNumberEdit->setMaximumWidth(140);
@@ -84,6 +86,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
 
     auto *approval = new QGroupBox(QStringLiteral("УТВЕРЖДАЮ"), this);
     auto *approvalForm = new QFormLayout(approval);
+    approvalForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     approverPositionEdit = new QLineEdit(approval);
     approverNameEdit = new QLineEdit(approval);
     approvalDateEdit = dateEdit(approval);
@@ -93,6 +96,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
 
     auto *personnel = new QGroupBox(QStringLiteral("Руководитель кадровой службы"), this);
     auto *personnelForm = new QFormLayout(personnel);
+    personnelForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     personnelPositionEdit = new QLineEdit(personnel);
     personnelNameEdit = new QLineEdit(personnel);
     personnelForm->addRow(QStringLiteral("Должность:"), personnelPositionEdit);
@@ -146,6 +150,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addLayout(buttons);
+    setMinimumWidth(860);
 
     fillFields(rememberedHeader(m_source, m_texts, chosenSheets()));
     updateRowCount();

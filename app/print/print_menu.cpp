@@ -1,0 +1,27 @@
+#include "print/print_menu.h"
+
+#include "print/notices_dialog.h"
+#include "print/schedule_print_dialog.h"
+
+#include <QMenu>
+
+void openSchedulePrint(QWidget *parent, const PrintSource &source)
+{
+    SchedulePrintDialog dialog(source, parent);
+    dialog.exec();
+}
+
+void openNoticesPrint(QWidget *parent, const PrintSource &source)
+{
+    NoticesDialog dialog(source, parent);
+    dialog.exec();
+}
+
+void fillPrintMenu(QMenu *menu, QWidget *parent, const std::function<PrintSource()> &source)
+{
+    QAction *schedule = menu->addAction(QStringLiteral("График отпусков (форма Т-7)…"));
+    schedule->setShortcut(QKeySequence::Print);
+    QObject::connect(schedule, &QAction::triggered, parent, [parent, source] { openSchedulePrint(parent, source()); });
+    QAction *notices = menu->addAction(QStringLiteral("Уведомления о начале отпуска…"));
+    QObject::connect(notices, &QAction::triggered, parent, [parent, source] { openNoticesPrint(parent, source()); });
+}
