@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 
 namespace {
 
@@ -163,6 +166,12 @@ TEST(XlsxReader, FormatIsTakenFromTheContent)
     EXPECT_EQ(detectWorkbookFormat(ReaderData + "lo_types.xls"), WorkbookFormat::Xls);
     EXPECT_EQ(detectWorkbookFormat(*makeMemorySource({'P', 'K', 3, 4, 0})), WorkbookFormat::Xlsx);
     EXPECT_EQ(detectWorkbookFormat(*makeMemorySource({'P', 'K'})), WorkbookFormat::Xls);
+    // A FIFO is not opened to be looked into (that would wait for a writer); the reader refuses it.
+    const std::string fifo = ::testing::TempDir() + "otpusk_xlsx_fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(detectWorkbookFormat(fifo), WorkbookFormat::Xls);
+    ::unlink(fifo.c_str());
     // An .xls fed to the .xlsx reader says it is no workbook of its kind.
     XlsxReader reader;
     EXPECT_NE(failureOf(reader, ReaderData + "lo_types.xls").find("zip package is damaged"), std::string::npos);
