@@ -21,7 +21,8 @@ constexpr std::uint16_t Bof = 0x0809, Eof = 0x000A, BoundSheet = 0x0085, Sst = 0
                         Blank = 0x0201, Number = 0x0203, Label = 0x0204, BoolErr = 0x0205,
                         Formula = 0x0006, String = 0x0207, Rk = 0x027E, MulRk = 0x00BD,
                         MulBlank = 0x00BE, LabelSst = 0x00FD, RString = 0x00D6, ShrFmla = 0x04BC,
-                        Array = 0x0221, Table = 0x0236;
+                        Array = 0x0221, Table = 0x0236, Note = 0x001C, MergeCells = 0x00E5,
+                        HLink = 0x01B8;
 }
 
 constexpr std::uint16_t GlobalsKind = 0x0005;
@@ -795,7 +796,29 @@ void Rewriter::rebuildSheet(std::size_t begin, std::size_t end, const SheetRows 
             defColWidthAt = out.bytes.position();
         if (r.id == id::LabelSst)
             ++out.labelSstCount;
+        const std::size_t at = out.bytes.position() + 4;
         out.bytes.raw(m_records.whole(i));
+        // A comment, a merged range or a hyperlink of one row goes where its row went.
+        auto follow = [&](std::size_t field) {
+            const std::int32_t to = newRow[rd16(out.bytes.data() + at + field)];
+            if (to >= 0)
+                out.bytes.patchU16(at + field, std::uint16_t(to));
+        };
+        auto followRange = [&](std::size_t field) {
+            if (rd16(out.bytes.data() + at + field) == rd16(out.bytes.data() + at + field + 2)) {
+                follow(field);
+                follow(field + 2);
+            }
+        };
+        if (r.id == id::Note && r.length >= 4) {
+            follow(0);
+        } else if (r.id == id::HLink && r.length >= 8) {
+            followRange(0);
+        } else if (r.id == id::MergeCells && r.length >= 2) {
+            const std::size_t count = std::min<std::size_t>(rd16(out.bytes.data() + at), (r.length - 2u) / 8);
+            for (std::size_t k = 0; k < count; ++k)
+                followRange(2 + 8 * k);
+        }
     };
 
     std::vector<std::size_t> dbCells;

@@ -42,9 +42,10 @@ bool isBiff8WorkbookStream(std::span<const std::uint8_t> stream);
 // macro sheets).
 std::size_t sheetCount(std::span<const std::uint8_t> stream);
 
-// The new stream, padded to the compound file's mini-stream cutoff. A formula that a move or a
-// change would cut off from the shared formula or array it belongs to is written as its last
-// result. Throws SheetsError when the stream is not BIFF8 globals followed by the sheets its
+// The new stream, padded to the compound file's mini-stream cutoff. References to a moved row
+// follow it: in formulas (a reference to one cell or to a range of one row), and the comments,
+// merged ranges and hyperlinks of one row. A formula that a move or a change would cut off from
+// the shared formula or array it belongs to is written as its last result. Throws SheetsError when the stream is not BIFF8 globals followed by the sheets its
 // BOUNDSHEET records point at, or a sheet named in sheets does not exist.
 std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> stream,
                                                 std::span<const SheetRows> sheets);

@@ -229,14 +229,27 @@ Bytes tokensAt(const Bytes &stream, std::uint16_t row, std::uint16_t column)
     return {};
 }
 
-TEST(WorkbookRewriter, FormulasFollowTheRowsTheyPointAt)
+// The first record of a kind in a rewritten stream, as its data.
+Bytes dataOf(const Bytes &stream, std::uint16_t id)
+{
+    for (const auto &[at, r] : records(stream))
+        if (r.id == id)
+            return Bytes(stream.begin() + std::ptrdiff_t(at + 4), stream.begin() + std::ptrdiff_t(at + 4 + r.length));
+    return {};
+}
+
+TEST(WorkbookRewriter, FormulasCommentsAndMergesFollowTheRowsTheyBelongTo)
 {
     const Bytes times2 = BiffData().u8(0x1E).u16(2).u8(0x05).b;  // * 2
     const Bytes sum = BiffData().u8(0x25).u16(4).u16(5).u16(0xC000).u16(0xC000).u8(0x22).u8(1).u16(4).b;
     const Bytes body = record(0x0200, BiffData().u32(0).u32(8).u16(0).u16(2).u16(0).b) +
                        biff::number(4, 0, 15, 10) + formulaOf(4, 1, refTo(4, 0) + times2) +
                        biff::number(5, 0, 15, 20) + formulaOf(5, 1, refTo(5, 0) + times2) +
-                       formulaOf(6, 1, sum) + formulaOf(7, 1, refTo(4, 0));
+                       formulaOf(6, 1, sum) + formulaOf(7, 1, refTo(4, 0)) +
+                       record(0x023E, Bytes(18, 0)) +
+                       // Columns 7 to 9 merged in row 4 alone, and columns 11 and 12 over rows 4 and 5.
+                       record(0x00E5, BiffData().u16(2).u16(4).u16(4).u16(6).u16(8).u16(4).u16(5).u16(10).u16(11).b) +
+                       record(0x001C, BiffData().u16(5).u16(1).u16(0).u16(1).u16(0).b);
     const Bytes source = biff::workbook(globals(), {{u"Формулы", body}});
     const Bytes out = biff8::rewriteWorkbookStream(source, std::vector<SheetRows>{{0, {{4, 5, {}}, {5, 4, {}}}}});
 
@@ -248,6 +261,8 @@ TEST(WorkbookRewriter, FormulasFollowTheRowsTheyPointAt)
     EXPECT_EQ(tokensAt(out, 7, 1), refTo(5, 0));
     const auto reader = read(out);
     EXPECT_EQ(number(*reader, 0, 4, 0), 20);
+    EXPECT_EQ(dataOf(out, 0x00E5), BiffData().u16(2).u16(5).u16(5).u16(6).u16(8).u16(4).u16(5).u16(10).u16(11).b);
+    EXPECT_EQ(rd16(dataOf(out, 0x001C), 0), 4);
 }
 
 TEST(WorkbookRewriter, AWorkbookWithoutStringsGetsATableForItsNewTexts)
