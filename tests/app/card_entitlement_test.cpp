@@ -451,7 +451,7 @@ TEST_F(EntitlementTest, ACardWithoutComputedPeriodsShowsItsOwnRowsAndEditsCount)
     w.card()->N2->trigger();
     EXPECT_EQ(w.copyField(Field::kind(1)), QStringLiteral("Дополн"));
 
-    w.card()->RSB3->click();
+    gui::click(w.card()->RSB3);
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_EQ(w.storedField(Field::kind(1)), QStringLiteral("Дополн"));
     EXPECT_FALSE(w.changed());
