@@ -1,4 +1,6 @@
-#include "command_line.h"
+// The one executable: a subcommand goes to the command line, anything else starts the window.
+#include "app/run_window.h"
+#include "cli/command_line.h"
 
 #include <QCoreApplication>
 

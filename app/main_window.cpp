@@ -1,15 +1,15 @@
-// The window itself: its controls and their places, start-up (FormCreate, FormActivate), the
+// The window itself: its controls and their places, start-up (prepareWindow, onFirstActivation), the
 // rounded shape, the placement kept between runs, and the buttons outside the pages.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "card_page.h"
-#include "click_label.h"
-#include "file_errors.h"
-#include "list_delegate.h"
-#include "list_model.h"
-#include "planning_year.h"
-#include "window_background.h"
-#include "window_look.h"
+#include "app/card/card_page.h"
+#include "app/window/click_label.h"
+#include "import/file_errors.h"
+#include "app/list/list_delegate.h"
+#include "app/list/list_model.h"
+#include "calendar/planning_year.h"
+#include "app/window/background_picture.h"
+#include "app/window/look.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -94,7 +94,7 @@ QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont 
 
 } // namespace
 
-TMF::TMF(QWidget *parent, std::function<QDate()> today) : QWidget(parent)
+MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today) : QWidget(parent)
 {
     initWindowResources();
     clock = today ? std::move(today) : [] { return QDate::currentDate(); };
@@ -105,7 +105,7 @@ TMF::TMF(QWidget *parent, std::function<QDate()> today) : QWidget(parent)
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), message);
     };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    computation.periodComputed = [this] { UpdateControls(); };
+    computation.periodComputed = [this] { updateControls(); };
 
     m_documents = std::make_unique<CalendarDocuments>();
     m_documents->addUserFolder(
@@ -117,13 +117,13 @@ TMF::TMF(QWidget *parent, std::function<QDate()> today) : QWidget(parent)
         m_planningYear = CalendarDocuments::DefaultYear;
 
     buildWindow();
-    guarded([this] { FormCreate(); });
+    guarded([this] { prepareWindow(); });
     restorePlacement();
 }
 
-TMF::~TMF() = default;
+MainWindow::~MainWindow() = default;
 
-void TMF::buildWindow()
+void MainWindow::buildWindow()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Тальвиса"));
@@ -137,167 +137,167 @@ void TMF::buildWindow()
 
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    Image1 = new BackgroundPicture(this);
-    Image1->setTrim(BackgroundPicture::Trim::WindowBands);
-    fill->addWidget(Image1);
+    windowPicture = new BackgroundPicture(this);
+    windowPicture->setTrim(BackgroundPicture::Trim::WindowBands);
+    fill->addWidget(windowPicture);
 
-    Im = new QLabel(Image1);
-    Im->setGeometry(25, 9, 32, 32);
-    Im->setPixmap(QIcon(QStringLiteral(":/images/emblem.svg")).pixmap(32, 32));
-    Im->setAttribute(Qt::WA_TranslucentBackground);
+    emblem = new QLabel(windowPicture);
+    emblem->setGeometry(25, 9, 32, 32);
+    emblem->setPixmap(QIcon(QStringLiteral(":/images/emblem.svg")).pixmap(32, 32));
+    emblem->setAttribute(Qt::WA_TranslucentBackground);
 
-    Lb_01 = transparentLabel(Image1, QStringLiteral("Планирование отпусков   вер.1.0."),
+    titleLabel = transparentLabel(windowPicture, QStringLiteral("Планирование отпусков   вер.1.0."),
                              fontOf(QStringLiteral("Tahoma"), 13, true));
-    Lb_01->move(69, 20);
-    Lb30 = transparentLabel(Image1, QStringLiteral("Тальвиса %1").arg(m_planningYear),
+    titleLabel->move(69, 20);
+    yearTitleLabel = transparentLabel(windowPicture, QStringLiteral("Тальвиса %1").arg(m_planningYear),
                             fontOf(QStringLiteral("Verdana"), 12, true));
-    Lb30->move(69, 22);
-    Lb30->hide();
+    yearTitleLabel->move(69, 22);
+    yearTitleLabel->hide();
 
-    RB5 = captionButton(Image1, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
+    minimizeButton = captionButton(windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
                         QRect(875, 22, 25, 18));
-    RB5->setToolTip(QStringLiteral("Свернуть"));
-    RB2 = captionButton(Image1, QStringLiteral("Х"), fontOf(QStringLiteral("Verdana"), 12, true),
+    minimizeButton->setToolTip(QStringLiteral("Свернуть"));
+    closeButton = captionButton(windowPicture, QStringLiteral("Х"), fontOf(QStringLiteral("Verdana"), 12, true),
                         QRect(904, 21, 41, 20));
-    RB2->setToolTip(QStringLiteral("Закрыть"));
-    connect(RB5, &QToolButton::clicked, this, [this] { guarded([this] { RB5Click(); }); });
-    connect(RB2, &QToolButton::clicked, this, [this] { guarded([this] { Bt_Exit(); }); });
+    closeButton->setToolTip(QStringLiteral("Закрыть"));
+    connect(minimizeButton, &QToolButton::clicked, this, [this] { guarded([this] { onMinimize(); }); });
+    connect(closeButton, &QToolButton::clicked, this, [this] { guarded([this] { onClose(); }); });
 
-    Lb_02 = transparentLabel(Image1, QStringLiteral("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
+    helpLabel = transparentLabel(windowPicture, QStringLiteral("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
-    Lb_02->move(23, 551);
-    auto *link = linkLabel(Image1, QStringLiteral("о программе «Тальвиса»"),
+    helpLabel->move(23, 551);
+    auto *link = linkLabel(windowPicture, QStringLiteral("о программе «Тальвиса»"),
                            fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
-    connect(link, &ClickLabel::clicked, this, [this] { guarded([this] { Lb_Click(); }); });
-    Lb = link;
+    connect(link, &ClickLabel::clicked, this, [this] { guarded([this] { onAboutLink(); }); });
+    aboutLink = link;
 
-    PCM = new QStackedWidget(Image1);
-    PCM->setGeometry(7, 45, 945, 502);
-    PCM->hide();
+    pages = new QStackedWidget(windowPicture);
+    pages->setGeometry(7, 45, 945, 502);
+    pages->hide();
     buildListPage();
-    TS2Page = new CardPage(PCM);
-    PCM->addWidget(TS1);
-    PCM->addWidget(TS2Page);
+    cardPage = new CardPage(pages);
+    pages->addWidget(listPage);
+    pages->addWidget(cardPage);
     buildOverviewPage();
     // Back on the list, a line changed by a card commit shows with its new text and height.
-    connect(PCM, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (PCM->widget(page) == TS1)
+    connect(pages, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (pages->widget(page) == listPage)
             listLinesChanged();
     });
     setupCardPage();
 }
 
-void TMF::buildListPage()
+void MainWindow::buildListPage()
 {
-    TS1 = new QWidget;
-    TS1->setAccessibleName(QStringLiteral("Главная"));
-    auto *fill = new QHBoxLayout(TS1);
+    listPage = new QWidget;
+    listPage->setAccessibleName(QStringLiteral("Главная"));
+    auto *fill = new QHBoxLayout(listPage);
     fill->setContentsMargins(0, 0, 0, 0);
-    Image2 = new BackgroundPicture(TS1);
-    Image2->setTrim(BackgroundPicture::Trim::PageEdge);
-    fill->addWidget(Image2);
+    listPicture = new BackgroundPicture(listPage);
+    listPicture->setTrim(BackgroundPicture::Trim::PageEdge);
+    fill->addWidget(listPicture);
 
-    SB_Open = glyphButton(Image2, QStringLiteral(":/images/open.svg"), QStringLiteral("Выбрать файл"),
+    openButton = glyphButton(listPicture, QStringLiteral(":/images/open.svg"), QStringLiteral("Выбрать файл"),
                           QRect(9, 15, 59, 66), 48);
-    connect(SB_Open, &QToolButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    connect(openButton, &QToolButton::clicked, this, [this] { guarded([this] { onOpenWorkbook(); }); });
 
-    auto *file = linkLabel(Image2, QStringLiteral("Файл"), fontOf(QStringLiteral("Verdana"), 11),
+    auto *file = linkLabel(listPicture, QStringLiteral("Файл"), fontOf(QStringLiteral("Verdana"), 11),
                            QStringLiteral("navy"), {86, 40});
     file->hide();
-    connect(file, &ClickLabel::clicked, this, [this] { guarded([this] { Lb_FileClick(); }); });
-    Lb_File = file;
+    connect(file, &ClickLabel::clicked, this, [this] { guarded([this] { onFileLink(); }); });
+    fileLink = file;
 
-    CB = new QComboBox(Image2);
-    CB->setGeometry(84, 66, 253, 21);
-    CB->setFont(fontOf(QStringLiteral("Verdana"), 11));
-    CB->setToolTip(QStringLiteral("Подразделение"));
-    connect(CB, &QComboBox::activated, this, [this] { guarded([this] { CBSelect(); }); });
+    sheetSelector = new QComboBox(listPicture);
+    sheetSelector->setGeometry(84, 66, 253, 21);
+    sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
+    sheetSelector->setToolTip(QStringLiteral("Подразделение"));
+    connect(sheetSelector, &QComboBox::activated, this, [this] { guarded([this] { onSheetChosen(); }); });
 
     buildYearSelector();
 
-    SGModel = new ListModel(records, FirstLine, LastLine, this);
-    SG = new QTableView(Image2);
-    SG->setGeometry(84, 96, 787, 382);
-    SG->setFont(fontOf(QStringLiteral("Tahoma"), 11));
-    SG->setModel(SGModel);
-    SG->setItemDelegate(new ListDelegate(SG));
-    SG->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SG->setSelectionMode(QAbstractItemView::SingleSelection);
-    SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SG->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    SG->setWordWrap(true);
-    SG->verticalHeader()->hide();
-    SG->verticalHeader()->setMinimumSectionSize(ListModel::DefaultRowHeight);
-    SG->verticalHeader()->setDefaultSectionSize(2 * ListModel::DefaultRowHeight); // the least a data row has
-    SG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    SG->horizontalHeader()->setFixedHeight(ListModel::DefaultRowHeight);
-    SG->horizontalHeader()->setHighlightSections(false);
-    SG->horizontalHeader()->setSectionsClickable(false);
-    SG->horizontalHeader()->setFont(SG->font());
-    SG->setStyleSheet(QStringLiteral(
+    listModel = new ListModel(records, firstLine, lastLine, this);
+    listGrid = new QTableView(listPicture);
+    listGrid->setGeometry(84, 96, 787, 382);
+    listGrid->setFont(fontOf(QStringLiteral("Tahoma"), 11));
+    listGrid->setModel(listModel);
+    listGrid->setItemDelegate(new ListDelegate(listGrid));
+    listGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    listGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    listGrid->setWordWrap(true);
+    listGrid->verticalHeader()->hide();
+    listGrid->verticalHeader()->setMinimumSectionSize(ListModel::DefaultRowHeight);
+    listGrid->verticalHeader()->setDefaultSectionSize(2 * ListModel::DefaultRowHeight); // the least a data row has
+    listGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    listGrid->horizontalHeader()->setFixedHeight(ListModel::DefaultRowHeight);
+    listGrid->horizontalHeader()->setHighlightSections(false);
+    listGrid->horizontalHeader()->setSectionsClickable(false);
+    listGrid->horizontalHeader()->setFont(listGrid->font());
+    listGrid->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
         " border: none; border-right: 1px solid rgb(200, 214, 230);"
         " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 2px; }"
         "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
         " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
-    QPalette gridPalette = SG->palette();
+    QPalette gridPalette = listGrid->palette();
     gridPalette.setColor(QPalette::Highlight, QColor(204, 228, 247));
     gridPalette.setColor(QPalette::HighlightedText, Qt::black);
-    SG->setPalette(gridPalette);
-    SG->hide();
-    connect(SG->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { guarded([this] { SGClick(); }); });
-    connect(SG, &QTableView::clicked, this, [this] { guarded([this] { SGClick(); }); });
-    connect(SG, &QTableView::doubleClicked, this, [this] { guarded([this] { SGDblClick(); }); });
+    listGrid->setPalette(gridPalette);
+    listGrid->hide();
+    connect(listGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { guarded([this] { onListRowChosen(); }); });
+    connect(listGrid, &QTableView::clicked, this, [this] { guarded([this] { onListRowChosen(); }); });
+    connect(listGrid, &QTableView::doubleClicked, this, [this] { guarded([this] { onOpenCard(); }); });
 
-    SB1 = glyphButton(Image2, QStringLiteral(":/images/up.svg"), QStringLiteral("Переместить вверх"),
+    moveUpButton = glyphButton(listPicture, QStringLiteral(":/images/up.svg"), QStringLiteral("Переместить вверх"),
                       QRect(19, 110, 33, 33), 26);
-    SB2 = glyphButton(Image2, QStringLiteral(":/images/down.svg"), QStringLiteral("Переместить вниз"),
+    moveDownButton = glyphButton(listPicture, QStringLiteral(":/images/down.svg"), QStringLiteral("Переместить вниз"),
                       QRect(19, 150, 33, 33), 26);
-    connect(SB1, &QToolButton::clicked, this, [this] { guarded([this] { SB1Click(); }); });
-    connect(SB2, &QToolButton::clicked, this, [this] { guarded([this] { SB2Click(); }); });
+    connect(moveUpButton, &QToolButton::clicked, this, [this] { guarded([this] { onMoveUp(); }); });
+    connect(moveDownButton, &QToolButton::clicked, this, [this] { guarded([this] { onMoveDown(); }); });
 
-    SB_Calc = glyphButton(Image2, QStringLiteral(":/images/calc.svg"),
+    recalculateButton = glyphButton(listPicture, QStringLiteral(":/images/calc.svg"),
                           QStringLiteral("Рассчитать все записи"), QRect(679, 34, 79, 24), 18);
-    SB_Calc->setText(QStringLiteral("Расчёт"));
-    SB_Save = glyphButton(Image2, QStringLiteral(":/images/save.svg"),
+    recalculateButton->setText(QStringLiteral("Расчёт"));
+    saveButton = glyphButton(listPicture, QStringLiteral(":/images/save.svg"),
                           QStringLiteral("Записать в файл Excel"), QRect(766, 34, 79, 24), 18);
-    SB_Save->setText(QStringLiteral("Запись"));
-    SB_Overview = glyphButton(Image2, QStringLiteral(":/images/overview.svg"),
+    saveButton->setText(QStringLiteral("Запись"));
+    SB_Overview = glyphButton(listPicture, QStringLiteral(":/images/overview.svg"),
                               QStringLiteral("Кто когда в отпуске (Ctrl+G)"), QRect(592, 34, 79, 24), 18);
     SB_Overview->setText(QStringLiteral("Обзор"));
-    for (QToolButton *button : {SB_Overview, SB_Calc, SB_Save}) {
+    for (QToolButton *button : {SB_Overview, recalculateButton, saveButton}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
     }
-    connect(SB_Calc, &QToolButton::clicked, this, [this] { guarded([this] { CalkDoc(); }); });
-    connect(SB_Save, &QToolButton::clicked, this, [this] { guarded([this] { SaveXls(); }); });
+    connect(recalculateButton, &QToolButton::clicked, this, [this] { guarded([this] { onRecalculateAll(); }); });
+    connect(saveButton, &QToolButton::clicked, this, [this] { guarded([this] { onSaveWorkbook(); }); });
     connect(SB_Overview, &QToolButton::clicked, this, [this] { guarded([this] { openOverview(); }); });
-    for (QWidget *hidden : {static_cast<QWidget *>(SB1), static_cast<QWidget *>(SB2),
-                            static_cast<QWidget *>(SB_Calc), static_cast<QWidget *>(SB_Save),
+    for (QWidget *hidden : {static_cast<QWidget *>(moveUpButton), static_cast<QWidget *>(moveDownButton),
+                            static_cast<QWidget *>(recalculateButton), static_cast<QWidget *>(saveButton),
                             static_cast<QWidget *>(SB_Overview),
-                            static_cast<QWidget *>(CB)})
+                            static_cast<QWidget *>(sheetSelector)})
         hidden->hide();
     setupListKeys();
 }
 
-void TMF::FormCreate()
+void MainWindow::prepareWindow()
 {
-    TS2Page->Panel1->setAutoFillBackground(true);
-    QPalette panel = TS2Page->Panel1->palette();
+    cardPage->headerPanel->setAutoFillBackground(true);
+    QPalette panel = cardPage->headerPanel->palette();
     panel.setColor(QPalette::Window, WindowColour);
-    TS2Page->Panel1->setPalette(panel);
+    cardPage->headerPanel->setPalette(panel);
 
-    TS2Page->sizeGridColumns();
+    cardPage->sizeGridColumns();
 
     setDateFormat();
 
-    CalYear = m_planningYear;
-    CalMonth = 1;
-    ViewStart = QDate(CalYear, 1, 1);
+    calendarYear = m_planningYear;
+    calendarMonth = 1;
+    viewStart = QDate(calendarYear, 1, 1);
 
-    Calend_Dni();
+    rebuildCalendar();
 
     // The shape is cut once: later growth of the window leaves the visible area as it was.
     QPainterPath shape;
@@ -306,37 +306,37 @@ void TMF::FormCreate()
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
-void TMF::FormActivate()
+void MainWindow::onFirstActivation()
 {
     setDateFormat();
-    PCM->hide();
-    PCM->setCurrentWidget(TS1);
-    PicIndex = 0;
-    ColorChange();
-    PCM->show();
-    UpdateControls();
+    pages->hide();
+    pages->setCurrentWidget(listPage);
+    pictureIndex = 0;
+    showBackgroundPictures();
+    pages->show();
+    updateControls();
 }
 
-void TMF::ColorChange()
+void MainWindow::showBackgroundPictures()
 {
     // The picture store holds one cell, so every cell number shows the same picture.
-    Image1->setPicture(BackgroundPictureCell);
-    Image2->setPicture(BackgroundPictureCell);
-    PicIndex = (PicIndex + 1) % PictureCells;
+    windowPicture->setPicture(BackgroundPictureCell);
+    listPicture->setPicture(BackgroundPictureCell);
+    pictureIndex = (pictureIndex + 1) % PictureCells;
 }
 
-bool TMF::event(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
     // Only the first activation is the start-up's: focus coming back from a dialog or a message
     // box must not throw the user from the card back to the list.
     if (event->type() == QEvent::WindowActivate && !m_formActivated) {
         m_formActivated = true;
-        guarded([this] { FormActivate(); });
+        guarded([this] { onFirstActivation(); });
     }
     return QWidget::event(event);
 }
 
-void TMF::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
@@ -345,24 +345,24 @@ void TMF::showEvent(QShowEvent *event)
         // A window manager that never activates the window still gets a started window.
         if (!m_formActivated) {
             m_formActivated = true;
-            guarded([this] { FormActivate(); });
+            guarded([this] { onFirstActivation(); });
         }
         reportCalendarProblems();
     }));
 }
 
-void TMF::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     storePlacement();
     QWidget::closeEvent(event);
 }
 
-QSettings TMF::storedSettings()
+QSettings MainWindow::storedSettings()
 {
     return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"));
 }
 
-void TMF::restorePlacement()
+void MainWindow::restorePlacement()
 {
     QSettings settings = storedSettings();
     if (!restoreGeometry(settings.value(QStringLiteral("TMF/Geometry")).toByteArray()))
@@ -371,7 +371,7 @@ void TMF::restorePlacement()
         keepOnScreen();
 }
 
-void TMF::keepOnScreen()
+void MainWindow::keepOnScreen()
 {
     // A placement stored on a screen since removed, or dragged mostly off the desk, would leave the
     // window out of reach: it comes back to where it starts on the nearest screen.
@@ -395,55 +395,55 @@ void TMF::keepOnScreen()
     move(QPoint(std::max(place.x(), desk.left()), std::max(place.y(), desk.top())));
 }
 
-void TMF::storePlacement()
+void MainWindow::storePlacement()
 {
     QSettings settings = storedSettings();
     settings.setValue(QStringLiteral("TMF/Geometry"), saveGeometry());
 }
 
-void TMF::reportError(const QString &message)
+void MainWindow::reportError(const QString &message)
 {
     if (showError)
         showError(message);
 }
 
-void TMF::RB5Click()
+void MainWindow::onMinimize()
 {
     showMinimized();
 }
 
-void TMF::Bt_Exit()
+void MainWindow::onClose()
 {
     close();
 }
 
-void TMF::Lb_Click()
+void MainWindow::onAboutLink()
 {
     // The about page ships inside the program; it is copied out to a folder only this user can
     // read, kept until the program ends, so the desktop's browser can show it.
     if (!m_aboutDir) {
         m_aboutDir = std::make_unique<QTemporaryDir>();
         if (!m_aboutDir->isValid())
-            ThrowCannotCreate(m_aboutDir->path(), m_aboutDir->errorString());
+            throwCannotCreate(m_aboutDir->path(), m_aboutDir->errorString());
         for (const QString &name : {QStringLiteral("about.html"), QStringLiteral("emblem.svg")}) {
             const QString source = name.endsWith(QLatin1String(".svg"))
                 ? QStringLiteral(":/images/") + name : QStringLiteral(":/") + name;
             const QString target = m_aboutDir->filePath(name);
             if (!QFile::copy(source, target))
-                ThrowCannotCreate(target, QStringLiteral("copy failed"));
+                throwCannotCreate(target, QStringLiteral("copy failed"));
             QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
     openDocument(QUrl::fromLocalFile(m_aboutDir->filePath(QStringLiteral("about.html"))));
 }
 
-void TMF::Lb_FileClick()
+void MainWindow::onFileLink()
 {
     WaitCursor wait;
-    openDocument(QUrl::fromLocalFile(SrcPath));
+    openDocument(QUrl::fromLocalFile(sourcePath));
 }
 
-void TMF::openDocument(const QUrl &url)
+void MainWindow::openDocument(const QUrl &url)
 {
     if (openUrl(url) || !showNotice)
         return;

@@ -1,14 +1,14 @@
-// TMF, the program's one window: it owns every control of the list page and the card page, the
+// MainWindow, the program's one window: it owns every control of the list page and the card page, the
 // record list and all program-wide state, and its handlers are the program's commands.
 #pragma once
 
-#include "calendar_documents.h"
-#include "period_computation.h"
-#include "production_calendar.h"
-#include "recalc_all.h"
-#include "window_guards.h"
-#include "workbook_loader.h"
-#include "workbook_save.h"
+#include "calendar/calendar_documents.h"
+#include "calendar/period_computation.h"
+#include "calendar/production_calendar.h"
+#include "calendar/recalculate_all.h"
+#include "app/window/guards.h"
+#include "import/workbook_loader.h"
+#include "import/workbook_save.h"
 
 #include <QDate>
 #include <QStringList>
@@ -34,40 +34,40 @@ class ListModel;
 class NoticeBar;
 class OverviewPage;
 
-class TMF : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // `today` is the program's clock (the date of the computer when not given).
-    explicit TMF(QWidget *parent = nullptr, std::function<QDate()> today = {});
-    ~TMF() override;
+    explicit MainWindow(QWidget *parent = nullptr, std::function<QDate()> today = {});
+    ~MainWindow() override;
 
     // ---- start-up and the window ----
-    void FormCreate();
-    void FormActivate();
-    void ColorChange();
-    void RB5Click();
-    void Bt_Exit();
-    void Lb_Click();
-    void Lb_FileClick();
+    void prepareWindow();
+    void onFirstActivation();
+    void showBackgroundPictures();
+    void onMinimize();
+    void onClose();
+    void onAboutLink();
+    void onFileLink();
     bool formActivated() const { return m_formActivated; }
 
     // ---- control-state rules ----
-    void UpdateControls();
+    void updateControls();
 
     // ---- loading ----
-    void Button1Click();                      // the open dialog, then openWorkbook
+    void onOpenWorkbook();                      // the open dialog, then openWorkbook
     void openWorkbook(const QString &path);   // everything below the dialog, guarded
     // The command line's FILE (arguments[1]), loaded once the window has started.
     void startWith(const QStringList &arguments);
-    void CBSelect();
+    void onSheetChosen();
 
     // ---- the list page ----
-    void SGClick();
-    void SGDblClick();
-    void SB1Click();
-    void SB2Click();
-    void CalkDoc();
-    void SaveXls();                           // main_window_save.cpp
+    void onListRowChosen();
+    void onOpenCard();
+    void onMoveUp();
+    void onMoveDown();
+    void onRecalculateAll();
+    void onSaveWorkbook();                           // main_window_save.cpp
     int employeeCount() const;                // of the shown worksheet
 
     // The list grid's selected data row, from 1 (1 while the grid has no data rows).
@@ -81,24 +81,24 @@ public:
     // ---- the planning year ----
     int planningYear() const { return m_planningYear; }
     void setPlanningYear(int year);
-    void Calend_Dni();                        // rebuilds the calendar for CalYear
+    void rebuildCalendar();                        // rebuilds the calendar for calendarYear
     const CalendarDocuments &calendarDocuments() const { return *m_documents; }
 
     // ---- program-wide state ----
     QStringList records;                      // the record list
-    int FirstLine = 0;
-    int LastLine = 0;
-    QString SrcPath;                          // the workbook as the user chose it
-    QString WorkPath;
-    QString SwapLine;
-    int CalYear = CalendarDocuments::DefaultYear;
-    int CalMonth = 1;
-    int CalDay = 1;
-    QDate ViewStart;
-    QDate TodayDate;
-    int PicIndex = 0;
+    int firstLine = 0;
+    int lastLine = 0;
+    QString sourcePath;                          // the workbook as the user chose it
+    QString workPath;
+    QString swapLine;
+    int calendarYear = CalendarDocuments::DefaultYear;
+    int calendarMonth = 1;
+    int calendarDay = 1;
+    QDate viewStart;
+    QDate todayDate;
+    int pictureIndex = 0;
     ProductionCalendar calendar;
-    PeriodComputation computation{calendar};  // CurRec, WorkingCopy, CurPeriod, PeriodMarks, ...
+    PeriodComputation computation{calendar};  // currentRecord, workingCopy, currentPeriod, marks, ...
     RecalcScratch recalcScratch;
     std::vector<SheetEntry> sheets;           // the selector's entries of the last load
     WorkbookSource loadedSource;              // what the save writes the schedule into
@@ -123,38 +123,38 @@ public:
     template <class F> void guarded(F &&f);
 
     // ---- controls outside the pages ----
-    BackgroundPicture *Image1 = nullptr;
-    QLabel *Im = nullptr;
-    QLabel *Lb_01 = nullptr;
-    QLabel *Lb30 = nullptr;
-    QToolButton *RB5 = nullptr;
-    QToolButton *RB2 = nullptr;
-    QLabel *Lb = nullptr;
-    QLabel *Lb_02 = nullptr;
-    QStackedWidget *PCM = nullptr;
+    BackgroundPicture *windowPicture = nullptr;
+    QLabel *emblem = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *yearTitleLabel = nullptr;
+    QToolButton *minimizeButton = nullptr;
+    QToolButton *closeButton = nullptr;
+    QLabel *aboutLink = nullptr;
+    QLabel *helpLabel = nullptr;
+    QStackedWidget *pages = nullptr;
 
     // ---- the list page ----
-    QWidget *TS1 = nullptr;
-    BackgroundPicture *Image2 = nullptr;
-    QToolButton *SB_Open = nullptr;
-    QLabel *Lb_File = nullptr;
-    QComboBox *CB = nullptr;
-    QLabel *LbYear = nullptr;
-    QComboBox *CBYear = nullptr;              // the planning year
-    QTableView *SG = nullptr;
-    ListModel *SGModel = nullptr;
-    QToolButton *SB1 = nullptr;
-    QToolButton *SB2 = nullptr;
-    QToolButton *SB_Calc = nullptr;
-    QToolButton *SB_Save = nullptr;
+    QWidget *listPage = nullptr;
+    BackgroundPicture *listPicture = nullptr;
+    QToolButton *openButton = nullptr;
+    QLabel *fileLink = nullptr;
+    QComboBox *sheetSelector = nullptr;
+    QLabel *yearLabel = nullptr;
+    QComboBox *yearSelector = nullptr;              // the planning year
+    QTableView *listGrid = nullptr;
+    ListModel *listModel = nullptr;
+    QToolButton *moveUpButton = nullptr;
+    QToolButton *moveDownButton = nullptr;
+    QToolButton *recalculateButton = nullptr;
+    QToolButton *saveButton = nullptr;
     QToolButton *SB_Overview = nullptr;       // the worksheet's year at a glance
-    QFrame *YearOffer = nullptr;              // "most periods start in YYYY: switch?"
-    QLabel *YearOfferText = nullptr;
-    QPushButton *YearOfferAccept = nullptr;
-    QToolButton *YearOfferDismiss = nullptr;
+    QFrame *yearOfferBar = nullptr;              // "most periods start in YYYY: switch?"
+    QLabel *yearOfferText = nullptr;
+    QPushButton *yearOfferAccept = nullptr;
+    QToolButton *yearOfferDismiss = nullptr;
     int offeredYear() const { return m_offeredYear; }
-    NoticeBar *RecalcOffer = nullptr;         // "Пересчитать для YYYY" after a change of year
-    NoticeBar *SavedBar = nullptr;            // the saved file, with "Открыть папку"
+    NoticeBar *recalcOfferBar = nullptr;         // "Пересчитать для YYYY" after a change of year
+    NoticeBar *savedBar = nullptr;            // the saved file, with "Открыть папку"
     // True while the list's end dates were computed (or loaded) for another year than the chosen one.
     bool recalcPending() const;
 
@@ -167,31 +167,31 @@ public:
     bool returnToOverview();
 
     // ---- card page (implemented in main_window_card.cpp) ----
-    CardPage *TS2Page = nullptr;
-    void FillCard();
-    void SGCClick(int column, int row);
-    void Bt4Click();
-    void Bt2Click();
-    void DGClick();
-    void DGSetEditText(int column, int row, const QString &text);
-    void N1Click(int tag);
-    void N7Click();
-    void RxSpeedButton2Click();
-    void PM1Popup();
-    void SS(int tag);
-    void RSB1Click();
-    void RSB2Click();
-    void RSB3Click();
-    void RSB4Click();
-    void RSB5Click();
+    CardPage *cardPage = nullptr;
+    void fillCardFromStored();
+    void onCalendarDayChosen(int column, int row);
+    void onLaterView();
+    void onEarlierView();
+    void onEntitlementRowChosen();
+    void onDayCountEdited(int column, int row, const QString &text);
+    void onKindChosen(int tag);
+    void onAddRow();
+    void onDeleteRow();
+    void fillPeriodMenu();
+    void choosePeriod(int tag);
+    void onCancelCard();
+    void onBackToList();
+    void onSaveCard();
+    void onNextEmployee();
+    void onPreviousEmployee();
     void setupCardPage();
-    // FillCard as the card's own edits use it: the working copy they wrote stays, so an edit of a
-    // card none of whose periods is computed still counts as a change (FillCard itself, when a
+    // fillCardFromStored as the card's own edits use it: the working copy they wrote stays, so an edit of a
+    // card none of whose periods is computed still counts as a change (fillCardFromStored itself, when a
     // card opens, starts from the stored line).
     void fillCard(bool keepWorkingCopy);
-    // Both grids, DG's size and the total, from the shared state.
+    // Both grids, entitlementGrid's size and the total, from the shared state.
     void repaintCard();
-    // The calendar view moved by this many months, its calendar built and painted (Bt4, Bt2).
+    // The calendar view moved by this many months, its calendar built and painted (laterViewButton, earlierViewButton).
     void shiftCalendarView(int months);
     // The index of the open employee's stored line in the record list, or -1.
     int cardLineIndex() const;
@@ -217,7 +217,7 @@ private:
     void buildYearSelector();
     void setupListKeys();
     void buildOverviewPage();
-    // The selected employee swapped with the one `step` rows away (SB1, SB2); the order numbers
+    // The selected employee swapped with the one `step` rows away (moveUpButton, moveDownButton); the order numbers
     // stay with the rows.
     void moveSelected(int step);
     // Where the placement and the planning year are kept between runs.
@@ -241,7 +241,7 @@ private:
     struct CountEditStart {
         int row = 0;
         QString workingCopy;
-        TSepRec rec;
+        RecordFields rec;
     };
     std::optional<CountEditStart> m_countEditStart;
     void closeCountEditor();
@@ -258,7 +258,7 @@ private:
     bool m_cardFromOverview = false;
 };
 
-template <class F> void TMF::guarded(F &&f)
+template <class F> void MainWindow::guarded(F &&f)
 {
     try {
         f();

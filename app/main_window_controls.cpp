@@ -1,8 +1,8 @@
-// UpdateControls: which controls of both pages are shown and enabled, worked out afresh from the
+// updateControls: which controls of both pages are shown and enabled, worked out afresh from the
 // record list, the list grid's selection, the card's working copy and the entitlement grid's rows.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "card_page.h"
+#include "app/card/card_page.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,43 +11,43 @@
 #include <QTableView>
 #include <QToolButton>
 
-void TMF::UpdateControls()
+void MainWindow::updateControls()
 {
     const int dgRows = computation.gridRowCount;
     const int row = selectedRow();
-    const bool last = row + FirstLine == LastLine + 1;
-    const int stored = row + FirstLine - 1;
+    const bool last = row + firstLine == lastLine + 1;
+    const int stored = row + firstLine - 1;
     const bool changed = (stored >= 0 && stored < records.size() ? records.at(stored) : QString())
-        != computation.WorkingCopy;
+        != computation.workingCopy;
     // A workbook is shown once one has been loaded. The file label's caption used to stand in for
     // that ("Файл" until a load), which hid a workbook named "a.xls" as if none were loaded.
-    const bool loaded = !SrcPath.isEmpty();
+    const bool loaded = !sourcePath.isEmpty();
 
-    TS2Page->N7->setEnabled(dgRows < 6);
-    TS2Page->N8->setEnabled(dgRows > 2);
-    TS2Page->RSB5->setVisible(row > 1);
-    TS2Page->RSB4->setVisible(!last);
-    TS2Page->DG->move(TS2Page->DG->x(), dgRows >= 5 ? 2 : 20);
+    cardPage->addRowAction->setEnabled(dgRows < 6);
+    cardPage->deleteRowAction->setEnabled(dgRows > 2);
+    cardPage->previousEmployeeButton->setVisible(row > 1);
+    cardPage->nextEmployeeButton->setVisible(!last);
+    cardPage->entitlementGrid->move(cardPage->entitlementGrid->x(), dgRows >= 5 ? 2 : 20);
     if (!records.isEmpty()) {
-        TS2Page->RSB3->setVisible(changed);
-        TS2Page->RSB1->setVisible(changed);
-        TS2Page->RSB4->setVisible(!changed && !last);
-        TS2Page->RSB5->setVisible(!changed && row > 1);
-        TS2Page->RSB2->setVisible(!changed);
+        cardPage->saveCardButton->setVisible(changed);
+        cardPage->cancelCardButton->setVisible(changed);
+        cardPage->nextEmployeeButton->setVisible(!changed && !last);
+        cardPage->previousEmployeeButton->setVisible(!changed && row > 1);
+        cardPage->backToListButton->setVisible(!changed);
     }
-    SG->setVisible(loaded);
-    SB1->setVisible(loaded);
-    SB1->setEnabled(row > 1);
-    SB2->setVisible(loaded);
+    listGrid->setVisible(loaded);
+    moveUpButton->setVisible(loaded);
+    moveUpButton->setEnabled(row > 1);
+    moveDownButton->setVisible(loaded);
     // A worksheet without employees has no one to move down.
-    SB2->setEnabled(!last && employeeCount() > 0);
-    CB->setVisible(loaded);
-    LbYear->setVisible(loaded);
-    CBYear->setVisible(loaded);
-    Lb->setVisible(!loaded);
-    Lb_01->setVisible(!loaded);
-    Lb_02->setVisible(!loaded);
-    SB_Save->setVisible(loaded);
-    SB_Calc->setVisible(loaded);
+    moveDownButton->setEnabled(!last && employeeCount() > 0);
+    sheetSelector->setVisible(loaded);
+    yearLabel->setVisible(loaded);
+    yearSelector->setVisible(loaded);
+    aboutLink->setVisible(!loaded);
+    titleLabel->setVisible(!loaded);
+    helpLabel->setVisible(!loaded);
+    saveButton->setVisible(loaded);
+    recalculateButton->setVisible(loaded);
     SB_Overview->setVisible(loaded);
 }

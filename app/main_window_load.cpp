@@ -1,11 +1,11 @@
 // Loading a workbook through the window: the open dialog, the reading (with a progress indicator
 // on the page that moves while a large workbook is read), and the new record list, selector and
 // window size once it has been read.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "list_model.h"
-#include "load_xls.h"
-#include "window_look.h"
+#include "app/list/list_model.h"
+#include "import/load_xls.h"
+#include "app/window/look.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,19 +22,19 @@
 #include <QTableView>
 #include <QToolButton>
 
-void TMF::Button1Click()
+void MainWindow::onOpenWorkbook()
 {
     const QString path = chooseWorkbook
         ? chooseWorkbook()
         : QFileDialog::getOpenFileName(this, QStringLiteral("Выбрать файл"),
-                                       SrcPath.isEmpty() ? QString() : QFileInfo(SrcPath).path(),
+                                       sourcePath.isEmpty() ? QString() : QFileInfo(sourcePath).path(),
                                        QStringLiteral("Книги Excel (*.xls *.xlsx)"));
     if (path.isEmpty())
         return;
     loadWorkbookFile(path);
 }
 
-void TMF::openWorkbook(const QString &path)
+void MainWindow::openWorkbook(const QString &path)
 {
     guarded([&] { loadWorkbookFile(path); });
 }
@@ -102,7 +102,7 @@ private:
 
 } // namespace
 
-void TMF::startWith(const QStringList &arguments)
+void MainWindow::startWith(const QStringList &arguments)
 {
     if (arguments.size() < 2)
         return;
@@ -126,62 +126,62 @@ void TMF::startWith(const QStringList &arguments)
     poll->start();
 }
 
-void TMF::loadWorkbookFile(const QString &path)
+void MainWindow::loadWorkbookFile(const QString &path)
 {
     WaitCursor wait;
-    LoadIndicator indicator(TS1, QFileInfo(path).fileName());
+    LoadIndicator indicator(listPage, QFileInfo(path).fileName());
     const auto report = [&indicator](qint64 position, qint64 total) { indicator.reading(position, total); };
     // A workbook that fails to load leaves the one shown before as it was.
-    LoadResult result = LoadWorkbook(QFileInfo(path).absoluteFilePath(), report);
+    LoadResult result = loadWorkbook(QFileInfo(path).absoluteFilePath(), report);
     indicator.set(950);
     commitLoad(std::move(result));
 }
 
-void TMF::commitLoad(LoadResult &&result)
+void MainWindow::commitLoad(LoadResult &&result)
 {
-    SrcPath = result.SrcPath;
-    WorkPath = result.WorkPath;
-    SGModel->beginChange();
+    sourcePath = result.sourcePath;
+    workPath = result.workPath;
+    listModel->beginChange();
     records = std::move(result.records);
-    FirstLine = 0;
-    LastLine = 0;
-    SGModel->endChange();
+    firstLine = 0;
+    lastLine = 0;
+    listModel->endChange();
     sheets = std::move(result.sheets);
     loadedSource = std::move(result.source);
-    CB->clear();
+    sheetSelector->clear();
     for (const SheetEntry &entry : sheets)
-        CB->addItem(entry.caption);
+        sheetSelector->addItem(entry.caption);
 
     resizeAfterLoad();
     // A long name is shortened in the middle, where it least tells files apart; the whole path is
     // in the tooltip.
-    const int room = SB_Overview->x() - Lb_File->x() - 12;
-    Lb_File->setText(Lb_File->fontMetrics().elidedText(QFileInfo(SrcPath).fileName(), Qt::ElideMiddle, room));
-    Lb_File->setToolTip(QDir::toNativeSeparators(SrcPath));
-    Lb_File->adjustSize();
-    Lb_File->show();
+    const int room = SB_Overview->x() - fileLink->x() - 12;
+    fileLink->setText(fileLink->fontMetrics().elidedText(QFileInfo(sourcePath).fileName(), Qt::ElideMiddle, room));
+    fileLink->setToolTip(QDir::toNativeSeparators(sourcePath));
+    fileLink->adjustSize();
+    fileLink->show();
 
-    CB->setCurrentIndex(sheets.empty() ? -1 : 0);
-    CBSelect();
+    sheetSelector->setCurrentIndex(sheets.empty() ? -1 : 0);
+    onSheetChosen();
     update();
-    UpdateControls();
+    updateControls();
 
     m_listYear = m_planningYear;
     m_savedFile.clear();
     offerYearOf(records);
-    SG->setFocus();
+    listGrid->setFocus();
     QStringList notes = result.warnings;
     if (sheets.empty())
         notes.prepend(QStringLiteral("В книге «%1» нет листов с графиком: лист «%2» программа не читает.")
-                          .arg(QFileInfo(SrcPath).fileName(), SkippedSheetName));
+                          .arg(QFileInfo(sourcePath).fileName(), SkippedSheetName));
     if (!notes.isEmpty() && showNotice)
         showNotice(notes.join(QLatin1Char('\n')));
 }
 
-void TMF::resizeAfterLoad()
+void MainWindow::resizeAfterLoad()
 {
     resize(970, 600);
-    PCM->setGeometry(7, 53, 945, 502);
-    RB2->move(900, 21);
-    Lb30->show();
+    pages->setGeometry(7, 53, 945, 502);
+    closeButton->move(900, 21);
+    yearTitleLabel->show();
 }

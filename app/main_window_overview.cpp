@@ -1,9 +1,9 @@
 // The overview page's part of the window: opening it for the shown worksheet, back to the list,
 // and a double click on an employee opening the card, whose "Список" then returns to the overview.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "overview/absence_chart.h"
-#include "overview/overview_page.h"
+#include "app/overview/absence_chart.h"
+#include "app/overview/overview_page.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -13,10 +13,10 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-void TMF::buildOverviewPage()
+void MainWindow::buildOverviewPage()
 {
-    overviewPage = new OverviewPage(PCM);
-    PCM->addWidget(overviewPage);
+    overviewPage = new OverviewPage(pages);
+    pages->addWidget(overviewPage);
     overviewPage->guarded = [this](const std::function<void()> &run) { guarded(run); };
     overviewPage->chooseExportFile = [this](const QString &proposed, const QString &filter) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить обзор"), proposed, filter);
@@ -27,46 +27,46 @@ void TMF::buildOverviewPage()
 
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     connect(shortcut, &QShortcut::activated, this, [this] {
-        if (PCM->currentWidget() == TS1 && SB_Overview->isVisible())
+        if (pages->currentWidget() == listPage && SB_Overview->isVisible())
             guarded([this] { openOverview(); });
     });
 }
 
-void TMF::openOverview()
+void MainWindow::openOverview()
 {
-    if (SrcPath.isEmpty())
+    if (sourcePath.isEmpty())
         return;
-    const QFileInfo source(SrcPath);
+    const QFileInfo source(sourcePath);
     overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
-    overviewPage->showDepartment(records, FirstLine, LastLine, calendar, CB->currentText(), std::nullopt);
+    overviewPage->showDepartment(records, firstLine, lastLine, calendar, sheetSelector->currentText(), std::nullopt);
     m_cardFromOverview = false;
-    PCM->setCurrentWidget(overviewPage);
+    pages->setCurrentWidget(overviewPage);
     overviewPage->chart()->setFocus();
 }
 
-void TMF::closeOverview()
+void MainWindow::closeOverview()
 {
     m_cardFromOverview = false;
-    PCM->setCurrentWidget(TS1);
-    UpdateControls();
+    pages->setCurrentWidget(listPage);
+    updateControls();
 }
 
-void TMF::openCardFromOverview(int lineIndex)
+void MainWindow::openCardFromOverview(int lineIndex)
 {
-    if (lineIndex < FirstLine || lineIndex > LastLine)
+    if (lineIndex < firstLine || lineIndex > lastLine)
         return;
-    selectRow(lineIndex - FirstLine + 1);
-    SGDblClick();
+    selectRow(lineIndex - firstLine + 1);
+    onOpenCard();
     m_cardFromOverview = true;
 }
 
-bool TMF::returnToOverview()
+bool MainWindow::returnToOverview()
 {
     if (!m_cardFromOverview)
         return false;
     m_cardFromOverview = false;
     // The card may have been saved: the overview is drawn again from the record list.
     overviewPage->refresh();
-    PCM->setCurrentWidget(overviewPage);
+    pages->setCurrentWidget(overviewPage);
     return true;
 }

@@ -1,11 +1,11 @@
-// SaveXls, the save button of the list page: the loaded workbook with the schedule as it stands in
+// onSaveWorkbook, the save button of the list page: the loaded workbook with the schedule as it stands in
 // the list, written to a workbook of the loaded one's kind chosen in a save dialog, and the bar that
 // confirms it.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "list_notice_bar.h"
-#include "schedule_export.h"
-#include "workbook_save.h"
+#include "app/list/list_notice_bar.h"
+#include "import/schedule_export.h"
+#include "import/workbook_save.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,9 +13,9 @@
 #include <QMessageBox>
 #include <QUrl>
 
-void TMF::SaveXls()
+void MainWindow::onSaveWorkbook()
 {
-    const QString proposed = ProposedSaveName(SrcPath);
+    const QString proposed = proposedSaveName(sourcePath);
     // An Excel 2007 workbook is saved as one, an Excel 97-2003 one (or an older) as Excel 97-2003.
     const bool xlsx = IsXlsxWorkbook(loadedSource);
     // The question about an existing file is ours, asked after the refusal of the loaded
@@ -32,8 +32,8 @@ void TMF::SaveXls()
     if (QFileInfo(path).suffix().isEmpty())
         path += xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls");
 
-    const QStringList protectedFiles{SrcPath, WorkPath};
-    CheckSaveTarget(path, protectedFiles);
+    const QStringList protectedFiles{sourcePath, workPath};
+    checkSaveTarget(path, protectedFiles);
     if (QFileInfo::exists(path)) {
         const QString question = QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
                                      .arg(QFileInfo(path).fileName());
@@ -52,12 +52,12 @@ void TMF::SaveXls()
     lastSave = report;
     // The save says where it went on the page, and takes the user there if asked.
     m_savedFile = QFileInfo(path).absoluteFilePath();
-    SavedBar->offer(report.message(), QStringLiteral("Открыть папку"));
-    SavedBar->text()->setToolTip(m_savedFile);
+    savedBar->offer(report.message(), QStringLiteral("Открыть папку"));
+    savedBar->text()->setToolTip(m_savedFile);
     updateNoticeBars();
 }
 
-void TMF::openSavedFolder()
+void MainWindow::openSavedFolder()
 {
     if (m_savedFile.isEmpty())
         return;

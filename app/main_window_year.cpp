@@ -1,13 +1,13 @@
 // The planning year: the selector beside the worksheet selector, the calendar built for the chosen
 // year, the choice kept between runs, and the offer to switch when a workbook plans another year.
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "line_fields.h"
-#include "list_notice_bar.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "text_conversions.h"
-#include "window_look.h"
+#include "records/line_fields.h"
+#include "app/list/list_notice_bar.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/text_conversions.h"
+#include "app/window/look.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,55 +19,55 @@
 #include <QTableView>
 #include <QToolButton>
 
-void TMF::buildYearSelector()
+void MainWindow::buildYearSelector()
 {
-    QWidget *page = CB->parentWidget();
-    LbYear = new QLabel(QStringLiteral("Год:"), page);
+    QWidget *page = sheetSelector->parentWidget();
+    yearLabel = new QLabel(QStringLiteral("Год:"), page);
     const QFont font = fontOf(QStringLiteral("Verdana"), 11);
-    LbYear->setFont(font);
-    LbYear->setAttribute(Qt::WA_TranslucentBackground);
-    LbYear->setGeometry(348, 66, 32, 21);
-    CBYear = new QComboBox(page);
-    CBYear->setFont(font);
-    CBYear->setGeometry(382, 66, 70, 21);
-    CBYear->setToolTip(QStringLiteral("Год планирования"));
+    yearLabel->setFont(font);
+    yearLabel->setAttribute(Qt::WA_TranslucentBackground);
+    yearLabel->setGeometry(348, 66, 32, 21);
+    yearSelector = new QComboBox(page);
+    yearSelector->setFont(font);
+    yearSelector->setGeometry(382, 66, 70, 21);
+    yearSelector->setToolTip(QStringLiteral("Год планирования"));
     for (int year : m_documents->years())
-        CBYear->addItem(QString::number(year), year);
-    CBYear->setCurrentIndex(CBYear->findData(m_planningYear));
-    connect(CBYear, &QComboBox::activated, this, [this](int item) {
-        guarded([this, item] { setPlanningYear(CBYear->itemData(item).toInt()); });
+        yearSelector->addItem(QString::number(year), year);
+    yearSelector->setCurrentIndex(yearSelector->findData(m_planningYear));
+    connect(yearSelector, &QComboBox::activated, this, [this](int item) {
+        guarded([this, item] { setPlanningYear(yearSelector->itemData(item).toInt()); });
     });
-    LbYear->hide();
-    CBYear->hide();
+    yearLabel->hide();
+    yearSelector->hide();
 
     // One place below the list holds the page's bars; updateNoticeBars decides which one shows.
     auto *yearOffer = new NoticeBar(page, QStringLiteral("Оставить год как есть"));
-    YearOffer = yearOffer;
-    YearOfferText = yearOffer->text();
-    YearOfferAccept = yearOffer->action();
-    YearOfferDismiss = yearOffer->dismiss();
-    RecalcOffer = new NoticeBar(page, QStringLiteral("Оставить даты как есть"));
-    SavedBar = new NoticeBar(page, QStringLiteral("Закрыть"));
-    for (NoticeBar *bar : {yearOffer, RecalcOffer, SavedBar})
+    yearOfferBar = yearOffer;
+    yearOfferText = yearOffer->text();
+    yearOfferAccept = yearOffer->action();
+    yearOfferDismiss = yearOffer->dismiss();
+    recalcOfferBar = new NoticeBar(page, QStringLiteral("Оставить даты как есть"));
+    savedBar = new NoticeBar(page, QStringLiteral("Закрыть"));
+    for (NoticeBar *bar : {yearOffer, recalcOfferBar, savedBar})
         bar->setGeometry(84, 480, 787, 20);
     connect(yearOffer, &NoticeBar::accepted, this, [this] { guarded([this] { acceptYearOffer(); }); });
     connect(yearOffer, &NoticeBar::dismissed, this, [this] {
         m_offeredYear = 0;
         updateNoticeBars();
     });
-    connect(RecalcOffer, &NoticeBar::accepted, this, [this] { guarded([this] { CalkDoc(); }); });
-    connect(RecalcOffer, &NoticeBar::dismissed, this, [this] {
+    connect(recalcOfferBar, &NoticeBar::accepted, this, [this] { guarded([this] { onRecalculateAll(); }); });
+    connect(recalcOfferBar, &NoticeBar::dismissed, this, [this] {
         m_listYear = m_planningYear;
         updateNoticeBars();
     });
-    connect(SavedBar, &NoticeBar::accepted, this, [this] { guarded([this] { openSavedFolder(); }); });
-    connect(SavedBar, &NoticeBar::dismissed, this, [this] {
+    connect(savedBar, &NoticeBar::accepted, this, [this] { guarded([this] { openSavedFolder(); }); });
+    connect(savedBar, &NoticeBar::dismissed, this, [this] {
         m_savedFile.clear();
         updateNoticeBars();
     });
 }
 
-void TMF::updateNoticeBars()
+void MainWindow::updateNoticeBars()
 {
     // The newest news first: a save just done, then the year the workbook plans, then the end dates
     // still computed for another year.
@@ -75,50 +75,50 @@ void TMF::updateNoticeBars()
     const bool year = !saved && m_offeredYear != 0;
     const bool recalc = !saved && !year && recalcPending();
     if (recalc)
-        RecalcOffer->offer(
+        recalcOfferBar->offer(
             QStringLiteral("Год планирования изменён на %1: даты окончания в списке остались от прежнего года.")
                 .arg(m_planningYear),
             QStringLiteral("Пересчитать для %1").arg(m_planningYear));
-    SavedBar->setVisible(saved);
-    YearOffer->setVisible(year);
-    RecalcOffer->setVisible(recalc);
-    for (QWidget *bar : {static_cast<QWidget *>(SavedBar), static_cast<QWidget *>(YearOffer),
-                         static_cast<QWidget *>(RecalcOffer)})
+    savedBar->setVisible(saved);
+    yearOfferBar->setVisible(year);
+    recalcOfferBar->setVisible(recalc);
+    for (QWidget *bar : {static_cast<QWidget *>(savedBar), static_cast<QWidget *>(yearOfferBar),
+                         static_cast<QWidget *>(recalcOfferBar)})
         if (!bar->isHidden())
             bar->raise();
 }
 
-bool TMF::recalcPending() const
+bool MainWindow::recalcPending() const
 {
     return !records.isEmpty() && m_listYear != 0 && m_listYear != m_planningYear;
 }
 
-void TMF::Calend_Dni()
+void MainWindow::rebuildCalendar()
 {
-    calendar.Calend_Dni(CalYear, m_documents->document(CalYear));
+    calendar.build(calendarYear, m_documents->document(calendarYear));
 }
 
-void TMF::setPlanningYear(int year)
+void MainWindow::setPlanningYear(int year)
 {
     if (!m_documents->has(year))
         return;
     m_planningYear = year;
     storedSettings().setValue(QStringLiteral("TMF/PlanningYear"), year);
-    CBYear->setCurrentIndex(CBYear->findData(year));
-    Lb30->setText(QStringLiteral("Тальвиса %1").arg(year));
-    Lb30->adjustSize();
-    CalYear = year;
-    CalMonth = 1;
-    ViewStart = QDate(year, 1, 1);
-    Calend_Dni();
-    SG->viewport()->update();
+    yearSelector->setCurrentIndex(yearSelector->findData(year));
+    yearTitleLabel->setText(QStringLiteral("Тальвиса %1").arg(year));
+    yearTitleLabel->adjustSize();
+    calendarYear = year;
+    calendarMonth = 1;
+    viewStart = QDate(year, 1, 1);
+    rebuildCalendar();
+    listGrid->viewport()->update();
     // An offer still standing is asked again against the new year (and goes once it is taken).
     if (m_offeredYear != 0)
         offerYearOf(records);
     updateNoticeBars();
 }
 
-void TMF::offerYearOf(const QStringList &lines)
+void MainWindow::offerYearOf(const QStringList &lines)
 {
     m_offeredYear = 0;
     QMap<int, int> starts;
@@ -131,7 +131,7 @@ void TMF::offerYearOf(const QStringList &lines)
         for (int k = 1; k <= Field::MaxPeriods; ++k) {
             const QStringView period = rec.field(Field::period(k));
             QDate start;
-            if (period.isEmpty() || !TryStrToDate(period.left(10).toString(), start))
+            if (period.isEmpty() || !tryParseDate(period.left(10).toString(), start))
                 continue;
             ++dated;
             ++starts[start.year()];
@@ -140,23 +140,23 @@ void TMF::offerYearOf(const QStringList &lines)
     for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
         if (2 * it.value() > dated && it.key() != m_planningYear && m_documents->has(it.key())) {
             m_offeredYear = it.key();
-            YearOfferText->setText(
+            yearOfferText->setText(
                 QStringLiteral("Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.")
                     .arg(m_offeredYear).arg(m_planningYear));
-            YearOfferAccept->setText(QStringLiteral("Перейти на %1").arg(m_offeredYear));
+            yearOfferAccept->setText(QStringLiteral("Перейти на %1").arg(m_offeredYear));
             break;
         }
     }
     updateNoticeBars();
 }
 
-void TMF::acceptYearOffer()
+void MainWindow::acceptYearOffer()
 {
     if (m_offeredYear != 0)
         setPlanningYear(m_offeredYear);
 }
 
-void TMF::reportCalendarProblems()
+void MainWindow::reportCalendarProblems()
 {
     if (m_problemsReported)
         return;

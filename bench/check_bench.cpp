@@ -1,10 +1,10 @@
 // Speed of the schedule's checks over a large record list (the window runs them after every change
 // of the list), and of the per-day count of who is away on one worksheet.
-#include "away_count.h"
-#include "calendar_cache.h"
-#include "calendar_documents.h"
-#include "period_computation.h"
-#include "schedule_check.h"
+#include "check/away_count.h"
+#include "calendar/calendar_cache.h"
+#include "calendar/calendar_documents.h"
+#include "calendar/period_computation.h"
+#include "check/schedule_check.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ QStringList employeeRecords(int employees)
         fields.append(QString());
         for (int k = 0; k < 3; ++k) {
             const QDate start = yearStart.addDays((e * 13 + k * 101) % 340);
-            fields.append(PeriodText(start, start.addDays(days[k] - 1)));
+            fields.append(periodText(start, start.addDays(days[k] - 1)));
         }
         fields.append(QString());
         fields.append(QString());

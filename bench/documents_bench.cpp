@@ -44,7 +44,7 @@ const ProductionCalendar &calendar2013()
 {
     static const ProductionCalendar calendar = [] {
         ProductionCalendar built;
-        built.Calend_Dni(2013, CalendarDocuments::builtIn2013());
+        built.build(2013, CalendarDocuments::builtIn2013());
         return built;
     }();
     return calendar;

@@ -3,7 +3,7 @@
 // The list page's benchmark workbook is one worksheet of 65,000 employees made by
 // `make_schedule_workbook.py --one-sheet`; compare with `otpusk records` on the same file
 // (bench/list_paint_vs_records.sh does both).
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,12 +59,12 @@ void BM_LoadedListPainted(benchmark::State &state)
     qint64 rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        TMF window;
+        MainWindow window;
         window.showError = [&state](const QString &message) { state.SkipWithError(message.toStdString().c_str()); };
         window.showNotice = [](const QString &) {};
         window.show();
         PaintCounter counter;
-        window.SG->viewport()->installEventFilter(&counter);
+        window.listGrid->viewport()->installEventFilter(&counter);
         while (!window.formActivated())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.ResumeTiming();
@@ -75,7 +75,7 @@ void BM_LoadedListPainted(benchmark::State &state)
 
         state.PauseTiming();
         rows = window.employeeCount();
-        window.SG->viewport()->removeEventFilter(&counter);
+        window.listGrid->viewport()->removeEventFilter(&counter);
         window.close();
         state.ResumeTiming();
     }
@@ -91,7 +91,7 @@ void BM_RecalculatedListPainted(benchmark::State &state)
         state.SkipWithError("no list workbook; make it with bench/make_schedule_workbook.py --one-sheet");
         return;
     }
-    TMF window;
+    MainWindow window;
     window.showError = [](const QString &) {};
     window.showNotice = [](const QString &) {};
     window.show();
@@ -99,13 +99,13 @@ void BM_RecalculatedListPainted(benchmark::State &state)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     window.openWorkbook(QString::fromStdString(workbookPath().string()));
     PaintCounter counter;
-    window.SG->viewport()->installEventFilter(&counter);
+    window.listGrid->viewport()->installEventFilter(&counter);
     for (auto _ : state) {
         const int before = counter.paints;
-        window.CalkDoc();
+        window.onRecalculateAll();
         waitForPaint(counter, before);
     }
-    window.SG->viewport()->removeEventFilter(&counter);
+    window.listGrid->viewport()->removeEventFilter(&counter);
     window.close();
 }
 BENCHMARK(BM_RecalculatedListPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

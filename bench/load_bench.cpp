@@ -1,12 +1,12 @@
 // Speed of loading a vacation schedule into record lines: the load benchmark's workbook (about
 // 20 MB, 65,536 employee rows in four department worksheets, made by make_schedule_workbook.py
-// into bench/data/). LoadWorkbook is the whole sequence of the open button (working copy, read,
-// lines); LoadXLS leaves out the copy; LoadSheets is the lines alone, from a store already read.
+// into bench/data/). loadWorkbook is the whole sequence of the open button (working copy, read,
+// lines); loadXls leaves out the copy; loadSheets is the lines alone, from a store already read.
 // The Xlsx ones load the same schedule written as an Excel 2007 workbook (about 5 MB, made by
 // make_schedule_workbook.py --xlsx).
-#include "excel_reader.h"
-#include "load_xls.h"
-#include "workbook_loader.h"
+#include "sheets/excel_reader.h"
+#include "import/load_xls.h"
+#include "import/workbook_loader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,7 @@ void BM_LoadWorkbook(benchmark::State &state)
         return;
     LoadResult result;
     for (auto _ : state) {
-        result = LoadWorkbook(workbook());
+        result = loadWorkbook(workbook());
         benchmark::DoNotOptimize(result.records.size());
     }
     report(state, size, result);
@@ -64,7 +64,7 @@ void BM_LoadXLS(benchmark::State &state)
         return;
     LoadResult result;
     for (auto _ : state) {
-        result = LoadXLS(workbook());
+        result = loadXls(workbook());
         benchmark::DoNotOptimize(result.records.size());
     }
     report(state, size, result);
@@ -75,11 +75,11 @@ void BM_LoadSheets(benchmark::State &state)
     std::int64_t size = 0;
     if (!haveWorkbook(state, size))
         return;
-    TMSExcel reader;
-    reader.LoadFromFile(workbookPath().string());
+    ExcelReader reader;
+    reader.loadFromFile(workbookPath().string());
     LoadResult result;
     for (auto _ : state) {
-        result = LoadSheets(reader.Sheets);
+        result = loadSheets(reader.sheets);
         benchmark::DoNotOptimize(result.records.size());
     }
     report(state, size, result);

@@ -1,10 +1,10 @@
 // The overview of a 5,000-employee worksheet: building who is away when, and painting the part of
 // the chart in view (at the whole year's width and at a month's), as a scroll repaints it.
-#include "calendar_cache.h"
-#include "calendar_documents.h"
-#include "department_absences.h"
-#include "overview/absence_chart_painter.h"
-#include "period_computation.h"
+#include "calendar/calendar_cache.h"
+#include "calendar/calendar_documents.h"
+#include "check/department_absences.h"
+#include "app/overview/absence_chart_painter.h"
+#include "calendar/period_computation.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -25,7 +25,7 @@ QStringList department(int employees)
             fields.append(QStringLiteral("14"));
         for (int k = 1; k <= 5; ++k) {
             const QDate start = yearStart.addDays((e * 13 + k * 67) % 350);
-            fields.append(PeriodText(start, start.addDays(13)));
+            fields.append(periodText(start, start.addDays(13)));
         }
         for (const char16_t *kind : {u"Основной", u"Дополн", u"Вредность", u"Ненорм", u"Стаж"})
             fields.append(QString::fromUtf16(kind));

@@ -2,7 +2,7 @@
 // 3 sheets x 65,536 rows of numbers, dates and shared strings, made by
 // make_bench_workbook.py into bench/data/). Reports MB/s and the process's peak
 // resident memory; compare_readers.sh sets the figures beside other readers.
-#include "workbook_reader.h"
+#include "sheets/workbook_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,12 +42,12 @@ void BM_ReadWorkbook(benchmark::State &state)
     for (auto _ : state) {
         // By content, so the same benchmark reads an .xlsx given in OTPUSK_BENCH_WORKBOOK.
         const auto reader = makeWorkbookReader(detectWorkbookFormat(path.string()));
-        reader->LoadFromFile(path.string());
+        reader->loadFromFile(path.string());
         cells = 0;
-        for (std::int32_t s = 0; s < reader->Sheets.Count(); ++s) {
-            const TSpreadSheetCells &store = reader->Sheets.Sheet(s).Cells;
-            for (std::int32_t r = 0; r < store.Count(); ++r)
-                cells += static_cast<std::int64_t>(store.Row(r).Cells().size());
+        for (std::int32_t s = 0; s < reader->sheets.count(); ++s) {
+            const SheetCells &store = reader->sheets.sheet(s).cells;
+            for (std::int32_t r = 0; r < store.count(); ++r)
+                cells += static_cast<std::int64_t>(store.row(r).cells().size());
         }
         benchmark::DoNotOptimize(cells);
     }

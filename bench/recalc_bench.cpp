@@ -1,8 +1,8 @@
 // Speed of recalculate-all over a large record list, and of building one year's calendar.
-#include "calendar_cache.h"
-#include "calendar_documents.h"
-#include "period_computation.h"
-#include "recalc_all.h"
+#include "calendar/calendar_cache.h"
+#include "calendar/calendar_documents.h"
+#include "calendar/period_computation.h"
+#include "calendar/recalculate_all.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ QStringList employeeRecords(int employees)
             fields.append(QString::number(1 + (e + 7 * k) % 28));
         for (int k = 1; k <= 5; ++k) {
             const QDate start = yearStart.addDays((e * 13 + k * 67) % 330);
-            fields.append(PeriodText(start, start.addDays(14)));
+            fields.append(periodText(start, start.addDays(14)));
         }
         fields.append(QStringLiteral("Основной"));
         fields.append(QStringLiteral("Дополн"));
@@ -50,7 +50,7 @@ void BM_RecalcAll(benchmark::State &state)
         for (QString &line : records)
             line.detach();
         state.ResumeTiming();
-        CalkDoc(records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch);
+        recalculateAll(records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch);
         benchmark::DoNotOptimize(records);
     }
     state.SetItemsProcessed(state.iterations() * employees);
@@ -64,8 +64,8 @@ void BM_CalendarBuild(benchmark::State &state)
     const QString document = documents.document(year);
     ProductionCalendar calendar;
     for (auto _ : state) {
-        calendar.Calend_Dni(year, document);
-        benchmark::DoNotOptimize(calendar.DayKinds.data());
+        calendar.build(year, document);
+        benchmark::DoNotOptimize(calendar.dayKinds.data());
     }
 }
 BENCHMARK(BM_CalendarBuild)->Arg(2013)->Arg(2020)->Unit(benchmark::kMicrosecond);

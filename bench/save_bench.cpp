@@ -3,14 +3,14 @@
 // user meets it, into the load benchmark's workbook (65,536 employees written by python3-xlwt,
 // made by make_schedule_workbook.py into bench/data/) after the recalculation, and into the same
 // schedule as an Excel 2007 workbook.
-#include "calendar_cache.h"
-#include "calendar_documents.h"
-#include "load_xls.h"
-#include "recalc_all.h"
-#include "schedule_export.h"
-#include "workbook_loader.h"
-#include "text_conversions.h"
-#include "workbook_save.h"
+#include "calendar/calendar_cache.h"
+#include "calendar/calendar_documents.h"
+#include "import/load_xls.h"
+#include "calendar/recalculate_all.h"
+#include "import/schedule_export.h"
+#include "import/workbook_loader.h"
+#include "records/text_conversions.h"
+#include "import/workbook_save.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,7 +49,7 @@ Schedule schedule(int employees)
             fields.append(k == 3 ? QString() : QString::number(1 + (e + 7 * k) % 28));
         for (int k = 1; k <= 5; ++k) {
             const QDate start = yearStart.addDays((e * 13 + k * 67) % 330);
-            fields.append(k == 3 ? QString() : DateToStr(start) + QChar(u'-') + DateToStr(start.addDays(14)));
+            fields.append(k == 3 ? QString() : formatDate(start) + QChar(u'-') + formatDate(start.addDays(14)));
         }
         for (const char16_t *kind : {u"Основной", u"Дополн", u"", u"Вредность", u"Стаж"})
             fields.append(QString::fromUtf16(kind));
@@ -63,7 +63,7 @@ void BM_ScheduleXls(benchmark::State &state)
     const Schedule s = schedule(int(state.range(0)));
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray file = ScheduleXls(s.records, s.sheets, 2013);
+        const QByteArray file = scheduleXls(s.records, s.sheets, 2013);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }
@@ -72,13 +72,13 @@ void BM_ScheduleXls(benchmark::State &state)
 }
 BENCHMARK(BM_ScheduleXls)->Arg(65536)->Unit(benchmark::kMillisecond);
 
-// The two halves of ScheduleXls: the record lines laid out as a workbook model, and the model
+// The two halves of scheduleXls: the record lines laid out as a workbook model, and the model
 // written as BIFF8 records in a compound file.
 void BM_ScheduleWorkbook(benchmark::State &state)
 {
     const Schedule s = schedule(int(state.range(0)));
     for (auto _ : state) {
-        const xls::Workbook book = ScheduleWorkbook(s.records, s.sheets, 2013);
+        const xls::Workbook book = scheduleWorkbook(s.records, s.sheets, 2013);
         benchmark::DoNotOptimize(book.sheets.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -88,7 +88,7 @@ BENCHMARK(BM_ScheduleWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
 void BM_WriteXls(benchmark::State &state)
 {
     const Schedule s = schedule(int(state.range(0)));
-    const xls::Workbook book = ScheduleWorkbook(s.records, s.sheets, 2013);
+    const xls::Workbook book = scheduleWorkbook(s.records, s.sheets, 2013);
     for (auto _ : state) {
         const std::vector<std::uint8_t> file = xls::writeXls(book);
         benchmark::DoNotOptimize(file.data());
@@ -103,7 +103,7 @@ void BM_SaveSchedule(benchmark::State &state)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     for (auto _ : state)
-        SaveSchedule(target, {}, s.records, s.sheets, 2013);
+        saveSchedule(target, {}, s.records, s.sheets, 2013);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveSchedule)->Arg(65536)->Unit(benchmark::kMillisecond);
@@ -114,7 +114,7 @@ BENCHMARK(BM_SaveSchedule)->Arg(65536)->Unit(benchmark::kMillisecond);
 void BM_SaveIntoWorkbook(benchmark::State &state)
 {
     const Schedule s = schedule(int(state.range(0)));
-    const WorkbookSource source{ScheduleXls(s.records, s.sheets, 2013), s.records};
+    const WorkbookSource source{scheduleXls(s.records, s.sheets, 2013), s.records};
     QStringList edited = s.records;
     for (qsizetype i = 0; i < edited.size(); ++i) {
         QStringList fields = edited[i].split(QChar(u'~'));
@@ -140,7 +140,7 @@ BENCHMARK(BM_SaveIntoWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
 void BM_SaveWorkbook(benchmark::State &state)
 {
     const Schedule s = schedule(int(state.range(0)));
-    const WorkbookSource source{ScheduleXls(s.records, s.sheets, 2013), s.records};
+    const WorkbookSource source{scheduleXls(s.records, s.sheets, 2013), s.records};
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     for (auto _ : state)
@@ -165,12 +165,12 @@ const LoadedSchedule &loadedSchedule()
             path = given;
         if (!std::filesystem::exists(path))
             return s;
-        s.loaded = LoadWorkbook(QString::fromStdString(path.string()));
+        s.loaded = loadWorkbook(QString::fromStdString(path.string()));
         const CalendarDocuments documents;
         CalendarCache cache;
         RecalcScratch scratch;
         std::vector<RecalcFailure> failures;
-        CalkDoc(s.loaded.records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
+        recalculateAll(s.loaded.records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
         s.present = true;
         return s;
     }();
@@ -220,7 +220,7 @@ void BM_SaveIntoXlsx(benchmark::State &state)
         state.SkipWithError(("no workbook at " + path.string() + "; make it with bench/make_schedule_workbook.py --xlsx").c_str());
         return;
     }
-    const LoadResult loaded = LoadXLS(QString::fromStdString(path.string()));
+    const LoadResult loaded = loadXls(QString::fromStdString(path.string()));
     const WorkbookSource source{file.readAll(), loaded.records};
     QStringList edited = loaded.records;
     qsizetype previousHeader = -1;

@@ -1,7 +1,7 @@
-#include "calendar_cache.h"
+#include "calendar/calendar_cache.h"
 
-#include "calendar_documents.h"
-#include "core_error.h"
+#include "calendar/calendar_documents.h"
+#include "records/core_error.h"
 
 const ProductionCalendar &CalendarCache::calendarOf(int year, const QString &document)
 {

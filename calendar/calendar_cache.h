@@ -2,7 +2,7 @@
 // the command line take "the calendar of year Y" from here instead of rebuilding it.
 #pragma once
 
-#include "production_calendar.h"
+#include "calendar/production_calendar.h"
 
 #include <QString>
 #include <map>

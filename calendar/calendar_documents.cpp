@@ -1,7 +1,7 @@
-#include "calendar_documents.h"
+#include "calendar/calendar_documents.h"
 
-#include "core_error.h"
-#include "production_calendar.h"
+#include "records/core_error.h"
+#include "calendar/production_calendar.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ void CalendarDocuments::addUserFolder(const QString &folder)
         // later, when the year is chosen.
         try {
             ProductionCalendar trial;
-            trial.Calend_Dni(year, document);
+            trial.build(year, document);
         } catch (const CoreError &error) {
             m_problems.append(QStringLiteral("Calendar file \"%1\" is not used: %2").arg(path, error.message()));
             continue;

@@ -1,25 +1,25 @@
-#include "period_computation.h"
+#include "calendar/period_computation.h"
 
-#include "record_fields.h"
-#include "record_lines.h"
-#include "text_conversions.h"
-#include "vacation_kinds.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/text_conversions.h"
+#include "calendar/vacation_kinds.h"
 
 #include <algorithm>
 #include <memory>
 
-int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
-               TPeriodMarks &marks, int period)
+int scanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
+               PeriodMarkTable &marks, int period)
 {
     if (!ProductionCalendar::hasDay(startDay))
         return 0;
     // The count is read on the first day examined, after that day has been marked.
-    if (calendar.DayKinds[startDay] != DayKind::Holiday)
+    if (calendar.dayKinds[startDay] != DayKind::Holiday)
         marks[startDay][period] = 1;
-    return ScanPeriod(calendar, startDay, StrToInt(dayCountText), marks, period);
+    return scanPeriod(calendar, startDay, parseInteger(dayCountText), marks, period);
 }
 
-int ScanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, TPeriodMarks &marks,
+int scanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, PeriodMarkTable &marks,
                int period)
 {
     if (!ProductionCalendar::hasDay(startDay))
@@ -29,7 +29,7 @@ int ScanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, T
     const int lastDay = std::min(startDay + 366, ProductionCalendar::DayCount);
     int counted = 0;
     for (int day = startDay; day <= lastDay; ++day) {
-        if (calendar.DayKinds[day] != DayKind::Holiday) {
+        if (calendar.dayKinds[day] != DayKind::Holiday) {
             marks[day][period] = 1;
             ++counted;
         }
@@ -39,7 +39,7 @@ int ScanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, T
     return 0;
 }
 
-int PeriodCount(const TSepRec &rec)
+int countPeriods(const RecordFields &rec)
 {
     int count = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k)
@@ -48,7 +48,7 @@ int PeriodCount(const TSepRec &rec)
     return count;
 }
 
-int GridRowCount(const TSepRec &rec, int minimum)
+int GridRowCount(const RecordFields &rec, int minimum)
 {
     int last = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k)
@@ -57,135 +57,135 @@ int GridRowCount(const TSepRec &rec, int minimum)
     return std::clamp(std::max(last + 1, minimum), 2, Field::MaxPeriods + 1);
 }
 
-QString PeriodText(const QDate &start, const QDate &end)
+QString periodText(const QDate &start, const QDate &end)
 {
-    return DateToStr(start) + QChar(u'-') + DateToStr(end);
+    return formatDate(start) + QChar(u'-') + formatDate(end);
 }
 
-bool PeriodComputation::CalkPeriod()
+bool PeriodComputation::computePeriod()
 {
-    if (CurPeriod < 1 || CurPeriod > Field::MaxPeriods)
+    if (currentPeriod < 1 || currentPeriod > Field::MaxPeriods)
         return false;
     // A period that finds no end, or whose count is not a number, keeps the marks it had: a year of
     // marks for a period that was never computed would only mislead the user.
     std::array<int, ProductionCalendar::DayCount + 1> before;
     for (int day = 0; day <= ProductionCalendar::DayCount; ++day) {
-        before[day] = PeriodMarks[day][CurPeriod];
-        PeriodMarks[day][CurPeriod] = 0;
+        before[day] = marks[day][currentPeriod];
+        marks[day][currentPeriod] = 0;
     }
     const auto restoreMarks = [&] {
         for (int day = 0; day <= ProductionCalendar::DayCount; ++day)
-            PeriodMarks[day][CurPeriod] = before[day];
+            marks[day][currentPeriod] = before[day];
     };
 
     int endDay = 0;
     try {
-        endDay = ScanPeriod(calendar(), PerStartDay, CurRec.field(Field::days(CurPeriod)), PeriodMarks, CurPeriod);
+        endDay = scanPeriod(calendar(), periodStartDay, currentRecord.field(Field::days(currentPeriod)), marks, currentPeriod);
     } catch (...) {
         restoreMarks();
         throw;
     }
     if (endDay == 0) {
         restoreMarks();
-        PeriodsWithoutEnd.push_back(CurPeriod);
+        periodsWithoutEnd.push_back(currentPeriod);
         return false;
     }
-    PerEnd = calendar().dateOf(endDay);
+    periodEnd = calendar().dateOf(endDay);
 
-    const int count = PeriodCount(CurRec);
+    const int count = countPeriods(currentRecord);
     int total = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString days = CurRec.field(Field::days(k));
+        const QString days = currentRecord.field(Field::days(k));
         if (!days.isEmpty())
-            total += StrToInt(days);
+            total += parseInteger(days);
     }
 
-    if (CurRec.field(Field::kind(1)).isEmpty())
-        CurRec.setField(Field::kind(1), VacationKinds::main());
-    if (!CurRec.field(Field::days(2)).isEmpty() && CurRec.field(Field::kind(2)).isEmpty())
-        CurRec.setField(Field::kind(2), VacationKinds::additional());
+    if (currentRecord.field(Field::kind(1)).isEmpty())
+        currentRecord.setField(Field::kind(1), VacationKinds::main());
+    if (!currentRecord.field(Field::days(2)).isEmpty() && currentRecord.field(Field::kind(2)).isEmpty())
+        currentRecord.setField(Field::kind(2), VacationKinds::additional());
 
-    TSepRec line = CurRec;
-    line.setField(Field::LineCount, CurPeriod <= 2 ? QStringLiteral("2") : QString::number(count));
-    line.setField(Field::period(CurPeriod), PeriodText(PerStart, PerEnd));
-    WorkingCopy = Join24(line);
-    SplitRec(WorkingCopy, RecordSeparator, CurRec);
+    RecordFields line = currentRecord;
+    line.setField(Field::LineCount, currentPeriod <= 2 ? QStringLiteral("2") : QString::number(count));
+    line.setField(Field::period(currentPeriod), periodText(periodStart, periodEnd));
+    workingCopy = joinFields24(line);
+    splitRecord(workingCopy, RecordSeparator, currentRecord);
 
-    gridRowCount = GridRowCount(CurRec, minimumGridRows);
-    TotalDays = total;
+    gridRowCount = GridRowCount(currentRecord, minimumGridRows);
+    totalDays = total;
     if (periodComputed)
         periodComputed();
     return true;
 }
 
-int PeriodComputation::RecalcPeriods()
+int PeriodComputation::computeAllPeriods()
 {
-    const int remembered = CurPeriod;
-    for (auto &row : PeriodMarks)
+    const int remembered = currentPeriod;
+    for (auto &row : marks)
         row.fill(0);
-    PeriodsWithoutEnd.clear();
+    periodsWithoutEnd.clear();
 
     int computed = 0;
-    CurPeriod = 1;
+    currentPeriod = 1;
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString period = CurRec.field(Field::period(k));
-        if (IsBlank(CurRec.field(Field::days(k))) || period.isEmpty())
+        const QString period = currentRecord.field(Field::period(k));
+        if (isBlank(currentRecord.field(Field::days(k))) || period.isEmpty())
             continue;
-        CurPeriod = k;
-        PerStart = StrToDate(period.left(10));
-        if (PerStart >= calendar().CalStart) {
-            PerStartDay = calendar().dayNumber(PerStart);
-            if (CalkPeriod())
+        currentPeriod = k;
+        periodStart = parseDate(period.left(10));
+        if (periodStart >= calendar().calendarStart) {
+            periodStartDay = calendar().dayNumber(periodStart);
+            if (computePeriod())
                 ++computed;
         }
     }
-    CurPeriod = remembered;
+    currentPeriod = remembered;
     if (computed == 0)
-        ShowOwnDayCounts();
+        showOwnDayCounts();
     return computed;
 }
 
-void PeriodComputation::ShowOwnDayCounts()
+void PeriodComputation::showOwnDayCounts()
 {
-    gridRowCount = GridRowCount(CurRec, minimumGridRows);
+    gridRowCount = GridRowCount(currentRecord, minimumGridRows);
     int total = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
         int days = 0;
-        if (TryStrToInt(CurRec.field(Field::days(k)), days))
+        if (tryParseInteger(currentRecord.field(Field::days(k)), days))
             total += days;
     }
-    TotalDays = total;
+    totalDays = total;
 }
 
 void PeriodComputation::MarkStatedPeriods()
 {
-    for (auto &row : PeriodMarks)
+    for (auto &row : marks)
         row.fill(0);
-    PeriodsWithoutEnd.clear();
+    periodsWithoutEnd.clear();
     const ProductionCalendar &days = calendar();
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString period = CurRec.field(Field::period(k));
+        const QString period = currentRecord.field(Field::period(k));
         const qsizetype dash = period.indexOf(QChar(u'-'));
         QDate start;
         QDate end;
-        if (IsBlank(CurRec.field(Field::days(k))) || dash < 0
-            || !TryStrToDate(period.left(dash), start) || !TryStrToDate(period.mid(dash + 1), end)
-            || start < days.CalStart || end < start)
+        if (isBlank(currentRecord.field(Field::days(k))) || dash < 0
+            || !tryParseDate(period.left(dash), start) || !tryParseDate(period.mid(dash + 1), end)
+            || start < days.calendarStart || end < start)
             continue;
         const int first = days.dayNumber(start);
         const int last = std::min(days.dayNumber(end), ProductionCalendar::DayCount);
         for (int day = first; day <= last && ProductionCalendar::hasDay(day); ++day)
-            if (days.DayKinds[day] != DayKind::Holiday)
-                PeriodMarks[day][k] = 1;
+            if (days.dayKinds[day] != DayKind::Holiday)
+                marks[day][k] = 1;
     }
-    ShowOwnDayCounts();
+    showOwnDayCounts();
 }
 
 QDate PeriodComputation::computedStart(int k) const
 {
-    const QString period = CurRec.field(Field::period(k));
+    const QString period = currentRecord.field(Field::period(k));
     QDate start;
-    if (period.isEmpty() || !TryStrToDate(period.left(10), start) || start < calendar().CalStart)
+    if (period.isEmpty() || !tryParseDate(period.left(10), start) || start < calendar().calendarStart)
         return {};
     return start;
 }
@@ -194,17 +194,17 @@ bool PeriodComputation::countFindsNoEnd(int k, const QString &dayCount) const
 {
     const QDate start = computedStart(k);
     int count = 0;
-    if (k < 1 || k > Field::MaxPeriods || !start.isValid() || !TryStrToInt(dayCount, count))
+    if (k < 1 || k > Field::MaxPeriods || !start.isValid() || !tryParseInteger(dayCount, count))
         return false;
-    auto scratch = std::make_unique<TPeriodMarks>();
-    return ScanPeriod(calendar(), calendar().dayNumber(start), dayCount, *scratch, k) == 0;
+    auto scratch = std::make_unique<PeriodMarkTable>();
+    return scanPeriod(calendar(), calendar().dayNumber(start), dayCount, *scratch, k) == 0;
 }
 
 bool PeriodComputation::startCurrentPeriodOn(const QDate &day)
 {
-    PerStart = day;
-    if (!day.isValid() || day < calendar().CalStart)
+    periodStart = day;
+    if (!day.isValid() || day < calendar().calendarStart)
         return false;
-    PerStartDay = calendar().dayNumber(day);
-    return CalkPeriod();
+    periodStartDay = calendar().dayNumber(day);
+    return computePeriod();
 }

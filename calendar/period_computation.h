@@ -4,8 +4,8 @@
 // window reads the results and hears about each finished period through periodComputed.
 #pragma once
 
-#include "production_calendar.h"
-#include "sep_rec.h"
+#include "calendar/production_calendar.h"
+#include "records/record_fields.h"
 
 #include <QDate>
 #include <QString>
@@ -13,52 +13,52 @@
 #include <functional>
 #include <vector>
 
-using TPeriodMarks = std::array<std::array<int, 6>, ProductionCalendar::DayCount + 1>;
+using PeriodMarkTable = std::array<std::array<int, 6>, ProductionCalendar::DayCount + 1>;
 
 // The counting rule shared by the card and recalculate-all: from day number startDay, every day
 // that is not a public holiday is marked in column `period` and counted, until `dayCountText` (read
 // as a whole number on the first day examined, so a bad text throws there, after that day's mark)
 // is reached. At most 367 days are examined and never one past day 732. Returns the day number of
 // the end, or 0 when none is found; a start outside 1..732 examines nothing and returns 0.
-int ScanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
-               TPeriodMarks &marks, int period);
+int scanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
+               PeriodMarkTable &marks, int period);
 // The same with the day count already read.
-int ScanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, TPeriodMarks &marks,
+int scanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, PeriodMarkTable &marks,
                int period);
 
 class PeriodComputation {
 public:
     explicit PeriodComputation(const ProductionCalendar &calendar) : m_calendar(&calendar) {}
 
-    // Computes period CurPeriod of CurRec from PerStart/PerStartDay. Returns false, changing
-    // nothing (its marks included) and adding CurPeriod to PeriodsWithoutEnd, when the count cannot
+    // Computes period currentPeriod of currentRecord from periodStart/periodStartDay. Returns false, changing
+    // nothing (its marks included) and adding currentPeriod to periodsWithoutEnd, when the count cannot
     // be reached within the calendar: 367 days do not reach it, or the scan would pass day 732 (a
-    // start late in the year after the planning year). Also false, touching nothing, when CurPeriod
+    // start late in the year after the planning year). Also false, touching nothing, when currentPeriod
     // is not 1..5. A day count that is not a whole number throws "'%s' is not a valid integer
     // value", the marks as they were; so does any other non-empty day count of the record when the
     // total is worked out.
-    bool CalkPeriod();
+    bool computePeriod();
 
     // Clears the marks and computes every period that has a day count and a start on or after
-    // CalStart, in order; CurPeriod is given back afterwards. Returns how many were computed.
-    // When none was computed, the grid size and total are those of CurRec's own day counts
-    // (ShowOwnDayCounts), so a card never shows the previous employee's; periodComputed is not
-    // called then. A start that is not a date throws "'%s' is not a valid date" and leaves CurPeriod
+    // calendarStart, in order; currentPeriod is given back afterwards. Returns how many were computed.
+    // When none was computed, the grid size and total are those of currentRecord's own day counts
+    // (showOwnDayCounts), so a card never shows the previous employee's; periodComputed is not
+    // called then. A start that is not a date throws "'%s' is not a valid date" and leaves currentPeriod
     // at the failing period.
-    int RecalcPeriods();
+    int computeAllPeriods();
 
-    // gridRowCount := GridRowCount(CurRec, minimumGridRows), TotalDays := the sum of the day
-    // counts that read as whole numbers (the others count as 0, nothing throws). What CalkPeriod
+    // gridRowCount := GridRowCount(currentRecord, minimumGridRows), totalDays := the sum of the day
+    // counts that read as whole numbers (the others count as 0, nothing throws). What computePeriod
     // would show, for a record none of whose periods can be computed.
-    void ShowOwnDayCounts();
+    void showOwnDayCounts();
 
     // Marks the periods as the record states them, without computing anything: every day from a
     // period's start to its stated end that is not a public holiday, for each period with a day
-    // count and two dates on or after CalStart. The card shows a stored line this way when the user
+    // count and two dates on or after calendarStart. The card shows a stored line this way when the user
     // has declined what the computation makes of it. The grid size and total follow the record.
     void MarkStatedPeriods();
 
-    // The start of period k as RecalcPeriods would compute it: a date on or after CalStart in the
+    // The start of period k as computeAllPeriods would compute it: a date on or after calendarStart in the
     // first 10 characters of the period field; an invalid date otherwise.
     QDate computedStart(int k) const;
 
@@ -66,27 +66,27 @@ public:
     // it within the calendar: the card refuses such a count before it applies it.
     bool countFindsNoEnd(int k, const QString &dayCount) const;
 
-    // Makes a clicked or chosen day the start of CurPeriod and computes it; false when the day
-    // lies before CalStart (then only PerStart changes) or no end is found within the calendar.
+    // Makes a clicked or chosen day the start of currentPeriod and computes it; false when the day
+    // lies before calendarStart (then only periodStart changes) or no end is found within the calendar.
     bool startCurrentPeriodOn(const QDate &day);
 
     // The window rebuilds its calendar in place (another planning year); the marks then describe
-    // the previous build until the next RecalcPeriods.
+    // the previous build until the next computeAllPeriods.
     const ProductionCalendar &calendar() const { return *m_calendar; }
 
-    TSepRec CurRec;
-    QString WorkingCopy;     // the open employee's line as edited, before it is committed
-    int CurPeriod = 1;
-    QDate PerStart;
-    int PerStartDay = 0;
-    QDate PerEnd;
-    int TotalDays = 45;      // Lb9's caption before the first computation
-    TPeriodMarks PeriodMarks{};
-    int gridRowCount = 2;    // DG's rows: the title row plus one per period
+    RecordFields currentRecord;
+    QString workingCopy;     // the open employee's line as edited, before it is committed
+    int currentPeriod = 1;
+    QDate periodStart;
+    int periodStartDay = 0;
+    QDate periodEnd;
+    int totalDays = 45;      // totalLabel's caption before the first computation
+    PeriodMarkTable marks{};
+    int gridRowCount = 2;    // entitlementGrid's rows: the title row plus one per period
     // Rows the user added stay until the card is opened again, even while they are empty.
     int minimumGridRows = 0;
-    // The periods that found no end in the last RecalcPeriods and the CalkPeriods since.
-    std::vector<int> PeriodsWithoutEnd;
+    // The periods that found no end in the last computeAllPeriods and the CalkPeriods since.
+    std::vector<int> periodsWithoutEnd;
 
     static constexpr int GridRowHeight = 18;
     int gridHeight() const { return GridRowHeight * gridRowCount; }
@@ -98,13 +98,13 @@ private:
 };
 
 // PeriodCount: how many of days 1..5 are not empty (a text of blanks is not empty).
-int PeriodCount(const TSepRec &rec);
+int countPeriods(const RecordFields &rec);
 
 // The entitlement grid's rows for a record: the title row and every period up to the last one
 // that holds a day count or a date, so that no period the record holds is out of view (an empty
 // period before it shows as an empty row); at least one period row, never fewer than `minimum`,
 // at most five.
-int GridRowCount(const TSepRec &rec, int minimum = 0);
+int GridRowCount(const RecordFields &rec, int minimum = 0);
 
 // Start and end as the period field holds them: "dd.mm.yyyy-dd.mm.yyyy".
-QString PeriodText(const QDate &start, const QDate &end);
+QString periodText(const QDate &start, const QDate &end);

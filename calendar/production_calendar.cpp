@@ -1,7 +1,7 @@
-#include "production_calendar.h"
+#include "calendar/production_calendar.h"
 
-#include "core_error.h"
-#include "text_conversions.h"
+#include "records/core_error.h"
+#include "records/text_conversions.h"
 
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -20,23 +20,23 @@ bool isWeekend(const QDate &date) { return date.dayOfWeek() >= Qt::Saturday; }
 
 } // namespace
 
-void ProductionCalendar::Calend_Dni(int calYear, const QString &documentXml)
+void ProductionCalendar::build(int calYear, const QString &documentXml)
 {
     m_built = false;
     m_builtDocument.clear();
-    CalYear = calYear;
+    calendarYear = calYear;
 
     clearTransferList();
     readDocument(documentXml);
 
-    CalStart = QDate(CalYear, 1, 1);
+    calendarStart = QDate(calendarYear, 1, 1);
     for (int i = 0; i < 14; ++i) {
-        Holidays[i] = QDate(CalYear, holidayDayMonth[i][1], holidayDayMonth[i][0]);
-        Holidays[i + 14] = QDate(CalYear + 1, holidayDayMonth[i][1], holidayDayMonth[i][0]);
+        holidays[i] = QDate(calendarYear, holidayDayMonth[i][1], holidayDayMonth[i][0]);
+        holidays[i + 14] = QDate(calendarYear + 1, holidayDayMonth[i][1], holidayDayMonth[i][0]);
     }
     weekdayPass();
     weekendHolidayPass();
-    CalStart = QDate(CalYear, 1, 1);
+    calendarStart = QDate(calendarYear, 1, 1);
     transferPass();
 
     m_built = true;
@@ -46,21 +46,21 @@ void ProductionCalendar::Calend_Dni(int calYear, const QString &documentXml)
 void ProductionCalendar::ensureBuilt(int calYear, const QString &documentXml)
 {
     if (!isBuiltFor(calYear, documentXml))
-        Calend_Dni(calYear, documentXml);
+        build(calYear, documentXml);
 }
 
 bool ProductionCalendar::isBuiltFor(int calYear, const QString &documentXml) const
 {
-    return m_built && CalYear == calYear && m_builtDocument == documentXml;
+    return m_built && calendarYear == calYear && m_builtDocument == documentXml;
 }
 
 void ProductionCalendar::clearTransferList()
 {
-    for (QString &text : TransferDates)
+    for (QString &text : transferDates)
         text.clear();
-    for (QString &text : TransferKinds)
+    for (QString &text : transferKinds)
         text.clear();
-    TransferCount = 0;
+    transferCount = 0;
 }
 
 // The document is read in full before it is used: a document that is not well-formed gives no
@@ -70,7 +70,7 @@ void ProductionCalendar::readDocument(const QString &documentXml)
     QXmlStreamReader xml(documentXml);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement)
-            ReadCalendNode(xml);
+            readEntryAttributes(xml);
     }
     if (xml.hasError()) {
         clearTransferList();
@@ -83,17 +83,17 @@ void ProductionCalendar::readDocument(const QString &documentXml)
 
 // Start elements arrive in document order, which is the order of a walk that visits a node and
 // then its children; element names do not matter, only the "E" and "V" attributes.
-void ProductionCalendar::ReadCalendNode(const QXmlStreamReader &element)
+void ProductionCalendar::readEntryAttributes(const QXmlStreamReader &element)
 {
     for (const QXmlStreamAttribute &attribute : element.attributes()) {
         const QStringView name = attribute.qualifiedName();
         if (name == u"E") {
-            ++TransferCount;
-            if (TransferCount <= MaxTransfers)
-                TransferDates[TransferCount] = TrimBlanks(attribute.value().toString()).left(transferTextLength);
+            ++transferCount;
+            if (transferCount <= MaxTransfers)
+                transferDates[transferCount] = trimBlanks(attribute.value().toString()).left(transferTextLength);
         } else if (name == u"V") {
-            if (TransferCount <= MaxTransfers)
-                TransferKinds[TransferCount] = attribute.value().left(transferTextLength).toString();
+            if (transferCount <= MaxTransfers)
+                transferKinds[transferCount] = attribute.value().left(transferTextLength).toString();
         }
     }
 }
@@ -103,16 +103,16 @@ void ProductionCalendar::weekdayPass()
     // The days are walked by number; the fixed shortened days and the holidays compared in this
     // pass are looked up by their day numbers.
     std::array<bool, DayCount + 1> fixedShortened{};
-    for (int year : {CalYear, CalYear + 1})
+    for (int year : {calendarYear, calendarYear + 1})
         for (const QDate &date : {QDate(year, 4, 30), QDate(year, 12, 31)})
             if (hasDay(dayNumber(date)))
                 fixedShortened[dayNumber(date)] = true;
     std::array<bool, DayCount + 1> holiday{};
     for (int h = 0; h < MarkedHolidayCount; ++h)
-        if (hasDay(dayNumber(Holidays[h])))
-            holiday[dayNumber(Holidays[h])] = true;
+        if (hasDay(dayNumber(holidays[h])))
+            holiday[dayNumber(holidays[h])] = true;
 
-    const int firstWeekday = CalStart.dayOfWeek();  // Monday 1 .. Sunday 7
+    const int firstWeekday = calendarStart.dayOfWeek();  // Monday 1 .. Sunday 7
     for (int n = 1; n <= DayCount; ++n) {
         const int weekday = (firstWeekday - 1 + n - 1) % 7 + 1;
         int kind = DayKind::Working;
@@ -122,26 +122,26 @@ void ProductionCalendar::weekdayPass()
             kind = DayKind::SaturdayOff;
         else if (fixedShortened[n])
             kind = DayKind::Shortened;
-        DayKinds[n] = kind;
+        dayKinds[n] = kind;
 
         if (holiday[n]) {
-            DayKinds[n] = DayKind::Holiday;
-            if (DayKinds[n - 1] == DayKind::Working)
-                DayKinds[n - 1] = DayKind::Shortened;
+            dayKinds[n] = DayKind::Holiday;
+            if (dayKinds[n - 1] == DayKind::Working)
+                dayKinds[n - 1] = DayKind::Shortened;
         }
     }
 }
 
 void ProductionCalendar::weekendHolidayPass()
 {
-    for (const QDate &holiday : Holidays) {
+    for (const QDate &holiday : holidays) {
         if (!isWeekend(holiday))
             continue;
         const int movedKind = holiday.dayOfWeek() == Qt::Saturday ? DayKind::SaturdayOff : DayKind::SundayOff;
         // The day off lands on the next working or shortened day; the tables end at day 732.
         for (int n = dayNumber(holiday) + 1; n <= DayCount; ++n) {
-            if (DayKinds[n] == DayKind::Working || DayKinds[n] == DayKind::Shortened) {
-                DayKinds[n] = movedKind;
+            if (dayKinds[n] == DayKind::Working || dayKinds[n] == DayKind::Shortened) {
+                dayKinds[n] = movedKind;
                 break;
             }
         }
@@ -161,25 +161,25 @@ void ProductionCalendar::transferPass()
     entries.reserve(MaxTransfers);
     int firstBadDate = 0;
     for (int i = 1; i <= MaxTransfers; ++i) {
-        if (TransferDates[i].size() <= 2)
+        if (transferDates[i].size() <= 2)
             continue;
         QDate date;
-        if (!TryStrToDate(TransferDates[i], date)) {
+        if (!tryParseDate(transferDates[i], date)) {
             firstBadDate = i;
             break;
         }
         const int day = dayNumber(date);
-        if (hasDay(day) && !TransferKinds[i].isEmpty())
+        if (hasDay(day) && !transferKinds[i].isEmpty())
             entries.push_back({i, day});
     }
 
-    auto apply = [this](const Entry &e) { DayKinds[e.day] = StrToInt(TransferKinds[e.entry]); };
+    auto apply = [this](const Entry &e) { dayKinds[e.day] = parseInteger(transferKinds[e.entry]); };
 
     if (firstBadDate != 0) {
         for (const Entry &e : entries)
             if (e.day == 1)
                 apply(e);
-        StrToDate(TransferDates[firstBadDate]);
+        parseDate(transferDates[firstBadDate]);
     }
 
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.day < b.day; });

@@ -8,7 +8,7 @@
 
 class QXmlStreamReader;
 
-// The kinds the rules give a day. DayKinds holds ints: the transfer list may store any number.
+// The kinds the rules give a day. dayKinds holds ints: the transfer list may store any number.
 struct DayKind {
     enum : int {
         Working = 0,
@@ -28,34 +28,34 @@ public:
     // holidays, 23 February and 8 March; the card never shows a month after March of the next year.
     static constexpr int MarkedHolidayCount = 24;
 
-    // Rebuilds every table from CalYear and the transfer document (XML text). A conversion error
-    // (a transfer date or kind that is not one) throws CoreError and leaves DayKinds as far as it got;
+    // Rebuilds every table from calendarYear and the transfer document (XML text). A conversion error
+    // (a transfer date or kind that is not one) throws CoreError and leaves dayKinds as far as it got;
     // a document that is not well-formed XML throws CoreError before any day is touched.
-    void Calend_Dni(int calYear, const QString &documentXml);
+    void build(int calYear, const QString &documentXml);
 
-    // Calend_Dni unless the tables already hold a finished build of the same year and document:
+    // build unless the tables already hold a finished build of the same year and document:
     // a rebuild with the same input gives the same tables, so it is skipped.
     void ensureBuilt(int calYear, const QString &documentXml);
     bool isBuiltFor(int calYear, const QString &documentXml) const;
 
-    // Day number (1..732) of a date on or after CalStart; values outside the table are possible
+    // Day number (1..732) of a date on or after calendarStart; values outside the table are possible
     // and must be checked by the caller against DayCount (or with hasDay).
-    int dayNumber(const QDate &date) const { return int(CalStart.daysTo(date)) + 1; }
+    int dayNumber(const QDate &date) const { return int(calendarStart.daysTo(date)) + 1; }
     static bool hasDay(int dayNumber) { return dayNumber >= 1 && dayNumber <= DayCount; }
-    QDate dateOf(int dayNumber) const { return CalStart.addDays(dayNumber - 1); }
+    QDate dateOf(int dayNumber) const { return calendarStart.addDays(dayNumber - 1); }
 
-    int CalYear = 0;
-    QDate CalStart;
-    std::array<QDate, HolidayCount> Holidays{};
-    std::array<int, DayCount + 1> DayKinds{};
-    std::array<QString, MaxTransfers + 1> TransferDates{};
-    std::array<QString, MaxTransfers + 1> TransferKinds{};
-    int TransferCount = 0;
+    int calendarYear = 0;
+    QDate calendarStart;
+    std::array<QDate, HolidayCount> holidays{};
+    std::array<int, DayCount + 1> dayKinds{};
+    std::array<QString, MaxTransfers + 1> transferDates{};
+    std::array<QString, MaxTransfers + 1> transferKinds{};
+    int transferCount = 0;
 
 private:
     void clearTransferList();
     void readDocument(const QString &documentXml);
-    void ReadCalendNode(const QXmlStreamReader &element);
+    void readEntryAttributes(const QXmlStreamReader &element);
     void weekdayPass();
     void weekendHolidayPass();
     void transferPass();

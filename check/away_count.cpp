@@ -1,19 +1,19 @@
-#include "away_count.h"
+#include "check/away_count.h"
 
-#include "employee_periods.h"
-#include "record_fields.h"
-#include "text_conversions.h"
+#include "check/employee_periods.h"
+#include "records/field_numbers.h"
+#include "records/text_conversions.h"
 
 #include <algorithm>
 
 std::vector<int> awayPerDay(const QStringList &records, int sheetIndex, const ProductionCalendar &calendar)
 {
     std::vector<int> perDay(ProductionCalendar::DayCount + 1, 0);
-    TSepRec rec;
+    RecordFields rec;
     for (const QString &line : records) {
-        SplitRec(line, RecordSeparator, rec);
+        splitRecord(line, RecordSeparator, rec);
         int index = 0;
-        if (!isNamedEmployee(rec) || !TryStrToInt(rec.field(Field::SheetIndex), index) || index != sheetIndex)
+        if (!isNamedEmployee(rec) || !tryParseInteger(rec.field(Field::SheetIndex), index) || index != sheetIndex)
             continue;
         addDaysAway(perDay, employeePeriods(rec, calendar));
     }

@@ -2,8 +2,8 @@
 // the production calendar. An employee counts once a day, however many of his periods cover it.
 #pragma once
 
-#include "employee_periods.h"
-#include "production_calendar.h"
+#include "check/employee_periods.h"
+#include "calendar/production_calendar.h"
 
 #include <QStringList>
 #include <vector>

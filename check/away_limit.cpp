@@ -1,4 +1,4 @@
-#include "away_limit.h"
+#include "check/away_limit.h"
 
 #include <QLocale>
 #include <cmath>

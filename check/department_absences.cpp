@@ -1,9 +1,9 @@
-#include "department_absences.h"
+#include "check/department_absences.h"
 
-#include "employee_periods.h"
-#include "record_fields.h"
-#include "sep_rec.h"
-#include "text_conversions.h"
+#include "check/employee_periods.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
+#include "records/text_conversions.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@ namespace {
 // The end a period field names after its start ("dd.mm.yyyy-dd.mm.yyyy"), if any.
 bool endOf(const QString &period, QDate &end)
 {
-    const QString rest = TrimBlanks(period.mid(10));
-    return rest.startsWith(QChar(u'-')) && TryStrToDate(rest.mid(1), end);
+    const QString rest = trimBlanks(period.mid(10));
+    return rest.startsWith(QChar(u'-')) && tryParseDate(rest.mid(1), end);
 }
 
 } // namespace
@@ -22,28 +22,28 @@ DepartmentAbsences DepartmentAbsences::build(const QStringList &records, int fir
                                              const ProductionCalendar &calendar)
 {
     DepartmentAbsences result;
-    result.m_year = calendar.CalYear;
-    const QDate yearStart(calendar.CalYear, 1, 1);
+    result.m_year = calendar.calendarYear;
+    const QDate yearStart(calendar.calendarYear, 1, 1);
     const int days = yearStart.daysInYear();
     result.m_awayPerDay.assign(days, 0);
     std::vector<int> coverage(days, 0);
 
     const int last = std::min<int>(lastLine, int(records.size()) - 1);
     for (int index = std::max(firstLine, 0); index <= last; ++index) {
-        const TSepRec rec = SplitRec(records.at(index));
+        const RecordFields rec = splitRecord(records.at(index));
         if (!isNamedEmployee(rec))
             continue;
         EmployeeAbsences employee;
         employee.lineIndex = index;
-        employee.fullName = TrimBlanks(rec.field(Field::FullName));
-        employee.position = TrimBlanks(rec.field(Field::Position));
+        employee.fullName = trimBlanks(rec.field(Field::FullName));
+        employee.position = trimBlanks(rec.field(Field::Position));
 
         std::fill(coverage.begin(), coverage.end(), 0);
         for (const EmployeePeriod &period : employeePeriods(rec, calendar)) {
             AbsenceSpan span;
             span.period = period.number;
-            span.kind = TrimBlanks(period.kind);
-            span.days = TrimBlanks(period.daysText);
+            span.kind = trimBlanks(period.kind);
+            span.days = trimBlanks(period.daysText);
             // A period of the year is drawn as the schedule check counts it, to the day its count
             // is reached; one that began the year before can only show the end its line holds.
             if (period.hasEnd()) {

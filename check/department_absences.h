@@ -3,7 +3,7 @@
 // draws it; nothing here knows about widgets.
 #pragma once
 
-#include "production_calendar.h"
+#include "calendar/production_calendar.h"
 
 #include <QDate>
 #include <QString>

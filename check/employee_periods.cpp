@@ -1,32 +1,32 @@
-#include "employee_periods.h"
+#include "check/employee_periods.h"
 
-#include "period_computation.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "text_conversions.h"
+#include "calendar/period_computation.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/text_conversions.h"
 
 
-std::vector<EmployeePeriod> employeePeriods(const TSepRec &rec, const ProductionCalendar &calendar)
+std::vector<EmployeePeriod> employeePeriods(const RecordFields &rec, const ProductionCalendar &calendar)
 {
     std::vector<EmployeePeriod> periods;
     // The scan marks the days it counts; nobody looks at them here, so one table serves every call.
-    thread_local TPeriodMarks marks{};
-    const QDate yearEnd(calendar.CalYear, 12, 31);
+    thread_local PeriodMarkTable marks{};
+    const QDate yearEnd(calendar.calendarYear, 12, 31);
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
         EmployeePeriod p;
         p.number = k;
         p.daysText = rec.field(Field::days(k));
         p.periodText = rec.field(Field::period(k));
         p.kind = rec.field(Field::kind(k));
-        p.daysGiven = !IsBlank(p.daysText);
-        if (!p.daysGiven && IsBlank(p.periodText))
+        p.daysGiven = !isBlank(p.daysText);
+        if (!p.daysGiven && isBlank(p.periodText))
             continue;
         // A negative count is read by the computation but is no vacation anybody can take.
-        p.daysIsNumber = p.daysGiven && TryStrToInt(p.daysText, p.days) && p.days >= 0;
+        p.daysIsNumber = p.daysGiven && tryParseInteger(p.daysText, p.days) && p.days >= 0;
         QDate start;
-        if (!IsBlank(p.periodText) && TryStrToDate(p.periodText.left(10), start)) {
+        if (!isBlank(p.periodText) && tryParseDate(p.periodText.left(10), start)) {
             p.start = start;
-            if (start < calendar.CalStart)
+            if (start < calendar.calendarStart)
                 p.placement = EmployeePeriod::Placement::BeforeYear;
             else if (start > yearEnd)
                 p.placement = EmployeePeriod::Placement::AfterYear;
@@ -35,7 +35,7 @@ std::vector<EmployeePeriod> employeePeriods(const TSepRec &rec, const Production
         }
         if (p.placement == EmployeePeriod::Placement::InYear && p.daysIsNumber) {
             p.firstDay = calendar.dayNumber(start);
-            p.lastDay = ScanPeriod(calendar, p.firstDay, p.daysText, marks, k);
+            p.lastDay = scanPeriod(calendar, p.firstDay, p.daysText, marks, k);
             if (p.lastDay == 0)
                 p.firstDay = 0;
         }
@@ -44,7 +44,7 @@ std::vector<EmployeePeriod> employeePeriods(const TSepRec &rec, const Production
     return periods;
 }
 
-bool isNamedEmployee(const TSepRec &rec)
+bool isNamedEmployee(const RecordFields &rec)
 {
-    return !IsHeaderLine(rec) && !IsBlank(rec.field(Field::FullName));
+    return !isHeaderLine(rec) && !isBlank(rec.field(Field::FullName));
 }

@@ -2,8 +2,8 @@
 // count and start read the way the computation reads them, and the day its computation ends on.
 #pragma once
 
-#include "production_calendar.h"
-#include "sep_rec.h"
+#include "calendar/production_calendar.h"
+#include "records/record_fields.h"
 
 #include <QDate>
 #include <QString>
@@ -31,7 +31,7 @@ struct EmployeePeriod {
 
 // Every period of the line whose day count or period field is not blank, in period order.
 // Nothing throws: what the computation could not read is said by the members.
-std::vector<EmployeePeriod> employeePeriods(const TSepRec &rec, const ProductionCalendar &calendar);
+std::vector<EmployeePeriod> employeePeriods(const RecordFields &rec, const ProductionCalendar &calendar);
 
 // True for an employee line with a full name (blank rows and signature rows have none).
-bool isNamedEmployee(const TSepRec &rec);
+bool isNamedEmployee(const RecordFields &rec);

@@ -1,13 +1,13 @@
-#include "schedule_check.h"
+#include "check/schedule_check.h"
 
-#include "away_count.h"
-#include "employee_periods.h"
-#include "recalc_all.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "sep_rec.h"
-#include "text_conversions.h"
-#include "vacation_kinds.h"
+#include "check/away_count.h"
+#include "check/employee_periods.h"
+#include "calendar/recalculate_all.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/record_fields.h"
+#include "records/text_conversions.h"
+#include "calendar/vacation_kinds.h"
 
 #include <QSet>
 #include <algorithm>
@@ -67,7 +67,7 @@ QString parts(int count)
 
 bool isBasicKind(const QString &kind)
 {
-    return TrimBlanks(kind).compare(VacationKinds::main(), Qt::CaseInsensitive) == 0;
+    return trimBlanks(kind).compare(VacationKinds::main(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -85,33 +85,33 @@ ScheduleCheck::ScheduleCheck(const ProductionCalendar &calendar, CheckSettings s
 
 ScheduleCheck::~ScheduleCheck() = default;
 
-TSepRec ScheduleCheck::recalculated(const QString &line)
+RecordFields ScheduleCheck::recalculated(const QString &line)
 {
     // The checks look at the lines as "Расчёт" leaves them; what it would default (the kind of the
     // first period) counts, and a line it cannot finish is still checked as far as it can be read.
     m_scratch->line.front() = line;
     m_scratch->failures.clear();
-    CalkDoc(m_scratch->line, m_calendar, m_scratch->recalc, &m_scratch->failures);
-    return SplitRec(m_scratch->line.front());
+    recalculateAll(m_scratch->line, m_calendar, m_scratch->recalc, &m_scratch->failures);
+    return splitRecord(m_scratch->line.front());
 }
 
 std::vector<Finding> ScheduleCheck::employeeFindings(const QString &line)
 {
-    const TSepRec rec = recalculated(line);
+    const RecordFields rec = recalculated(line);
     if (!isNamedEmployee(rec))
         return {};
     return findingsOf(rec, employeePeriods(rec, m_calendar));
 }
 
-std::vector<Finding> ScheduleCheck::findingsOf(const TSepRec &rec, const std::vector<EmployeePeriod> &all) const
+std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const std::vector<EmployeePeriod> &all) const
 {
     std::vector<Finding> findings;
-    const QString name = TrimBlanks(rec.field(Field::FullName));
+    const QString name = trimBlanks(rec.field(Field::FullName));
     const auto add = [&](FindingCode code, int period, const QString &text) {
         Finding finding;
         finding.code = code;
-        TryStrToInt(rec.field(Field::SheetIndex), finding.sheetIndex);
-        TryStrToInt(rec.field(Field::RowNumber), finding.row);
+        tryParseInteger(rec.field(Field::SheetIndex), finding.sheetIndex);
+        tryParseInteger(rec.field(Field::RowNumber), finding.row);
         finding.employee = name;
         finding.period = period;
         finding.text = name + QStringLiteral(": ") + text;
@@ -119,41 +119,41 @@ std::vector<Finding> ScheduleCheck::findingsOf(const TSepRec &rec, const std::ve
     };
 
     using Placement = EmployeePeriod::Placement;
-    const QString year = QString::number(m_calendar.CalYear);
+    const QString year = QString::number(m_calendar.calendarYear);
     for (const EmployeePeriod &p : all) {
-        const QString days = TrimBlanks(p.daysText);
+        const QString days = trimBlanks(p.daysText);
         if (p.daysGiven && !p.daysIsNumber)
             add(FindingCode::DaysNotNumber, p.number,
                 QStringLiteral("число дней периода %1 («%2») не является целым числом").arg(p.number).arg(days));
         if (p.daysGiven && p.placement == Placement::NoStart) {
-            if (IsBlank(p.periodText))
+            if (isBlank(p.periodText))
                 add(FindingCode::NoStart, p.number,
                     QStringLiteral("у периода %1 на %2 дн. не указана дата начала").arg(p.number).arg(days));
             else
                 add(FindingCode::NoStart, p.number,
                     QStringLiteral("у периода %1 на %2 дн. неверная дата начала «%3»")
                         .arg(p.number)
-                        .arg(days, TrimBlanks(p.periodText.left(10))));
+                        .arg(days, trimBlanks(p.periodText.left(10))));
         }
         if (!p.daysGiven && p.placement != Placement::NoStart)
             add(FindingCode::NoDays, p.number,
-                QStringLiteral("у периода %1 с %2 не указано число дней").arg(p.number).arg(DateToStr(p.start)));
+                QStringLiteral("у периода %1 с %2 не указано число дней").arg(p.number).arg(formatDate(p.start)));
         if (p.daysGiven && p.daysIsNumber && p.placement == Placement::InYear && !p.hasEnd())
             add(FindingCode::NoEnd, p.number,
                 QStringLiteral("период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря")
                     .arg(p.number)
-                    .arg(DateToStr(p.start))
+                    .arg(formatDate(p.start))
                     .arg(p.days));
         if (p.daysGiven && p.placement == Placement::BeforeYear)
             add(FindingCode::BeforeYear, p.number,
-                QStringLiteral("период %1 начинается %2, до начала %3 года").arg(p.number).arg(DateToStr(p.start), year));
+                QStringLiteral("период %1 начинается %2, до начала %3 года").arg(p.number).arg(formatDate(p.start), year));
         if (p.daysGiven && p.placement == Placement::AfterYear)
             add(FindingCode::AfterYear, p.number,
-                QStringLiteral("период %1 начинается %2, после конца %3 года").arg(p.number).arg(DateToStr(p.start), year));
+                QStringLiteral("период %1 начинается %2, после конца %3 года").arg(p.number).arg(formatDate(p.start), year));
     }
 
     const auto span = [&](const EmployeePeriod &p) {
-        return DateToStr(m_calendar.dateOf(p.firstDay)) + QChar(u'–') + DateToStr(m_calendar.dateOf(p.lastDay));
+        return formatDate(m_calendar.dateOf(p.firstDay)) + QChar(u'–') + formatDate(m_calendar.dateOf(p.lastDay));
     };
     for (size_t a = 0; a < all.size(); ++a) {
         for (size_t b = a + 1; b < all.size(); ++b) {
@@ -206,12 +206,12 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
     };
 
     std::vector<Finding> findings;
-    TSepRec rec;
+    RecordFields rec;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        SplitRec(records.at(i), RecordSeparator, rec);
+        splitRecord(records.at(i), RecordSeparator, rec);
         int index = 0;
-        TryStrToInt(rec.field(Field::SheetIndex), index);
-        if (IsHeaderLine(rec)) {
+        tryParseInteger(rec.field(Field::SheetIndex), index);
+        if (isHeaderLine(rec)) {
             sheetOf(index).name = rec.field(Field::SheetName);
             continue;
         }
@@ -219,7 +219,7 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
             continue;
         Sheet &sheet = sheetOf(index);
         ++sheet.employees;
-        const TSepRec computed = recalculated(records.at(i));
+        const RecordFields computed = recalculated(records.at(i));
         const std::vector<EmployeePeriod> periods = employeePeriods(computed, m_calendar);
         for (Finding &finding : findingsOf(computed, periods)) {
             finding.line = i;
@@ -242,10 +242,10 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
             Finding finding;
             finding.code = FindingCode::AwayLimit;
             finding.sheetIndex = index;
-            const QString first = DateToStr(m_calendar.dateOf(run.firstDay));
+            const QString first = formatDate(m_calendar.dateOf(run.firstDay));
             const QString when = run.firstDay == run.lastDay
                 ? first + QStringLiteral(" в отпуске одновременно ")
-                : QStringLiteral("с %1 по %2 в отпуске одновременно до ").arg(first, DateToStr(m_calendar.dateOf(run.lastDay)));
+                : QStringLiteral("с %1 по %2 в отпуске одновременно до ").arg(first, formatDate(m_calendar.dateOf(run.lastDay)));
             finding.text = QStringLiteral("Лист «%1»: %2%3 из %4, допустимо не больше %5")
                                .arg(sheet.name, when)
                                .arg(run.largestCount)

@@ -3,10 +3,10 @@
 // at least 14 days) and each worksheet's days with more employees away than its limit allows.
 #pragma once
 
-#include "away_limit.h"
-#include "employee_periods.h"
-#include "production_calendar.h"
-#include "sep_rec.h"
+#include "check/away_limit.h"
+#include "check/employee_periods.h"
+#include "calendar/production_calendar.h"
+#include "records/record_fields.h"
 
 #include <QHash>
 #include <QString>
@@ -69,8 +69,8 @@ public:
     std::vector<Finding> scheduleFindings(const QStringList &records);
 
 private:
-    TSepRec recalculated(const QString &line);
-    std::vector<Finding> findingsOf(const TSepRec &rec, const std::vector<EmployeePeriod> &periods) const;
+    RecordFields recalculated(const QString &line);
+    std::vector<Finding> findingsOf(const RecordFields &rec, const std::vector<EmployeePeriod> &periods) const;
 
     const ProductionCalendar &m_calendar;
     CheckSettings m_settings;

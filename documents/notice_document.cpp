@@ -15,25 +15,25 @@ namespace {
 
 QDate firstWorkingDayAfter(const ProductionCalendar &calendar, const QDate &end)
 {
-    if (!end.isValid() || !calendar.CalStart.isValid())
+    if (!end.isValid() || !calendar.calendarStart.isValid())
         return {};
     for (int day = calendar.dayNumber(end) + 1; ProductionCalendar::hasDay(day); ++day) {
         if (day < 1)
             return {};
-        const int kind = calendar.DayKinds[size_t(day)];
+        const int kind = calendar.dayKinds[size_t(day)];
         if (kind == DayKind::Working || kind == DayKind::Shortened)
             return calendar.dateOf(day);
     }
     return {};
 }
 
-QString dateOrDash(const QDate &date) { return date.isValid() ? DateToStr(date) : QStringLiteral("—"); }
+QString dateOrDash(const QDate &date) { return date.isValid() ? formatDate(date) : QStringLiteral("—"); }
 
 // "28 календарных дней", "21 календарный день", "3 календарных дня".
 QString calendarDays(const QString &count)
 {
     int days = 0;
-    if (!TryStrToInt(count, days))
+    if (!tryParseInteger(count, days))
         return count.isEmpty() ? QStringLiteral("— календарных дней") : count + QStringLiteral(" календарных дней");
     const int tens = days % 100;
     const int ones = days % 10;

@@ -26,7 +26,7 @@ void writePdf(const QString &path, const QPageLayout &layout, const QString &tit
         writer.setResolution(600);
         paint(writer);
     }
-    WriteFileAtomically(path, bytes);
+    writeFileAtomically(path, bytes);
 }
 
 } // namespace

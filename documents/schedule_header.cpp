@@ -31,7 +31,7 @@ QDate dateIn(const QString &text)
     const QRegularExpressionMatch match = date.match(text);
     QDate value;
     if (match.hasMatch())
-        TryStrToDate(match.captured(1), value);
+        tryParseDate(match.captured(1), value);
     return value;
 }
 

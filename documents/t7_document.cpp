@@ -36,7 +36,7 @@ Widths columnStarts(const Widths &widths)
     return starts;
 }
 
-QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
 std::array<QString, ColumnCount> rowCells(const VacationEntry &entry)
 {
@@ -256,7 +256,7 @@ private:
         const qreal left = std::max(0.0, (leftWidth - titleWidth - boxesWidth) / 2);
         const QStringList captions{QStringLiteral("Номер документа"), QStringLiteral("Дата составления"),
                                    QStringLiteral("На год")};
-        const QStringList values{header.documentNumber, header.drawnUp.isValid() ? DateToStr(header.drawnUp) : QString(),
+        const QStringList values{header.documentNumber, header.drawnUp.isValid() ? formatDate(header.drawnUp) : QString(),
                                  header.planningYear > 0 ? QString::number(header.planningYear) : QString()};
         for (int i = 0; i < 3; ++i) {
             const qreal x = left + titleWidth + i * numberBox;

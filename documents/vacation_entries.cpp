@@ -3,9 +3,9 @@
 #include "calendar/period_computation.h"
 #include "calendar/production_calendar.h"
 #include "documents/workbook_texts.h"
-#include "records/record_fields.h"
+#include "records/field_numbers.h"
 #include "records/record_lines.h"
-#include "records/sep_rec.h"
+#include "records/record_fields.h"
 #include "records/text_conversions.h"
 
 #include <QHash>
@@ -18,23 +18,23 @@ namespace {
 QDate dateOrInvalid(const QString &text)
 {
     QDate date;
-    if (!IsBlank(text))
-        TryStrToDate(text, date);
+    if (!isBlank(text))
+        tryParseDate(text, date);
     return date;
 }
 
 // The end as the computation finds it, or an invalid date.
 QDate computedEnd(const ProductionCalendar &calendar, const QDate &start, const QString &dayCount,
-                  TPeriodMarks &marks)
+                  PeriodMarkTable &marks)
 {
     int days = 0;
-    if (!start.isValid() || !calendar.CalStart.isValid() || !TryStrToInt(dayCount, days) || days < 1)
+    if (!start.isValid() || !calendar.calendarStart.isValid() || !tryParseInteger(dayCount, days) || days < 1)
         return {};
     const int startDay = calendar.dayNumber(start);
     if (!ProductionCalendar::hasDay(startDay))
         return {};
     try {
-        const int endDay = ScanPeriod(calendar, startDay, dayCount, marks, 1);
+        const int endDay = scanPeriod(calendar, startDay, dayCount, marks, 1);
         return endDay > 0 ? calendar.dateOf(endDay) : QDate();
     } catch (const std::exception &) {
         return {};
@@ -47,44 +47,44 @@ QList<VacationEntry> collectVacations(const QStringList &records, const Producti
                                       const WorkbookTexts &texts, const QList<int> &sheetIndices)
 {
     QList<VacationEntry> entries;
-    auto marks = std::make_unique<TPeriodMarks>();
+    auto marks = std::make_unique<PeriodMarkTable>();
     QHash<int, QString> departments;
     for (const QString &line : records) {
-        const TSepRec rec = SplitRec(line);
+        const RecordFields rec = splitRecord(line);
         int sheetIndex = 0;
-        if (!TryStrToInt(rec.field(Field::SheetIndex), sheetIndex))
+        if (!tryParseInteger(rec.field(Field::SheetIndex), sheetIndex))
             continue;
-        if (IsHeaderLine(rec)) {
+        if (isHeaderLine(rec)) {
             departments.insert(sheetIndex, rec.field(Field::SheetName));
             continue;
         }
         if (!sheetIndices.isEmpty() && !sheetIndices.contains(sheetIndex))
             continue;
-        if (IsBlank(rec.field(Field::FullName)))
+        if (isBlank(rec.field(Field::FullName)))
             continue;
         int row = 0;
-        TryStrToInt(rec.field(Field::RowNumber), row);
+        tryParseInteger(rec.field(Field::RowNumber), row);
         const std::array<QString, 3> transfer = texts.transferColumns(sheetIndex, row);
         bool first = true;
         for (int k = 1; k <= Field::MaxPeriods; ++k) {
-            const QString dayCount = TrimBlanks(rec.field(Field::days(k)));
-            const QString dates = TrimBlanks(rec.field(Field::period(k)));
+            const QString dayCount = trimBlanks(rec.field(Field::days(k)));
+            const QString dates = trimBlanks(rec.field(Field::period(k)));
             if (dayCount.isEmpty() && dates.isEmpty())
                 continue;
             VacationEntry entry;
             entry.sheetIndex = sheetIndex;
             entry.department = departments.value(sheetIndex);
             entry.row = row;
-            entry.position = TrimBlanks(rec.field(Field::Position));
-            entry.fullName = TrimBlanks(rec.field(Field::FullName));
-            entry.personnelNumber = TrimBlanks(rec.field(Field::PersonnelNumber));
+            entry.position = trimBlanks(rec.field(Field::Position));
+            entry.fullName = trimBlanks(rec.field(Field::FullName));
+            entry.personnelNumber = trimBlanks(rec.field(Field::PersonnelNumber));
             entry.period = k;
             entry.dayCount = dayCount;
             entry.start = dateOrInvalid(dates.left(10));
             entry.end = computedEnd(calendar, entry.start, dayCount, *marks);
             if (!entry.end.isValid() && dates.size() > 11 && dates.at(10) == QLatin1Char('-'))
                 entry.end = dateOrInvalid(dates.mid(11));
-            entry.kind = TrimBlanks(rec.field(Field::kind(k)));
+            entry.kind = trimBlanks(rec.field(Field::kind(k)));
             if (first) {
                 entry.actualDate = transfer[0];
                 entry.transferBasis = transfer[1];
@@ -121,9 +121,9 @@ QList<int> sheetIndicesOf(const QStringList &records)
 {
     QList<int> indices;
     for (const QString &line : records) {
-        const TSepRec rec = SplitRec(line);
+        const RecordFields rec = splitRecord(line);
         int index = 0;
-        if (IsHeaderLine(rec) && TryStrToInt(rec.field(Field::SheetIndex), index))
+        if (isHeaderLine(rec) && tryParseInteger(rec.field(Field::SheetIndex), index))
             indices.append(index);
     }
     return indices;

@@ -15,12 +15,12 @@ namespace {
 constexpr int HeadingRows = 4;
 constexpr int FirstTransferColumn = 7;  // columns 7..9, from 1
 
-QString cellText(const TSheetCell &cell)
+QString cellText(const SheetCell &cell)
 {
     // A boolean says nothing a document could print.
-    if (cell.Value.isBoolean())
+    if (cell.value.isBoolean())
         return {};
-    return CellText(cell.Value).trimmed();
+    return cellValueText(cell.value).trimmed();
 }
 
 bool holdsSignatureLine(const QString &text)
@@ -29,32 +29,32 @@ bool holdsSignatureLine(const QString &text)
     return text.contains(underscores);
 }
 
-SheetTexts collectSheet(const TSpreadSheet &sheet)
+SheetTexts collectSheet(const Sheet &sheet)
 {
     SheetTexts texts;
-    texts.caption = QString::fromStdU16String(sheet.Caption);
-    const TSpreadSheetCells &cells = sheet.Cells;
-    for (std::int32_t row = 0; row < cells.Count(); ++row) {
-        const TSpreadSheetRow *stored = cells.FindRow(row);
+    texts.caption = QString::fromStdU16String(sheet.caption);
+    const SheetCells &cells = sheet.cells;
+    for (std::int32_t row = 0; row < cells.count(); ++row) {
+        const SheetRow *stored = cells.findRow(row);
         if (stored == nullptr)
             continue;
-        for (const TSpreadSheetRow::Entry &entry : stored->Cells()) {
-            const QString text = cellText(entry.Cell);
+        for (const SheetRow::Entry &entry : stored->cells()) {
+            const QString text = cellText(entry.cell);
             if (text.isEmpty())
                 continue;
             if (row < HeadingRows) {
                 QStringList &line = texts.headingRows[size_t(row)];
                 // A heading row wider than a worksheet ever is says nothing more.
-                if (entry.Column >= 64)
+                if (entry.column >= 64)
                     continue;
-                while (line.size() <= entry.Column)
+                while (line.size() <= entry.column)
                     line.append(QString());
-                line[entry.Column] = text;
+                line[entry.column] = text;
                 continue;
             }
             if (holdsSignatureLine(text))
                 texts.signatureTexts.append(text);
-            const int column = entry.Column + 1;
+            const int column = entry.column + 1;
             if (column >= FirstTransferColumn && column < FirstTransferColumn + 3)
                 texts.transferColumns[row + 1][size_t(column - FirstTransferColumn)] = text;
         }
@@ -79,20 +79,20 @@ std::array<QString, 3> WorkbookTexts::transferColumns(int sheetIndex, int row) c
     return found == texts->transferColumns.end() ? std::array<QString, 3>{} : found->second;
 }
 
-WorkbookTexts collectWorkbookTexts(const TSpreadSheets &sheets)
+WorkbookTexts collectWorkbookTexts(const CellStore &sheets)
 {
     WorkbookTexts texts;
-    for (std::int32_t s = 0; s < sheets.Count(); ++s)
-        texts.sheets.emplace(int(s), collectSheet(sheets.Sheet(s)));
+    for (std::int32_t s = 0; s < sheets.count(); ++s)
+        texts.sheets.emplace(int(s), collectSheet(sheets.sheet(s)));
     return texts;
 }
 
 WorkbookTexts readWorkbookTexts(const QString &path)
 {
     try {
-        const std::unique_ptr<TSpreadSheetFile> reader = makeWorkbookReader(detectWorkbookFormat(path.toStdString()));
-        reader->LoadFromFile(path.toStdU16String());
-        return collectWorkbookTexts(reader->Sheets);
+        const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(path.toStdString()));
+        reader->loadFromFile(path.toStdU16String());
+        return collectWorkbookTexts(reader->sheets);
     } catch (const CoreError &) {
         throw;
     } catch (const std::exception &error) {

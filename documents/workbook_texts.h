@@ -8,7 +8,7 @@
 #include <array>
 #include <map>
 
-class TSpreadSheets;
+class CellStore;
 
 struct SheetTexts {
     QString caption;
@@ -31,7 +31,7 @@ struct WorkbookTexts {
     std::array<QString, 3> transferColumns(int sheetIndex, int row) const;
 };
 
-WorkbookTexts collectWorkbookTexts(const TSpreadSheets &sheets);
+WorkbookTexts collectWorkbookTexts(const CellStore &sheets);
 
 // Reads a workbook as the loader does (the reader chosen by its content; a working copy, whose name
 // the reader accepts) and collects its texts. Throws CoreError with the reader's message.

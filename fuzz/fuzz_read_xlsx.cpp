@@ -5,10 +5,10 @@
 // stream. A worksheet given (4) is also rewritten as the save does, rows moved and cells
 // changed. Refusals are SheetsError; anything else, a crash, a sanitizer report or a hang,
 // is a bug.
-#include "sheets_error.h"
-#include "xlsx_package_writer.h"
-#include "xlsx_reader.h"
-#include "xlsx_workbook_writer.h"
+#include "sheets/sheets_error.h"
+#include "sheets/internal/xlsx_package_writer.h"
+#include "sheets/xlsx_reader.h"
+#include "sheets/xlsx_workbook_writer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,15 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     XlsxReader reader;
     try {
-        reader.LoadFromMemory(std::move(package));
+        reader.loadFromMemory(std::move(package));
     } catch (const SheetsError &) {
     }
-    volatile std::int32_t sink = reader.Sheets.Count();
-    for (std::int32_t s = 0; s < reader.Sheets.Count(); ++s) {
-        const TSpreadSheetCells &cells = reader.Sheets.Sheet(s).Cells;
-        for (std::int32_t r = 0; r < cells.Count(); ++r)
-            for (const auto &entry : cells.Row(r).Cells())
-                sink = sink + static_cast<std::int32_t>(cells.GetCell(entry.Column, r).kind());
+    volatile std::int32_t sink = reader.sheets.count();
+    for (std::int32_t s = 0; s < reader.sheets.count(); ++s) {
+        const SheetCells &cells = reader.sheets.sheet(s).cells;
+        for (std::int32_t r = 0; r < cells.count(); ++r)
+            for (const auto &entry : cells.row(r).cells())
+                sink = sink + static_cast<std::int32_t>(cells.getCell(entry.column, r).kind());
     }
     return 0;
 }

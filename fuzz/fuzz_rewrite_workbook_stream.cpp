@@ -2,10 +2,10 @@
 // sheet's rows from the fifth on are placed in reverse with new texts and numbers in the
 // schedule's columns, and the result is read back. Refusals are SheetsError; anything else
 // (a crash, a read out of bounds, a hang) is a bug.
-#include "cfb_writer.h"
-#include "excel_reader.h"
-#include "sheets_error.h"
-#include "workbook_rewriter.h"
+#include "sheets/internal/cfb_writer.h"
+#include "sheets/excel_reader.h"
+#include "sheets/sheets_error.h"
+#include "sheets/workbook_rewriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
         }
     }
-    TMSExcel reader;
+    ExcelReader reader;
     try {
-        reader.LoadFromMemory(cfb::writeCompoundFile(u"Workbook", out));
+        reader.loadFromMemory(cfb::writeCompoundFile(u"Workbook", out));
     } catch (const SheetsError &) {
     }
     return 0;

@@ -1,6 +1,6 @@
-#include "atomic_file.h"
+#include "import/atomic_file.h"
 
-#include "file_errors.h"
+#include "import/file_errors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,26 +9,26 @@
 #include <filesystem>
 #include <system_error>
 
-void WriteFileAtomically(const QString &path, QByteArrayView bytes)
+void writeFileAtomically(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
     // Never fall back to writing the target in place: a failure must leave it as it was.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
-        ThrowCannotCreate(path, file.errorString());
+        throwCannotCreate(path, file.errorString());
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
         if (n <= 0)
-            ThrowCannotCreate(path, file.errorString());  // the destructor discards the temporary file
+            throwCannotCreate(path, file.errorString());  // the destructor discards the temporary file
         written += n;
     }
     // commit() flushes, syncs the temporary file to disk and renames it over the target.
     if (!file.commit())
-        ThrowCannotCreate(path, file.errorString());
+        throwCannotCreate(path, file.errorString());
 }
 
-bool IsSameFile(const QString &a, const QString &b)
+bool isSameFile(const QString &a, const QString &b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;

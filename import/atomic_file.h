@@ -8,8 +8,8 @@
 // Throws CoreError "Cannot create file "%s". %s" with the system's reason (no permission, no
 // space, ...) when any step fails; an existing file at path is then untouched and the temporary
 // file is removed.
-void WriteFileAtomically(const QString &path, QByteArrayView bytes);
+void writeFileAtomically(const QString &path, QByteArrayView bytes);
 
 // True when both paths name the same file: the same path once made absolute and clean, or, when
 // both exist, the same file reached by links.
-bool IsSameFile(const QString &a, const QString &b);
+bool isSameFile(const QString &a, const QString &b);

@@ -1,6 +1,6 @@
-#include "cell_text.h"
+#include "import/cell_text.h"
 
-#include "text_conversions.h"
+#include "records/text_conversions.h"
 
 #include <QDate>
 #include <QStringDecoder>
@@ -33,7 +33,7 @@ QString ansiText(const std::string &bytes)
 
 } // namespace
 
-QString DateValueText(double days)
+QString dateValueText(double days)
 {
     // Beyond any calendar a workbook can hold the value is shown as the number it is.
     if (!std::isfinite(days) || std::fabs(days) > 1e7)
@@ -47,28 +47,28 @@ QString DateValueText(double days)
         whole += days < 0 ? -1 : 1;
     }
     const QDate date = QDate(1899, 12, 30).addDays(qint64(whole));
-    QString text = DateToStr(date);
+    QString text = formatDate(date);
     if (seconds != 0)
         text += QLatin1Char(' ') + QTime(0, 0).addSecs(int(seconds)).toString(QStringLiteral("h:mm:ss"));
     return text;
 }
 
-QString CellText(const TCellValue &value)
+QString cellValueText(const CellValue &value)
 {
     switch (value.kind()) {
-    case TCellValue::Kind::Null:
+    case CellValue::Kind::Null:
         return QString();
-    case TCellValue::Kind::WideString:
+    case CellValue::Kind::WideString:
         return QString::fromStdU16String(value.wideString());
-    case TCellValue::Kind::AnsiString:
+    case CellValue::Kind::AnsiString:
         return ansiText(value.ansiString());
-    case TCellValue::Kind::Double:
+    case CellValue::Kind::Double:
         return numberText(value.number());
-    case TCellValue::Kind::Date:
-        return DateValueText(value.dateDays());
-    case TCellValue::Kind::Boolean:
+    case CellValue::Kind::Date:
+        return dateValueText(value.dateDays());
+    case CellValue::Kind::Boolean:
         return value.boolean() ? QStringLiteral("True") : QStringLiteral("False");
-    case TCellValue::Kind::Integer:
+    case CellValue::Kind::Integer:
         return QString::number(value.integer());
     }
     return QString();

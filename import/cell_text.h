@@ -2,11 +2,11 @@
 // in its decimal form, a date-time as "dd.mm.yyyy" followed by its time of day when not midnight.
 #pragma once
 
-#include "cell_value.h"
+#include "sheets/cell_value.h"
 
 #include <QString>
 
-QString CellText(const TCellValue &value);
+QString cellValueText(const CellValue &value);
 
 // "dd.mm.yyyy", then " h:mm:ss" when the time of day (to the second) is not midnight.
-QString DateValueText(double days);
+QString dateValueText(double days);

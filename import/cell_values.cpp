@@ -1,6 +1,6 @@
-#include "cell_values.h"
-#include "record_fields.h"
-#include "record_text.h"
+#include "import/cell_values.h"
+#include "records/field_numbers.h"
+#include "import/record_text.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ void CellValueSplitter::split(QStringView cellText, bool joinHyphens)
     // blanks into one, so a run of k blanks ends as ceil(k / 8) of them, and a run of nine or
     // more leaves an empty value between its neighbours.
     // Folding never lengthens the text, so it is written straight into the buffer.
-    buffer_.resize(end - begin);
-    QChar *out = buffer_.data();
+    m_buffer.resize(end - begin);
+    QChar *out = m_buffer.data();
     qsizetype written = 0;
     for (qsizetype i = begin; i < end;) {
         if (!isBlank(cellText[i])) {
@@ -38,13 +38,13 @@ void CellValueSplitter::split(QStringView cellText, bool joinHyphens)
         for (qsizetype k = (run + 7) / 8; k > 0; --k)
             out[written++] = QLatin1Char(' ');
     }
-    buffer_.truncate(written);
+    m_buffer.truncate(written);
 
     // " - " becomes "-", matched left to right without overlap, written in place.
     if (joinHyphens) {
         qsizetype out = 0;
-        const qsizetype n = buffer_.size();
-        QChar *text = buffer_.data();
+        const qsizetype n = m_buffer.size();
+        QChar *text = m_buffer.data();
         for (qsizetype i = 0; i < n;) {
             if (i + 2 < n && text[i] == u' ' && text[i + 1] == u'-' && text[i + 2] == u' ') {
                 text[out++] = QLatin1Char('-');
@@ -53,27 +53,27 @@ void CellValueSplitter::split(QStringView cellText, bool joinHyphens)
                 text[out++] = text[i++];
             }
         }
-        buffer_.truncate(out);
+        m_buffer.truncate(out);
     }
 
-    bounds_.clear();
+    m_bounds.clear();
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= buffer_.size(); ++i) {
-        if (i == buffer_.size() || buffer_[i] == u' ' || buffer_[i] == RecordSeparator) {
-            bounds_.emplace_back(start, i - start);
+    for (qsizetype i = 0; i <= m_buffer.size(); ++i) {
+        if (i == m_buffer.size() || m_buffer[i] == u' ' || m_buffer[i] == RecordSeparator) {
+            m_bounds.emplace_back(start, i - start);
             start = i + 1;
         }
     }
 }
 
-CellValues SplitCellValues(const QString &cellText, bool joinHyphens)
+CellValues splitCellValues(const QString &cellText, bool joinHyphens)
 {
     CellValueSplitter splitter;
     splitter.split(cellText, joinHyphens);
     CellValues result;
     result.count = splitter.count();
     for (int i = 0; i < splitter.count(); ++i)
-        (i < Field::MaxPeriods ? result.fields : result.excess).append(RecordSafeText(splitter.value(i)));
+        (i < Field::MaxPeriods ? result.fields : result.excess).append(recordSafeText(splitter.value(i)));
     while (result.fields.size() < Field::MaxPeriods)
         result.fields.append(QString());
     return result;

@@ -18,16 +18,16 @@ public:
     void split(QStringView cellText, bool joinHyphens);
 
     // At least 1: an empty cell is one empty value.
-    int count() const { return int(bounds_.size()); }
+    int count() const { return int(m_bounds.size()); }
     // Valid until the next split.
     QStringView value(int i) const
     {
-        return QStringView(buffer_).mid(bounds_[size_t(i)].first, bounds_[size_t(i)].second);
+        return QStringView(m_buffer).mid(m_bounds[size_t(i)].first, m_bounds[size_t(i)].second);
     }
 
 private:
-    QString buffer_;
-    std::vector<std::pair<qsizetype, qsizetype>> bounds_;  // start and length of each value
+    QString m_buffer;
+    std::vector<std::pair<qsizetype, qsizetype>> m_bounds;  // start and length of each value
 };
 
 struct CellValues {
@@ -36,4 +36,4 @@ struct CellValues {
     QStringList excess;   // the values beyond the fifth, which a record line cannot hold
 };
 
-CellValues SplitCellValues(const QString &cellText, bool joinHyphens);
+CellValues splitCellValues(const QString &cellText, bool joinHyphens);

@@ -1,5 +1,5 @@
-#include "file_copy.h"
-#include "file_errors.h"
+#include "import/file_copy.h"
+#include "import/file_errors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,25 +14,25 @@ void removeEntry(const QString &path)
         return;
     QFile file(path);
     if (!file.remove())
-        ThrowCannotCreate(path, file.errorString());
+        throwCannotCreate(path, file.errorString());
 }
 
 } // namespace
 
-void F_C(const QString &source, const QString &destination)
+void copyFile(const QString &source, const QString &destination)
 {
     // Read-only, and on this system opening takes no lock, so a workbook open in a spreadsheet
     // program (even for writing) can still be copied.
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        ThrowCannotOpen(source, in.errorString());
+        throwCannotOpen(source, in.errorString());
 
     removeEntry(destination);
     QFile out(destination);
     // NewOnly creates exclusively: if anything appears at the name in between, we fail rather
     // than write through it.
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        ThrowCannotCreate(destination, out.errorString());
+        throwCannotCreate(destination, out.errorString());
 
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -40,19 +40,19 @@ void F_C(const QString &source, const QString &destination)
         if (got < 0) {
             const QString reason = in.errorString();
             out.remove();
-            ThrowCannotOpen(source, reason);
+            throwCannotOpen(source, reason);
         }
         if (got == 0)
             break;
         if (out.write(chunk.constData(), got) != got) {
             const QString reason = out.errorString();
             out.remove();
-            ThrowCannotCreate(destination, reason);
+            throwCannotCreate(destination, reason);
         }
     }
     if (!out.flush()) {
         const QString reason = out.errorString();
         out.remove();
-        ThrowCannotCreate(destination, reason);
+        throwCannotCreate(destination, reason);
     }
 }

@@ -1,4 +1,4 @@
-// F_C: the working copy of a workbook, taken byte for byte while other programs may keep the
+// copyFile: the working copy of a workbook, taken byte for byte while other programs may keep the
 // workbook open, even for writing.
 #pragma once
 
@@ -9,4 +9,4 @@
 // followed. Throws CoreError "Cannot open file "%s". %s" when the source cannot be opened or read,
 // "Cannot create file "%s". %s" when the destination cannot be created or written; a half-written
 // destination is removed. Both files are closed on every path.
-void F_C(const QString &source, const QString &destination);
+void copyFile(const QString &source, const QString &destination);

@@ -5,9 +5,9 @@
 #include <QString>
 
 // "Cannot open file "%s". %s"
-[[noreturn]] void ThrowCannotOpen(const QString &path, const QString &reason);
+[[noreturn]] void throwCannotOpen(const QString &path, const QString &reason);
 // "Cannot create file "%s". %s"
-[[noreturn]] void ThrowCannotCreate(const QString &path, const QString &reason);
+[[noreturn]] void throwCannotCreate(const QString &path, const QString &reason);
 
 // The system's text for an errno value.
-QString SystemReason(int error);
+QString systemReason(int error);

@@ -1,10 +1,10 @@
-#include "load_xls.h"
-#include "cell_store.h"
-#include "cell_text.h"
-#include "cell_values.h"
-#include "workbook_reader.h"
-#include "record_fields.h"
-#include "record_text.h"
+#include "import/load_xls.h"
+#include "sheets/cell_store.h"
+#include "import/cell_text.h"
+#include "import/cell_values.h"
+#include "sheets/workbook_reader.h"
+#include "records/field_numbers.h"
+#include "import/record_text.h"
 
 #include <algorithm>
 
@@ -19,119 +19,119 @@ constexpr int FirstEmployeeRow = 5;
 class SheetLoader {
 public:
     SheetLoader(LoadResult &result, const QString &caption, int sheetIndex)
-        : result_(result), caption_(caption), sheetText_(QString::number(sheetIndex)) {}
+        : m_result(result), m_caption(caption), m_sheetText(QString::number(sheetIndex)) {}
 
-    void appendEmployee(const TSpreadSheetCells &cells, int row)
+    void appendEmployee(const SheetCells &cells, int row)
     {
-        line_.resize(0);
-        line_ += sheetText_;
-        line_ += RecordSeparator;
-        line_ += QString::number(row);
-        line_ += QStringLiteral("~x");
+        m_line.resize(0);
+        m_line += m_sheetText;
+        m_line += RecordSeparator;
+        m_line += QString::number(row);
+        m_line += QStringLiteral("~x");
         for (int column = 1; column <= 4; ++column) {
-            line_ += RecordSeparator;
-            AppendRecordSafe(line_, textAt(cells, column, row, true));
+            m_line += RecordSeparator;
+            appendRecordSafe(m_line, textAt(cells, column, row, true));
         }
 
         split(cells, DaysColumn, row, false);
-        line_ += RecordSeparator;
+        m_line += RecordSeparator;
         // One value (or none) is stored as two lines: the list shows every employee at least
         // two rows high.
-        line_ += QString::number(std::max(2, std::min(splitter_.count(), int(Field::MaxPeriods))));
+        m_line += QString::number(std::max(2, std::min(m_splitter.count(), int(Field::MaxPeriods))));
         appendFields();
         split(cells, PeriodsColumn, row, true);
         appendFields();
         split(cells, KindsColumn, row, true);
         appendFields();
-        line_ += QStringLiteral("~~");
-        result_.records.append(QString(line_.constData(), line_.size()));
+        m_line += QStringLiteral("~~");
+        m_result.records.append(QString(m_line.constData(), m_line.size()));
     }
 
 private:
     // The cell's text; a text value is looked at where the store keeps it.
-    QStringView textAt(const TSpreadSheetCells &cells, int column, int row, bool booleanEmpty)
+    QStringView textAt(const SheetCells &cells, int column, int row, bool booleanEmpty)
     {
-        const TSheetCell *cell = cells.FindCell(column - 1, row - 1);
-        if (cell == nullptr || (booleanEmpty && cell->Value.isBoolean()))
+        const SheetCell *cell = cells.findCell(column - 1, row - 1);
+        if (cell == nullptr || (booleanEmpty && cell->value.isBoolean()))
             return {};
-        if (cell->Value.isWideString()) {
-            const std::u16string &text = cell->Value.wideString();
+        if (cell->value.isWideString()) {
+            const std::u16string &text = cell->value.wideString();
             return QStringView(text.data(), qsizetype(text.size()));
         }
-        scratch_ = CellText(cell->Value);
-        return scratch_;
+        m_scratch = cellValueText(cell->value);
+        return m_scratch;
     }
 
-    void split(const TSpreadSheetCells &cells, int column, int row, bool joinHyphens)
+    void split(const SheetCells &cells, int column, int row, bool joinHyphens)
     {
-        splitter_.split(textAt(cells, column, row, false), joinHyphens);
-        if (splitter_.count() > Field::MaxPeriods)
+        m_splitter.split(textAt(cells, column, row, false), joinHyphens);
+        if (m_splitter.count() > Field::MaxPeriods)
             reportExcess(column, row);
     }
 
     void reportExcess(int column, int row)
     {
         QStringList excess;
-        for (int i = Field::MaxPeriods; i < splitter_.count(); ++i)
-            excess.append(splitter_.value(i).toString());
+        for (int i = Field::MaxPeriods; i < m_splitter.count(); ++i)
+            excess.append(m_splitter.value(i).toString());
         // One multi-argument arg(), so a "%1" in a sheet's name stays text.
-        result_.warnings.append(
+        m_result.warnings.append(
             QStringLiteral("Лист «%1», строка %2, столбец %3: значений больше пяти (%4), "
                            "загружены первые пять; не вошли: %5")
-                .arg(caption_, QString::number(row), QString::number(column),
-                     QString::number(splitter_.count()), excess.join(QLatin1Char(' '))));
+                .arg(m_caption, QString::number(row), QString::number(column),
+                     QString::number(m_splitter.count()), excess.join(QLatin1Char(' '))));
     }
 
     void appendFields()
     {
         for (int i = 0; i < Field::MaxPeriods; ++i) {
-            line_ += RecordSeparator;
-            if (i < splitter_.count())
-                AppendRecordSafe(line_, splitter_.value(i));
+            m_line += RecordSeparator;
+            if (i < m_splitter.count())
+                appendRecordSafe(m_line, m_splitter.value(i));
         }
     }
 
-    LoadResult &result_;
-    const QString &caption_;
-    QString sheetText_;
-    QString line_;
-    QString scratch_;
-    CellValueSplitter splitter_;
+    LoadResult &m_result;
+    const QString &m_caption;
+    QString m_sheetText;
+    QString m_line;
+    QString m_scratch;
+    CellValueSplitter m_splitter;
 };
 
 } // namespace
 
-LoadResult LoadSheets(const TSpreadSheets &sheets)
+LoadResult loadSheets(const CellStore &sheets)
 {
     LoadResult result;
-    for (int s = 0; s < sheets.Count(); ++s) {
-        const TSpreadSheet &sheet = sheets.Sheet(s);
-        const QString caption = QString::fromStdU16String(sheet.Caption);
+    for (int s = 0; s < sheets.count(); ++s) {
+        const Sheet &sheet = sheets.sheet(s);
+        const QString caption = QString::fromStdU16String(sheet.caption);
         if (caption == SkippedSheetName)
             continue;
         result.sheets.push_back(SheetEntry{caption, s});
 
-        const TSpreadSheetCells &cells = sheet.Cells;
-        result.records.append(QString::number(s) + QStringLiteral("~0~") + RecordSafeText(caption) +
-                              RecordSeparator + QString::number(cells.RowCount));
+        const SheetCells &cells = sheet.cells;
+        result.records.append(QString::number(s) + QStringLiteral("~0~") + recordSafeText(caption) +
+                              RecordSeparator + QString::number(cells.rowCount));
         SheetLoader loader(result, caption, s);
-        for (int row = FirstEmployeeRow; row <= cells.RowCount; ++row)
+        for (int row = FirstEmployeeRow; row <= cells.rowCount; ++row)
             loader.appendEmployee(cells, row);
     }
     return result;
 }
 
-LoadResult LoadXLS(const QString &workPath, const LoadProgress &progress)
+LoadResult loadXls(const QString &workPath, const LoadProgress &progress)
 {
     // The reader and its cell store live for this call only; leaving it, also by an exception,
     // frees them.
-    const std::unique_ptr<TSpreadSheetFile> reader =
+    const std::unique_ptr<SheetReader> reader =
         makeWorkbookReader(detectWorkbookFormat(workPath.toStdString()));
     if (progress) {
-        reader->OnLoadProgress = [&progress](TCustomSpreadSheetFile &, std::int64_t position, std::int64_t total) {
+        reader->onLoadProgress = [&progress](AbstractSheetReader &, std::int64_t position, std::int64_t total) {
             progress(position, total);
         };
     }
-    reader->LoadFromFile(workPath.toStdU16String());
-    return LoadSheets(reader->Sheets);
+    reader->loadFromFile(workPath.toStdU16String());
+    return loadSheets(reader->sheets);
 }

@@ -1,6 +1,6 @@
-#include "record_text.h"
+#include "import/record_text.h"
 
-void AppendRecordSafe(QString &line, QStringView text)
+void appendRecordSafe(QString &line, QStringView text)
 {
     qsizetype quotes = 0;
     qsizetype lastQuote = -1;
@@ -37,10 +37,10 @@ void AppendRecordSafe(QString &line, QStringView text)
     }
 }
 
-QString RecordSafeText(QStringView text)
+QString recordSafeText(QStringView text)
 {
     QString safe;
     safe.reserve(text.size());
-    AppendRecordSafe(safe, text);
+    appendRecordSafe(safe, text);
     return safe;
 }

@@ -13,7 +13,7 @@ inline constexpr char16_t SafeDoubleQuote = u'\u2033';  // ″ DOUBLE PRIME in p
 // one) become a blank; when the text holds an odd number of double quotes, the last one becomes
 // "″". Paired quotes stay as they are: a quoted stretch that opens and closes inside one field
 // splits like any text.
-QString RecordSafeText(QStringView text);
+QString recordSafeText(QStringView text);
 
 // The same, appended to line.
-void AppendRecordSafe(QString &line, QStringView text);
+void appendRecordSafe(QString &line, QStringView text);

@@ -1,12 +1,12 @@
-#include "schedule_conversion.h"
+#include "import/schedule_conversion.h"
 
-#include "cell_store.h"
-#include "custom_ms_excel.h"
-#include "workbook_reader.h"
-#include "xls_writer.h"
+#include "sheets/cell_store.h"
+#include "sheets/excel_reader_base.h"
+#include "sheets/workbook_reader.h"
+#include "sheets/xls_writer.h"
 
-#include "byte_source.h"
-#include "sheets_error.h"
+#include "sheets/byte_source.h"
+#include "sheets/sheets_error.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,11 +24,11 @@ constexpr std::uint16_t BoldWeight = 700;
 struct FontCollector {
     std::vector<bool> bold;
 
-    void take(const TCustomMSExcel &reader, const TBIFFRecordHeader &header, std::span<const std::uint8_t> data)
+    void take(const ExcelReaderBase &reader, const BiffRecordHeader &header, std::span<const std::uint8_t> data)
     {
-        if (header.RecordNumber != FontRecord && header.RecordNumber != Biff34FontRecord)
+        if (header.recordNumber != FontRecord && header.recordNumber != Biff34FontRecord)
             return;
-        if (reader.Version >= evExcel5 && data.size() >= 8)
+        if (reader.version >= ExcelVersion::Excel5 && data.size() >= 8)
             bold.push_back((data[6] | (data[7] << 8)) >= BoldWeight);
         else if (data.size() >= 4)
             bold.push_back((data[2] & 0x01) != 0);
@@ -43,7 +43,7 @@ struct FontCollector {
 
 class FormatTable {
 public:
-    FormatTable(const TCustomMSExcel &reader, const FontCollector &fonts, xls::Workbook &book)
+    FormatTable(const ExcelReaderBase &reader, const FontCollector &fonts, xls::Workbook &book)
         : m_reader(reader), m_fonts(fonts), m_book(book) {}
 
     // The workbook format of a reader XF, -1 for the plain one.
@@ -53,15 +53,15 @@ public:
         if (known != m_byXf.end())
             return known->second;
         xls::CellFormat format;
-        if (xf >= 0 && std::size_t(xf) < m_reader.XFList.size()) {
-            const TXFEntry &entry = m_reader.XFList[std::size_t(xf)];
-            format.bold = m_fonts.isBold(entry.FontIndex);
-            const std::int32_t number = entry.FormatIndex;
+        if (xf >= 0 && std::size_t(xf) < m_reader.xfList.size()) {
+            const XfEntry &entry = m_reader.xfList[std::size_t(xf)];
+            format.bold = m_fonts.isBold(entry.fontIndex);
+            const std::int32_t number = entry.formatIndex;
             // Excel's built-in formats keep their number; any other goes by its text.
             if (number > 0 && number < 50)
                 format.builtInFormat = std::uint16_t(number);
-            else if (number >= 50 && std::size_t(number) < m_reader.FormatList.size())
-                format.formatText = m_reader.FormatList[std::size_t(number)];
+            else if (number >= 50 && std::size_t(number) < m_reader.formatList.size())
+                format.formatText = m_reader.formatList[std::size_t(number)];
             if (format.formatText == u"General")
                 format.formatText.clear();
         }
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    const TCustomMSExcel &m_reader;
+    const ExcelReaderBase &m_reader;
     const FontCollector &m_fonts;
     xls::Workbook &m_book;
     std::unordered_map<std::int32_t, std::int32_t> m_byXf;
@@ -97,27 +97,27 @@ constexpr std::pair<std::string_view, std::uint8_t> ErrorCodes[] = {
 
 // The cell's value as the file held it: the reader shows a percent a hundred times larger and
 // writes line breaks as CR LF.
-std::variant<std::u16string, double, bool, xls::CellError> valueOf(const TCellValue &value, bool percent)
+std::variant<std::u16string, double, bool, xls::CellError> valueOf(const CellValue &value, bool percent)
 {
     switch (value.kind()) {
-    case TCellValue::Kind::WideString: {
+    case CellValue::Kind::WideString: {
         std::u16string text = value.wideString();
         for (std::size_t at = text.find(u"\r\n"); at != std::u16string::npos; at = text.find(u"\r\n", at))
             text.erase(at, 1), ++at;
         return text;
     }
-    case TCellValue::Kind::AnsiString: {
+    case CellValue::Kind::AnsiString: {
         const std::string &text = value.ansiString();
         for (const auto &[name, code] : ErrorCodes)
             if (text == name)
                 return xls::CellError{code};
         return std::u16string(text.begin(), text.end());
     }
-    case TCellValue::Kind::Double: return percent ? value.number() / 100 : value.number();
-    case TCellValue::Kind::Date: return value.dateDays();
-    case TCellValue::Kind::Boolean: return value.boolean();
-    case TCellValue::Kind::Integer: return double(value.integer());
-    case TCellValue::Kind::Null: break;
+    case CellValue::Kind::Double: return percent ? value.number() / 100 : value.number();
+    case CellValue::Kind::Date: return value.dateDays();
+    case CellValue::Kind::Boolean: return value.boolean();
+    case CellValue::Kind::Integer: return double(value.integer());
+    case CellValue::Kind::Null: break;
     }
     return std::u16string();
 }
@@ -178,39 +178,39 @@ void placeRows(xls::Worksheet &sheet, const biff8::SheetRows &edit)
 ConvertedWorkbook ConvertWorkbook(const QByteArray &source, const std::vector<biff8::SheetRows> &rows)
 {
     const auto bytes = makeMemorySource(std::vector<std::uint8_t>(source.begin(), source.end()));
-    const std::unique_ptr<TSpreadSheetFile> file = makeWorkbookReader(detectWorkbookFormat(*bytes));
-    auto *excel = dynamic_cast<TCustomMSExcel *>(file.get());
+    const std::unique_ptr<SheetReader> file = makeWorkbookReader(detectWorkbookFormat(*bytes));
+    auto *excel = dynamic_cast<ExcelReaderBase *>(file.get());
     if (!excel)
         throw SheetsError("The workbook's format cannot be converted");
-    TCustomMSExcel &reader = *excel;
+    ExcelReaderBase &reader = *excel;
     FontCollector fonts;
-    reader.OnRecord = [&](TCustomSpreadSheetFile &, const TBIFFRecordHeader &header, std::span<const std::uint8_t> data) {
+    reader.onRecord = [&](AbstractSheetReader &, const BiffRecordHeader &header, std::span<const std::uint8_t> data) {
         fonts.take(reader, header, data);
     };
-    reader.LoadFromSource(bytes);
+    reader.loadFromSource(bytes);
 
     xls::Workbook book;
     FormatTable formats(reader, fonts, book);
-    for (std::int32_t s = 0; s < reader.Sheets.Count(); ++s) {
-        const TSpreadSheet &from = reader.Sheets.Sheet(s);
+    for (std::int32_t s = 0; s < reader.sheets.count(); ++s) {
+        const Sheet &from = reader.sheets.sheet(s);
         xls::Worksheet &sheet = book.sheets.emplace_back();
-        sheet.name = from.Caption;
-        for (std::size_t c = 0; c < from.ColumnWidths.size() && c < xls::kMaxColumns; ++c)
-            if (from.ColumnWidths[c])
-                sheet.columnWidths.push_back({std::uint16_t(c), std::uint16_t(std::clamp(*from.ColumnWidths[c], 0, 0xFFFF))});
-        const TSpreadSheetCells &cells = from.Cells;
-        for (std::int32_t r = 0; r < cells.Count() && r < std::int32_t(xls::kMaxRows); ++r) {
-            const TSpreadSheetRow *row = cells.FindRow(r);
+        sheet.name = from.caption;
+        for (std::size_t c = 0; c < from.columnWidths.size() && c < xls::MaxColumns; ++c)
+            if (from.columnWidths[c])
+                sheet.columnWidths.push_back({std::uint16_t(c), std::uint16_t(std::clamp(*from.columnWidths[c], 0, 0xFFFF))});
+        const SheetCells &cells = from.cells;
+        for (std::int32_t r = 0; r < cells.count() && r < std::int32_t(xls::MaxRows); ++r) {
+            const SheetRow *row = cells.findRow(r);
             if (!row)
                 continue;
-            for (const TSpreadSheetRow::Entry &entry : row->Cells()) {
-                if (entry.Cell.Value.isNull() || entry.Column < 0 || entry.Column >= std::int32_t(xls::kMaxColumns))
+            for (const SheetRow::Entry &entry : row->cells()) {
+                if (entry.cell.value.isNull() || entry.column < 0 || entry.column >= std::int32_t(xls::MaxColumns))
                     continue;
                 xls::Cell cell;
                 cell.row = std::uint32_t(r);
-                cell.column = std::uint16_t(entry.Column);
-                cell.value = valueOf(entry.Cell.Value, reader.IsPercentXF(entry.Cell.FormatIndex));
-                cell.format = formats.of(entry.Cell.FormatIndex);
+                cell.column = std::uint16_t(entry.column);
+                cell.value = valueOf(entry.cell.value, reader.isPercentXf(entry.cell.formatIndex));
+                cell.format = formats.of(entry.cell.formatIndex);
                 sheet.cells.push_back(std::move(cell));
             }
         }

@@ -4,7 +4,7 @@
 // with the schedule's rows placed and changed as for a rewrite.
 #pragma once
 
-#include "workbook_rewriter.h"
+#include "sheets/workbook_rewriter.h"
 
 #include <QByteArray>
 #include <vector>

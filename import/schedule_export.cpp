@@ -1,11 +1,11 @@
-#include "schedule_export.h"
+#include "import/schedule_export.h"
 
-#include "atomic_file.h"
-#include "core_error.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "sep_rec.h"
-#include "text_conversions.h"
+#include "import/atomic_file.h"
+#include "records/core_error.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/record_fields.h"
+#include "records/text_conversions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,18 +61,18 @@ namespace {
 
 class SheetBuilder {
 public:
-    explicit SheetBuilder(xls::Worksheet &sheet) : sheet_(sheet) {}
+    explicit SheetBuilder(xls::Worksheet &sheet) : m_sheet(sheet) {}
 
     void text(std::uint32_t row, std::uint16_t column, const QString &value,
               xls::CellStyle style = xls::CellStyle::Normal)
     {
         if (!value.isEmpty())
-            sheet_.cells.push_back({row, column, value.toStdU16String(), style});
+            m_sheet.cells.push_back({row, column, value.toStdU16String(), style});
     }
     void number(std::uint32_t row, std::uint16_t column, double value,
                 xls::CellStyle style = xls::CellStyle::Normal)
     {
-        sheet_.cells.push_back({row, column, value, style});
+        m_sheet.cells.push_back({row, column, value, style});
     }
     // A number when the text is one the load gives back unchanged, else the text.
     void value(std::uint32_t row, std::uint16_t column, const QString &value)
@@ -87,12 +87,12 @@ public:
     // still needs a cell; an empty text is one.
     void keepRow(std::uint32_t row)
     {
-        if (sheet_.cells.empty() || sheet_.cells.back().row != row)
-            sheet_.cells.push_back({row, 0, std::u16string(), xls::CellStyle::Normal});
+        if (m_sheet.cells.empty() || m_sheet.cells.back().row != row)
+            m_sheet.cells.push_back({row, 0, std::u16string(), xls::CellStyle::Normal});
     }
 
 private:
-    xls::Worksheet &sheet_;
+    xls::Worksheet &m_sheet;
 };
 
 void writeHeadings(SheetBuilder &out, const QString &department, int planningYear)
@@ -106,7 +106,7 @@ void writeHeadings(SheetBuilder &out, const QString &department, int planningYea
     }
 }
 
-// The joining of JoinCellValues over any sequence of values, so a line's fields are joined
+// The joining of joinCellValues over any sequence of values, so a line's fields are joined
 // where they stand.
 template <class Value> QString joinValues(int count, Value &&valueAt)
 {
@@ -115,7 +115,7 @@ template <class Value> QString joinValues(int count, Value &&valueAt)
     bool any = false;
     for (int i = 0; i < count; ++i) {
         // Blanks at a value's ends would change the length of the runs that separate values.
-        const QString value = TrimBlanks(valueAt(i));
+        const QString value = trimBlanks(valueAt(i));
         if (value.isEmpty()) {
             ++pendingEmpty;
             continue;
@@ -131,12 +131,12 @@ template <class Value> QString joinValues(int count, Value &&valueAt)
     return joined;
 }
 
-QString joinPeriodFields(const TSepRec &rec, int (*field)(int))
+QString joinPeriodFields(const RecordFields &rec, int (*field)(int))
 {
     return joinValues(Field::MaxPeriods, [&](int i) { return rec.field(field(i + 1)); });
 }
 
-void writeEmployee(SheetBuilder &out, std::uint32_t row, const TSepRec &rec)
+void writeEmployee(SheetBuilder &out, std::uint32_t row, const RecordFields &rec)
 {
     out.value(row, 0, rec.field(Field::OrderNumber));
     out.text(row, 1, rec.field(Field::Position));
@@ -149,12 +149,12 @@ void writeEmployee(SheetBuilder &out, std::uint32_t row, const TSepRec &rec)
 
 } // namespace
 
-QString JoinCellValues(const QStringList &values)
+QString joinCellValues(const QStringList &values)
 {
     return joinValues(int(values.size()), [&](int i) { return values.at(i); });
 }
 
-xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
+xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
                                int planningYear)
 {
     xls::Workbook book;
@@ -177,16 +177,16 @@ xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<She
 
     // One pass in the list's order, each line to the worksheet its sheet index names: reordering
     // moves texts between lines, so the order is the list's, not that of the row numbers.
-    TSepRec rec;
+    RecordFields rec;
     for (const QString &line : records) {
-        SplitRec(line, RecordSeparator, rec);
-        if (IsHeaderLine(rec))
+        splitRecord(line, RecordSeparator, rec);
+        if (isHeaderLine(rec))
             continue;
         const auto target = bySheetIndex.find(rec.field(Field::SheetIndex));
         if (target == bySheetIndex.end())
             continue;
         const std::uint32_t row = HeadingRows + target->employees++;
-        if (row < xls::kMaxRows) {
+        if (row < xls::MaxRows) {
             SheetBuilder out(book.sheets[target->sheet]);
             writeEmployee(out, row, rec);
         }
@@ -194,11 +194,11 @@ xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<She
 
     for (const SheetEntry &entry : sheets) {
         const Target &target = bySheetIndex[QString::number(entry.sheetIndex)];
-        if (HeadingRows + target.employees > xls::kMaxRows)
+        if (HeadingRows + target.employees > xls::MaxRows)
             throw CoreError(QStringLiteral("The worksheet \"%1\" has %2 employees; an Excel 97-2003 "
                                            "worksheet holds at most %3")
                                 .arg(entry.caption, QString::number(target.employees),
-                                     QString::number(xls::kMaxRows - HeadingRows)));
+                                     QString::number(xls::MaxRows - HeadingRows)));
         if (target.employees > 0)
             SheetBuilder(book.sheets[target.sheet]).keepRow(HeadingRows + target.employees - 1);
     }
@@ -211,7 +211,7 @@ std::vector<std::uint8_t> scheduleFile(const QStringList &records, const std::ve
                                        int planningYear)
 {
     try {
-        return xls::writeXls(ScheduleWorkbook(records, sheets, planningYear));
+        return xls::writeXls(scheduleWorkbook(records, sheets, planningYear));
     } catch (const CoreError &) {
         throw;
     } catch (const std::exception &error) {
@@ -221,32 +221,32 @@ std::vector<std::uint8_t> scheduleFile(const QStringList &records, const std::ve
 
 } // namespace
 
-QByteArray ScheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
+QByteArray scheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
                        int planningYear)
 {
     const std::vector<std::uint8_t> bytes = scheduleFile(records, sheets, planningYear);
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 
-void CheckSaveTarget(const QString &target, const QStringList &protectedFiles)
+void checkSaveTarget(const QString &target, const QStringList &protectedFiles)
 {
     for (const QString &kept : protectedFiles)
-        if (IsSameFile(target, kept))
+        if (isSameFile(target, kept))
             throw CoreError(QStringLiteral("The schedule is not saved over \"%1\": it is the "
                                            "loaded workbook or its working copy")
                                 .arg(QDir::toNativeSeparators(target)));
 }
 
-void SaveSchedule(const QString &target, const QStringList &protectedFiles,
+void saveSchedule(const QString &target, const QStringList &protectedFiles,
                   const QStringList &records, const std::vector<SheetEntry> &sheets,
                   int planningYear)
 {
-    CheckSaveTarget(target, protectedFiles);
+    checkSaveTarget(target, protectedFiles);
     const std::vector<std::uint8_t> bytes = scheduleFile(records, sheets, planningYear);
-    WriteFileAtomically(target, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    writeFileAtomically(target, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
-QString ProposedSaveName(const QString &srcPath)
+QString proposedSaveName(const QString &srcPath)
 {
     const QFileInfo source(srcPath);
     const QString suffix = source.suffix();

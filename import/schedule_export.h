@@ -3,8 +3,8 @@
 // the same employees with the same days, periods and kinds back.
 #pragma once
 
-#include "workbook_loader.h"
-#include "xls_writer.h"
+#include "import/workbook_loader.h"
+#include "sheets/xls_writer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +17,7 @@
 // value adds eight: the load folds up to eight blanks into one), empty values at the end are
 // left out, and empty values at the start are written as "~", which the load takes as a
 // separator because blanks at the start are trimmed away.
-QString JoinCellValues(const QStringList &values);
+QString joinCellValues(const QStringList &values);
 
 // True for a whole number exactly as the load writes a number back (up to 15 digits, no sign,
 // no leading zero), with its value: writing it as a number changes nothing on the way back,
@@ -28,25 +28,25 @@ bool PlainWholeNumber(const QString &text, double &value);
 // caption, holding the employee lines whose sheet index is the entry's, in the list's order.
 // Single whole numbers (order and personnel numbers, one day count) are written as numbers,
 // everything else as text.
-xls::Workbook ScheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
+xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
                                int planningYear);
 
-// ScheduleWorkbook as the bytes of an Excel 97-2003 file. Throws CoreError with the writer's
+// scheduleWorkbook as the bytes of an Excel 97-2003 file. Throws CoreError with the writer's
 // message when the workbook cannot be written (a worksheet too long, a name Excel refuses, no
 // worksheet at all).
-QByteArray ScheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
+QByteArray scheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
                        int planningYear);
 
 // Throws CoreError when target is one of the protected files (the loaded workbook, its working
 // copy), also when reached under another name.
-void CheckSaveTarget(const QString &target, const QStringList &protectedFiles);
+void checkSaveTarget(const QString &target, const QStringList &protectedFiles);
 
-// Writes ScheduleXls to target atomically, after CheckSaveTarget; nothing is written when it
+// Writes scheduleXls to target atomically, after checkSaveTarget; nothing is written when it
 // refuses.
-void SaveSchedule(const QString &target, const QStringList &protectedFiles,
+void saveSchedule(const QString &target, const QStringList &protectedFiles,
                   const QStringList &records, const std::vector<SheetEntry> &sheets,
                   int planningYear);
 
 // The name the save dialog proposes: the loaded workbook's name with "_расчет" before its
 // extension, in the same folder.
-QString ProposedSaveName(const QString &srcPath);
+QString proposedSaveName(const QString &srcPath);

@@ -1,34 +1,34 @@
-#include "workbook_loader.h"
-#include "core_error.h"
-#include "file_copy.h"
-#include "load_xls.h"
-#include "working_copy.h"
-#include "file_errors.h"
-#include "workbook_reader.h"
+#include "import/workbook_loader.h"
+#include "records/core_error.h"
+#include "import/file_copy.h"
+#include "import/load_xls.h"
+#include "import/working_copy.h"
+#include "import/file_errors.h"
+#include "sheets/workbook_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <exception>
 
-LoadResult LoadWorkbook(const QString &srcPath, const LoadProgress &progress)
+LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
 {
-    QString workPath = WorkingCopyPath();
+    QString workPath = workingCopyPath();
     const QString xlsxWorkPath = XlsxWorkingCopyPath();
     // The previous working copy goes first, even when the chosen file then turns out unreadable.
     QFile::remove(workPath);
     QFile::remove(xlsxWorkPath);
-    F_C(srcPath, workPath);
+    copyFile(srcPath, workPath);
     // The copy's content, not the chosen name, says which kind of workbook it is.
     if (detectWorkbookFormat(QFile::encodeName(workPath).toStdString()) == WorkbookFormat::Xlsx) {
         if (!QFile::rename(workPath, xlsxWorkPath))
-            ThrowCannotCreate(xlsxWorkPath, QStringLiteral("the working copy cannot be renamed"));
+            throwCannotCreate(xlsxWorkPath, QStringLiteral("the working copy cannot be renamed"));
         workPath = xlsxWorkPath;
     }
 
     LoadResult result;
     try {
-        result = LoadXLS(workPath, progress);
+        result = loadXls(workPath, progress);
     } catch (const CoreError &) {
         throw;
     } catch (const std::exception &error) {
@@ -40,7 +40,7 @@ LoadResult LoadWorkbook(const QString &srcPath, const LoadProgress &progress)
     if (copy.open(QIODevice::ReadOnly))
         result.source.bytes = copy.readAll();
     result.source.loadedRecords = result.records;
-    result.SrcPath = QFileInfo(srcPath).absoluteFilePath();
-    result.WorkPath = workPath;
+    result.sourcePath = QFileInfo(srcPath).absoluteFilePath();
+    result.workPath = workPath;
     return result;
 }

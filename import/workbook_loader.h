@@ -20,8 +20,8 @@ struct WorkbookSource {
 };
 
 struct LoadResult {
-    QString SrcPath;
-    QString WorkPath;
+    QString sourcePath;
+    QString workPath;
     QStringList records;              // the record list
     std::vector<SheetEntry> sheets;   // the selector's entries, in order
     QStringList warnings;             // e.g. rows whose cells held more than five values
@@ -33,4 +33,4 @@ using LoadProgress = std::function<void(qint64 position, qint64 total)>;
 
 // The whole sequence beneath the open button: working copy (deleted, then copied from srcPath),
 // read, record lines. Throws CoreError with the system's message on any failure.
-LoadResult LoadWorkbook(const QString &srcPath, const LoadProgress &progress = {});
+LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress = {});

@@ -1,19 +1,16 @@
-#include "workbook_save.h"
+#include "import/workbook_save.h"
 
-#include "atomic_file.h"
-#include "byte_source.h"
-#include "cfb_directory.h"
-#include "cfb_writer.h"
-#include "compound_file.h"
-#include "core_error.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "schedule_conversion.h"
-#include "schedule_export.h"
-#include "sep_rec.h"
-#include "sheets_error.h"
-#include "workbook_rewriter.h"
-#include "xlsx_workbook_writer.h"
+#include "import/atomic_file.h"
+#include "sheets/byte_source.h"
+#include "records/core_error.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "import/schedule_conversion.h"
+#include "import/schedule_export.h"
+#include "records/record_fields.h"
+#include "sheets/sheets_error.h"
+#include "sheets/workbook_rewriter.h"
+#include "sheets/xlsx_workbook_writer.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -53,7 +50,7 @@ biff8::CellChange valueChange(std::uint16_t column, const QString &text)
     return change;
 }
 
-bool sameFields(const TSepRec &a, const TSepRec &b, int (*field)(int))
+bool sameFields(const RecordFields &a, const RecordFields &b, int (*field)(int))
 {
     for (int k = 1; k <= Field::MaxPeriods; ++k)
         if (a.field(field(k)) != b.field(field(k)))
@@ -61,17 +58,17 @@ bool sameFields(const TSepRec &a, const TSepRec &b, int (*field)(int))
     return true;
 }
 
-QString joinedFields(const TSepRec &rec, int (*field)(int))
+QString joinedFields(const RecordFields &rec, int (*field)(int))
 {
     QStringList values;
     for (int k = 1; k <= Field::MaxPeriods; ++k)
         values.append(rec.field(field(k)));
-    return JoinCellValues(values);
+    return joinCellValues(values);
 }
 
 // The cells of one employee's row that the line changed against the row as loaded; a row the
 // load did not make (no loaded line) gets every cell the line has.
-std::vector<biff8::CellChange> changedCells(const TSepRec &line, const TSepRec &loaded)
+std::vector<biff8::CellChange> changedCells(const RecordFields &line, const RecordFields &loaded)
 {
     std::vector<biff8::CellChange> changes;
     auto differs = [&](int field) { return line.field(field) != loaded.field(field); };
@@ -97,7 +94,7 @@ struct Plan {
     int employees = 0;
 };
 
-// Field n of a line as SplitRec cuts it (a separator inside double quotes is text), found
+// Field n of a line as splitRecord cuts it (a separator inside double quotes is text), found
 // without cutting the whole line.
 QStringView fieldOf(QStringView line, int n)
 {
@@ -153,8 +150,8 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
 
     Plan plan;
     QHash<int, std::size_t> sheetAt;
-    TSepRec rec, loaded;
-    const TSepRec none;
+    RecordFields rec, loaded;
+    const RecordFields none;
     for (const QString &line : records) {
         bool isNumber = false;
         const int sheet = fieldOf(line, Field::SheetIndex).toInt(&isNumber);
@@ -179,12 +176,12 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
             placement.source = (key & 0xFFFFFFFF) - 1;
             // Most lines of a recalculated schedule are the text they were loaded as.
             if (loadedRecords.at(from) != line) {
-                SplitRec(line, RecordSeparator, rec);
-                SplitRec(loadedRecords.at(from), RecordSeparator, loaded);
+                splitRecord(line, RecordSeparator, rec);
+                splitRecord(loadedRecords.at(from), RecordSeparator, loaded);
                 placement.changes = changedCells(rec, loaded);
             }
         } else {
-            SplitRec(line, RecordSeparator, rec);
+            splitRecord(line, RecordSeparator, rec);
             placement.changes = changedCells(rec, none);
         }
         rows.rows.push_back(std::move(placement));
@@ -205,62 +202,6 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
 QByteArray toByteArray(const std::vector<std::uint8_t> &bytes)
 {
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-}
-
-struct CompoundRewrite {
-    QByteArray bytes;
-    int worksheets = 0;
-};
-
-// The compound file with its workbook stream rewritten and every other stream and storage copied;
-// nothing when the workbook stream is not BIFF8 (an Excel 5/95 "Book") or cannot be rewritten.
-std::optional<CompoundRewrite> rewriteCompoundFile(const QByteArray &file, const Plan &plan)
-{
-    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(file.constData()),
-                                             std::size_t(file.size()));
-    const CompoundFile compound(std::make_shared<MemoryByteSource>(view));
-    const std::vector<CompoundElement> elements = compound.elements();
-    std::vector<std::vector<std::uint8_t>> streams(elements.size());
-    std::optional<std::size_t> workbook;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const CompoundElement &e = elements[i];
-        if (e.isStorage)
-            continue;
-        auto stream = compound.openElement(e.entryId);
-        streams[i].resize(std::size_t(stream->size()));
-        streams[i].resize(stream->read(streams[i].data(), streams[i].size()));
-        if (e.parent < 0 && cfb::foldName(e.name) == u"WORKBOOK" && !workbook)
-            workbook = i;
-    }
-    if (!workbook || !biff8::isBiff8WorkbookStream(streams[*workbook]))
-        return std::nullopt;
-
-    std::vector<std::uint8_t> rewritten;
-    try {
-        rewritten = biff8::rewriteWorkbookStream(streams[*workbook], plan.sheets);
-    } catch (const SheetsError &) {
-        return std::nullopt;
-    }
-    CompoundRewrite result;
-    std::vector<cfb::TreeEntry> entries;
-    entries.reserve(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const CompoundElement &e = elements[i];
-        cfb::TreeEntry entry;
-        entry.name = e.name;
-        entry.isStorage = e.isStorage;
-        entry.parent = e.parent;
-        entry.data = i == *workbook ? std::span<const std::uint8_t>(rewritten) : std::span<const std::uint8_t>(streams[i]);
-        entry.classId = e.classId;
-        entry.stateBits = e.stateBits;
-        entry.created = e.created;
-        entry.modified = e.modified;
-        entries.push_back(std::move(entry));
-    }
-    const CompoundElement root = compound.root();
-    result.bytes = toByteArray(cfb::writeCompoundFile(cfb::RootEntry{root.classId, root.modified}, entries));
-    result.worksheets = int(biff8::sheetCount(rewritten));
-    return result;
 }
 
 // The plan in the .xlsx writer's terms: the same rows and changes.
@@ -328,8 +269,10 @@ SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
             return saved;
         }
         if (!source.bytes.isEmpty() && isCompoundFile(source.bytes)) {
-            if (std::optional<CompoundRewrite> rewrite = rewriteCompoundFile(source.bytes, plan)) {
-                saved.bytes = std::move(rewrite->bytes);
+            const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
+                                                     std::size_t(source.bytes.size()));
+            if (std::optional<biff8::CompoundRewrite> rewrite = biff8::rewriteCompoundFile(file, plan.sheets)) {
+                saved.bytes = toByteArray(rewrite->bytes);
                 saved.report.worksheets = rewrite->worksheets;
                 return saved;
             }
@@ -347,7 +290,7 @@ SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
         throw CoreError(QString::fromUtf8(error.what()));
     }
     // Nothing was loaded from a file: the schedule in a workbook of its own.
-    saved.bytes = ScheduleXls(records, sheets, planningYear);
+    saved.bytes = scheduleXls(records, sheets, planningYear);
     saved.report.worksheets = int(sheets.size());
     return saved;
 }
@@ -356,9 +299,9 @@ SaveReport SaveWorkbook(const QString &target, const QStringList &protectedFiles
                         const WorkbookSource &source, const QStringList &records,
                         const std::vector<SheetEntry> &sheets, int planningYear)
 {
-    CheckSaveTarget(target, protectedFiles);
+    checkSaveTarget(target, protectedFiles);
     SavedWorkbook saved = ScheduleIntoWorkbook(source, records, sheets, planningYear);
-    WriteFileAtomically(target, saved.bytes);
+    writeFileAtomically(target, saved.bytes);
     saved.report.target = target;
     return saved.report;
 }

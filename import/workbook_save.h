@@ -6,7 +6,7 @@
 // Excel 97-2003.
 #pragma once
 
-#include "workbook_loader.h"
+#include "import/workbook_loader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,12 +34,12 @@ struct SavedWorkbook {
 bool IsXlsxWorkbook(const WorkbookSource &source);
 
 // The saved workbook's bytes. Without source bytes (nothing loaded from a file) the schedule is
-// laid out in a workbook of its own (ScheduleWorkbook). Throws CoreError with the writer's
+// laid out in a workbook of its own (scheduleWorkbook). Throws CoreError with the writer's
 // message when the result cannot be written.
 SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
                                    const std::vector<SheetEntry> &sheets, int planningYear);
 
-// ScheduleIntoWorkbook written to target atomically, after CheckSaveTarget's refusals.
+// ScheduleIntoWorkbook written to target atomically, after checkSaveTarget's refusals.
 SaveReport SaveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const QStringList &records,
                         const std::vector<SheetEntry> &sheets, int planningYear);

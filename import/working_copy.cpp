@@ -1,5 +1,5 @@
-#include "working_copy.h"
-#include "file_errors.h"
+#include "import/working_copy.h"
+#include "import/file_errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +26,12 @@ bool isPrivateDirectory(const QByteArray &path)
 
 } // namespace
 
-QString WorkingCopyDir()
+QString workingCopyDir()
 {
     const QString base = QDir::tempPath() + QStringLiteral("/otpusk-%1").arg(::geteuid());
     const QByteArray encoded = QFile::encodeName(base);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
-        ThrowCannotCreate(base, SystemReason(errno));
+        throwCannotCreate(base, systemReason(errno));
     if (isPrivateDirectory(encoded))
         return base;
 
@@ -43,12 +43,12 @@ QString WorkingCopyDir()
         return QFile::decodeName(fallback);
     QByteArray pattern = encoded + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
-        ThrowCannotCreate(base, SystemReason(errno));
+        throwCannotCreate(base, systemReason(errno));
     fallbackBase = encoded;
     fallback = pattern;
     return QFile::decodeName(pattern);
 }
 
-QString WorkingCopyPath() { return WorkingCopyDir() + QStringLiteral("/Temp_Excel.xls"); }
+QString workingCopyPath() { return workingCopyDir() + QStringLiteral("/Temp_Excel.xls"); }
 
-QString XlsxWorkingCopyPath() { return WorkingCopyDir() + QStringLiteral("/Temp_Excel.xlsx"); }
+QString XlsxWorkingCopyPath() { return workingCopyDir() + QStringLiteral("/Temp_Excel.xlsx"); }

@@ -8,10 +8,10 @@
 // The private directory, created with owner-only rights when missing. An entry of that name that
 // is a link, not a directory, or not owned by this user is never used; a fresh private directory
 // is made beside it instead. Throws CoreError ("Cannot create file ...") when none can be made.
-QString WorkingCopyDir();
+QString workingCopyDir();
 
-// WorkingCopyDir() + "/Temp_Excel.xls".
-QString WorkingCopyPath();
-// WorkingCopyDir() + "/Temp_Excel.xlsx": the working copy of an Excel 2007 workbook keeps the
+// workingCopyDir() + "/Temp_Excel.xls".
+QString workingCopyPath();
+// workingCopyDir() + "/Temp_Excel.xlsx": the working copy of an Excel 2007 workbook keeps the
 // extension of what it holds, so any program that opens it takes it for what it is.
 QString XlsxWorkingCopyPath();

@@ -1,6 +1,6 @@
-#include "line_fields.h"
+#include "records/line_fields.h"
 
-#include "text_conversions.h"
+#include "records/text_conversions.h"
 
 #include <algorithm>
 
@@ -36,9 +36,9 @@ int ShownLineCount(QStringView lineCountField)
     // The list asks for every row's height at once: a one-digit count is read without a copy.
     if (lineCountField.size() == 1 && lineCountField.at(0).isDigit() && lineCountField.at(0).unicode() < 128)
         return std::max(lineCountField.at(0).unicode() - u'0', 2);
-    const QString text = TrimBlanks(lineCountField.toString());
+    const QString text = trimBlanks(lineCountField.toString());
     int d = 2;
-    if (!text.isEmpty() && !TryStrToInt(text, d))
+    if (!text.isEmpty() && !tryParseInteger(text, d))
         d = 2;
     return std::max(d, 2);
 }

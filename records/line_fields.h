@@ -1,9 +1,9 @@
-// A record line cut into its fields the way SplitRec cuts it, but as views into the line instead
+// A record line cut into its fields the way splitRecord cuts it, but as views into the line instead
 // of copies: for the loops that visit every line of a large record list (recalculation, the list's
 // row heights, the worksheet selection), where a copy of every field would cost more than the work.
 #pragma once
 
-#include "record_fields.h"
+#include "records/field_numbers.h"
 
 #include <QString>
 #include <QStringView>
@@ -21,7 +21,7 @@ public:
     // that field: the later fields read empty and count() is at most upTo.
     void split(QStringView line, int upTo = Kept);
 
-    // How many fields the line has (SplitRec's element 0), when it was cut whole.
+    // How many fields the line has (splitRecord's element 0), when it was cut whole.
     int count() const { return m_count; }
     // Field n (1..Kept), or an empty view when the line has fewer fields.
     QStringView field(int n) const { return n >= 1 && n <= m_count && n <= Kept ? m_fields[size_t(n)] : QStringView(); }

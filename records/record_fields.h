@@ -1,33 +1,19 @@
-// Field numbers of the record lines: one header line per worksheet, one employee line per employee,
-// fields separated by "~" and numbered from 1 as SplitRec leaves them in TSepRec::Items.
+// RecordFields and splitRecord: a record line cut into its fields. Element 0 holds the count as text,
+// elements 1..count the pieces; double-quoted stretches keep their separators.
 #pragma once
 
-namespace Field {
+#include <QString>
+#include <QStringList>
 
-// Header line (exactly four fields).
-constexpr int SheetIndex = 1;
-constexpr int HeaderMarker = 2;   // "0" marks a header line
-constexpr int SheetName = 3;
-constexpr int SheetRowCount = 4;
+struct RecordFields {
+    QStringList items{QStringLiteral("1"), QString()};
+    int count = 1;
 
-// Employee line (fields 1 to 24).
-constexpr int RowNumber = 2;      // worksheet row, from 5
-constexpr int Mark = 3;           // "x" as loaded, "W" after recalculate-all met a period before the year
-constexpr int OrderNumber = 4;
-constexpr int Position = 5;
-constexpr int FullName = 6;
-constexpr int PersonnelNumber = 7;
-constexpr int LineCount = 8;
-constexpr int Spare = 24;
+    // Field n, or an empty text when the line has fewer fields: every writer of the program
+    // reads up to field 24, and a short line (a header line, a hand-made one) must not crash it.
+    QString field(int n) const { return n >= 0 && n < items.size() ? items.at(n) : QString(); }
+    void setField(int n, const QString &text);
+};
 
-constexpr int MaxPeriods = 5;
-constexpr int LastField = 24;
-
-// Period k (1 to 5) is the triple days k, period k, kind k.
-constexpr int days(int k) { return 8 + k; }
-constexpr int period(int k) { return 13 + k; }
-constexpr int kind(int k) { return 18 + k; }
-
-} // namespace Field
-
-inline constexpr char16_t RecordSeparator = u'~';
+void splitRecord(const QString &line, QChar separator, RecordFields &result);
+RecordFields splitRecord(const QString &line, QChar separator = QChar(u'~'));

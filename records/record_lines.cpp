@@ -1,9 +1,9 @@
-#include "record_lines.h"
-#include "record_fields.h"
+#include "records/record_lines.h"
+#include "records/field_numbers.h"
 
 namespace {
 
-QString joinFieldsEachFollowed(const TSepRec &rec, int last)
+QString joinFieldsEachFollowed(const RecordFields &rec, int last)
 {
     QString line;
     line.reserve(256);
@@ -17,10 +17,10 @@ QString joinFieldsEachFollowed(const TSepRec &rec, int last)
 } // namespace
 
 // The loaded form is the 23-field form with one more separator: fields 24 and 25 split back empty.
-QString JoinLoaded(const TSepRec &rec) { return joinFieldsEachFollowed(rec, 23) + RecordSeparator; }
+QString joinLoaded(const RecordFields &rec) { return joinFieldsEachFollowed(rec, 23) + RecordSeparator; }
 
-QString Join24(const TSepRec &rec) { return joinFieldsEachFollowed(rec, Field::LastField); }
+QString joinFields24(const RecordFields &rec) { return joinFieldsEachFollowed(rec, Field::LastField); }
 
-QString Join23(const TSepRec &rec) { return joinFieldsEachFollowed(rec, 23); }
+QString joinFields23(const RecordFields &rec) { return joinFieldsEachFollowed(rec, 23); }
 
-bool IsHeaderLine(const TSepRec &rec) { return rec.field(Field::HeaderMarker) == QStringLiteral("0"); }
+bool isHeaderLine(const RecordFields &rec) { return rec.field(Field::HeaderMarker) == QStringLiteral("0"); }

@@ -2,13 +2,13 @@
 // rules: each writer uses one of these forms, and the comparisons of the card depend on which.
 #pragma once
 
-#include "sep_rec.h"
+#include "records/record_fields.h"
 
 // Fields 1..23 joined by "~", then "~~" (what loading writes).
-QString JoinLoaded(const TSepRec &rec);
+QString joinLoaded(const RecordFields &rec);
 // Each of fields 1..24 followed by "~" (reordering, the computation, recalculate-all).
-QString Join24(const TSepRec &rec);
+QString joinFields24(const RecordFields &rec);
 // Each of fields 1..23 followed by "~" (the card's own edits).
-QString Join23(const TSepRec &rec);
+QString joinFields23(const RecordFields &rec);
 
-bool IsHeaderLine(const TSepRec &rec);
+bool isHeaderLine(const RecordFields &rec);

@@ -1,12 +1,12 @@
-#include "text_conversions.h"
-#include "core_error.h"
+#include "records/text_conversions.h"
+#include "records/core_error.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-bool isBlank(QChar c) { return c.unicode() <= 32; }
+bool isBlankChar(QChar c) { return c.unicode() <= 32; }
 
 int digitValue(QChar c)
 {
@@ -22,7 +22,7 @@ int digitValue(QChar c)
 
 } // namespace
 
-bool TryStrToInt(const QString &text, int &value)
+bool tryParseInteger(const QString &text, int &value)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -60,16 +60,16 @@ bool TryStrToInt(const QString &text, int &value)
     return true;
 }
 
-int StrToInt(const QString &text)
+int parseInteger(const QString &text)
 {
     int value = 0;
-    if (!TryStrToInt(text, value))
+    if (!tryParseInteger(text, value))
         throw CoreError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
 }
 
 // Read by hand: this runs for every period of every line during a recalculation.
-bool TryStrToDate(const QString &text, QDate &value)
+bool tryParseDate(const QString &text, QDate &value)
 {
     qsizetype i = 0;
     qsizetype end = text.size();
@@ -108,15 +108,15 @@ bool TryStrToDate(const QString &text, QDate &value)
     return true;
 }
 
-QDate StrToDate(const QString &text)
+QDate parseDate(const QString &text)
 {
     QDate date;
-    if (!TryStrToDate(text, date))
+    if (!tryParseDate(text, date))
         throw CoreError(QStringLiteral("'%1' is not a valid date").arg(text));
     return date;
 }
 
-QString DateToStr(const QDate &date)
+QString formatDate(const QDate &date)
 {
     if (!date.isValid())
         return QString();
@@ -136,18 +136,18 @@ QString DateToStr(const QDate &date)
     return QString(reinterpret_cast<const QChar *>(text), 10);
 }
 
-QString TrimBlanks(const QString &text)
+QString trimBlanks(const QString &text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
+    while (begin < end && isBlankChar(text.at(begin)))
         ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
+    while (end > begin && isBlankChar(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
 }
 
-bool IsBlank(const QString &text)
+bool isBlank(const QString &text)
 {
-    return std::all_of(text.begin(), text.end(), isBlank);
+    return std::all_of(text.begin(), text.end(), isBlankChar);
 }

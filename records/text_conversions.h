@@ -7,17 +7,17 @@
 
 // Decimal integer as the program has always read it: leading spaces and a sign allowed,
 // "$" or "0x" for hexadecimal, nothing after the digits. Throws "'%s' is not a valid integer value".
-int StrToInt(const QString &text);
-bool TryStrToInt(const QString &text, int &value);
+int parseInteger(const QString &text);
+bool tryParseInteger(const QString &text, int &value);
 
 // "dd.mm.yyyy" (one- or two-digit day and month; a two-digit year is taken in the current century;
 // blanks around it are allowed). Throws "'%s' is not a valid date".
-QDate StrToDate(const QString &text);
-bool TryStrToDate(const QString &text, QDate &value);
+QDate parseDate(const QString &text);
+bool tryParseDate(const QString &text, QDate &value);
 
-QString DateToStr(const QDate &date);
+QString formatDate(const QDate &date);
 
 // Removes every character with a code from 0 to 32 at both ends.
-QString TrimBlanks(const QString &text);
-// TrimBlanks(text).isEmpty() without making the trimmed copy.
-bool IsBlank(const QString &text);
+QString trimBlanks(const QString &text);
+// trimBlanks(text).isEmpty() without making the trimmed copy.
+bool isBlank(const QString &text);

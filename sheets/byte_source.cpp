@@ -1,6 +1,6 @@
-#include "byte_source.h"
+#include "sheets/byte_source.h"
 
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,17 +16,17 @@ void ByteSource::checkRange(std::uint64_t offset, std::size_t count) const
 }
 
 MemoryByteSource::MemoryByteSource(std::vector<std::uint8_t> owned)
-    : owned_(std::move(owned)), view_(owned_)
+    : m_owned(std::move(owned)), m_view(m_owned)
 {
 }
 
-MemoryByteSource::MemoryByteSource(std::span<const std::uint8_t> view) : view_(view) {}
+MemoryByteSource::MemoryByteSource(std::span<const std::uint8_t> view) : m_view(view) {}
 
 void MemoryByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
 {
     checkRange(offset, out.size());
     if (!out.empty())
-        std::memcpy(out.data(), view_.data() + offset, out.size());
+        std::memcpy(out.data(), m_view.data() + offset, out.size());
 }
 
 namespace {
@@ -38,26 +38,26 @@ std::string openFailure(const std::string &path, int err)
 
 FileByteSource::FileByteSource(const std::string &utf8Path)
 {
-    fd_ = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
+    m_fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0)
         throw SheetsError(openFailure(utf8Path, errno));
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) {
+    if (::fstat(m_fd, &st) != 0) {
         const int err = errno;
-        ::close(fd_);
+        ::close(m_fd);
         throw SheetsError(openFailure(utf8Path, err));
     }
     if (S_ISDIR(st.st_mode)) {
-        ::close(fd_);
+        ::close(m_fd);
         throw SheetsError(openFailure(utf8Path, EISDIR));
     }
-    size_ = static_cast<std::uint64_t>(st.st_size);
+    m_size = static_cast<std::uint64_t>(st.st_size);
 }
 
 FileByteSource::~FileByteSource()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 void FileByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const
@@ -67,7 +67,7 @@ void FileByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) c
         return;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done,
+        const ssize_t got = ::pread(m_fd, out.data() + done, out.size() - done,
                                     static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR)
             continue;

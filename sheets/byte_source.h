@@ -25,12 +25,12 @@ public:
     // Views a block the caller keeps alive for the source's lifetime.
     explicit MemoryByteSource(std::span<const std::uint8_t> view);
 
-    std::uint64_t size() const override { return view_.size(); }
+    std::uint64_t size() const override { return m_view.size(); }
     void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
 
 private:
-    std::vector<std::uint8_t> owned_;
-    std::span<const std::uint8_t> view_;
+    std::vector<std::uint8_t> m_owned;
+    std::span<const std::uint8_t> m_view;
 };
 
 // Opens a file read-only without locking others out and reads it with pread.
@@ -45,12 +45,12 @@ public:
     FileByteSource(const FileByteSource &) = delete;
     FileByteSource &operator=(const FileByteSource &) = delete;
 
-    std::uint64_t size() const override { return size_; }
+    std::uint64_t size() const override { return m_size; }
     void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
 
 private:
-    int fd_ = -1;
-    std::uint64_t size_ = 0;
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
 };
 
 std::shared_ptr<ByteSource> openFileSource(const std::string &utf8Path);

@@ -1,14 +1,14 @@
 // Printing a cell store line by line.
-#include "cell_dump.h"
+#include "sheets/cell_dump.h"
 
-#include "code_pages.h"
+#include "sheets/code_pages.h"
 
 #include <charconv>
 #include <cmath>
 
-std::string EscapeCellText(const std::u16string &text)
+std::string escapeCellText(const std::u16string &text)
 {
-    const std::string utf8 = Utf16ToUtf8(text);
+    const std::string utf8 = utf16ToUtf8(text);
     std::string out;
     out.reserve(utf8.size());
     for (char c : utf8) {
@@ -23,49 +23,49 @@ std::string EscapeCellText(const std::u16string &text)
     return out;
 }
 
-std::string FormatDouble(double value)
+std::string formatDouble(double value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
-std::string FormatCellValue(const TCellValue &value)
+std::string formatCellValue(const CellValue &value)
 {
     switch (value.kind()) {
-    case TCellValue::Kind::Null: return {};
-    case TCellValue::Kind::WideString: return EscapeCellText(value.wideString());
-    case TCellValue::Kind::AnsiString: {
+    case CellValue::Kind::Null: return {};
+    case CellValue::Kind::WideString: return escapeCellText(value.wideString());
+    case CellValue::Kind::AnsiString: {
         const std::string &bytes = value.ansiString();
-        return EscapeCellText(DecodeCodePage(
-            std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()), kDefaultCodePage));
+        return escapeCellText(decodeCodePage(
+            std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()), DefaultCodePage));
     }
-    case TCellValue::Kind::Double: return FormatDouble(value.number());
-    case TCellValue::Kind::Date: return FormatDouble(value.dateDays());
-    case TCellValue::Kind::Boolean: return value.boolean() ? "true" : "false";
-    case TCellValue::Kind::Integer: return std::to_string(value.integer());
+    case CellValue::Kind::Double: return formatDouble(value.number());
+    case CellValue::Kind::Date: return formatDouble(value.dateDays());
+    case CellValue::Kind::Boolean: return value.boolean() ? "true" : "false";
+    case CellValue::Kind::Integer: return std::to_string(value.integer());
     }
     return {};
 }
 
-void DumpCells(const TSpreadSheets &sheets, std::ostream &out)
+void dumpCells(const CellStore &sheets, std::ostream &out)
 {
     std::string line;
-    for (std::int32_t i = 0; i < sheets.Count(); ++i) {
-        const TSpreadSheet &sheet = sheets.Sheet(i);
-        const TSpreadSheetCells &cells = sheet.Cells;
-        out << "sheet\t" << i << '\t' << EscapeCellText(sheet.Caption) << '\t' << cells.RowCount
-            << '\t' << cells.ColCount << '\n';
-        for (std::int32_t r = 0; r < cells.Count(); ++r) {
-            for (const auto &entry : cells.Row(r).Cells()) {
+    for (std::int32_t i = 0; i < sheets.count(); ++i) {
+        const Sheet &sheet = sheets.sheet(i);
+        const SheetCells &cells = sheet.cells;
+        out << "sheet\t" << i << '\t' << escapeCellText(sheet.caption) << '\t' << cells.rowCount
+            << '\t' << cells.colCount << '\n';
+        for (std::int32_t r = 0; r < cells.count(); ++r) {
+            for (const auto &entry : cells.row(r).cells()) {
                 line = "cell\t";
                 line += std::to_string(r);
                 line += '\t';
-                line += std::to_string(entry.Column);
+                line += std::to_string(entry.column);
                 line += '\t';
-                line += CellTypeName(entry.Cell.CellType);
+                line += cellTypeName(entry.cell.type);
                 line += '\t';
-                line += FormatCellValue(entry.Cell.Value);
+                line += formatCellValue(entry.cell.value);
                 line += '\n';
                 out << line;
             }

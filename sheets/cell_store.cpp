@@ -1,256 +1,256 @@
-// The cell store's lists and the counting rules of SetCell.
-#include "cell_store.h"
+// The cell store's lists and the counting rules of setCell.
+#include "sheets/cell_store.h"
 
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 #include <algorithm>
 
-void ThrowListIndexError(std::int64_t index)
+void throwListIndexError(std::int64_t index)
 {
     throw SheetsError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-const char *CellTypeName(TSheetCellType type)
+const char *cellTypeName(CellType type)
 {
     static const char *const names[] = {"ictUnknown", "ictEmpty",   "ictString", "ictInteger",
                                         "ictDecimal", "ictDateTime", "ictBoolean", "ictMemo",
                                         "ictDate",    "ictTime"};
-    return type <= ictTime ? names[type] : "ictUnknown";
+    return type <= CellType::Time ? names[static_cast<int>(type)] : "ictUnknown";
 }
 
-void TSpreadSheetRow::sort() const
+void SheetRow::sort() const
 {
-    if (sorted_)
+    if (m_sorted)
         return;
     // Stable, so among entries of one column the latest stays last and wins.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry &a, const Entry &b) { return a.Column < b.Column; });
-    auto out = entries_.begin();
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.column < b.column; });
+    auto out = m_entries.begin();
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         auto next = it + 1;
-        if (next != entries_.end() && next->Column == it->Column)
+        if (next != m_entries.end() && next->column == it->column)
             continue;
         if (out != it)
             *out = std::move(*it);
         ++out;
     }
-    entries_.erase(out, entries_.end());
-    sorted_ = true;
+    m_entries.erase(out, m_entries.end());
+    m_sorted = true;
 }
 
-void TSpreadSheetRow::Set(std::int32_t column, const TCellValue &value, TAlignment alignment,
-                          TSheetCellType type, std::int32_t formatIndex)
+void SheetRow::set(std::int32_t column, const CellValue &value, CellAlignment alignment,
+                          CellType type, std::int32_t formatIndex)
 {
-    if (entries_.empty() || (sorted_ && entries_.back().Column < column)) {
-        entries_.emplace_back(column, value, alignment, type, formatIndex);
+    if (m_entries.empty() || (m_sorted && m_entries.back().column < column)) {
+        m_entries.emplace_back(column, value, alignment, type, formatIndex);
         return;
     }
-    TSheetCell &cell = Put(column);
-    cell.Value = value;
-    cell.Alignment = alignment;
-    cell.CellType = type;
-    cell.FormatIndex = formatIndex;
+    SheetCell &cell = put(column);
+    cell.value = value;
+    cell.alignment = alignment;
+    cell.type = type;
+    cell.formatIndex = formatIndex;
 }
 
-const std::vector<TSpreadSheetRow::Entry> &TSpreadSheetRow::Cells() const
+const std::vector<SheetRow::Entry> &SheetRow::cells() const
 {
     sort();
-    return entries_;
+    return m_entries;
 }
 
-const TSheetCell *TSpreadSheetRow::Cell(std::int32_t column) const
+const SheetCell *SheetRow::cell(std::int32_t column) const
 {
     sort();
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), column,
-                               [](const Entry &e, std::int32_t c) { return e.Column < c; });
-    return it != entries_.end() && it->Column == column ? &it->Cell : nullptr;
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), column,
+                               [](const Entry &e, std::int32_t c) { return e.column < c; });
+    return it != m_entries.end() && it->column == column ? &it->cell : nullptr;
 }
 
-TSheetCell &TSpreadSheetRow::Put(std::int32_t column)
+SheetCell &SheetRow::put(std::int32_t column)
 {
-    if (sorted_ && !entries_.empty()) {
-        Entry &last = entries_.back();
-        if (last.Column == column)
-            return last.Cell;
-        if (last.Column > column) {
-            auto it = std::lower_bound(entries_.begin(), entries_.end(), column,
-                                       [](const Entry &e, std::int32_t c) { return e.Column < c; });
-            if (it->Column == column)
-                return it->Cell;
+    if (m_sorted && !m_entries.empty()) {
+        Entry &last = m_entries.back();
+        if (last.column == column)
+            return last.cell;
+        if (last.column > column) {
+            auto it = std::lower_bound(m_entries.begin(), m_entries.end(), column,
+                                       [](const Entry &e, std::int32_t c) { return e.column < c; });
+            if (it->column == column)
+                return it->cell;
             // Inserting in the middle would make a row filled backwards quadratic.
-            sorted_ = false;
+            m_sorted = false;
         }
     }
-    entries_.emplace_back(column);
-    return entries_.back().Cell;
+    m_entries.emplace_back(column);
+    return m_entries.back().cell;
 }
 
-void TSpreadSheetRow::Absorb(TSpreadSheetRow &&later)
+void SheetRow::absorb(SheetRow &&later)
 {
-    for (Entry &entry : later.entries_)
-        entries_.push_back(std::move(entry));
-    sorted_ = false;
+    for (Entry &entry : later.m_entries)
+        m_entries.push_back(std::move(entry));
+    m_sorted = false;
 }
 
-void TSpreadSheetCells::sort() const
+void SheetCells::sort() const
 {
-    if (sorted_)
+    if (m_sorted)
         return;
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [](const Slot &a, const Slot &b) { return a.Position < b.Position; });
-    auto out = rows_.begin();
-    for (auto it = rows_.begin(); it != rows_.end(); ++it) {
-        if (it != rows_.begin() && (out - 1)->Position == it->Position) {
-            (out - 1)->Row.Absorb(std::move(it->Row));
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const Slot &a, const Slot &b) { return a.position < b.position; });
+    auto out = m_rows.begin();
+    for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
+        if (it != m_rows.begin() && (out - 1)->position == it->position) {
+            (out - 1)->row.absorb(std::move(it->row));
             continue;
         }
         if (out != it)
             *out = std::move(*it);
         ++out;
     }
-    rows_.erase(out, rows_.end());
-    sorted_ = true;
+    m_rows.erase(out, m_rows.end());
+    m_sorted = true;
 }
 
-const TSpreadSheetRow *TSpreadSheetCells::FindRow(std::int32_t index) const
+const SheetRow *SheetCells::findRow(std::int32_t index) const
 {
     if (index < 0)
-        ThrowListIndexError(index);
+        throwListIndexError(index);
     sort();
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), index,
-                               [](const Slot &slot, std::int32_t i) { return slot.Position < i; });
-    return it != rows_.end() && it->Position == index ? &it->Row : nullptr;
+    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), index,
+                               [](const Slot &slot, std::int32_t i) { return slot.position < i; });
+    return it != m_rows.end() && it->position == index ? &it->row : nullptr;
 }
 
-const TSpreadSheetRow &TSpreadSheetCells::Row(std::int32_t index) const
+const SheetRow &SheetCells::row(std::int32_t index) const
 {
-    if (index < 0 || index >= Count())
-        ThrowListIndexError(index);
-    static const TSpreadSheetRow empty(-1);
-    const TSpreadSheetRow *row = FindRow(index);
+    if (index < 0 || index >= count())
+        throwListIndexError(index);
+    static const SheetRow empty(-1);
+    const SheetRow *row = findRow(index);
     return row ? *row : empty;
 }
 
-void TSpreadSheetCells::EnsureRow(std::int32_t row)
+void SheetCells::ensureRow(std::int32_t row)
 {
     if (row < 0)
-        ThrowListIndexError(row);
-    count_ = std::max(count_, row + 1);
+        throwListIndexError(row);
+    m_count = std::max(m_count, row + 1);
 }
 
-TSpreadSheetRow &TSpreadSheetCells::rowForWriting(std::int32_t row)
+SheetRow &SheetCells::rowForWriting(std::int32_t row)
 {
-    if (!rows_.empty()) {
-        Slot &last = rows_.back();
-        if (last.Position == row)
-            return last.Row;
-        if (sorted_ && last.Position > row) {
-            auto it = std::lower_bound(rows_.begin(), rows_.end(), row,
-                                       [](const Slot &slot, std::int32_t i) { return slot.Position < i; });
-            if (it->Position == row)
-                return it->Row;
+    if (!m_rows.empty()) {
+        Slot &last = m_rows.back();
+        if (last.position == row)
+            return last.row;
+        if (m_sorted && last.position > row) {
+            auto it = std::lower_bound(m_rows.begin(), m_rows.end(), row,
+                                       [](const Slot &slot, std::int32_t i) { return slot.position < i; });
+            if (it->position == row)
+                return it->row;
             // Inserting in the middle would make rows that come backwards quadratic.
-            sorted_ = false;
+            m_sorted = false;
         }
     }
-    const std::size_t cellsAbove = rows_.empty() ? 0 : rows_.back().Row.Size();
-    rows_.push_back(Slot{row, TSpreadSheetRow(row)});
+    const std::size_t cellsAbove = m_rows.empty() ? 0 : m_rows.back().row.size();
+    m_rows.push_back(Slot{row, SheetRow(row)});
     // Rows of a sheet are mostly alike: sizing a new row like the one before it
     // saves the doubling growth (and its slack) on every row.
-    rows_.back().Row.Reserve(cellsAbove);
-    return rows_.back().Row;
+    m_rows.back().row.reserve(cellsAbove);
+    return m_rows.back().row;
 }
 
-void TSpreadSheetCells::SetCell(std::int32_t col, std::int32_t row, const TCellValue &value,
-                                TAlignment alignment, std::int32_t formatIndex,
-                                TSheetCellType cellType)
+void SheetCells::setCell(std::int32_t col, std::int32_t row, const CellValue &value,
+                                CellAlignment alignment, std::int32_t formatIndex,
+                                CellType cellType)
 {
     if (value.isNull())
         return;
     if (col < 0)
-        ThrowListIndexError(col);
-    EnsureRow(row);
-    rowForWriting(row).Set(col, value, alignment, cellType, formatIndex);
-    if (AutoCount) {
-        ColCount = std::max(ColCount, col + 1);
-        RowCount = std::max(RowCount, row + 1);
+        throwListIndexError(col);
+    ensureRow(row);
+    rowForWriting(row).set(col, value, alignment, cellType, formatIndex);
+    if (autoCount) {
+        colCount = std::max(colCount, col + 1);
+        rowCount = std::max(rowCount, row + 1);
     }
 }
 
-const TSheetCell *TSpreadSheetCells::FindCell(std::int32_t col, std::int32_t row) const
+const SheetCell *SheetCells::findCell(std::int32_t col, std::int32_t row) const
 {
     if (row < 0)
-        ThrowListIndexError(row);
-    if (row >= Count() || col < 0)
+        throwListIndexError(row);
+    if (row >= count() || col < 0)
         return nullptr;
-    const TSpreadSheetRow *found = FindRow(row);
-    return found ? found->Cell(col) : nullptr;
+    const SheetRow *found = findRow(row);
+    return found ? found->cell(col) : nullptr;
 }
 
-TCellValue TSpreadSheetCells::GetCell(std::int32_t col, std::int32_t row) const
+CellValue SheetCells::getCell(std::int32_t col, std::int32_t row) const
 {
-    const TSheetCell *cell = FindCell(col, row);
-    return cell ? cell->Value : TCellValue();
+    const SheetCell *cell = findCell(col, row);
+    return cell ? cell->value : CellValue();
 }
 
-void TSpreadSheetCells::DeleteRow(std::int32_t index)
+void SheetCells::deleteRow(std::int32_t index)
 {
-    if (index < 0 || index >= Count())
-        ThrowListIndexError(index);
+    if (index < 0 || index >= count())
+        throwListIndexError(index);
     sort();
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), index,
-                               [](const Slot &slot, std::int32_t i) { return slot.Position < i; });
-    if (it != rows_.end() && it->Position == index)
-        it = rows_.erase(it);
-    for (; it != rows_.end(); ++it)
-        --it->Position;
-    --count_;
+    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), index,
+                               [](const Slot &slot, std::int32_t i) { return slot.position < i; });
+    if (it != m_rows.end() && it->position == index)
+        it = m_rows.erase(it);
+    for (; it != m_rows.end(); ++it)
+        --it->position;
+    --m_count;
 }
 
-void TSpreadSheetCells::Clear()
+void SheetCells::clear()
 {
-    while (!rows_.empty())
-        rows_.pop_back();
-    sorted_ = true;
-    count_ = 0;
-    DimColCount = DimRowCount = ColCount = RowCount = 0;
+    while (!m_rows.empty())
+        m_rows.pop_back();
+    m_sorted = true;
+    m_count = 0;
+    dimColCount = dimRowCount = colCount = rowCount = 0;
 }
 
-std::int32_t TSpreadSheets::AddSheet()
+std::int32_t CellStore::addSheet()
 {
-    const auto index = Count();
-    sheets_.push_back(std::make_unique<TSpreadSheet>(u"Sheet" + [&] {
+    const auto index = count();
+    m_sheets.push_back(std::make_unique<Sheet>(u"Sheet" + [&] {
         std::string digits = std::to_string(index + 1);
         return std::u16string(digits.begin(), digits.end());
     }()));
     return index;
 }
 
-TSpreadSheet &TSpreadSheets::GetSheet(std::int32_t index)
+Sheet &CellStore::getSheet(std::int32_t index)
 {
     if (index < 0)
         index = 0;
-    if (index >= Count())
-        index = AddSheet();
-    return *sheets_[static_cast<std::size_t>(index)];
+    if (index >= count())
+        index = addSheet();
+    return *m_sheets[static_cast<std::size_t>(index)];
 }
 
-const TSpreadSheet &TSpreadSheets::Sheet(std::int32_t index) const
+const Sheet &CellStore::sheet(std::int32_t index) const
 {
-    if (index < 0 || index >= Count())
-        ThrowListIndexError(index);
-    return *sheets_[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= count())
+        throwListIndexError(index);
+    return *m_sheets[static_cast<std::size_t>(index)];
 }
 
-void TSpreadSheets::DeleteSheet(std::int32_t index)
+void CellStore::deleteSheet(std::int32_t index)
 {
-    if (index < 0 || index >= Count())
-        ThrowListIndexError(index);
-    sheets_.erase(sheets_.begin() + index);
+    if (index < 0 || index >= count())
+        throwListIndexError(index);
+    m_sheets.erase(m_sheets.begin() + index);
 }
 
-void TSpreadSheets::Clear()
+void CellStore::clear()
 {
-    while (!sheets_.empty())
-        sheets_.pop_back();
+    while (!m_sheets.empty())
+        m_sheets.pop_back();
 }

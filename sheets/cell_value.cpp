@@ -1,7 +1,7 @@
 // The cell value's accessors.
-#include "cell_value.h"
+#include "sheets/cell_value.h"
 
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 namespace {
 
@@ -12,69 +12,69 @@ namespace {
 
 } // namespace
 
-TCellValue TCellValue::Wide(std::u16string text)
+CellValue CellValue::fromWide(std::u16string text)
 {
-    return Wide(TSharedWideText(std::move(text)));
+    return fromWide(SharedWideText(std::move(text)));
 }
 
-TCellValue TCellValue::Wide(TSharedWideText text)
+CellValue CellValue::fromWide(SharedWideText text)
 {
     if (!text)
-        text = TSharedWideText(std::u16string());
-    return TCellValue(Storage(std::in_place_index<1>, std::move(text)));
+        text = SharedWideText(std::u16string());
+    return CellValue(Storage(std::in_place_index<1>, std::move(text)));
 }
 
-TCellValue TCellValue::Ansi(std::string text)
+CellValue CellValue::fromAnsi(std::string text)
 {
-    return TCellValue(Storage(std::in_place_index<2>, TSharedAnsiText(std::move(text))));
+    return CellValue(Storage(std::in_place_index<2>, SharedAnsiText(std::move(text))));
 }
 
-const std::u16string &TCellValue::wideString() const
+const std::u16string &CellValue::wideString() const
 {
     if (!isWideString())
         wrongKind("a wide string");
-    return *std::get<1>(value_);
+    return *std::get<1>(m_value);
 }
 
-const std::string &TCellValue::ansiString() const
+const std::string &CellValue::ansiString() const
 {
     if (!isAnsiString())
         wrongKind("an ANSI string");
-    return *std::get<2>(value_);
+    return *std::get<2>(m_value);
 }
 
-double TCellValue::number() const
+double CellValue::number() const
 {
     if (!isDouble())
         wrongKind("a number");
-    return std::get<3>(value_);
+    return std::get<3>(m_value);
 }
 
-double TCellValue::dateDays() const
+double CellValue::dateDays() const
 {
     if (!isDate())
         wrongKind("a date");
-    return std::get<4>(value_).Days;
+    return std::get<4>(m_value).days;
 }
 
-bool TCellValue::boolean() const
+bool CellValue::boolean() const
 {
     if (!isBoolean())
         wrongKind("a boolean");
-    return std::get<5>(value_);
+    return std::get<5>(m_value);
 }
 
-std::int32_t TCellValue::integer() const
+std::int32_t CellValue::integer() const
 {
     if (!isInteger())
         wrongKind("an integer");
-    return std::get<6>(value_);
+    return std::get<6>(m_value);
 }
 
-const TSharedWideText &TCellValue::sharedWideString() const
+const SharedWideText &CellValue::sharedWideString() const
 {
-    static const TSharedWideText none;
-    return isWideString() ? std::get<1>(value_) : none;
+    static const SharedWideText none;
+    return isWideString() ? std::get<1>(m_value) : none;
 }
 
-bool operator==(const TCellValue &a, const TCellValue &b) { return a.value_ == b.value_; }
+bool operator==(const CellValue &a, const CellValue &b) { return a.m_value == b.m_value; }

@@ -4,34 +4,34 @@
 // stored once and copying a value never copies its text.
 #pragma once
 
-#include "shared_text.h"
+#include "sheets/shared_text.h"
 
 #include <cstdint>
 #include <string>
 #include <variant>
 
 // A date value: days since 1899-12-30, the fraction being the time of day.
-struct TDateValue {
-    double Days = 0;
-    friend bool operator==(const TDateValue &, const TDateValue &) = default;
+struct DateValue {
+    double days = 0;
+    friend bool operator==(const DateValue &, const DateValue &) = default;
 };
 
-class TCellValue {
+class CellValue {
 public:
     enum class Kind : std::uint8_t { Null, WideString, AnsiString, Double, Date, Boolean, Integer };
 
-    TCellValue() = default;  // Null
+    CellValue() = default;  // Null
 
-    static TCellValue Wide(std::u16string text);
-    static TCellValue Wide(TSharedWideText text);
+    static CellValue fromWide(std::u16string text);
+    static CellValue fromWide(SharedWideText text);
     // 8-bit text; the reader uses it for error texts such as "#DIV/0!" (ASCII).
-    static TCellValue Ansi(std::string text);
-    static TCellValue Number(double value) { return TCellValue(Storage(std::in_place_index<3>, value)); }
-    static TCellValue Date(double days) { return TCellValue(Storage(std::in_place_index<4>, TDateValue{days})); }
-    static TCellValue Boolean(bool value) { return TCellValue(Storage(std::in_place_index<5>, value)); }
-    static TCellValue Integer(std::int32_t value) { return TCellValue(Storage(std::in_place_index<6>, value)); }
+    static CellValue fromAnsi(std::string text);
+    static CellValue fromNumber(double value) { return CellValue(Storage(std::in_place_index<3>, value)); }
+    static CellValue fromDate(double days) { return CellValue(Storage(std::in_place_index<4>, DateValue{days})); }
+    static CellValue fromBoolean(bool value) { return CellValue(Storage(std::in_place_index<5>, value)); }
+    static CellValue fromInteger(std::int32_t value) { return CellValue(Storage(std::in_place_index<6>, value)); }
 
-    Kind kind() const { return static_cast<Kind>(value_.index()); }
+    Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isNull() const { return kind() == Kind::Null; }
     bool isWideString() const { return kind() == Kind::WideString; }
     bool isAnsiString() const { return kind() == Kind::AnsiString; }
@@ -50,17 +50,17 @@ public:
     std::int32_t integer() const;
 
     // The shared text of a wide string (refers to no text for other kinds).
-    const TSharedWideText &sharedWideString() const;
+    const SharedWideText &sharedWideString() const;
 
-    friend bool operator==(const TCellValue &a, const TCellValue &b);
+    friend bool operator==(const CellValue &a, const CellValue &b);
 
 private:
-    using Storage = std::variant<std::monostate, TSharedWideText, TSharedAnsiText, double,
-                                 TDateValue, bool, std::int32_t>;
-    explicit TCellValue(Storage value) : value_(std::move(value)) {}
+    using Storage = std::variant<std::monostate, SharedWideText, SharedAnsiText, double,
+                                 DateValue, bool, std::int32_t>;
+    explicit CellValue(Storage value) : m_value(std::move(value)) {}
 
     // The variant's index byte is followed by 7 bytes of padding; letting them
     // be reused is what keeps a stored cell (value, alignment, type, format) at 16
-    // bytes instead of 24 (see TSheetCell).
-    [[no_unique_address]] Storage value_;
+    // bytes instead of 24 (see SheetCell).
+    [[no_unique_address]] Storage m_value;
 };

@@ -1,15 +1,15 @@
 // Code-page decoding and the UTF-8 / UTF-16 conversions of the reader.
-#include "code_pages.h"
+#include "sheets/code_pages.h"
 
-#include "code_page_tables.h"
+#include "sheets/internal/code_page_tables.h"
 
 namespace {
 
 const char16_t *upperHalf(std::uint16_t codePage)
 {
-    for (std::size_t i = 0; i < CodePageTables::kTableCount; ++i)
-        if (CodePageTables::kTables[i].CodePage == codePage)
-            return CodePageTables::kTables[i].Upper;
+    for (std::size_t i = 0; i < CodePageTables::TableCount; ++i)
+        if (CodePageTables::Tables[i].codePage == codePage)
+            return CodePageTables::Tables[i].upper;
     return nullptr;
 }
 
@@ -17,7 +17,7 @@ bool isAsciiPage(std::uint16_t codePage) { return codePage == 367 || codePage ==
 
 } // namespace
 
-std::uint16_t ResolveCodePage(std::uint16_t codePage)
+std::uint16_t resolveCodePage(std::uint16_t codePage)
 {
     if (codePage == 32768)
         codePage = 10000;
@@ -25,12 +25,12 @@ std::uint16_t ResolveCodePage(std::uint16_t codePage)
         codePage = 1252;
     if (isAsciiPage(codePage) || upperHalf(codePage))
         return codePage;
-    return kDefaultCodePage;
+    return DefaultCodePage;
 }
 
-std::u16string DecodeCodePage(std::span<const std::uint8_t> bytes, std::uint16_t codePage)
+std::u16string decodeCodePage(std::span<const std::uint8_t> bytes, std::uint16_t codePage)
 {
-    const char16_t *upper = upperHalf(ResolveCodePage(codePage));
+    const char16_t *upper = upperHalf(resolveCodePage(codePage));
     std::u16string text;
     text.resize(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -40,7 +40,7 @@ std::u16string DecodeCodePage(std::span<const std::uint8_t> bytes, std::uint16_t
     return text;
 }
 
-std::string Utf16ToUtf8(std::u16string_view text)
+std::string utf16ToUtf8(std::u16string_view text)
 {
     std::string out;
     out.reserve(text.size());
@@ -72,7 +72,7 @@ std::string Utf16ToUtf8(std::u16string_view text)
     return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view text)
+std::u16string utf8ToUtf16(std::string_view text)
 {
     std::u16string out;
     out.reserve(text.size());

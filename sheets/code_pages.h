@@ -7,15 +7,15 @@
 #include <span>
 #include <string>
 
-inline constexpr std::uint16_t kDefaultCodePage = 1251;
+inline constexpr std::uint16_t DefaultCodePage = 1251;
 // The CODEPAGE value that marks UTF-16 text (BIFF8).
-inline constexpr std::uint16_t kCodePageUtf16 = 1200;
+inline constexpr std::uint16_t CodePageUtf16 = 1200;
 
 // The page the value of a CODEPAGE record stands for: Excel's own aliases
 // (32768 Mac Roman, 32769 Windows-1252) resolved, unknown pages give the default.
-std::uint16_t ResolveCodePage(std::uint16_t codePage);
+std::uint16_t resolveCodePage(std::uint16_t codePage);
 
-std::u16string DecodeCodePage(std::span<const std::uint8_t> bytes, std::uint16_t codePage);
+std::u16string decodeCodePage(std::span<const std::uint8_t> bytes, std::uint16_t codePage);
 // UTF-8 from UTF-16; a lone surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
-std::u16string Utf8ToUtf16(std::string_view text);
+std::string utf16ToUtf8(std::u16string_view text);
+std::u16string utf8ToUtf16(std::string_view text);

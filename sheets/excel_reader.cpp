@@ -1,18 +1,19 @@
-// TMSExcel: reaching the workbook stream, the record loop with its division into
+// ExcelReader: reaching the workbook stream, the record loop with its division into
 // sheets, the error path of one record, and the delivery of cell values.
-#include "excel_reader.h"
+#include "sheets/excel_reader.h"
 
-#include "biff_record_numbers.h"
-#include "biff_text.h"
-#include "code_pages.h"
-#include "compound_file.h"
-#include "sheets_error.h"
+#include "sheets/internal/biff_input.h"
+#include "sheets/internal/biff_record_numbers.h"
+#include "sheets/internal/biff_text.h"
+#include "sheets/code_pages.h"
+#include "sheets/internal/compound_file.h"
+#include "sheets/sheets_error.h"
 
 namespace {
 
-constexpr std::size_t kRecordBufferSize = 0xFFFF;
-constexpr std::uint16_t kDocGlobals = 0x0005, kDocWorksheet = 0x0010, kDocChart = 0x0020,
-                        kDocMacroSheet = 0x0040;
+constexpr std::size_t RecordBufferSize = 0xFFFF;
+constexpr std::uint16_t DocGlobals = 0x0005, DocWorksheet = 0x0010, DocChart = 0x0020,
+                        DocMacroSheet = 0x0040;
 
 std::u16string upperAscii(std::u16string s)
 {
@@ -22,70 +23,70 @@ std::u16string upperAscii(std::u16string s)
     return s;
 }
 
-TExcelVersion VersionFromBOF(std::uint16_t recordNumber)
+ExcelVersion versionFromBof(std::uint16_t recordNumber)
 {
     switch (recordNumber) {
-    case Rec::BOF2: return evExcel2;
-    case Rec::BOF3: return evExcel3;
-    case Rec::BOF4: return evExcel4;
-    case Rec::BOF: return evExcel5;
+    case BiffRecord::Bof2: return ExcelVersion::Excel2;
+    case BiffRecord::Bof3: return ExcelVersion::Excel3;
+    case BiffRecord::Bof4: return ExcelVersion::Excel4;
+    case BiffRecord::Bof: return ExcelVersion::Excel5;
     default: throw SheetsError("File is not an Excel file");
     }
 }
 
 } // namespace
 
-TMSExcel::TMSExcel() : RecordData(kRecordBufferSize) {}
+ExcelReader::ExcelReader() : recordData(RecordBufferSize) {}
 
-TMSExcel::~TMSExcel() = default;
+ExcelReader::~ExcelReader() = default;
 
-void TMSExcel::Prepare()
+void ExcelReader::prepare()
 {
-    TCustomMSExcel::Prepare();
-    filePass_ = false;
-    DateBase = 0;
-    AddBuiltInFormats();
-    codePage_ = kDefaultCodePage;
-    formatCount_ = 0;
-    sharedValues_.clear();
-    emptyText_ = TCellValue::Wide(std::u16string());
-    Version = evUnknown;
-    MaxRow = MaxCol = 0;
-    DimsSeen = false;
-    DimRowCount = DimColCount = 0;
-    StreamPos = 0;
+    ExcelReaderBase::prepare();
+    m_filePass = false;
+    dateBase = 0;
+    addBuiltInFormats();
+    m_codePage = DefaultCodePage;
+    m_formatCount = 0;
+    m_sharedValues.clear();
+    m_emptyText = CellValue::fromWide(std::u16string());
+    version = ExcelVersion::Unknown;
+    maxRow = maxCol = 0;
+    dimsSeen = false;
+    dimRowCount = dimColCount = 0;
+    streamPos = 0;
 }
 
-std::size_t TMSExcel::MaxRecordLength() const { return Version < evExcel8 ? 2080 : 8224; }
+std::size_t ExcelReader::maxRecordLength() const { return version < ExcelVersion::Excel8 ? 2080 : 8224; }
 
-void TMSExcel::LoadFromFile(const std::string &utf8FileName)
+void ExcelReader::loadFromFile(const std::string &utf8FileName)
 {
-    TSpreadSheetFile::LoadFromFile(utf8FileName);
-    readSource(openFileSource(FileName));
+    SheetReader::loadFromFile(utf8FileName);
+    readSource(openFileSource(fileName));
 }
 
-void TMSExcel::LoadFromSource(std::shared_ptr<const ByteSource> source)
+void ExcelReader::loadFromSource(std::shared_ptr<const ByteSource> source)
 {
-    TSpreadSheetFile::LoadFromSource(source);
+    SheetReader::loadFromSource(source);
     readSource(std::move(source));
 }
 
-void TMSExcel::readSource(std::shared_ptr<const ByteSource> source)
+void ExcelReader::readSource(std::shared_ptr<const ByteSource> source)
 {
     struct Release {
         std::unique_ptr<BiffInput> &input;
         ~Release() { input.reset(); }
-    } release{input_};
-    if (StgIsStorageFile(*source)) {
+    } release{m_input};
+    if (isCompoundFile(*source)) {
         const CompoundFile storage(source);
-        ReadStorage(storage);
+        readStorage(storage);
     } else {
-        input_ = std::make_unique<BiffInput>(BiffInput::fromSource(std::move(source)));
-        ReadRawStream();
+        m_input = std::make_unique<BiffInput>(BiffInput::fromSource(std::move(source)));
+        readRawStream();
     }
 }
 
-void TMSExcel::readSummary(const CompoundFile &storage, const std::u16string &name, bool documentSummary)
+void ExcelReader::readSummary(const CompoundFile &storage, const std::u16string &name, bool documentSummary)
 {
     // The document summary is a courtesy: a broken property set must not cost the cells.
     try {
@@ -94,45 +95,45 @@ void TMSExcel::readSummary(const CompoundFile &storage, const std::u16string &na
             return;
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream->size()));
         bytes.resize(stream->read(bytes.data(), bytes.size()));
-        ReadPropertySet(bytes, documentSummary, SummaryInformation);
+        readPropertySet(bytes, documentSummary, summaryInformation);
     } catch (const SheetsError &) {
     }
 }
 
-bool TMSExcel::readRecord()
+bool ExcelReader::readRecord()
 {
-    recordStart_ = input_->position();
+    m_recordStart = m_input->position();
     std::uint8_t header[4];
-    if (input_->read(header, 4) < 4)
+    if (m_input->read(header, 4) < 4)
         return false;
-    RecordHeader.RecordNumber = std::uint16_t(header[0] | (header[1] << 8));
-    RecordHeader.DataLength = std::uint16_t(header[2] | (header[3] << 8));
-    StreamPos = input_->position();
-    ReportProgress(std::int64_t(StreamPos), std::int64_t(input_->size()));
+    recordHeader.recordNumber = std::uint16_t(header[0] | (header[1] << 8));
+    recordHeader.dataLength = std::uint16_t(header[2] | (header[3] << 8));
+    streamPos = m_input->position();
+    reportProgress(std::int64_t(streamPos), std::int64_t(m_input->size()));
     return true;
 }
 
-void TMSExcel::readData()
+void ExcelReader::readData()
 {
-    const std::size_t length = RecordHeader.DataLength;
-    recordLength_ = input_->read(RecordData.data(), length);
-    StreamPos = input_->position();
-    if (recordLength_ < length)
+    const std::size_t length = recordHeader.dataLength;
+    m_recordLength = m_input->read(recordData.data(), length);
+    streamPos = m_input->position();
+    if (m_recordLength < length)
         throw SheetsError("The workbook stream ends inside a record");
 }
 
-bool TMSExcel::readRecordData()
+bool ExcelReader::readRecordData()
 {
-    if (RecordHeader.DataLength > MaxRecordLength()) {
-        input_->skip(RecordHeader.DataLength);
-        StreamPos = input_->position();
+    if (recordHeader.dataLength > maxRecordLength()) {
+        m_input->skip(recordHeader.dataLength);
+        streamPos = m_input->position();
         return false;
     }
     readData();
     return true;
 }
 
-void TMSExcel::ReadStorage(const CompoundFile &storage)
+void ExcelReader::readStorage(const CompoundFile &storage)
 {
     std::u16string workbook;
     bool encryptedPackage = false;
@@ -155,14 +156,14 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
         throw SheetsError("Could not read the password protected file");
     if (workbook.empty())
         workbook = u"Workbook";
-    Version = workbook == u"Book" ? evExcel7 : evExcel8;
+    version = workbook == u"Book" ? ExcelVersion::Excel7 : ExcelVersion::Excel8;
 
     auto stream = storage.openStream(workbook);
     if (!stream)
-        throw SheetsError(kInvalidCompoundFileMessage);
-    input_ = std::make_unique<BiffInput>(BiffInput::fromStream(std::move(stream)));
-    const auto size = std::int64_t(input_->size());
-    StreamPos = 0;
+        throw SheetsError(InvalidCompoundFileMessage);
+    m_input = std::make_unique<BiffInput>(BiffInput::fromStream(std::move(stream)));
+    const auto size = std::int64_t(m_input->size());
+    streamPos = 0;
 
     bool skip = false;
     bool inSheet = false;        // inside a sheet's (or another top-level) substream
@@ -171,30 +172,30 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
     while (readRecord()) {
         if (!readRecordData())
             continue;
-        ReportProgress(std::int64_t(StreamPos), size);
+        reportProgress(std::int64_t(streamPos), size);
 
         if (skip) {
-            if (OnRecord)
-                OnRecord(*this, RecordHeader, recordBytes());
-        } else if (HandleRecord()) {
+            if (onRecord)
+                onRecord(*this, recordHeader, recordBytes());
+        } else if (handleRecord()) {
             continue;
         }
 
-        const std::uint16_t number = RecordHeader.RecordNumber;
-        if (number == Rec::EOF_) {
+        const std::uint16_t number = recordHeader.recordNumber;
+        if (number == BiffRecord::Eof) {
             if (nested > 0) {
                 if (--nested == 0)
                     skip = skipAround;
                 continue;
             }
             inSheet = false;
-            if (SheetIndex >= 0 && SheetIndex >= SheetNames.Count() - 1)
+            if (sheetIndex >= 0 && sheetIndex >= sheetNames.count() - 1)
                 break;
-        } else if (Rec::IsBOF(number)) {
+        } else if (BiffRecord::isBof(number)) {
             // The BOF a BOUNDSHEET points at always starts the next sheet, even when
             // the substream before it was left without its EOF.
-            if (SheetIndex + 1 < SheetNames.Count() &&
-                recordStart_ == std::uint32_t(SheetNames.GetObject(SheetIndex + 1))) {
+            if (sheetIndex + 1 < sheetNames.count() &&
+                m_recordStart == std::uint32_t(sheetNames.getObject(sheetIndex + 1))) {
                 inSheet = false;
                 nested = 0;
             }
@@ -209,23 +210,23 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
             ByteCursor cursor(recordBytes());
             cursor.skip(2);
             const std::uint16_t type = cursor.u16();
-            if (type == kDocGlobals) {
+            if (type == DocGlobals) {
                 inSheet = false;
-            } else if (type == kDocWorksheet || type == kDocChart || type == kDocMacroSheet) {
-                ++SheetIndex;
+            } else if (type == DocWorksheet || type == DocChart || type == DocMacroSheet) {
+                ++sheetIndex;
                 skip = false;
                 bool skipSheet = false;
-                if (OnSheet)
-                    OnSheet(*this, SheetNames.Get(SheetIndex), SheetIndex, skipSheet);
+                if (onSheet)
+                    onSheet(*this, sheetNames.get(sheetIndex), sheetIndex, skipSheet);
                 if (skipSheet) {
-                    if (SheetIndex >= SheetNames.Count() - 1)
+                    if (sheetIndex >= sheetNames.count() - 1)
                         break;
-                    const auto next = std::uint32_t(SheetNames.GetObject(SheetIndex + 1));
+                    const auto next = std::uint32_t(sheetNames.getObject(sheetIndex + 1));
                     // Only forward: an offset pointing back could send the loop round for ever.
-                    if (next <= recordStart_)
-                        throw SheetsError(kInvalidCompoundFileMessage);
-                    input_->seek(next);
-                    StreamPos = next;
+                    if (next <= m_recordStart)
+                        throw SheetsError(InvalidCompoundFileMessage);
+                    m_input->seek(next);
+                    streamPos = next;
                     inSheet = false;
                 }
             } else {
@@ -235,143 +236,143 @@ void TMSExcel::ReadStorage(const CompoundFile &storage)
     }
 }
 
-void TMSExcel::ReadRawStream()
+void ExcelReader::readRawStream()
 {
     {
         std::uint8_t header[4];
-        if (input_->read(header, 4) < 4)
+        if (m_input->read(header, 4) < 4)
             throw SheetsError("File is not an Excel file");
-        Version = VersionFromBOF(std::uint16_t(header[0] | (header[1] << 8)));
-        input_->seek(0);
+        version = versionFromBof(std::uint16_t(header[0] | (header[1] << 8)));
+        m_input->seek(0);
     }
-    const auto size = std::int64_t(input_->size());
+    const auto size = std::int64_t(m_input->size());
     while (readRecord()) {
         if (!readRecordData())
             continue;
-        ReportProgress(std::int64_t(StreamPos), size);
-        if (!HandleRecord() && Rec::IsBOF(RecordHeader.RecordNumber))
-            Version = VersionFromBOF(RecordHeader.RecordNumber);
+        reportProgress(std::int64_t(streamPos), size);
+        if (!handleRecord() && BiffRecord::isBof(recordHeader.recordNumber))
+            version = versionFromBof(recordHeader.recordNumber);
     }
-    if ((!DimsSeen || DimRowCount < MaxRow || DimColCount < MaxCol) && OnDimensions)
-        OnDimensions(*this, SheetIndex, 0, MaxRow + 1, 0, MaxCol + 1);
+    if ((!dimsSeen || dimRowCount < maxRow || dimColCount < maxCol) && onDimensions)
+        onDimensions(*this, sheetIndex, 0, maxRow + 1, 0, maxCol + 1);
 }
 
-bool TMSExcel::HandleRecord()
+bool ExcelReader::handleRecord()
 {
-    if (OnRecord)
-        OnRecord(*this, RecordHeader, recordBytes());
+    if (onRecord)
+        onRecord(*this, recordHeader, recordBytes());
     try {
         return interpretRecord();
     } catch (const std::exception &error) {
         bool abort = true;
-        if (OnErrorProcess)
-            OnErrorProcess(*this, error, abort);
+        if (onRecordError)
+            onRecordError(*this, error, abort);
         if (abort)
             throw;
         return true;
     }
 }
 
-bool TMSExcel::interpretRecord()
+bool ExcelReader::interpretRecord()
 {
-    switch (RecordHeader.RecordNumber) {
-    case Rec::DATEMODE: readDateMode(); return true;
-    case Rec::CODEPAGE: readCodePage(); return true;
-    case Rec::BOUNDSHEET: readBoundSheet(); return true;
-    case Rec::XF: readXF(); return true;
-    case Rec::FORMAT: readFormat(); return true;
-    case Rec::SST: readSST(); return true;
-    case Rec::LABELSST: readLabelSst(); return true;
-    case Rec::LABEL:
-    case Rec::RSTRING: readLabel(); return true;
-    case Rec::NUMBER: readNumber(); return true;
-    case Rec::RK:
-    case Rec::RK_OLD: readRK(); return true;
-    case Rec::MULRK: readMulRK(); return true;
-    case Rec::BOOLERR: readBoolErr(); return true;
-    case Rec::MULBLANK: readMulBlank(); return true;
-    case Rec::FORMULA2:
-    case Rec::FORMULA:
-    case Rec::FORMULA4: readFormula(); return true;
-    case Rec::DIMENSIONS: readDimensions(); return true;
-    case Rec::COLINFO: readColInfo(); return true;
-    case Rec::ROW: readRow(); return true;
-    case Rec::FILEPASS: readFilePass(); return true;
-    case Rec::EXCEL9FILE: Version = evExcel9; return true;
-    case Rec::OBJ: return true;
-    case Rec::BLANK2: readBiff2Blank(); return true;
-    case Rec::INTEGER2: readBiff2Integer(); return true;
-    case Rec::NUMBER2: readBiff2Number(); return true;
-    case Rec::LABEL2: readBiff2Label(); return true;
-    case Rec::BOOLERR2: readBiff2BoolErr(); return true;
-    case Rec::XF2:
-    case Rec::XF3:
-    case Rec::XF4: readBiff2XF(); return true;
-    case Rec::FORMAT2: readBiff2Format(); return true;
-    case Rec::COLWIDTH2: readBiff2ColWidth(); return true;
+    switch (recordHeader.recordNumber) {
+    case BiffRecord::DateMode: readDateMode(); return true;
+    case BiffRecord::CodePage: readCodePage(); return true;
+    case BiffRecord::BoundSheet: readBoundSheet(); return true;
+    case BiffRecord::Xf: readXF(); return true;
+    case BiffRecord::Format: readFormat(); return true;
+    case BiffRecord::Sst: readSST(); return true;
+    case BiffRecord::LabelSst: readLabelSst(); return true;
+    case BiffRecord::Label:
+    case BiffRecord::RString: readLabel(); return true;
+    case BiffRecord::Number: readNumber(); return true;
+    case BiffRecord::Rk:
+    case BiffRecord::RkOld: readRK(); return true;
+    case BiffRecord::MulRk: readMulRK(); return true;
+    case BiffRecord::BoolErr: readBoolErr(); return true;
+    case BiffRecord::MulBlank: readMulBlank(); return true;
+    case BiffRecord::Formula2:
+    case BiffRecord::Formula:
+    case BiffRecord::Formula4: readFormula(); return true;
+    case BiffRecord::Dimensions: readDimensions(); return true;
+    case BiffRecord::ColInfo: readColInfo(); return true;
+    case BiffRecord::Row: readRow(); return true;
+    case BiffRecord::FilePass: readFilePass(); return true;
+    case BiffRecord::Excel9File: version = ExcelVersion::Excel9; return true;
+    case BiffRecord::Obj: return true;
+    case BiffRecord::Blank2: readBiff2Blank(); return true;
+    case BiffRecord::Integer2: readBiff2Integer(); return true;
+    case BiffRecord::Number2: readBiff2Number(); return true;
+    case BiffRecord::Label2: readBiff2Label(); return true;
+    case BiffRecord::BoolErr2: readBiff2BoolErr(); return true;
+    case BiffRecord::Xf2:
+    case BiffRecord::Xf3:
+    case BiffRecord::Xf4: readBiff2XF(); return true;
+    case BiffRecord::Format2: readBiff2Format(); return true;
+    case BiffRecord::ColWidth2: readBiff2ColWidth(); return true;
     default: return false;
     }
 }
 
-void TMSExcel::ReadContinue()
+void ExcelReader::readContinue()
 {
-    if (!readRecord() || RecordHeader.RecordNumber != Rec::CONTINUE)
+    if (!readRecord() || recordHeader.recordNumber != BiffRecord::Continue)
         throw SheetsError("CONTINUE record is not found in the stream");
     // A continuation may be as long as a record can be: the buffer holds any.
     readData();
 }
 
-TAlignment TMSExcel::alignmentOfXF(std::int32_t xf) const
+CellAlignment ExcelReader::alignmentOfXF(std::int32_t xf) const
 {
-    if (xf < 0 || std::size_t(xf) >= XFList.size())
-        return taLeftJustify;
-    return AlignFromAttr(XFList[std::size_t(xf)].Alignment);
+    if (xf < 0 || std::size_t(xf) >= xfList.size())
+        return CellAlignment::Left;
+    return alignmentFromAttribute(xfList[std::size_t(xf)].alignment);
 }
 
-void TMSExcel::deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf,
-                           TAlignment alignment, const TCellValue &value, TSheetCellType cellType,
+void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf,
+                           CellAlignment alignment, const CellValue &value, CellType cellType,
                            bool lineBreaksDone)
 {
-    if (!lineBreaksDone && cellType == ictString && value.isWideString() &&
-        NeedsLineBreakFix(value.wideString())) {
-        deliverCell(row, column, xf, alignment, TCellValue::Wide(FixLineBreaks(value.wideString())), cellType, true);
+    if (!lineBreaksDone && cellType == CellType::String && value.isWideString() &&
+        needsLineBreakFix(value.wideString())) {
+        deliverCell(row, column, xf, alignment, CellValue::fromWide(fixLineBreaks(value.wideString())), cellType, true);
         return;
     }
-    if (OnCellValue)
-        OnCellValue(*this, SheetIndex, row, column, xf, value, alignment, cellType);
-    MaxRow = std::max(MaxRow, row);
-    MaxCol = std::max(MaxCol, column);
+    if (onCellValue)
+        onCellValue(*this, sheetIndex, row, column, xf, value, alignment, cellType);
+    maxRow = std::max(maxRow, row);
+    maxCol = std::max(maxCol, column);
 }
 
-const TCellValue &TMSExcel::sharedStringValue(std::uint32_t index)
+const CellValue &ExcelReader::sharedStringValue(std::uint32_t index)
 {
-    if (index >= std::uint32_t(SharedStrings.Count()))
-        return emptyText_;
-    if (sharedValues_.size() != std::size_t(SharedStrings.Count()))
-        sharedValues_.assign(std::size_t(SharedStrings.Count()), TCellValue());
-    TCellValue &value = sharedValues_[index];
+    if (index >= std::uint32_t(sharedStrings.count()))
+        return m_emptyText;
+    if (m_sharedValues.size() != std::size_t(sharedStrings.count()))
+        m_sharedValues.assign(std::size_t(sharedStrings.count()), CellValue());
+    CellValue &value = m_sharedValues[index];
     if (value.isNull()) {
-        auto text = SharedStrings.GetShared(std::int32_t(index));
-        value = NeedsLineBreakFix(*text) ? TCellValue::Wide(FixLineBreaks(*text)) : TCellValue::Wide(std::move(text));
+        auto text = sharedStrings.getShared(std::int32_t(index));
+        value = needsLineBreakFix(*text) ? CellValue::fromWide(fixLineBreaks(*text)) : CellValue::fromWide(std::move(text));
     }
     return value;
 }
 
-void TMSExcel::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number)
+void ExcelReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number)
 {
     const std::uint8_t kind = classOfXF(xf);
-    if (kind & kDate)
-        deliverCell(row, column, xf, alignmentOfXF(xf), TCellValue::Date(number + DateBase), ictDateTime);
+    if (kind & XfDate)
+        deliverCell(row, column, xf, alignmentOfXF(xf), CellValue::fromDate(number + dateBase), CellType::DateTime);
     else
         deliverCell(row, column, xf, alignmentOfXF(xf),
-                    TCellValue::Number(kind & kPercent ? number * 100 : number), ictDecimal);
+                    CellValue::fromNumber(kind & XfPercent ? number * 100 : number), CellType::Decimal);
 }
 
-std::u16string TMSExcel::readRecordText(ByteCursor &cursor, std::size_t count)
+std::u16string ExcelReader::readRecordText(ByteCursor &cursor, std::size_t count)
 {
-    if (Version >= evExcel8) {
+    if (version >= ExcelVersion::Excel8) {
         const std::uint8_t flags = cursor.u8();
-        return ReadChars(cursor, count, flags);
+        return readChars(cursor, count, flags);
     }
-    return ReadCodePageChars(cursor, count, codePage_);
+    return readCodePageChars(cursor, count, m_codePage);
 }

@@ -1,75 +1,77 @@
-// TMSExcel, the reader of Excel 97-2003 workbooks (BIFF8 in a compound file) and of
+// ExcelReader, the reader of Excel 97-2003 workbooks (BIFF8 in a compound file) and of
 // older BIFF2-5 files: it reaches the workbook stream, walks its records, divides
 // them into sheets and delivers every cell value through the store events.
 #pragma once
 
-#include "biff_input.h"
-#include "byte_cursor.h"
-#include "custom_ms_excel.h"
+#include "sheets/excel_reader_base.h"
+#include "sheets/sheets_error.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+class BiffInput;
+class ByteCursor;
 class CompoundFile;
 
-using TOnPasswordEvent =
-    std::function<void(TCustomSpreadSheetFile &Sender, std::string &APassword, bool &Continue)>;
+using PasswordEvent =
+    std::function<void(AbstractSheetReader &Sender, std::string &APassword, bool &Continue)>;
 
-class TMSExcel : public TCustomMSExcel {
+class ExcelReader : public ExcelReaderBase {
 public:
-    TMSExcel();
-    ~TMSExcel() override;
+    ExcelReader();
+    ~ExcelReader() override;
 
-    std::string Password;
-    TOnPasswordEvent OnPassword;
-    double DateBase = 0;
-    std::int32_t MaxRow = 0;
-    std::int32_t MaxCol = 0;
-    bool DimsSeen = false;
-    std::int32_t DimRowCount = 0;
-    std::int32_t DimColCount = 0;
-    // Data of the record being handled; its first RecordHeader.DataLength bytes count.
-    std::vector<std::uint8_t> RecordData;
+    std::string password;
+    PasswordEvent onPassword;
+    double dateBase = 0;
+    std::int32_t maxRow = 0;
+    std::int32_t maxCol = 0;
+    bool dimsSeen = false;
+    std::int32_t dimRowCount = 0;
+    std::int32_t dimColCount = 0;
+    // Data of the record being handled; its first recordHeader.dataLength bytes count.
+    std::vector<std::uint8_t> recordData;
 
-    bool IsEncrypted() const override { return filePass_; }
-    void Prepare() override;
+    bool isEncrypted() const override { return m_filePass; }
+    void prepare() override;
 
-    using TSpreadSheetFile::LoadFromFile;
-    void LoadFromFile(const std::string &utf8FileName) override;
+    using SheetReader::loadFromFile;
+    void loadFromFile(const std::string &utf8FileName) override;
     // Reads a workbook held in memory or elsewhere (tests, fuzzing).
-    void LoadFromSource(std::shared_ptr<const ByteSource> source) override;
+    void loadFromSource(std::shared_ptr<const ByteSource> source) override;
 
     // The code page of the workbook's 8-bit texts (its CODEPAGE record, else 1251).
-    std::uint16_t CodePage() const { return codePage_; }
-    // The longest record data interpreted for the current Version.
-    std::size_t MaxRecordLength() const;
+    std::uint16_t codePage() const { return m_codePage; }
+    // The longest record data interpreted for the current version.
+    std::size_t maxRecordLength() const;
 
 private:
     void readSource(std::shared_ptr<const ByteSource> source);
-    void ReadStorage(const CompoundFile &storage);
-    void ReadRawStream();
+    void readStorage(const CompoundFile &storage);
+    void readRawStream();
     void readSummary(const CompoundFile &storage, const std::u16string &name, bool documentSummary);
 
     // The next record's header; false at the end of the stream.
     bool readRecord();
-    // The current record's data into RecordData; false when the record is longer
+    // The current record's data into recordData; false when the record is longer
     // than any we interpret and was passed over.
     bool readRecordData();
     void readData();
-    // OnRecord, then the record's meaning; false when the record is not one we interpret.
-    bool HandleRecord();
+    // onRecord, then the record's meaning; false when the record is not one we interpret.
+    bool handleRecord();
     bool interpretRecord();
-    void ReadContinue();
-    std::span<const std::uint8_t> recordBytes() const { return {RecordData.data(), recordLength_}; }
+    void readContinue();
+    std::span<const std::uint8_t> recordBytes() const { return {recordData.data(), m_recordLength}; }
 
-    void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, TAlignment alignment,
-                     const TCellValue &value, TSheetCellType cellType, bool lineBreaksDone = false);
+    void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,
+                     const CellValue &value, CellType cellType, bool lineBreaksDone = false);
     // The value a LABELSST delivers for a shared string, line breaks already made CR LF.
-    const TCellValue &sharedStringValue(std::uint32_t index);
-    TAlignment alignmentOfXF(std::int32_t xf) const;
+    const CellValue &sharedStringValue(std::uint32_t index);
+    CellAlignment alignmentOfXF(std::int32_t xf) const;
     // The number rule of NUMBER, RK and MULRK.
     void deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number);
     std::u16string readRecordText(ByteCursor &cursor, std::size_t count);
@@ -108,12 +110,12 @@ private:
 
     friend class SstReader;
 
-    std::unique_ptr<BiffInput> input_;
-    std::size_t recordLength_ = 0;
-    std::uint64_t recordStart_ = 0;  // stream position of the current record's header
-    bool filePass_ = false;
-    std::uint16_t codePage_ = 1251;
-    std::int32_t formatCount_ = 0;  // FORMAT records met, the number of those without an index
-    std::vector<TCellValue> sharedValues_;  // by shared-string index, made on first use
-    TCellValue emptyText_;  // what a LABELSST past the end of the table delivers
+    std::unique_ptr<BiffInput> m_input;
+    std::size_t m_recordLength = 0;
+    std::uint64_t m_recordStart = 0;  // stream position of the current record's header
+    bool m_filePass = false;
+    std::uint16_t m_codePage = 1251;
+    std::int32_t m_formatCount = 0;  // FORMAT records met, the number of those without an index
+    std::vector<CellValue> m_sharedValues;  // by shared-string index, made on first use
+    CellValue m_emptyText;  // what a LABELSST past the end of the table delivers
 };

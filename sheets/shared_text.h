@@ -9,51 +9,51 @@
 #include <utility>
 
 template <class Char>
-class TSharedText {
+class SharedText {
 public:
     using String = std::basic_string<Char>;
 
-    TSharedText() = default;  // refers to no text
-    explicit TSharedText(String text) : block_(new Block{{1}, std::move(text)}) {}
-    TSharedText(const TSharedText &other) noexcept : block_(other.block_) { retain(); }
-    TSharedText(TSharedText &&other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
-    TSharedText &operator=(TSharedText other) noexcept
+    SharedText() = default;  // refers to no text
+    explicit SharedText(String text) : m_block(new Block{{1}, std::move(text)}) {}
+    SharedText(const SharedText &other) noexcept : m_block(other.m_block) { retain(); }
+    SharedText(SharedText &&other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+    SharedText &operator=(SharedText other) noexcept
     {
-        std::swap(block_, other.block_);
+        std::swap(m_block, other.m_block);
         return *this;
     }
-    ~TSharedText() { release(); }
+    ~SharedText() { release(); }
 
     // nullptr when the handle refers to no text.
-    const String *get() const { return block_ ? &block_->Text : nullptr; }
-    explicit operator bool() const { return block_ != nullptr; }
-    const String &operator*() const { return block_->Text; }
-    const String *operator->() const { return &block_->Text; }
+    const String *get() const { return m_block ? &m_block->text : nullptr; }
+    explicit operator bool() const { return m_block != nullptr; }
+    const String &operator*() const { return m_block->text; }
+    const String *operator->() const { return &m_block->text; }
 
     // Equal texts are equal wherever they are held.
-    friend bool operator==(const TSharedText &a, const TSharedText &b)
+    friend bool operator==(const SharedText &a, const SharedText &b)
     {
         return a.get() == b.get() || (a && b && *a == *b);
     }
 
 private:
     struct Block {
-        std::atomic<std::uint32_t> References;
-        const String Text;
+        std::atomic<std::uint32_t> references;
+        const String text;
     };
     void retain() const noexcept
     {
-        if (block_)
-            block_->References.fetch_add(1, std::memory_order_relaxed);
+        if (m_block)
+            m_block->references.fetch_add(1, std::memory_order_relaxed);
     }
     void release() noexcept
     {
-        if (block_ && block_->References.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete block_;
+        if (m_block && m_block->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete m_block;
     }
 
-    Block *block_ = nullptr;
+    Block *m_block = nullptr;
 };
 
-using TSharedWideText = TSharedText<char16_t>;
-using TSharedAnsiText = TSharedText<char>;
+using SharedWideText = SharedText<char16_t>;
+using SharedAnsiText = SharedText<char>;

@@ -1,14 +1,14 @@
-// The import range of a reader: values beyond LastRow or LastCol are not stored.
+// The import range of a reader: values beyond lastRow or lastCol are not stored.
 #pragma once
 
 #include <cstdint>
 #include <limits>
 
-struct TSheetRange {
-    std::int32_t FirstRow = 1;
-    std::int32_t LastRow = std::numeric_limits<std::int32_t>::max();
-    std::int32_t FirstCol = 1;
-    std::int32_t LastCol = std::numeric_limits<std::int32_t>::max();
+struct SheetRange {
+    std::int32_t firstRow = 1;
+    std::int32_t lastRow = std::numeric_limits<std::int32_t>::max();
+    std::int32_t firstCol = 1;
+    std::int32_t lastCol = std::numeric_limits<std::int32_t>::max();
 
-    void Assign(const TSheetRange &other) { *this = other; }
+    void assign(const SheetRange &other) { *this = other; }
 };

@@ -1,9 +1,9 @@
 // Property sets of the document summary: the section's property ids, offsets and
 // typed values ([MS-OLEPS] 2.21, 2.20).
-#include "summary_information.h"
+#include "sheets/summary_information.h"
 
-#include "byte_cursor.h"
-#include "code_pages.h"
+#include "sheets/internal/byte_cursor.h"
+#include "sheets/code_pages.h"
 
 #include <ctime>
 #include <optional>
@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr std::uint32_t kTypeI2 = 2, kTypeI4 = 3, kTypeLpstr = 30, kTypeFileTime = 64;
+constexpr std::uint32_t TypeI2 = 2, TypeI4 = 3, TypeLpstr = 30, TypeFileTime = 64;
 
 using Value = std::variant<std::monostate, std::int32_t, std::string, double>;
 
 std::string decodeText(std::span<const std::uint8_t> bytes, std::uint16_t codePage)
 {
     // The text ends before its terminating zero.
-    if (codePage == kCodePageUtf16) {
+    if (codePage == CodePageUtf16) {
         std::u16string wide;
         for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
             const char16_t c = char16_t(bytes[i] | (bytes[i + 1] << 8));
@@ -27,7 +27,7 @@ std::string decodeText(std::span<const std::uint8_t> bytes, std::uint16_t codePa
                 break;
             wide += c;
         }
-        return Utf16ToUtf8(wide);
+        return utf16ToUtf8(wide);
     }
     std::size_t end = 0;
     while (end < bytes.size() && bytes[end] != 0)
@@ -35,48 +35,48 @@ std::string decodeText(std::span<const std::uint8_t> bytes, std::uint16_t codePa
     bytes = bytes.first(end);
     if (codePage == 65001)
         return std::string(bytes.begin(), bytes.end());
-    return Utf16ToUtf8(DecodeCodePage(bytes, codePage));
+    return utf16ToUtf8(decodeCodePage(bytes, codePage));
 }
 
-void assign(TWorkbookSummaryInformation &info, bool documentSummary, std::uint32_t id, const Value &value)
+void assign(WorkbookSummary &info, bool documentSummary, std::uint32_t id, const Value &value)
 {
     std::string *text = nullptr;
     std::int32_t *number = nullptr;
     double *date = nullptr;
     if (!documentSummary) {
         switch (id) {
-        case 2: text = &info.Title; break;
-        case 3: text = &info.Subject; break;
-        case 4: text = &info.Author; break;
-        case 5: text = &info.Keywords; break;
-        case 6: text = &info.Comments; break;
-        case 7: text = &info.Template; break;
-        case 8: text = &info.LastAuthor; break;
-        case 9: text = &info.RevNumber; break;
-        case 10: number = &info.EditTime; break;
-        case 11: date = &info.LastPrinted; break;
-        case 12: date = &info.Created; break;
-        case 13: date = &info.LastSaved; break;
-        case 14: number = &info.PageCount; break;
-        case 15: number = &info.WordCount; break;
-        case 16: number = &info.CharCount; break;
-        case 18: text = &info.AppName; break;
+        case 2: text = &info.title; break;
+        case 3: text = &info.subject; break;
+        case 4: text = &info.author; break;
+        case 5: text = &info.keywords; break;
+        case 6: text = &info.comments; break;
+        case 7: text = &info.templateName; break;
+        case 8: text = &info.lastAuthor; break;
+        case 9: text = &info.revNumber; break;
+        case 10: number = &info.editTime; break;
+        case 11: date = &info.lastPrinted; break;
+        case 12: date = &info.created; break;
+        case 13: date = &info.lastSaved; break;
+        case 14: number = &info.pageCount; break;
+        case 15: number = &info.wordCount; break;
+        case 16: number = &info.charCount; break;
+        case 18: text = &info.appName; break;
         default: return;
         }
     } else {
         switch (id) {
-        case 2: text = &info.Category; break;
-        case 3: text = &info.PresentationTarget; break;
-        case 4: number = &info.ByteCount; break;
-        case 5: number = &info.LineCount; break;
-        case 6: number = &info.ParagraphCount; break;
-        case 7: number = &info.SlideCount; break;
-        case 8: number = &info.NoteCount; break;
-        case 9: number = &info.HiddenSlideCount; break;
-        case 10: number = &info.MMClipCount; break;
-        case 14: text = &info.Manager; break;
-        case 15: text = &info.Company; break;
-        case 17: number = &info.CharCount2; break;
+        case 2: text = &info.category; break;
+        case 3: text = &info.presentationTarget; break;
+        case 4: number = &info.byteCount; break;
+        case 5: number = &info.lineCount; break;
+        case 6: number = &info.paragraphCount; break;
+        case 7: number = &info.slideCount; break;
+        case 8: number = &info.noteCount; break;
+        case 9: number = &info.hiddenSlideCount; break;
+        case 10: number = &info.mmClipCount; break;
+        case 14: text = &info.manager; break;
+        case 15: text = &info.company; break;
+        case 17: number = &info.charCount2; break;
         default: return;
         }
     }
@@ -96,12 +96,12 @@ void assign(TWorkbookSummaryInformation &info, bool documentSummary, std::uint32
 
 } // namespace
 
-double FileTimeToDateValue(std::uint64_t fileTime)
+double fileTimeToDateValue(std::uint64_t fileTime)
 {
-    constexpr std::uint64_t kUnixEpoch = 116444736000000000ULL;  // 1970-01-01 as a file time
-    if (fileTime < kUnixEpoch)
+    constexpr std::uint64_t UnixEpoch = 116444736000000000ULL;  // 1970-01-01 as a file time
+    if (fileTime < UnixEpoch)
         return 0;
-    const std::time_t seconds = static_cast<std::time_t>((fileTime - kUnixEpoch) / 10000000ULL);
+    const std::time_t seconds = static_cast<std::time_t>((fileTime - UnixEpoch) / 10000000ULL);
     std::tm local{};
     if (!localtime_r(&seconds, &local))
         return 0;
@@ -123,8 +123,8 @@ double FileTimeToDateValue(std::uint64_t fileTime)
     return days + (local.tm_hour * 3600 + local.tm_min * 60 + dosSeconds) / 86400.0;
 }
 
-void ReadPropertySet(std::span<const std::uint8_t> stream, bool documentSummary,
-                     TWorkbookSummaryInformation &info)
+void readPropertySet(std::span<const std::uint8_t> stream, bool documentSummary,
+                     WorkbookSummary &info)
 {
     ByteCursor cursor(stream);
     cursor.seek(44);
@@ -149,7 +149,7 @@ void ReadPropertySet(std::span<const std::uint8_t> stream, bool documentSummary,
             continue;
         ByteCursor at(stream);
         at.seek(std::size_t(section) + e.Offset);
-        if (at.u32() == kTypeI2)
+        if (at.u32() == TypeI2)
             codePage = at.u16();
     }
     for (const Entry &e : entries) {
@@ -157,14 +157,14 @@ void ReadPropertySet(std::span<const std::uint8_t> stream, bool documentSummary,
         at.seek(std::size_t(section) + e.Offset);
         const std::uint32_t type = at.u32();
         Value value;
-        if (type == kTypeI4) {
+        if (type == TypeI4) {
             value = at.i32();
-        } else if (type == kTypeLpstr) {
+        } else if (type == TypeLpstr) {
             const std::uint32_t length = at.u32();
             auto bytes = at.bytes(length);
             value = decodeText(bytes, codePage);
-        } else if (type == kTypeFileTime) {
-            value = FileTimeToDateValue(at.u64());
+        } else if (type == TypeFileTime) {
+            value = fileTimeToDateValue(at.u64());
         }
         assign(info, documentSummary, e.Id, value);
     }

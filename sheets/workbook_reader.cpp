@@ -1,8 +1,8 @@
-#include "workbook_reader.h"
+#include "sheets/workbook_reader.h"
 
-#include "excel_reader.h"
-#include "xlsx_package.h"
-#include "xlsx_reader.h"
+#include "sheets/excel_reader.h"
+#include "sheets/internal/xlsx_package.h"
+#include "sheets/xlsx_reader.h"
 
 #include <exception>
 #include <filesystem>
@@ -26,9 +26,9 @@ WorkbookFormat detectWorkbookFormat(const std::string &utf8Path)
     }
 }
 
-std::unique_ptr<TSpreadSheetFile> makeWorkbookReader(WorkbookFormat format)
+std::unique_ptr<SheetReader> makeWorkbookReader(WorkbookFormat format)
 {
     if (format == WorkbookFormat::Xlsx)
         return std::make_unique<XlsxReader>();
-    return std::make_unique<TMSExcel>();
+    return std::make_unique<ExcelReader>();
 }

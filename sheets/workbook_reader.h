@@ -3,8 +3,8 @@
 // when a compound file is a password protected workbook of either kind).
 #pragma once
 
-#include "byte_source.h"
-#include "spreadsheet_file.h"
+#include "sheets/byte_source.h"
+#include "sheets/sheet_reader.h"
 
 #include <memory>
 #include <string>
@@ -15,4 +15,4 @@ WorkbookFormat detectWorkbookFormat(const ByteSource &source);
 // The format of the file at utf8Path; Xls when it cannot be read (the reader then says why).
 WorkbookFormat detectWorkbookFormat(const std::string &utf8Path);
 
-std::unique_ptr<TSpreadSheetFile> makeWorkbookReader(WorkbookFormat format);
+std::unique_ptr<SheetReader> makeWorkbookReader(WorkbookFormat format);

@@ -1,9 +1,12 @@
-#include "workbook_rewriter.h"
+#include "sheets/workbook_rewriter.h"
 
-#include "biff8_writer.h"
-#include "cfb_writer.h"
-#include "sheets_error.h"
-#include "sst_table.h"
+#include "sheets/byte_source.h"
+#include "sheets/internal/biff8_writer.h"
+#include "sheets/internal/cfb_directory.h"
+#include "sheets/internal/compound_file.h"
+#include "sheets/internal/cfb_writer.h"
+#include "sheets/sheets_error.h"
+#include "sheets/internal/sst_table.h"
 
 #include <algorithm>
 #include <array>
@@ -905,8 +908,8 @@ std::vector<std::uint8_t> Rewriter::run(std::span<const SheetRows> edits)
         for (const std::size_t field : sheets[s].relativeFields)
             out.patchU32(base + field, rd32(out.data() + base + field) + std::uint32_t(base));
     }
-    if (out.position() < cfb::kMiniStreamCutoff)
-        out.zeros(cfb::kMiniStreamCutoff - out.position());
+    if (out.position() < cfb::MiniStreamCutoff)
+        out.zeros(cfb::MiniStreamCutoff - out.position());
     return out.take();
 }
 
@@ -938,6 +941,55 @@ std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> st
 {
     Rewriter rewriter(stream);
     return rewriter.run(sheets);
+}
+
+
+std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t> file,
+                                                  std::span<const SheetRows> sheets)
+{
+    const CompoundFile compound(std::make_shared<MemoryByteSource>(file));
+    const std::vector<CompoundElement> elements = compound.elements();
+    std::vector<std::vector<std::uint8_t>> streams(elements.size());
+    std::optional<std::size_t> workbook;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const CompoundElement &e = elements[i];
+        if (e.isStorage)
+            continue;
+        auto stream = compound.openElement(e.entryId);
+        streams[i].resize(std::size_t(stream->size()));
+        streams[i].resize(stream->read(streams[i].data(), streams[i].size()));
+        if (e.parent < 0 && cfb::foldName(e.name) == u"WORKBOOK" && !workbook)
+            workbook = i;
+    }
+    if (!workbook || !isBiff8WorkbookStream(streams[*workbook]))
+        return std::nullopt;
+
+    std::vector<std::uint8_t> rewritten;
+    try {
+        rewritten = rewriteWorkbookStream(streams[*workbook], sheets);
+    } catch (const SheetsError &) {
+        return std::nullopt;
+    }
+    CompoundRewrite result;
+    std::vector<cfb::TreeEntry> entries;
+    entries.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const CompoundElement &e = elements[i];
+        cfb::TreeEntry entry;
+        entry.name = e.name;
+        entry.isStorage = e.isStorage;
+        entry.parent = e.parent;
+        entry.data = i == *workbook ? std::span<const std::uint8_t>(rewritten) : std::span<const std::uint8_t>(streams[i]);
+        entry.classId = e.classId;
+        entry.stateBits = e.stateBits;
+        entry.created = e.created;
+        entry.modified = e.modified;
+        entries.push_back(std::move(entry));
+    }
+    const CompoundElement root = compound.root();
+    result.bytes = cfb::writeCompoundFile(cfb::RootEntry{root.classId, root.modified}, entries);
+    result.worksheets = int(sheetCount(rewritten));
+    return result;
 }
 
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,5 +50,17 @@ std::size_t sheetCount(std::span<const std::uint8_t> stream);
 // BOUNDSHEET records point at, or a sheet named in sheets does not exist.
 std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> stream,
                                                 std::span<const SheetRows> sheets);
+
+// A compound file with its workbook stream rewritten by rewriteWorkbookStream and every other
+// stream and storage copied as it was, and the worksheets of the new stream.
+struct CompoundRewrite {
+    std::vector<std::uint8_t> bytes;
+    int worksheets = 0;
+};
+
+// Nothing when the workbook stream is not BIFF8 (an Excel 5/95 "Book") or cannot be rewritten;
+// a compound file that does not hold together throws SheetsError.
+std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t> file,
+                                                   std::span<const SheetRows> sheets);
 
 }

@@ -1,10 +1,10 @@
-#include "xls_writer.h"
+#include "sheets/xls_writer.h"
 
-#include "biff8_writer.h"
-#include "cfb_directory.h"
-#include "cfb_writer.h"
-#include "code_pages.h"
-#include "sheets_error.h"
+#include "sheets/internal/biff8_writer.h"
+#include "sheets/internal/cfb_directory.h"
+#include "sheets/internal/cfb_writer.h"
+#include "sheets/code_pages.h"
+#include "sheets/sheets_error.h"
 
 #include <algorithm>
 #include <string_view>
@@ -17,12 +17,12 @@ namespace {
 
 // [MS-XLS] fixes the first 16 XFs: the Normal style, 14 outline-level styles, then the
 // default cell format; our one other cell format, bold for the headings, follows them.
-constexpr std::uint16_t kStyleXfCount = 15;
-constexpr std::uint16_t kNormalCellXf = 15;
-constexpr std::uint16_t kBoldCellXf = 16;
-constexpr std::uint16_t kBoldFont = 5;  // the fifth FONT record: font index 4 is never used
-constexpr std::uint8_t kFontAttribute = 0x02;
-constexpr std::uint8_t kAllButFontAttributes = 0x3D;
+constexpr std::uint16_t StyleXfCount = 15;
+constexpr std::uint16_t NormalCellXf = 15;
+constexpr std::uint16_t BoldCellXf = 16;
+constexpr std::uint16_t BoldFont = 5;  // the fifth FONT record: font index 4 is never used
+constexpr std::uint8_t FontAttribute = 0x02;
+constexpr std::uint8_t AllButFontAttributes = 0x3D;
 
 void checkSheetNames(const Workbook &book)
 {
@@ -33,12 +33,12 @@ void checkSheetNames(const Workbook &book)
         const std::u16string_view name = sheet.name;
         const bool forbidden = name.find_first_of(u":\\/?*[]") != std::u16string_view::npos;
         if (name.empty() || name.size() > 31 || forbidden)
-            throw SheetsError("The worksheet name \"" + Utf16ToUtf8(name) +
+            throw SheetsError("The worksheet name \"" + utf16ToUtf8(name) +
                               "\" cannot be written to an Excel workbook");
         // Excel compares sheet names without regard to case, as a compound file compares its names.
         std::u16string key = cfb::foldName(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
-            throw SheetsError("Two worksheets are named \"" + Utf16ToUtf8(name) + "\"");
+            throw SheetsError("Two worksheets are named \"" + utf16ToUtf8(name) + "\"");
         seen.push_back(std::move(key));
     }
 }
@@ -55,8 +55,8 @@ std::vector<const Cell *> orderedCells(const Worksheet &sheet)
     std::vector<const Cell *> cells;
     cells.reserve(sheet.cells.size());
     for (const Cell &cell : sheet.cells) {
-        if (cell.row >= kMaxRows || cell.column >= kMaxColumns)
-            throw SheetsError("The worksheet \"" + Utf16ToUtf8(sheet.name) +
+        if (cell.row >= MaxRows || cell.column >= MaxColumns)
+            throw SheetsError("The worksheet \"" + utf16ToUtf8(sheet.name) +
                               "\" has a cell beyond row 65536 or column 256");
         cells.push_back(&cell);
     }
@@ -75,7 +75,7 @@ std::vector<const Cell *> orderedCells(const Worksheet &sheet)
 }
 
 // Every distinct text once, in the order of first use, and each text cell's index into it.
-struct SharedStrings {
+struct sharedStrings {
     std::vector<std::u16string_view> strings;
     std::unordered_map<std::u16string_view, std::uint32_t> index;
     std::uint32_t references = 0;
@@ -96,7 +96,7 @@ struct SheetPlan {
     std::vector<std::uint32_t> stringIndex;  // per cell; meaningful for text cells
 };
 
-void writeGlobals(biff8::RecordStream &out, const Workbook &book, const SharedStrings &sst,
+void writeGlobals(biff8::RecordStream &out, const Workbook &book, const sharedStrings &sst,
                   std::vector<std::size_t> &sheetOffsetFields)
 {
     biff8::writeBof(out, biff8::SubstreamKind::Globals);
@@ -120,10 +120,10 @@ void writeGlobals(biff8::RecordStream &out, const Workbook &book, const SharedSt
     for (const auto &[index, text] : currencyFormats)
         biff8::writeFormat(out, index, text);
     biff8::writeXf(out, {.style = true});
-    for (std::uint16_t i = 1; i < kStyleXfCount; ++i)
-        biff8::writeXf(out, {.style = true, .usedAttributes = kAllButFontAttributes});
+    for (std::uint16_t i = 1; i < StyleXfCount; ++i)
+        biff8::writeXf(out, {.style = true, .usedAttributes = AllButFontAttributes});
     biff8::writeXf(out, {});
-    biff8::writeXf(out, {.font = kBoldFont, .usedAttributes = kFontAttribute});
+    biff8::writeXf(out, {.font = BoldFont, .usedAttributes = FontAttribute});
     // The workbook's own formats: their number formats written from 164 on, as Excel numbers
     // the formats it does not build in.
     std::uint16_t nextFormat = 164;
@@ -137,9 +137,9 @@ void writeGlobals(biff8::RecordStream &out, const Workbook &book, const SharedSt
         formatNumbers.push_back(number);
     }
     for (std::size_t f = 0; f < book.formats.size(); ++f)
-        biff8::writeXf(out, {.font = std::uint16_t(book.formats[f].bold ? kBoldFont : 0),
+        biff8::writeXf(out, {.font = std::uint16_t(book.formats[f].bold ? BoldFont : 0),
                              .format = formatNumbers[f],
-                             .usedAttributes = std::uint8_t((formatNumbers[f] ? 0x01 : 0) | (book.formats[f].bold ? kFontAttribute : 0))});
+                             .usedAttributes = std::uint8_t((formatNumbers[f] ? 0x01 : 0) | (book.formats[f].bold ? FontAttribute : 0))});
     biff8::writeNormalStyle(out);
     for (const Worksheet &sheet : book.sheets)
         sheetOffsetFields.push_back(biff8::writeBoundSheet(out, sheet.name));
@@ -156,8 +156,8 @@ void writeSheet(biff8::RecordStream &out, const SheetPlan &plan, bool selected)
     std::stable_sort(widths.begin(), widths.end(),
                      [](const ColumnWidth &a, const ColumnWidth &b) { return a.column < b.column; });
     for (const ColumnWidth &w : widths)
-        if (w.column < kMaxColumns)
-            biff8::writeColInfo(out, w.column, w.column, w.width, kNormalCellXf);
+        if (w.column < MaxColumns)
+            biff8::writeColInfo(out, w.column, w.column, w.width, NormalCellXf);
 
     std::uint32_t rowEnd = 0;
     std::uint16_t firstCol = 0;
@@ -175,8 +175,8 @@ void writeSheet(biff8::RecordStream &out, const SheetPlan &plan, bool selected)
 
     for (std::size_t i = 0; i < plan.cells.size(); ++i) {
         const Cell &cell = *plan.cells[i];
-        const std::uint16_t xf = cell.format >= 0 ? std::uint16_t(kBoldCellXf + 1 + cell.format)
-                                 : cell.style == CellStyle::Bold ? kBoldCellXf : kNormalCellXf;
+        const std::uint16_t xf = cell.format >= 0 ? std::uint16_t(BoldCellXf + 1 + cell.format)
+                                 : cell.style == CellStyle::Bold ? BoldCellXf : NormalCellXf;
         const auto row = std::uint16_t(cell.row);
         if (const double *number = std::get_if<double>(&cell.value))
             biff8::writeNumber(out, row, cell.column, xf, *number);
@@ -199,7 +199,7 @@ std::vector<std::uint8_t> workbookStream(const Workbook &book)
     if (book.formats.size() > 4000)
         throw SheetsError("A workbook of more than 4000 cell formats cannot be written");
 
-    SharedStrings sst;
+    sharedStrings sst;
     std::vector<SheetPlan> plans;
     std::size_t cellCount = 0;
     for (const Worksheet &sheet : book.sheets) {
@@ -224,8 +224,8 @@ std::vector<std::uint8_t> workbookStream(const Workbook &book)
         out.patchU32(sheetOffsetFields[s], std::uint32_t(out.position()));
         writeSheet(out, plans[s], s == 0);
     }
-    if (out.position() < cfb::kMiniStreamCutoff)
-        out.zeros(cfb::kMiniStreamCutoff - out.position());
+    if (out.position() < cfb::MiniStreamCutoff)
+        out.zeros(cfb::MiniStreamCutoff - out.position());
     return out.take();
 }
 

@@ -11,8 +11,8 @@
 namespace xls {
 
 // What Excel 97-2003 can address.
-inline constexpr std::uint32_t kMaxRows = 65536;
-inline constexpr std::uint32_t kMaxColumns = 256;
+inline constexpr std::uint32_t MaxRows = 65536;
+inline constexpr std::uint32_t MaxColumns = 256;
 
 enum class CellStyle : std::uint8_t { Normal, Bold };
 

@@ -1,33 +1,33 @@
-#include "xlsx_reader.h"
+#include "sheets/xlsx_reader.h"
 
-#include "biff_text.h"
-#include "sheets_error.h"
-#include "xlsx_package.h"
-#include "xlsx_shared_strings.h"
-#include "xlsx_styles.h"
-#include "xlsx_workbook.h"
-#include "xlsx_worksheet.h"
+#include "sheets/internal/biff_text.h"
+#include "sheets/sheets_error.h"
+#include "sheets/internal/xlsx_package.h"
+#include "sheets/internal/xlsx_shared_strings.h"
+#include "sheets/internal/xlsx_styles.h"
+#include "sheets/internal/xlsx_workbook.h"
+#include "sheets/internal/xlsx_worksheet.h"
 
-void XlsxReader::Prepare()
+void XlsxReader::prepare()
 {
-    TCustomMSExcel::Prepare();
-    DateBase = 0;
-    AddBuiltInFormats();
-    sharedValues_.clear();
-    emptyText_ = TCellValue::Wide(std::u16string());
-    Version = evExcel12;
-    StreamPos = 0;
+    ExcelReaderBase::prepare();
+    dateBase = 0;
+    addBuiltInFormats();
+    m_sharedValues.clear();
+    m_emptyText = CellValue::fromWide(std::u16string());
+    version = ExcelVersion::Excel12;
+    streamPos = 0;
 }
 
-void XlsxReader::LoadFromFile(const std::string &utf8FileName)
+void XlsxReader::loadFromFile(const std::string &utf8FileName)
 {
-    TSpreadSheetFile::LoadFromFile(utf8FileName);
-    readSource(openFileSource(FileName));
+    SheetReader::loadFromFile(utf8FileName);
+    readSource(openFileSource(fileName));
 }
 
-void XlsxReader::LoadFromSource(std::shared_ptr<const ByteSource> source)
+void XlsxReader::loadFromSource(std::shared_ptr<const ByteSource> source)
 {
-    TSpreadSheetFile::LoadFromSource(source);
+    SheetReader::loadFromSource(source);
     readSource(std::move(source));
 }
 
@@ -36,13 +36,13 @@ void XlsxReader::readSource(std::shared_ptr<const ByteSource> source)
     const std::uint64_t size = source->size();
     const xlsx::Package package(std::move(source));
     const xlsx::Workbook book = xlsx::readWorkbook(package);
-    DateBase = book.date1904 ? 1462 : 0;
+    dateBase = book.date1904 ? 1462 : 0;
     for (const xlsx::SheetEntry &sheet : book.sheets)
-        SheetNames.Add(sheet.name);
+        sheetNames.add(sheet.name);
     if (!book.stylesPart.empty())
         xlsx::readStyles(package, book.stylesPart, *this);
     if (!book.sharedStringsPart.empty())
-        xlsx::readSharedStrings(package, book.sharedStringsPart, SharedStrings);
+        xlsx::readSharedStrings(package, book.sharedStringsPart, sharedStrings);
 
     // Progress in bytes of worksheet XML, which is where the time goes.
     std::uint64_t total = 0, done = 0;
@@ -50,77 +50,77 @@ void XlsxReader::readSource(std::shared_ptr<const ByteSource> source)
         if (sheet.kind == xlsx::SheetKind::Worksheet)
             total += package.declaredSize(sheet.part);
     for (const xlsx::SheetEntry &sheet : book.sheets) {
-        ++SheetIndex;
+        ++sheetIndex;
         bool skip = false;
-        if (OnSheet)
-            OnSheet(*this, sheet.name, SheetIndex, skip);
+        if (onSheet)
+            onSheet(*this, sheet.name, sheetIndex, skip);
         if (!skip && sheet.kind == xlsx::SheetKind::Worksheet)
             xlsx::readWorksheet(package, sheet, *this, done, total);
     }
-    StreamPos = size;
+    streamPos = size;
 }
 
-TAlignment XlsxReader::alignmentOfXF(std::int32_t xf) const
+CellAlignment XlsxReader::alignmentOfXF(std::int32_t xf) const
 {
-    if (xf < 0 || std::size_t(xf) >= XFList.size())
-        return taLeftJustify;
-    return AlignFromAttr(XFList[std::size_t(xf)].Alignment);
+    if (xf < 0 || std::size_t(xf) >= xfList.size())
+        return CellAlignment::Left;
+    return alignmentFromAttribute(xfList[std::size_t(xf)].alignment);
 }
 
-void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const TCellValue &value,
-                         TSheetCellType type)
+void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const CellValue &value,
+                         CellType type)
 {
-    if (OnCellValue)
-        OnCellValue(*this, SheetIndex, row, column, xf, value, alignmentOfXF(xf), type);
+    if (onCellValue)
+        onCellValue(*this, sheetIndex, row, column, xf, value, alignmentOfXF(xf), type);
 }
 
 void XlsxReader::deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf,
                                      std::uint32_t index)
 {
-    if (index >= std::uint32_t(SharedStrings.Count())) {
-        deliver(row, column, xf, emptyText_, ictString);
+    if (index >= std::uint32_t(sharedStrings.count())) {
+        deliver(row, column, xf, m_emptyText, CellType::String);
         return;
     }
-    if (sharedValues_.size() != std::size_t(SharedStrings.Count()))
-        sharedValues_.assign(std::size_t(SharedStrings.Count()), TCellValue());
-    TCellValue &value = sharedValues_[index];
+    if (m_sharedValues.size() != std::size_t(sharedStrings.count()))
+        m_sharedValues.assign(std::size_t(sharedStrings.count()), CellValue());
+    CellValue &value = m_sharedValues[index];
     if (value.isNull()) {
-        auto text = SharedStrings.GetShared(std::int32_t(index));
-        value = NeedsLineBreakFix(*text) ? TCellValue::Wide(FixLineBreaks(*text))
-                                         : TCellValue::Wide(std::move(text));
+        auto text = sharedStrings.getShared(std::int32_t(index));
+        value = needsLineBreakFix(*text) ? CellValue::fromWide(fixLineBreaks(*text))
+                                         : CellValue::fromWide(std::move(text));
     }
-    deliver(row, column, xf, value, ictString);
+    deliver(row, column, xf, value, CellType::String);
 }
 
 void XlsxReader::deliverText(std::int32_t row, std::int32_t column, std::int32_t xf, std::u16string text)
 {
-    if (NeedsLineBreakFix(text))
-        text = FixLineBreaks(text);
-    deliver(row, column, xf, TCellValue::Wide(std::move(text)), ictString);
+    if (needsLineBreakFix(text))
+        text = fixLineBreaks(text);
+    deliver(row, column, xf, CellValue::fromWide(std::move(text)), CellType::String);
 }
 
 void XlsxReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number,
                                bool formula)
 {
     const std::uint8_t kind = classOfXF(xf);
-    if (kind & kDate)
-        deliver(row, column, xf, TCellValue::Date(number + DateBase), ictDateTime);
+    if (kind & XfDate)
+        deliver(row, column, xf, CellValue::fromDate(number + dateBase), CellType::DateTime);
     else
-        deliver(row, column, xf, TCellValue::Number((kind & kPercent) && !formula ? number * 100 : number),
-                ictDecimal);
+        deliver(row, column, xf, CellValue::fromNumber((kind & XfPercent) && !formula ? number * 100 : number),
+                CellType::Decimal);
 }
 
 void XlsxReader::deliverDate(std::int32_t row, std::int32_t column, std::int32_t xf, double days)
 {
-    deliver(row, column, xf, TCellValue::Date(days), ictDateTime);
+    deliver(row, column, xf, CellValue::fromDate(days), CellType::DateTime);
 }
 
 void XlsxReader::deliverBoolean(std::int32_t row, std::int32_t column, std::int32_t xf, bool value)
 {
-    deliver(row, column, xf, TCellValue::Boolean(value), ictBoolean);
+    deliver(row, column, xf, CellValue::fromBoolean(value), CellType::Boolean);
 }
 
 void XlsxReader::deliverError(std::int32_t row, std::int32_t column, std::int32_t xf, std::string text)
 {
-    deliver(row, column, xf, TCellValue::Ansi(std::move(text)), ictUnknown);
+    deliver(row, column, xf, CellValue::fromAnsi(std::move(text)), CellType::Unknown);
 }

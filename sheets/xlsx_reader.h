@@ -4,25 +4,25 @@
 // reader, so that everything above the store sees no difference.
 #pragma once
 
-#include "custom_ms_excel.h"
+#include "sheets/excel_reader_base.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-class XlsxReader : public TCustomMSExcel {
+class XlsxReader : public ExcelReaderBase {
 public:
     // Days between the workbook's day 0 and 1899-12-30: 1462 in the 1904 date system.
-    double DateBase = 0;
+    double dateBase = 0;
 
-    void Prepare() override;
+    void prepare() override;
 
-    using TSpreadSheetFile::LoadFromFile;
-    void LoadFromFile(const std::string &utf8FileName) override;
-    void LoadFromSource(std::shared_ptr<const ByteSource> source) override;
+    using SheetReader::loadFromFile;
+    void loadFromFile(const std::string &utf8FileName) override;
+    void loadFromSource(std::shared_ptr<const ByteSource> source) override;
 
-    // The worksheet reader's deliveries, each through OnCellValue of the current sheet.
+    // The worksheet reader's deliveries, each through onCellValue of the current sheet.
     void deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf, std::uint32_t index);
     void deliverText(std::int32_t row, std::int32_t column, std::int32_t xf, std::u16string text);
     // A number cell: a date or a percentage as its format says; a formula's result is
@@ -34,10 +34,10 @@ public:
 
 private:
     void readSource(std::shared_ptr<const ByteSource> source);
-    void deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const TCellValue &value,
-                 TSheetCellType type);
-    TAlignment alignmentOfXF(std::int32_t xf) const;
+    void deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const CellValue &value,
+                 CellType type);
+    CellAlignment alignmentOfXF(std::int32_t xf) const;
 
-    std::vector<TCellValue> sharedValues_;  // by shared-string index, made on first use
-    TCellValue emptyText_;
+    std::vector<CellValue> m_sharedValues;  // by shared-string index, made on first use
+    CellValue m_emptyText;
 };

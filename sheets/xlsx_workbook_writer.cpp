@@ -1,12 +1,12 @@
-#include "xlsx_workbook_writer.h"
+#include "sheets/xlsx_workbook_writer.h"
 
-#include "code_pages.h"
-#include "sheets_error.h"
-#include "xlsx_package.h"
-#include "xlsx_package_writer.h"
-#include "xlsx_workbook.h"
-#include "xlsx_worksheet.h"
-#include "xlsx_xml.h"
+#include "sheets/code_pages.h"
+#include "sheets/sheets_error.h"
+#include "sheets/internal/xlsx_package.h"
+#include "sheets/internal/xlsx_package_writer.h"
+#include "sheets/internal/xlsx_workbook.h"
+#include "sheets/internal/xlsx_worksheet.h"
+#include "sheets/internal/xlsx_xml.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,36 +48,36 @@ struct RowInfo {
 // One pass over the worksheet: where its rows, cells, dimension and sheetData stand.
 class LayoutHandler final : public XmlHandler {
 public:
-    explicit LayoutHandler(const std::string &partName) : partName_(partName) {}
-    void attach(XmlStream &stream) { stream_ = &stream; }
+    explicit LayoutHandler(const std::string &partName) : m_partName(partName) {}
+    void attach(XmlStream &stream) { m_stream = &stream; }
 
     void startElement(std::string_view name, const XmlAttributes &attributes) override
     {
         const Slice tag = here();
-        if (cell_ != nullptr) {
+        if (m_cell != nullptr) {
             if (name == "f") {
-                cell_->hasFormula = true;
+                m_cell->hasFormula = true;
                 const char *type = attributes.get("t");
                 const char *index = attributes.get("si");
                 if (type != nullptr && std::strcmp(type, "shared") == 0 && index != nullptr) {
-                    cell_->sharedIndex = index;
-                    cell_->sharedMaster = attributes.get("ref") != nullptr;
+                    m_cell->sharedIndex = index;
+                    m_cell->sharedMaster = attributes.get("ref") != nullptr;
                 }
             }
             else if (name == "v")
-                inValue_ = true;
+                m_inValue = true;
             else if (name == "is")
-                cell_->hasInline = inInline_ = true;
+                m_cell->hasInline = m_inInline = true;
             else if (name == "rPh")
-                ++phonetic_;
-            else if (name == "t" && inInline_ && phonetic_ == 0)
-                inText_ = true;
+                ++m_phonetic;
+            else if (name == "t" && m_inInline && m_phonetic == 0)
+                m_inText = true;
             return;
         }
-        if (name == "sheetData" && !inSheetData_) {
-            inSheetData_ = true;
+        if (name == "sheetData" && !m_inSheetData) {
+            m_inSheetData = true;
             sheetDataStart = tag;
-        } else if (name == "row" && inSheetData_) {
+        } else if (name == "row" && m_inSheetData) {
             RowInfo row;
             const char *r = attributes.get("r");
             std::int64_t number = 0;
@@ -86,25 +86,25 @@ public:
             else
                 row.number = rows.empty() ? 0 : rows.back().number + 1;
             if (row.number >= MaxRows)
-                throw SheetsError("The worksheet part \"" + partName_ + "\" has a row beyond the worksheet's rows");
+                throw SheetsError("The worksheet part \"" + m_partName + "\" has a row beyond the worksheet's rows");
             row.whole.begin = tag.begin;
             row.startTag = tag;
             row.firstCell = cells.size();
             rows.push_back(std::move(row));
-            column_ = -1;
-            inRow_ = true;
-        } else if (name == "c" && inRow_) {
+            m_column = -1;
+            m_inRow = true;
+        } else if (name == "c" && m_inRow) {
             CellInfo cell;
             const char *r = attributes.get("r");
             CellReference at;
             if (r != nullptr && parseCellReference(r, at)) {
                 if (at.column >= MaxColumns)
-                    throw SheetsError("The worksheet part \"" + partName_ + "\" has a cell beyond the worksheet's columns");
+                    throw SheetsError("The worksheet part \"" + m_partName + "\" has a cell beyond the worksheet's columns");
                 cell.column = at.column;
             } else {
-                cell.column = column_ + 1;
+                cell.column = m_column + 1;
             }
-            column_ = cell.column;
+            m_column = cell.column;
             const char *s = attributes.get("s");
             const char *t = attributes.get("t");
             cell.style = s ? s : "";
@@ -113,7 +113,7 @@ public:
             cell.startTag = tag;
             cells.push_back(std::move(cell));
             ++rows.back().cellCount;
-            cell_ = &cells.back();
+            m_cell = &cells.back();
         } else if (name == "dimension") {
             dimension = tag;
             hasDimension = true;
@@ -125,26 +125,26 @@ public:
         const Slice tag = here();
         // An empty element ("<c r="A1"/>") ends where its start tag does.
         const auto endOf = [&](const Slice &startTag) { return tag.end > startTag.end ? tag.end : startTag.end; };
-        if (cell_ != nullptr) {
+        if (m_cell != nullptr) {
             if (name == "c") {
-                cell_->whole.end = endOf(cell_->startTag);
-                cell_ = nullptr;
+                m_cell->whole.end = endOf(m_cell->startTag);
+                m_cell = nullptr;
             } else if (name == "v") {
-                inValue_ = false;
+                m_inValue = false;
             } else if (name == "is") {
-                inInline_ = false;
+                m_inInline = false;
             } else if (name == "rPh") {
-                --phonetic_;
+                --m_phonetic;
             } else if (name == "t") {
-                inText_ = false;
+                m_inText = false;
             }
             return;
         }
-        if (name == "row" && inRow_) {
+        if (name == "row" && m_inRow) {
             rows.back().whole.end = endOf(rows.back().startTag);
-            inRow_ = false;
-        } else if (name == "sheetData" && inSheetData_) {
-            inSheetData_ = false;
+            m_inRow = false;
+        } else if (name == "sheetData" && m_inSheetData) {
+            m_inSheetData = false;
             sheetDataEnd = tag.end > sheetDataStart.end ? tag : Slice{sheetDataStart.end, sheetDataStart.end};
             sawSheetData = true;
         }
@@ -153,12 +153,12 @@ public:
     void characters(std::string_view text) override
     {
         // A cell's value is needed only to write a moved formula as its result.
-        if (cell_ == nullptr || !cell_->hasFormula)
+        if (m_cell == nullptr || !m_cell->hasFormula)
             return;
-        if (inValue_)
-            cell_->value.append(text);
-        else if (inText_)
-            cell_->inlineText.append(text);
+        if (m_inValue)
+            m_cell->value.append(text);
+        else if (m_inText)
+            m_cell->inlineText.append(text);
     }
 
     std::vector<RowInfo> rows;
@@ -169,16 +169,16 @@ public:
 private:
     Slice here() const
     {
-        const auto offset = std::size_t(stream_->eventOffset());
-        return {offset, offset + std::size_t(stream_->eventLength())};
+        const auto offset = std::size_t(m_stream->eventOffset());
+        return {offset, offset + std::size_t(m_stream->eventLength())};
     }
 
-    const std::string &partName_;
-    XmlStream *stream_ = nullptr;
-    CellInfo *cell_ = nullptr;
-    bool inSheetData_ = false, inRow_ = false, inValue_ = false, inInline_ = false, inText_ = false;
-    int phonetic_ = 0;
-    std::int32_t column_ = -1;
+    const std::string &m_partName;
+    XmlStream *m_stream = nullptr;
+    CellInfo *m_cell = nullptr;
+    bool m_inSheetData = false, m_inRow = false, m_inValue = false, m_inInline = false, m_inText = false;
+    int m_phonetic = 0;
+    std::int32_t m_column = -1;
 };
 
 std::string escapeXml(std::string_view text, bool attribute)
@@ -222,7 +222,7 @@ std::string cellText(const std::u16string &text)
             escaped += c;
         }
     }
-    return escapeXml(Utf16ToUtf8(escaped), false);
+    return escapeXml(utf16ToUtf8(escaped), false);
 }
 
 std::string numberText(double value)
@@ -286,29 +286,29 @@ std::string prefixOf(const std::string &qualified)
 
 class SheetWriter {
 public:
-    SheetWriter(const std::string &xml, const LayoutHandler &layout) : xml_(xml), layout_(layout) {}
+    SheetWriter(const std::string &xml, const LayoutHandler &layout) : m_xml(xml), m_layout(layout) {}
 
     std::span<const CellInfo> cellsOf(const RowInfo &row) const
     {
-        return std::span<const CellInfo>(layout_.cells).subspan(row.firstCell, row.cellCount);
+        return std::span<const CellInfo>(m_layout.cells).subspan(row.firstCell, row.cellCount);
     }
 
-    std::string view(const Slice &slice) const { return xml_.substr(slice.begin, slice.end - slice.begin); }
+    std::string view(const Slice &slice) const { return m_xml.substr(slice.begin, slice.end - slice.begin); }
 
     void noteCell(std::int32_t column, std::int64_t row)
     {
-        any_ = true;
-        minRow_ = std::min(minRow_, row);
-        maxRow_ = std::max(maxRow_, row);
-        minColumn_ = std::min(minColumn_, column);
-        maxColumn_ = std::max(maxColumn_, column);
+        m_any = true;
+        m_minRow = std::min(m_minRow, row);
+        m_maxRow = std::max(m_maxRow, row);
+        m_minColumn = std::min(m_minColumn, column);
+        m_maxColumn = std::max(m_maxColumn, column);
     }
 
     std::string dimensionRef() const
     {
-        if (!any_)
+        if (!m_any)
             return "A1";
-        const std::string first = reference(minColumn_, minRow_), last = reference(maxColumn_, maxRow_);
+        const std::string first = reference(m_minColumn, m_minRow), last = reference(m_maxColumn, m_maxRow);
         return first == last ? first : first + ":" + last;
     }
 
@@ -325,7 +325,7 @@ public:
             return lastResult(cell, targetRow, prefix);
         }
         const std::string tag = withAttribute(view(cell.startTag), "r", reference(cell.column, targetRow));
-        return tag + xml_.substr(cell.startTag.end, cell.whole.end - cell.startTag.end);
+        return tag + m_xml.substr(cell.startTag.end, cell.whole.end - cell.startTag.end);
     }
 
     // A moved formula cell as the value it last computed.
@@ -430,11 +430,11 @@ public:
     std::set<std::string> movedMasters;  // shared formulas whose master cell moves
 
 private:
-    const std::string &xml_;
-    const LayoutHandler &layout_;
-    bool any_ = false;
-    std::int64_t minRow_ = std::numeric_limits<std::int64_t>::max(), maxRow_ = -1;
-    std::int32_t minColumn_ = std::numeric_limits<std::int32_t>::max(), maxColumn_ = -1;
+    const std::string &m_xml;
+    const LayoutHandler &m_layout;
+    bool m_any = false;
+    std::int64_t m_minRow = std::numeric_limits<std::int64_t>::max(), m_maxRow = -1;
+    std::int32_t m_minColumn = std::numeric_limits<std::int32_t>::max(), m_maxColumn = -1;
 };
 
 } // namespace

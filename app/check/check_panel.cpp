@@ -1,6 +1,6 @@
-#include "check_panel.h"
+#include "app/check/check_panel.h"
 
-#include "findings_model.h"
+#include "app/check/findings_model.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // click that asks for the employee's card.
 #pragma once
 
-#include "schedule_check.h"
+#include "check/schedule_check.h"
 
 #include <QStringList>
 #include <QWidget>

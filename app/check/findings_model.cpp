@@ -1,4 +1,4 @@
-#include "findings_model.h"
+#include "app/check/findings_model.h"
 
 #include <QHash>
 

@@ -3,7 +3,7 @@
 // and then by row, codes in the checks' order.
 #pragma once
 
-#include "schedule_check.h"
+#include "check/schedule_check.h"
 
 #include <QAbstractTableModel>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "recalc_report.h"
+#include "app/check/recalc_report.h"
 
-#include "employee_periods.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "text_conversions.h"
+#include "check/employee_periods.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/text_conversions.h"
 
 #include <QHash>
 
@@ -15,10 +15,10 @@ RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFa
     QHash<qsizetype, QString> failed;
     for (const RecalcFailure &failure : failures)
         failed.insert(failure.line, failure.message);
-    TSepRec rec;
+    RecordFields rec;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        SplitRec(records.at(i), RecordSeparator, rec);
-        if (IsHeaderLine(rec)) {
+        splitRecord(records.at(i), RecordSeparator, rec);
+        if (isHeaderLine(rec)) {
             sheetNames.insert(rec.field(Field::SheetIndex), rec.field(Field::SheetName));
             continue;
         }
@@ -34,7 +34,7 @@ RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFa
         const QString sheet = sheetNames.value(rec.field(Field::SheetIndex), rec.field(Field::SheetIndex));
         QString where = QStringLiteral("%1, строка %2").arg(sheet, rec.field(Field::RowNumber));
         if (named)
-            where += QStringLiteral(", ") + TrimBlanks(rec.field(Field::FullName));
+            where += QStringLiteral(", ") + trimBlanks(rec.field(Field::FullName));
         report.failures.append(where + QStringLiteral(": ") + *failure);
     }
     report.withFindings = employeesWithFindings(findings);

@@ -2,8 +2,8 @@
 // could not finish and why, and how many employees the checks have findings about.
 #pragma once
 
-#include "recalc_all.h"
-#include "schedule_check.h"
+#include "calendar/recalculate_all.h"
+#include "check/schedule_check.h"
 
 #include <QString>
 #include <QStringList>

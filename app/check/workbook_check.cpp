@@ -1,6 +1,6 @@
-#include "workbook_check.h"
+#include "app/check/workbook_check.h"
 
-#include "production_calendar.h"
+#include "calendar/production_calendar.h"
 
 #include <QSettings>
 #include <QUrl>

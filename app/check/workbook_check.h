@@ -3,7 +3,7 @@
 // findings of the last run, and each employee line's findings for the list's markers.
 #pragma once
 
-#include "schedule_check.h"
+#include "check/schedule_check.h"
 
 #include <QHash>
 #include <QObject>

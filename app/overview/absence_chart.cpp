@@ -1,6 +1,6 @@
-#include "absence_chart.h"
+#include "app/overview/absence_chart.h"
 
-#include "text_conversions.h"
+#include "records/text_conversions.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -118,7 +118,7 @@ QString AbsenceChart::toolTipAt(const QPoint &point) const
     const int day = m_painter->dayAt(point.x(), horizontalScrollBar()->value());
     const QDate date = day >= 0 ? m_absences->dateOf(day) : QDate();
     const QString dateText = date.isValid()
-        ? DateToStr(date) + QStringLiteral(", ") + QString::fromUtf16(WeekdayCaptions[date.dayOfWeek() - 1])
+        ? formatDate(date) + QStringLiteral(", ") + QString::fromUtf16(WeekdayCaptions[date.dayOfWeek() - 1])
         : QString();
 
     if (m_painter->inStrip(point.y())) {
@@ -149,7 +149,7 @@ QString AbsenceChart::toolTipAt(const QPoint &point) const
     const AbsenceSpan *span = day >= 0 ? m_absences->spanAt(row, day) : nullptr;
     if (!span)
         return day >= 0 ? text + QChar(u'\n') + dateText : text;
-    text += QChar(u'\n') + tr("Период %1: %2–%3").arg(span->period).arg(DateToStr(span->start), DateToStr(span->end));
+    text += QChar(u'\n') + tr("Период %1: %2–%3").arg(span->period).arg(formatDate(span->start), formatDate(span->end));
     text += QChar(u'\n') + (span->kind.isEmpty() ? tr("(без вида)") : span->kind);
     if (!span->days.isEmpty())
         text += tr(", дней: %1").arg(span->days);

@@ -2,7 +2,7 @@
 // days scroll sideways and the employees up and down; only what is in view is painted.
 #pragma once
 
-#include "absence_chart_painter.h"
+#include "app/overview/absence_chart_painter.h"
 
 #include <QAbstractScrollArea>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "absence_chart_painter.h"
+#include "app/overview/absence_chart_painter.h"
 
-#include "kind_color.h"
-#include "vacation_kinds.h"
-#include "window_look.h"
+#include "calendar/kind_colour.h"
+#include "calendar/vacation_kinds.h"
+#include "app/window/look.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -86,7 +86,7 @@ void AbsenceChartPainter::paintDayShading(QPainter &painter, int left, int top, 
         const double x = dayLeft(day, left, xOffset);
         if (x + m_geometry.dayWidth < target.left() + m_geometry.nameWidth || x > target.right())
             continue;
-        const int kind = m_calendar.DayKinds[std::min(day + 1, ProductionCalendar::DayCount)];
+        const int kind = m_calendar.dayKinds[std::min(day + 1, ProductionCalendar::DayCount)];
         QColor colour;
         if (kind == DayKind::Holiday)
             colour = HolidayColour;
@@ -184,7 +184,7 @@ void AbsenceChartPainter::paintRow(QPainter &painter, const QRect &target, int r
     for (const AbsenceSpan &span : employee.spans) {
         const QRectF bar(dayLeft(span.firstDay, left, xOffset), top + 3,
                          (span.lastDay - span.firstDay + 1) * g.dayWidth, g.rowHeight - 6);
-        const QColor colour = QColor::fromRgb(KindColor(span.kind));
+        const QColor colour = QColor::fromRgb(kindColour(span.kind));
         painter.fillRect(bar, colour);
         painter.setPen(colour.darker(150));
         painter.drawRect(bar.adjusted(0, 0, -0.5, -0.5));
@@ -250,7 +250,7 @@ void AbsenceChartPainter::paintLegend(QPainter &painter, const QRect &area)
     };
     for (const QString &kind : VacationKinds::captions()) {
         entry(kind, [&](const QRectF &box) {
-            const QColor colour = QColor::fromRgb(KindColor(kind));
+            const QColor colour = QColor::fromRgb(kindColour(kind));
             painter.fillRect(box, colour);
             painter.setPen(colour.darker(150));
             painter.drawRect(box);

@@ -3,7 +3,7 @@
 // drawing serves the screen (only the rows in view) and the PNG and PDF exports (every row).
 #pragma once
 
-#include "department_absences.h"
+#include "check/department_absences.h"
 
 #include <QFont>
 #include <QRect>

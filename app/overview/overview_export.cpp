@@ -1,9 +1,9 @@
-#include "overview_export.h"
+#include "app/overview/overview_export.h"
 
-#include "absence_chart_painter.h"
-#include "atomic_file.h"
-#include "core_error.h"
-#include "window_look.h"
+#include "app/overview/absence_chart_painter.h"
+#include "import/atomic_file.h"
+#include "records/core_error.h"
+#include "app/window/look.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     bytes.open(QIODevice::WriteOnly);
     if (!image.save(&bytes, "PNG"))
         throw CoreError(tr("Не удалось построить картинку обзора"));
-    WriteFileAtomically(path, bytes.data());
+    writeFileAtomically(path, bytes.data());
 }
 
 void writeOverviewPdf(const OverviewDocument &document, const QString &path)
@@ -99,5 +99,5 @@ void writeOverviewPdf(const OverviewDocument &document, const QString &path)
                              Qt::AlignRight | Qt::AlignVCenter, tr("стр. %1 из %2").arg(p + 1).arg(pages));
         }
     }
-    WriteFileAtomically(path, bytes.data());
+    writeFileAtomically(path, bytes.data());
 }

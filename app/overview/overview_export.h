@@ -2,7 +2,7 @@
 // whole year across, every employee, the title naming the worksheet and the planning year.
 #pragma once
 
-#include "department_absences.h"
+#include "check/department_absences.h"
 
 #include <QString>
 #include <optional>

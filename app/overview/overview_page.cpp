@@ -1,10 +1,10 @@
-#include "overview_page.h"
+#include "app/overview/overview_page.h"
 
-#include "absence_chart.h"
-#include "overview_export.h"
-#include "text_conversions.h"
-#include "window_background.h"
-#include "window_look.h"
+#include "app/overview/absence_chart.h"
+#include "app/overview/overview_export.h"
+#include "records/text_conversions.h"
+#include "app/window/background_picture.h"
+#include "app/window/look.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -157,7 +157,7 @@ QString OverviewPage::summaryText() const
     QString text = tr("Сотрудников: %1. Больше всего в отпуске одновременно: %2 (%3)")
                        .arg(employees)
                        .arg(m_absences.mostAway())
-                       .arg(DateToStr(m_absences.dateOf(m_absences.mostAwayDay())));
+                       .arg(formatDate(m_absences.dateOf(m_absences.mostAwayDay())));
     if (m_awayLimit) {
         const auto &away = m_absences.awayPerDay();
         const auto over = std::count_if(away.begin(), away.end(), [this](int n) { return n > *m_awayLimit; });

@@ -2,7 +2,7 @@
 // is away when, and how many at once; opened from the list page, and back.
 #pragma once
 
-#include "department_absences.h"
+#include "check/department_absences.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "print/document_output.h"
+#include "app/print/document_output.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>

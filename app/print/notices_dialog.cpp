@@ -1,7 +1,7 @@
-#include "print/notices_dialog.h"
+#include "app/print/notices_dialog.h"
 
-#include "print/document_output.h"
-#include "print/remembered_header.h"
+#include "app/print/document_output.h"
+#include "app/print/remembered_header.h"
 
 #include "documents/pdf_export.h"
 #include "records/core_error.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
 QDateEdit *spanEdit(const QDate &date, QWidget *parent)
 {

@@ -3,7 +3,7 @@
 // or a PDF file.
 #pragma once
 
-#include "print/print_source.h"
+#include "app/print/print_source.h"
 
 #include "documents/notice_document.h"
 #include "documents/workbook_texts.h"

@@ -1,7 +1,7 @@
-#include "print/print_menu.h"
+#include "app/print/print_menu.h"
 
-#include "print/notices_dialog.h"
-#include "print/schedule_print_dialog.h"
+#include "app/print/notices_dialog.h"
+#include "app/print/schedule_print_dialog.h"
 
 #include <QMenu>
 

@@ -2,7 +2,7 @@
 // each opening its dialog over the schedule as the window holds it at that moment.
 #pragma once
 
-#include "print/print_source.h"
+#include "app/print/print_source.h"
 
 #include <functional>
 

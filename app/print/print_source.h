@@ -2,7 +2,7 @@
 // is, the planning year's calendar and the day taken as today.
 #pragma once
 
-#include "workbook_loader.h"
+#include "import/workbook_loader.h"
 
 #include <QDate>
 #include <QString>

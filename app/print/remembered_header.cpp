@@ -1,6 +1,6 @@
-#include "print/remembered_header.h"
+#include "app/print/remembered_header.h"
 
-#include "print/print_source.h"
+#include "app/print/print_source.h"
 
 #include "records/text_conversions.h"
 
@@ -19,12 +19,12 @@ QString groupOf(const PrintSource &source)
 
 QSettings store() { return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk")); }
 
-QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
 QDate dateOf(const QVariant &value)
 {
     QDate date;
-    TryStrToDate(value.toString(), date);
+    tryParseDate(value.toString(), date);
     return date;
 }
 

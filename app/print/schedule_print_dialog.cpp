@@ -1,7 +1,7 @@
-#include "print/schedule_print_dialog.h"
+#include "app/print/schedule_print_dialog.h"
 
-#include "print/document_output.h"
-#include "print/remembered_header.h"
+#include "app/print/document_output.h"
+#include "app/print/remembered_header.h"
 
 #include "documents/pdf_export.h"
 #include "records/core_error.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-QString dateText(const QDate &date) { return date.isValid() ? DateToStr(date) : QString(); }
+QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
 // An empty field is a blank on the form; anything else has to be a date.
 QDate dateField(const QLineEdit *edit, const QString &caption)
@@ -33,7 +33,7 @@ QDate dateField(const QLineEdit *edit, const QString &caption)
     if (text.isEmpty())
         return {};
     QDate date;
-    if (!TryStrToDate(text, date))
+    if (!tryParseDate(text, date))
         throw CoreError(QStringLiteral("«%1»: '%2' is not a valid date").arg(caption, text));
     return date;
 }
@@ -75,11 +75,11 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     organisationForm->addRow(QStringLiteral("Дата составления:"), drawnUpEdit);
     organisationForm->addRow(QStringLiteral("На год:"), new QLabel(QString::number(m_source.planningYear), organisation));
 
-    auto *union_ = new QGroupBox(QStringLiteral("Мнение профсоюзной организации учтено"), this);
-    auto *unionForm = new QFormLayout(union_);
+    auto *m_union = new QGroupBox(QStringLiteral("Мнение профсоюзной организации учтено"), this);
+    auto *unionForm = new QFormLayout(m_union);
     unionForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    unionDateEdit = dateEdit(union_);
-    unionNumberEdit = new QLineEdit(union_);
+    unionDateEdit = dateEdit(m_union);
+    unionNumberEdit = new QLineEdit(m_union);
     unionNumberEdit->setMaximumWidth(140);
     unionForm->addRow(QStringLiteral("от:"), unionDateEdit);
     unionForm->addRow(QStringLiteral("№:"), unionNumberEdit);
@@ -138,7 +138,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     left->addWidget(organisation);
-    left->addWidget(union_);
+    left->addWidget(m_union);
     left->addStretch();
     auto *right = new QVBoxLayout;
     right->addWidget(approval);

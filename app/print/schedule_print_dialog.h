@@ -3,7 +3,7 @@
 // printer or a PDF file.
 #pragma once
 
-#include "print/print_source.h"
+#include "app/print/print_source.h"
 
 #include "documents/t7_document.h"
 #include "documents/workbook_texts.h"

@@ -41,7 +41,7 @@ struct CalendarTest : ::testing::Test {
     {
         const QModelIndex cell = w.cellOf(day);
         ASSERT_TRUE(cell.isValid()) << day.toString().toStdString();
-        gui::clickCell(w.card()->SGC, cell);
+        gui::clickCell(w.card()->calendarGrid, cell);
     }
 };
 
@@ -52,9 +52,9 @@ TEST_F(CalendarTest, ModelIsConsistent)
     QAbstractItemModelTester tester(w.calendar(), QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(w.calendar()->rowCount(), 13);
     EXPECT_EQ(w.calendar()->columnCount(), 38);
-    EXPECT_EQ(w.card()->SGC->size(), QSize(824, 273));
-    EXPECT_EQ(w.card()->SGC->pos(), QPoint(54, 157));
-    const QTableView &grid = *w.card()->SGC;
+    EXPECT_EQ(w.card()->calendarGrid->size(), QSize(824, 273));
+    EXPECT_EQ(w.card()->calendarGrid->pos(), QPoint(54, 157));
+    const QTableView &grid = *w.card()->calendarGrid;
     EXPECT_EQ(grid.columnViewportPosition(37) + grid.columnWidth(37), grid.viewport()->width())
         << "the month column and the 37 day columns fill the grid";
 }
@@ -136,7 +136,7 @@ TEST_F(CalendarTest, DaysTakeTheColoursOfTheirKindAndPeriods)
               QStringLiteral("28.05.2013, рабочий день; отпуск: Основной, Дополн"));
 
     // Another period becomes current: the first one's days lose their underline.
-    w->computation.CurPeriod = 2;
+    w->computation.currentPeriod = 2;
     w->repaintCard();
     EXPECT_FALSE(w.underlined(date(6, 5)));
     EXPECT_TRUE(w.underlined(date(3, 6)));
@@ -147,42 +147,42 @@ TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
 {
     click(date(10, 6));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("10.06.2013-08.07.2013"));
-    EXPECT_EQ(w.computation().CurRec.field(Field::period(1)), QStringLiteral("10.06.2013-08.07.2013"));
+    EXPECT_EQ(w.computation().currentRecord.field(Field::period(1)), QStringLiteral("10.06.2013-08.07.2013"));
     EXPECT_EQ(w.background(date(10, 6)), Green);
     EXPECT_EQ(w.background(date(6, 6)), Lime) << "period 2 alone keeps its days";
     EXPECT_EQ(w.background(date(6, 5)), White) << "the old days are free again";
     EXPECT_EQ(w.background(date(20, 6)), Green);
     EXPECT_TRUE(w.underlined(date(20, 6)));
     EXPECT_TRUE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
     EXPECT_TRUE(w.errors.isEmpty());
 
     // A second click on the same cell, now the current one, still counts.
-    w->computation.CurPeriod = 2;
+    w->computation.currentPeriod = 2;
     click(date(10, 6));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("10.06.2013-24.06.2013"));
 }
 
 TEST_F(CalendarTest, CellsThatAreNotDaysDoNothing)
 {
-    const QString before = w.computation().WorkingCopy;
+    const QString before = w.computation().workingCopy;
     const QModelIndex beforeJanuary = w.calendar()->index(1, 1);
-    gui::clickCell(w.card()->SGC, beforeJanuary);
-    w->SGCClick(37, 2);
-    EXPECT_EQ(w.computation().WorkingCopy, before);
+    gui::clickCell(w.card()->calendarGrid, beforeJanuary);
+    w->onCalendarDayChosen(37, 2);
+    EXPECT_EQ(w.computation().workingCopy, before);
     EXPECT_TRUE(w.errors.isEmpty());
 
-    w->SGCClick(2, 1);
+    w->onCalendarDayChosen(2, 1);
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.01.2013-05.02.2013"))
         << "01.01.2013 starts the period; the eight holidays are not counted";
 }
 
 TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
 {
-    QTableView *grid = w.card()->SGC;
+    QTableView *grid = w.card()->calendarGrid;
     click(date(3, 6));
     ASSERT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("03.06.2013"));
-    const QString chosen = w.computation().WorkingCopy;
+    const QString chosen = w.computation().workingCopy;
     const auto framed = [&] { return w.calendar()->dateAt(grid->currentIndex().row(), grid->currentIndex().column()); };
 
     gui::key(grid, Qt::Key_Right);
@@ -192,7 +192,7 @@ TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
     // Digits would search the grid for a day and choose it; they must do nothing at all.
     gui::type(grid, QStringLiteral("15"));
     EXPECT_EQ(framed(), date(10, 7));
-    EXPECT_EQ(w.computation().WorkingCopy, chosen) << "no key moves the period";
+    EXPECT_EQ(w.computation().workingCopy, chosen) << "no key moves the period";
 
     gui::key(grid, Qt::Key_Return);
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("10.07.2013-06.08.2013"));
@@ -204,14 +204,14 @@ TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
 
 TEST_F(CalendarTest, TheFrameStartsOnTheFirstPeriodsStartOnEveryCard)
 {
-    QTableView *grid = w.card()->SGC;
+    QTableView *grid = w.card()->calendarGrid;
     const auto framed = [&] { return w.calendar()->dateAt(grid->currentIndex().row(), grid->currentIndex().column()); };
     EXPECT_EQ(framed(), date(1, 5));
     click(date(3, 6));
-    gui::click(w.card()->Bt4);
+    gui::click(w.card()->laterViewButton);
     EXPECT_EQ(framed(), date(3, 6)) << "the framed day stays framed in the other view";
 
-    gui::click(w.card()->RSB1); // cancel: the card opens again
+    gui::click(w.card()->cancelCardButton); // cancel: the card opens again
     EXPECT_EQ(framed(), date(1, 5));
     w.open(2);                  // a period without dates: the first day shown
     EXPECT_EQ(framed(), date(1, 1));
@@ -220,71 +220,71 @@ TEST_F(CalendarTest, TheFrameStartsOnTheFirstPeriodsStartOnEveryCard)
 TEST_F(CalendarTest, TheViewButtonsAreReachedWithTab)
 {
     CardPage &page = *w.card();
-    ASSERT_TRUE(page.DG->hasFocus());
-    gui::key(page.DG, Qt::Key_Tab);
-    EXPECT_TRUE(page.SGC->hasFocus());
-    gui::key(page.DG, Qt::Key_Tab);
-    ASSERT_TRUE(page.Bt4->hasFocus());
-    gui::key(page.DG, Qt::Key_Space);
-    EXPECT_EQ(w->ViewStart, date(1, 4));
-    EXPECT_TRUE(page.Bt2->hasFocus()) << "the focus goes to the button that is shown now";
-    gui::key(page.DG, Qt::Key_Space);
-    EXPECT_EQ(w->ViewStart, date(1, 1));
-    EXPECT_TRUE(page.Bt4->hasFocus());
+    ASSERT_TRUE(page.entitlementGrid->hasFocus());
+    gui::key(page.entitlementGrid, Qt::Key_Tab);
+    EXPECT_TRUE(page.calendarGrid->hasFocus());
+    gui::key(page.entitlementGrid, Qt::Key_Tab);
+    ASSERT_TRUE(page.laterViewButton->hasFocus());
+    gui::key(page.entitlementGrid, Qt::Key_Space);
+    EXPECT_EQ(w->viewStart, date(1, 4));
+    EXPECT_TRUE(page.earlierViewButton->hasFocus()) << "the focus goes to the button that is shown now";
+    gui::key(page.entitlementGrid, Qt::Key_Space);
+    EXPECT_EQ(w->viewStart, date(1, 1));
+    EXPECT_TRUE(page.laterViewButton->hasFocus());
 }
 
 TEST_F(CalendarTest, ARightClickLeavesThePeriodAlone)
 {
-    const QString before = w.computation().WorkingCopy;
-    gui::clickCell(w.card()->SGC, w.cellOf(date(10, 6)), Qt::RightButton);
-    EXPECT_EQ(w.computation().WorkingCopy, before);
+    const QString before = w.computation().workingCopy;
+    gui::clickCell(w.card()->calendarGrid, w.cellOf(date(10, 6)), Qt::RightButton);
+    EXPECT_EQ(w.computation().workingCopy, before);
 }
 
 TEST_F(CalendarTest, ADayForAPeriodWithoutACountIsExplainedAndChangesNothing)
 {
-    w.card()->N7->trigger(); // an empty third row
-    gui::clickCell(w.card()->DG, w.entitlement()->index(3, EntitlementModel::DaysColumn));
-    ASSERT_EQ(w.computation().CurPeriod, 3);
-    const QString before = w.computation().WorkingCopy;
+    w.card()->addRowAction->trigger(); // an empty third row
+    gui::clickCell(w.card()->entitlementGrid, w.entitlement()->index(3, EntitlementModel::DaysColumn));
+    ASSERT_EQ(w.computation().currentPeriod, 3);
+    const QString before = w.computation().workingCopy;
     click(date(3, 4));
     EXPECT_TRUE(w.errors.isEmpty()) << "no box with an empty number in it";
-    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("Период 3: число дней не задано")))
-        << w.card()->Status->text().toStdString();
-    EXPECT_EQ(w.computation().WorkingCopy, before);
+    EXPECT_TRUE(w.card()->status->text().contains(QStringLiteral("Период 3: число дней не задано")))
+        << w.card()->status->text().toStdString();
+    EXPECT_EQ(w.computation().workingCopy, before);
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
-        ASSERT_EQ(w.computation().PeriodMarks[std::size_t(day)][3], 0) << day;
+        ASSERT_EQ(w.computation().marks[std::size_t(day)][3], 0) << day;
 }
 
 TEST_F(CalendarTest, ACountTheCalendarCannotHoldLeavesThePeriodAsItWas)
 {
     // Period 1 with 400 days: no start gives it an end within the calendar.
-    TSepRec rec = w.computation().CurRec;
+    RecordFields rec = w.computation().currentRecord;
     rec.setField(Field::days(1), QStringLiteral("400"));
-    w->records[w->cardLineIndex()] = Join24(rec);
+    w->records[w->cardLineIndex()] = joinFields24(rec);
     w.open(1);
-    EXPECT_FALSE(w.card()->Status->isHidden()) << "the stored count is reported";
+    EXPECT_FALSE(w.card()->status->isHidden()) << "the stored count is reported";
     EXPECT_EQ(w.background(date(6, 5)), White) << "and its year of marks is not shown";
 
-    const QString before = w.computation().WorkingCopy;
-    w->SGCClick(w.cellOf(date(3, 6)).column(), w.cellOf(date(3, 6)).row());
+    const QString before = w.computation().workingCopy;
+    w->onCalendarDayChosen(w.cellOf(date(3, 6)).column(), w.cellOf(date(3, 6)).row());
     EXPECT_TRUE(w.errors.isEmpty());
-    EXPECT_EQ(w.computation().WorkingCopy, before);
+    EXPECT_EQ(w.computation().workingCopy, before);
     EXPECT_EQ(w.background(date(4, 6)), Lime) << "only period 2 still marks its days";
-    EXPECT_FALSE(w.card()->Status->isHidden());
-    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("400")));
+    EXPECT_FALSE(w.card()->status->isHidden());
+    EXPECT_TRUE(w.card()->status->text().contains(QStringLiteral("400")));
 }
 
 TEST_F(CalendarTest, TheTwoViews)
 {
     CardPage &page = *w.card();
-    EXPECT_FALSE(page.Bt4->isHidden());
-    EXPECT_TRUE(page.Bt2->isHidden());
+    EXPECT_FALSE(page.laterViewButton->isHidden());
+    EXPECT_TRUE(page.earlierViewButton->isHidden());
 
-    gui::click(page.Bt4);
-    EXPECT_EQ(w->ViewStart, date(1, 4));
-    EXPECT_EQ(w->CalYear, 2013);
-    EXPECT_TRUE(page.Bt4->isHidden());
-    EXPECT_FALSE(page.Bt2->isHidden());
+    gui::click(page.laterViewButton);
+    EXPECT_EQ(w->viewStart, date(1, 4));
+    EXPECT_EQ(w->calendarYear, 2013);
+    EXPECT_TRUE(page.laterViewButton->isHidden());
+    EXPECT_FALSE(page.earlierViewButton->isHidden());
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2013 Апрель"));
     EXPECT_EQ(w.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2014 Март"));
     // March 2014 begins on a Saturday: its days are the day numbers 425 to 455.
@@ -293,10 +293,10 @@ TEST_F(CalendarTest, TheTwoViews)
     EXPECT_EQ(w.background(date(8, 3, 2014)), Red) << "8 March of the next year is a holiday";
     EXPECT_EQ(w.background(date(6, 5)), Green) << "the periods stay marked";
 
-    gui::click(page.Bt2);
-    EXPECT_EQ(w->ViewStart, date(1, 1));
-    EXPECT_FALSE(page.Bt4->isHidden());
-    EXPECT_TRUE(page.Bt2->isHidden());
+    gui::click(page.earlierViewButton);
+    EXPECT_EQ(w->viewStart, date(1, 1));
+    EXPECT_FALSE(page.laterViewButton->isHidden());
+    EXPECT_TRUE(page.earlierViewButton->isHidden());
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2013 Январь"));
 }
 
@@ -309,17 +309,17 @@ TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
     w.loadSheet({employeeLine(5, QStringLiteral("Белов Андрей"),
                               {{QStringLiteral("28"), QStringLiteral("12.05.2014-08.06.2014"), QStringLiteral("Основной")}})});
     w.open(1);
-    EXPECT_EQ(w->CalYear, 2014);
-    EXPECT_EQ(w->ViewStart, date(1, 1, 2014));
+    EXPECT_EQ(w->calendarYear, 2014);
+    EXPECT_EQ(w->viewStart, date(1, 1, 2014));
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2014 Январь"));
     EXPECT_EQ(w.calendar()->dateAt(1, 3), date(1, 1, 2014)) << "1 January 2014 is a Wednesday";
     EXPECT_EQ(w.background(date(1, 1, 2014)), Red);
     EXPECT_EQ(w.background(date(13, 5, 2014)), Green);
 
-    w->Bt4Click();
+    w->onLaterView();
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2014 Апрель"));
     EXPECT_EQ(w.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2015 Март"));
-    EXPECT_EQ(w->CalYear, 2014);
-    w->Bt2Click();
-    EXPECT_EQ(w->ViewStart, date(1, 1, 2014));
+    EXPECT_EQ(w->calendarYear, 2014);
+    w->onEarlierView();
+    EXPECT_EQ(w->viewStart, date(1, 1, 2014));
 }

@@ -2,7 +2,7 @@
 // rules show for it, and the whole road of a user through the sample workbook.
 #include "card_test_support.h"
 
-#include "list_model.h"
+#include "app/list/list_model.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -39,81 +39,81 @@ struct CommitTest : ::testing::Test {
 TEST_F(CommitTest, AnOpenedCardIsUnchangedUntilEdited)
 {
     w.open(1);
-    EXPECT_EQ(w->PCM->currentWidget(), w.card());
+    EXPECT_EQ(w->pages->currentWidget(), w.card());
     // The stored line is in the form loading wrote, and the computation rewrites it to the same text.
     EXPECT_FALSE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4")) << "the first employee: no previous";
-    EXPECT_EQ(w.card()->Lb5->text(), QStringLiteral("Отдел (1/3)"));
-    EXPECT_EQ(w.card()->Lb1->text(), QStringLiteral("1005"));
-    EXPECT_EQ(w.card()->Lb2->text(), QStringLiteral("Иванов Иван"));
-    EXPECT_EQ(w.card()->Lb3->text(), QStringLiteral("Инженер"));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("42"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton")) << "the first employee: no previous";
+    EXPECT_EQ(w.card()->sheetLabel->text(), QStringLiteral("Отдел (1/3)"));
+    EXPECT_EQ(w.card()->personnelLabel->text(), QStringLiteral("1005"));
+    EXPECT_EQ(w.card()->nameLabel->text(), QStringLiteral("Иванов Иван"));
+    EXPECT_EQ(w.card()->positionLabel->text(), QStringLiteral("Инженер"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("42"));
 
     w.open(2);
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4 RSB5"));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton previousEmployeeButton"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("14"));
     w.open(3);
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB5")) << "the last employee: no next";
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton previousEmployeeButton")) << "the last employee: no next";
 }
 
 TEST_F(CommitTest, SavingATypedCount)
 {
     w.open(2);
-    w->DGSetEditText(3, 1, QStringLiteral("21"));
-    const QString copy = w.computation().WorkingCopy;
-    ASSERT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
-    click(w.card()->RSB3);
+    w->onDayCountEdited(3, 1, QStringLiteral("21"));
+    const QString copy = w.computation().workingCopy;
+    ASSERT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    click(w.card()->saveCardButton);
     EXPECT_EQ(w.stored(), copy);
     EXPECT_EQ(w.storedField(Field::period(1)), QStringLiteral("10.06.2013-01.07.2013"));
     EXPECT_FALSE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4 RSB5"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton previousEmployeeButton"));
 }
 
 TEST_F(CommitTest, SavingAChosenKindLeavesTheCardUnchanged)
 {
     w.open(1);
-    w.card()->DG->setCurrentIndex(days(2));
-    w.card()->N5->trigger();
+    w.card()->entitlementGrid->setCurrentIndex(days(2));
+    w.card()->seniorityKindAction->trigger();
     ASSERT_TRUE(w.changed());
-    click(w.card()->RSB3);
+    click(w.card()->saveCardButton);
     EXPECT_EQ(w.storedField(Field::kind(2)), QStringLiteral("Стаж"));
     EXPECT_FALSE(w.changed()) << "the saved line and the reopened card's copy have the same form";
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton"));
 }
 
 TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
 {
-    TSepRec rec = SplitRec(w->records.at(1));
+    RecordFields rec = splitRecord(w->records.at(1));
     rec.setField(Field::days(3), QStringLiteral("7"));
     rec.setField(Field::period(3), QStringLiteral("02.09.2013-08.09.2013"));
-    w->records[1] = Join24(rec);
+    w->records[1] = joinFields24(rec);
     w.open(1);
-    w->Bt4Click();
-    w.card()->DG->setCurrentIndex(days(3));
-    ASSERT_EQ(w.computation().CurPeriod, 3);
-    w->DGSetEditText(3, 3, QStringLiteral("10"));
-    click(w.card()->RSB3);
-    EXPECT_EQ(w.card()->DG->currentIndex().row(), 3);
-    EXPECT_EQ(w.computation().CurPeriod, 3);
-    EXPECT_EQ(w->ViewStart, date(1, 1));
-    EXPECT_FALSE(w.card()->Bt4->isHidden());
-    EXPECT_TRUE(w.card()->Bt2->isHidden());
+    w->onLaterView();
+    w.card()->entitlementGrid->setCurrentIndex(days(3));
+    ASSERT_EQ(w.computation().currentPeriod, 3);
+    w->onDayCountEdited(3, 3, QStringLiteral("10"));
+    click(w.card()->saveCardButton);
+    EXPECT_EQ(w.card()->entitlementGrid->currentIndex().row(), 3);
+    EXPECT_EQ(w.computation().currentPeriod, 3);
+    EXPECT_EQ(w->viewStart, date(1, 1));
+    EXPECT_FALSE(w.card()->laterViewButton->isHidden());
+    EXPECT_TRUE(w.card()->earlierViewButton->isHidden());
     EXPECT_TRUE(w.underlined(date(5, 9)));
-    const QModelIndex frame = w.card()->SGC->currentIndex();
+    const QModelIndex frame = w.card()->calendarGrid->currentIndex();
     EXPECT_EQ(w.calendar()->dateAt(frame.row(), frame.column()), date(2, 9)) << "the calendar frames its start";
 }
 
 TEST_F(CommitTest, SavingWhileTheCurrentRowIsGoneMakesTheLastRowCurrent)
 {
     w.open(1);
-    w.card()->N7->trigger();
-    w.card()->DG->setCurrentIndex(days(3));
-    ASSERT_EQ(w.computation().CurPeriod, 3);
-    click(w.card()->RSB3);
+    w.card()->addRowAction->trigger();
+    w.card()->entitlementGrid->setCurrentIndex(days(3));
+    ASSERT_EQ(w.computation().currentPeriod, 3);
+    click(w.card()->saveCardButton);
     EXPECT_EQ(w.storedField(Field::LineCount), QStringLiteral("3")) << "the added row's line count";
     EXPECT_EQ(w.entitlement()->rowCount(), 3) << "the empty row is not computed again";
-    EXPECT_EQ(w.card()->DG->currentIndex().row(), 2);
-    EXPECT_EQ(w.computation().CurPeriod, 2);
+    EXPECT_EQ(w.card()->entitlementGrid->currentIndex().row(), 2);
+    EXPECT_EQ(w.computation().currentPeriod, 2);
     // The recomputation writes its own line count, so the card offers to save that too.
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
     EXPECT_TRUE(w.changed());
@@ -123,15 +123,15 @@ TEST_F(CommitTest, CancellingBringsBackADeletedPeriod)
 {
     w.open(1);
     const QString storedBefore = w.stored();
-    w.card()->DG->setCurrentIndex(days(2));
-    w.card()->N8->trigger();
+    w.card()->entitlementGrid->setCurrentIndex(days(2));
+    w.card()->deleteRowAction->trigger();
     ASSERT_EQ(w.entitlement()->rowCount(), 2);
-    ASSERT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
-    click(w.card()->RSB1);
+    ASSERT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    click(w.card()->cancelCardButton);
     EXPECT_EQ(w.stored(), storedBefore);
     EXPECT_EQ(w.entitlement()->rowCount(), 3);
-    EXPECT_EQ(w.computation().CurPeriod, 1);
-    EXPECT_EQ(w.card()->DG->currentIndex().row(), 1) << "the grid starts on period 1 as well";
+    EXPECT_EQ(w.computation().currentPeriod, 1);
+    EXPECT_EQ(w.card()->entitlementGrid->currentIndex().row(), 1) << "the grid starts on period 1 as well";
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
     EXPECT_FALSE(w.changed());
 }
@@ -139,24 +139,24 @@ TEST_F(CommitTest, CancellingBringsBackADeletedPeriod)
 TEST_F(CommitTest, MovingBetweenEmployees)
 {
     w.open(1);
-    click(w.card()->RSB4);
+    click(w.card()->nextEmployeeButton);
     EXPECT_EQ(w->selectedRow(), 2);
-    EXPECT_EQ(w.card()->Lb2->text(), QStringLiteral("Петрова Анна"));
+    EXPECT_EQ(w.card()->nameLabel->text(), QStringLiteral("Петрова Анна"));
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
-    click(w.card()->RSB4);
+    click(w.card()->nextEmployeeButton);
     EXPECT_EQ(w->selectedRow(), 3);
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("7"));
-    w->RSB4Click();
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("7"));
+    w->onNextEmployee();
     EXPECT_EQ(w->selectedRow(), 3) << "no one after the last";
-    click(w.card()->RSB5);
-    click(w.card()->RSB5);
+    click(w.card()->previousEmployeeButton);
+    click(w.card()->previousEmployeeButton);
     EXPECT_EQ(w->selectedRow(), 1);
-    w->RSB5Click();
+    w->onPreviousEmployee();
     EXPECT_EQ(w->selectedRow(), 1);
-    EXPECT_EQ(w.card()->Lb2->text(), QStringLiteral("Иванов Иван"));
+    EXPECT_EQ(w.card()->nameLabel->text(), QStringLiteral("Иванов Иван"));
 
-    click(w.card()->RSB2);
-    EXPECT_EQ(w->PCM->currentWidget(), w->TS1);
+    click(w.card()->backToListButton);
+    EXPECT_EQ(w->pages->currentWidget(), w->listPage);
     EXPECT_EQ(w->selectedRow(), 1);
 }
 
@@ -173,7 +173,7 @@ TEST_F(CommitTest, TheKeysDoWhatTheShownButtonsDo)
     gui::key(page, Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(w->selectedRow(), 2);
 
-    gui::clickCell(w.card()->DG, days(1));
+    gui::clickCell(w.card()->entitlementGrid, days(1));
     gui::type(page, QStringLiteral("21"));
     ASSERT_TRUE(w.changed());
     gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
@@ -181,7 +181,7 @@ TEST_F(CommitTest, TheKeysDoWhatTheShownButtonsDo)
     gui::key(page, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(w.changed());
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
-    EXPECT_EQ(w.card()->DG->findChildren<QLineEdit *>().size(), 0) << "the save closed the editor";
+    EXPECT_EQ(w.card()->entitlementGrid->findChildren<QLineEdit *>().size(), 0) << "the save closed the editor";
     gui::key(page, Qt::Key_S, Qt::ControlModifier); // nothing to save
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_TRUE(w.errors.isEmpty());
@@ -192,23 +192,23 @@ TEST_F(CommitTest, TheWindowTitleNamesTheCardAndItsUnsavedChanges)
     w.open(2);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Петрова Анна[*]"));
     EXPECT_FALSE(w->isWindowModified());
-    gui::clickCell(w.card()->SGC, w.cellOf(date(1, 7)));
+    gui::clickCell(w.card()->calendarGrid, w.cellOf(date(1, 7)));
     EXPECT_TRUE(w->isWindowModified());
-    gui::click(w.card()->RSB3);
+    gui::click(w.card()->saveCardButton);
     EXPECT_FALSE(w->isWindowModified());
-    gui::click(w.card()->RSB2);
+    gui::click(w.card()->backToListButton);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Тальвиса"));
 }
 
 TEST_F(CommitTest, ButtonsPressedWhileTypingCloseTheEditor)
 {
     w.open(1);
-    gui::clickCell(w.card()->DG, days(2));
+    gui::clickCell(w.card()->entitlementGrid, days(2));
     gui::type(w.card(), QStringLiteral("3"));
-    ASSERT_EQ(w.card()->DG->findChildren<QLineEdit *>().size(), 1);
-    gui::click(w.card()->RSB1);
+    ASSERT_EQ(w.card()->entitlementGrid->findChildren<QLineEdit *>().size(), 1);
+    gui::click(w.card()->cancelCardButton);
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
-    EXPECT_TRUE(gui::waitUntil([&] { return w.card()->DG->findChildren<QLineEdit *>().isEmpty(); }))
+    EXPECT_TRUE(gui::waitUntil([&] { return w.card()->entitlementGrid->findChildren<QLineEdit *>().isEmpty(); }))
         << "no typed text is left over the cancelled count";
 }
 
@@ -225,36 +225,36 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     w.open(1);
     ASSERT_TRUE(w.changed());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("18.02.2013-25.02.2013"));
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
-    EXPECT_TRUE(w.card()->Status->text().startsWith(
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    EXPECT_TRUE(w.card()->status->text().startsWith(
         QStringLiteral("Период 1 пересчитан по производственному календарю: 18.02.2013-25.02.2013, записано 18.02.2013-24.02.2013.")))
-        << w.card()->Status->text().toStdString();
+        << w.card()->status->text().toStdString();
 
-    gui::click(w.card()->RSB1);
+    gui::click(w.card()->cancelCardButton);
     EXPECT_FALSE(w.changed());
     EXPECT_EQ(w.stored(), stored);
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton"));
     EXPECT_EQ(w.entitlement()->index(1, 1).data().toString(), QStringLiteral("24.02.2013"));
     EXPECT_EQ(w.background(date(24, 2)), QColor(3, 165, 32)) << "the stored dates are marked";
     EXPECT_EQ(w.background(date(25, 2)), QColor(255, 255, 255));
-    EXPECT_FALSE(w.card()->Status->isHidden());
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("7"));
+    EXPECT_FALSE(w.card()->status->isHidden());
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("7"));
 
-    gui::click(w.card()->RSB4);
+    gui::click(w.card()->nextEmployeeButton);
     EXPECT_EQ(w->selectedRow(), 2);
-    gui::click(w.card()->RSB5);
+    gui::click(w.card()->previousEmployeeButton);
     EXPECT_TRUE(w.changed()) << "the computed dates are offered again";
     gui::key(w.card(), Qt::Key_Escape);
     EXPECT_FALSE(w.changed());
     gui::key(w.card(), Qt::Key_Escape);
-    EXPECT_EQ(w->PCM->currentWidget(), w->TS1);
+    EXPECT_EQ(w->pages->currentWidget(), w->listPage);
     EXPECT_EQ(w->records.at(1), stored);
 
     // An edit after the cancel computes the whole card again, and a save keeps that.
     w.open(1);
-    gui::click(w.card()->RSB1);
-    gui::clickCell(w.card()->SGC, w.cellOf(date(4, 3)));
-    gui::click(w.card()->RSB3);
+    gui::click(w.card()->cancelCardButton);
+    gui::clickCell(w.card()->calendarGrid, w.cellOf(date(4, 3)));
+    gui::click(w.card()->saveCardButton);
     EXPECT_EQ(w.storedField(Field::period(1)), QStringLiteral("04.03.2013-11.03.2013")) << "08.03 is a holiday";
     EXPECT_FALSE(w.changed());
     EXPECT_TRUE(w.errors.isEmpty());
@@ -265,7 +265,7 @@ TEST(CardCommitOneEmployee, NeitherNextNorPreviousIsOffered)
     Window w;
     w.loadSheet({employeeLine(5, QStringLiteral("Один"), {{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"), Main}})});
     w.open(1);
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton"));
 }
 
 // A new user's road: a card of the sample workbook shows the year's holidays and the employee's
@@ -277,38 +277,38 @@ TEST(CardSampleWorkbook, OpenEditSaveAndFindItInTheList)
     w.loadFixture(QStringLiteral("list.xls"));
     ASSERT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
     ASSERT_GE(w->employeeCount(), 2);
-    gui::doubleClickCell(w->SG, w->SGModel->index(1, 2)); // Петрова Анна: 28 days from 10.06.2013
-    ASSERT_EQ(w->PCM->currentWidget(), w.card());
-    ASSERT_EQ(w.card()->Lb2->text(), QStringLiteral("Петрова Анна Сергеевна"));
+    gui::doubleClickCell(w->listGrid, w->listModel->index(1, 2)); // Петрова Анна: 28 days from 10.06.2013
+    ASSERT_EQ(w->pages->currentWidget(), w.card());
+    ASSERT_EQ(w.card()->nameLabel->text(), QStringLiteral("Петрова Анна Сергеевна"));
     EXPECT_EQ(w.background(date(1, 1)), QColor(255, 0, 0)) << "New Year holidays";
     EXPECT_EQ(w.background(date(12, 6)), QColor(255, 0, 0)) << "a holiday inside the vacation";
     EXPECT_EQ(w.background(date(11, 6)), QColor(3, 165, 32)) << "the vacation in the colour of its kind";
     EXPECT_EQ(w.background(date(9, 6)), QColor(255, 255, 255));
 
-    gui::clickCell(w.card()->SGC, w.cellOf(date(1, 7)));
+    gui::clickCell(w.card()->calendarGrid, w.cellOf(date(1, 7)));
     EXPECT_EQ(w.background(date(11, 6)), QColor(255, 255, 255));
     EXPECT_EQ(w.background(date(1, 7)), QColor(3, 165, 32));
 
-    QTableView *grid = w.card()->DG;
+    QTableView *grid = w.card()->entitlementGrid;
     gui::clickCell(grid, w.entitlement()->index(1, EntitlementModel::DaysColumn));
     gui::type(grid, QStringLiteral("21"));
     gui::key(grid, Qt::Key_Return);
     gui::clickCell(grid, w.entitlement()->index(1, EntitlementModel::DaysColumn), Qt::RightButton);
-    QMenu *kinds = w.card()->PM2;
+    QMenu *kinds = w.card()->kindsMenu;
     ASSERT_TRUE(gui::waitUntil([&] { return kinds->isVisible(); }));
-    gui::click(kinds, kinds->actionGeometry(w.card()->N9).center());
+    gui::click(kinds, kinds->actionGeometry(w.card()->agreementKindAction).center());
     EXPECT_EQ(w.background(date(1, 7)), QColor(166, 202, 240)) << "КолДоговор is sky blue";
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
 
-    gui::click(w.card()->RSB3);
+    gui::click(w.card()->saveCardButton);
     EXPECT_EQ(w.storedField(Field::period(1)), QStringLiteral("01.07.2013-21.07.2013"));
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_EQ(w.storedField(Field::kind(1)), QStringLiteral("КолДоговор"));
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB4 RSB5"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton previousEmployeeButton"));
 
-    gui::click(w.card()->RSB2);
-    ASSERT_EQ(w->PCM->currentWidget(), w->TS1);
-    const QModelIndex periods = w->SGModel->index(1, 3);
+    gui::click(w.card()->backToListButton);
+    ASSERT_EQ(w->pages->currentWidget(), w->listPage);
+    const QModelIndex periods = w->listModel->index(1, 3);
     EXPECT_TRUE(periods.data().toString().contains(QStringLiteral("01.07.2013-21.07.2013")))
         << periods.data().toString().toStdString();
     EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();

@@ -4,8 +4,8 @@
 // can be computed.
 #include "card_test_support.h"
 
-#include "entitlement_editor.h"
-#include "kind_color.h"
+#include "app/card/entitlement_editor.h"
+#include "calendar/kind_colour.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -35,7 +35,7 @@ struct EntitlementTest : ::testing::Test {
         w.loadSheet(QStringList{employeeLine(5, QStringLiteral("Иванов Иван"), periods)} + others);
         w.open(1);
     }
-    QTableView *grid() const { return w.card()->DG; }
+    QTableView *grid() const { return w.card()->entitlementGrid; }
     QModelIndex days(int row) const { return w.entitlement()->index(row, EntitlementModel::DaysColumn); }
     void makeCurrent(int row) { grid()->setCurrentIndex(days(row)); }
     QString cell(int row, int column) const { return w.entitlement()->index(row, column).data().toString(); }
@@ -60,7 +60,7 @@ TEST_F(EntitlementTest, GridLookAndSize)
     EXPECT_EQ(m.rowCount(), 3);
     EXPECT_EQ(grid()->height(), 54);
     EXPECT_EQ(grid()->geometry(), QRect(461, 20, 270, 54));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("42"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("42"));
 
     const char16_t *titles[] = {u" Начало", u" Окончание", u" Вид отпуска", u" Дни"};
     for (int c = 0; c < 4; ++c) {
@@ -75,7 +75,7 @@ TEST_F(EntitlementTest, GridLookAndSize)
     EXPECT_EQ(cell(1, 2), Main);
     EXPECT_EQ(cell(1, 3), QStringLiteral("28"));
     EXPECT_EQ(m.index(2, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
-              QColor::fromRgb(KindColor(QStringLiteral("Дополн"))));
+              QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
     EXPECT_EQ(m.index(1, 0).flags(), Qt::NoItemFlags) << "the fixed columns take no focus";
     EXPECT_TRUE(m.index(1, 3).flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(m.index(1, 2).data(Qt::FontRole).value<QFont>().underline()) << "period 1 is current";
@@ -111,30 +111,30 @@ TEST_F(EntitlementTest, ARowWithABlankCountIsPaintedEmptyYetTakesAKind)
     EXPECT_EQ(w.entitlement()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(40, 83, 172));
     EXPECT_EQ(w.entitlement()->index(2, 3).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
     makeCurrent(2);
-    w.card()->N4->trigger();
-    EXPECT_EQ(w.computation().CurRec.field(Field::kind(2)), QStringLiteral("Ненорм"));
+    w.card()->irregularKindAction->trigger();
+    EXPECT_EQ(w.computation().currentRecord.field(Field::kind(2)), QStringLiteral("Ненорм"));
 }
 
 TEST_F(EntitlementTest, TypingACountAppliesEveryKeystroke)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("7", "01.08.2013-07.08.2013", QStringLiteral("Дополн"))});
     focusDays(2);
-    ASSERT_EQ(w.computation().CurPeriod, 2);
+    ASSERT_EQ(w.computation().currentPeriod, 2);
 
     gui::key(grid(), Qt::Key_1);
     ASSERT_NE(editor(), nullptr) << "typing opens the editor";
     EXPECT_EQ(editor()->text(), QStringLiteral("1")) << "it opens empty, so the count is replaced";
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("1"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-01.08.2013"));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("29"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("29"));
 
     gui::key(grid(), Qt::Key_4);
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-14.08.2013"));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("42"));
-    EXPECT_EQ(w.background(date(14, 8)), QColor::fromRgb(KindColor(QStringLiteral("Дополн"))));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("42"));
+    EXPECT_EQ(w.background(date(14, 8)), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
     EXPECT_TRUE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
 
     // Erasing applies what is left; an empty editor keeps the last count applied.
     gui::key(grid(), Qt::Key_Backspace);
@@ -157,23 +157,23 @@ TEST_F(EntitlementTest, ACountThatIsNoNumberIsRefusedAndTheProgramGoesOn)
     EXPECT_EQ(editor()->text(), QStringLiteral("1")) << "the editor keeps the count last applied";
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("1"));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-02.05.2013"));
-    EXPECT_EQ(w.card()->Status->text(),
+    EXPECT_EQ(w.card()->status->text(),
               QStringLiteral("Период 1: «1a» — не число дней. Число дней вводится цифрами; оставлено 1 дн."));
     gui::key(grid(), Qt::Key_Return);
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("1"));
 
     // A letter as the first key: the editor stays empty and the stored count stays.
-    gui::click(w.card()->RSB1);
+    gui::click(w.card()->cancelCardButton);
     focusDays(1);
     type(QStringLiteral("a"));
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
     EXPECT_FALSE(w.changed());
-    EXPECT_TRUE(w.card()->Status->text().contains(QStringLiteral("оставлено 28 дн.")));
+    EXPECT_TRUE(w.card()->status->text().contains(QStringLiteral("оставлено 28 дн.")));
 
     // Whoever applies a text, it is refused the same way.
-    w->DGSetEditText(3, 1, QStringLiteral("1x"));
-    EXPECT_EQ(w.computation().CurRec.field(Field::days(1)), QStringLiteral("28"));
+    w->onDayCountEdited(3, 1, QStringLiteral("1x"));
+    EXPECT_EQ(w.computation().currentRecord.field(Field::days(1)), QStringLiteral("28"));
 }
 
 TEST_F(EntitlementTest, AnErrorInAnotherPeriodWhileTypingIsShownOnTheCard)
@@ -181,17 +181,17 @@ TEST_F(EntitlementTest, AnErrorInAnotherPeriodWhileTypingIsShownOnTheCard)
     // A count in the workbook that is no number: opening the card says so once, in a box.
     w->guarded([&] { openWith({dated("28", "01.05.2013-30.05.2013"), dated("x", "01.08.2013-14.08.2013")}); });
     ASSERT_EQ(w.errors, QStringList{QStringLiteral("Период 2: 'x' is not a valid integer value")});
-    ASSERT_EQ(w->PCM->currentWidget(), w.card()) << "the card opens, so that the count can be mended";
+    ASSERT_EQ(w->pages->currentWidget(), w.card()) << "the card opens, so that the count can be mended";
     w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };
     focusDays(1);
     type(QStringLiteral("14"));
-    EXPECT_EQ(w.card()->Status->text(), QStringLiteral("Период 2: 'x' is not a valid integer value"));
+    EXPECT_EQ(w.card()->status->text(), QStringLiteral("Период 2: 'x' is not a valid integer value"));
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("14"));
     ASSERT_NE(editor(), nullptr) << "the editor is still there";
     gui::key(grid(), Qt::Key_Return);
     focusDays(2);
     type(QStringLiteral("7"));
-    EXPECT_TRUE(w.card()->Status->isHidden());
+    EXPECT_TRUE(w.card()->status->isHidden());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-16.05.2013"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-07.08.2013"));
 }
@@ -204,16 +204,16 @@ TEST_F(EntitlementTest, ACountTheCalendarCannotHoldPutsThePeriodBackAsItWas)
     EXPECT_TRUE(w.errors.isEmpty());
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("10")) << "not the 40 typed on the way";
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("05.02.2013-14.02.2013"));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("10"));
     EXPECT_FALSE(w.changed());
-    EXPECT_EQ(w.card()->Status->text(),
+    EXPECT_EQ(w.card()->status->text(),
               QStringLiteral("Период 1: 400 дн. от 05.02.2013 не умещаются в производственный календарь — "
                              "период оставлен как был: 05.02.2013-14.02.2013, 10 дн."));
     EXPECT_EQ(w.background(date(20, 6)), QColor(Qt::white)) << "no year of marks";
     EXPECT_EQ(w.background(date(14, 2)), QColor(3, 165, 32));
 
     gui::key(grid(), Qt::Key_Backspace);
-    EXPECT_TRUE(w.card()->Status->isHidden()) << "a count that fits clears the message";
+    EXPECT_TRUE(w.card()->status->isHidden()) << "a count that fits clears the message";
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("40"));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("05.02.2013-18.03.2013"));
 }
@@ -222,34 +222,34 @@ TEST_F(EntitlementTest, KindsFromTheMenu)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QStringLiteral("Дополн"))});
     CardPage &page = *w.card();
-    const QList<QAction *> entries = page.PM2->actions();
+    const QList<QAction *> entries = page.kindsMenu->actions();
     ASSERT_EQ(entries.size(), 9);
-    const QAction *kinds[] = {page.N1, page.N2, page.N3, page.N4, page.N9, page.N5};
+    const QAction *kinds[] = {page.mainKindAction, page.additionalKindAction, page.harmfulKindAction, page.irregularKindAction, page.agreementKindAction, page.seniorityKindAction};
     for (int tag = 0; tag < 6; ++tag) {
         EXPECT_EQ(entries[tag], kinds[tag]);
         EXPECT_EQ(kinds[tag]->data().toInt(), tag);
     }
     EXPECT_TRUE(entries[6]->isSeparator());
-    EXPECT_EQ(entries[7], page.N7);
-    EXPECT_EQ(entries[8], page.N8);
+    EXPECT_EQ(entries[7], page.addRowAction);
+    EXPECT_EQ(entries[8], page.deleteRowAction);
 
     makeCurrent(2);
-    page.N3->trigger();
+    page.harmfulKindAction->trigger();
     EXPECT_EQ(w.copyField(Field::kind(2)), QStringLiteral("Вредность"));
     EXPECT_EQ(w.background(date(5, 8)), QColor(255, 255, 0));
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
-    EXPECT_EQ(w.computation().WorkingCopy, Join24(w.computation().CurRec))
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    EXPECT_EQ(w.computation().workingCopy, joinFields24(w.computation().currentRecord))
         << "the card's edits write the line form the computation writes";
 
     // With period 2 current from the calendar's menu while the grid's row is 1, a kind changes
     // row 1 and a calendar click moves period 2.
     makeCurrent(1);
-    w->SS(2);
-    page.N5->trigger();
+    w->choosePeriod(2);
+    page.seniorityKindAction->trigger();
     EXPECT_EQ(w.copyField(Field::kind(1)), QStringLiteral("Стаж"));
     EXPECT_EQ(w.copyField(Field::kind(2)), QStringLiteral("Вредность"));
     const QModelIndex day = w.cellOf(date(2, 9));
-    w->SGCClick(day.column(), day.row());
+    w->onCalendarDayChosen(day.column(), day.row());
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("02.09.2013-15.09.2013"));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
 }
@@ -258,35 +258,35 @@ TEST_F(EntitlementTest, AddingRows)
 {
     openWith({dated("28", "01.05.2013-30.05.2013")});
     CardPage &page = *w.card();
-    EXPECT_FALSE(page.N8->isEnabled()) << "one period: nothing to delete";
-    EXPECT_TRUE(page.N7->isEnabled());
+    EXPECT_FALSE(page.deleteRowAction->isEnabled()) << "one period: nothing to delete";
+    EXPECT_TRUE(page.addRowAction->isEnabled());
 
     focusDays(1);
     gui::key(grid(), Qt::Key_Insert);
     EXPECT_EQ(w.entitlement()->rowCount(), 3);
     EXPECT_EQ(grid()->height(), 54);
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
-    EXPECT_EQ(w.computation().CurRec.field(Field::LineCount), QStringLiteral("2"));
-    page.N7->trigger();
-    page.N7->trigger();
+    EXPECT_EQ(w.computation().currentRecord.field(Field::LineCount), QStringLiteral("2"));
+    page.addRowAction->trigger();
+    page.addRowAction->trigger();
     EXPECT_EQ(w.entitlement()->rowCount(), 5);
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("4"));
     EXPECT_EQ(grid()->y(), 2) << "five rows move the grid up";
-    page.N7->trigger();
+    page.addRowAction->trigger();
     EXPECT_EQ(w.entitlement()->rowCount(), 6);
-    EXPECT_FALSE(page.N7->isEnabled());
+    EXPECT_FALSE(page.addRowAction->isEnabled());
     EXPECT_EQ(grid()->height(), 108);
-    page.N7->trigger();
+    page.addRowAction->trigger();
     EXPECT_EQ(w.entitlement()->rowCount(), 6) << "full";
 
     // Typing a count only into the third row leaves the second empty; the rows the user added
     // stay on the card, the empty ones included.
     makeCurrent(3);
-    w->DGSetEditText(3, 3, QStringLiteral("7"));
+    w->onDayCountEdited(3, 3, QStringLiteral("7"));
     EXPECT_EQ(w.entitlement()->rowCount(), 6);
     EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
-    EXPECT_EQ(w.computation().CurRec.field(Field::days(3)), QStringLiteral("7"));
-    gui::click(w.card()->RSB1);
+    EXPECT_EQ(w.computation().currentRecord.field(Field::days(3)), QStringLiteral("7"));
+    gui::click(w.card()->cancelCardButton);
     EXPECT_EQ(w.entitlement()->rowCount(), 2) << "a card opened anew has only its own rows";
 }
 
@@ -298,8 +298,8 @@ TEST_F(EntitlementTest, EveryPeriodUpToTheLastFilledOneIsInTheGrid)
     EXPECT_EQ(cell(3, 0), QStringLiteral("01.07.2013"));
     EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
     EXPECT_EQ(cell(2, 3), QString());
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("21"));
-    w.card()->N7->trigger();
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("21"));
+    w.card()->addRowAction->trigger();
     EXPECT_EQ(w.entitlement()->rowCount(), 5) << "a row is added, not revealed";
 
     // Dates without a count are shown too.
@@ -315,11 +315,11 @@ TEST_F(EntitlementTest, APeriodBeforeThePlanningYearIsShownFadedWithAHint)
     EXPECT_EQ(cell(1, 0), QStringLiteral("15.12.2012"));
     const QModelIndex old = w.entitlement()->index(1, 2);
     EXPECT_TRUE(old.data(Qt::ToolTipRole).toString().contains(QStringLiteral("до 2013 года")));
-    EXPECT_NE(old.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(KindColor(Main)));
+    EXPECT_NE(old.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(kindColour(Main)));
     EXPECT_NE(old.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
     const QModelIndex current = w.entitlement()->index(2, 2);
     EXPECT_EQ(current.data(Qt::ToolTipRole), QVariant());
-    EXPECT_EQ(current.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(KindColor(QStringLiteral("Дополн"))));
+    EXPECT_EQ(current.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
 }
 
 TEST_F(EntitlementTest, DeletingRows)
@@ -328,7 +328,7 @@ TEST_F(EntitlementTest, DeletingRows)
               dated("7", "02.09.2013-08.09.2013", QStringLiteral("Стаж"))});
     EXPECT_EQ(w.entitlement()->rowCount(), 4);
     makeCurrent(2);
-    w.card()->N8->trigger();
+    w.card()->deleteRowAction->trigger();
     EXPECT_EQ(w.entitlement()->rowCount(), 3);
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("7"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("02.09.2013-08.09.2013"));
@@ -337,7 +337,7 @@ TEST_F(EntitlementTest, DeletingRows)
     EXPECT_EQ(w.copyField(Field::period(3)), QString());
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2")) << "the computation's own";
     EXPECT_EQ(w.background(date(5, 8)), QColor(Qt::white));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("35"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("35"));
 
     // Delete in the editor deletes the row; at two rows it does nothing and never edits the text.
     focusDays(2);
@@ -345,7 +345,7 @@ TEST_F(EntitlementTest, DeletingRows)
     ASSERT_NE(qobject_cast<EntitlementEditor *>(QApplication::focusWidget()), nullptr);
     gui::key(grid(), Qt::Key_Delete);
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
-    EXPECT_EQ(w.computation().CurPeriod, 1);
+    EXPECT_EQ(w.computation().currentPeriod, 1);
     EXPECT_EQ(w.copyField(Field::days(2)), QString());
     focusDays(1);
     gui::key(grid(), Qt::Key_Delete);
@@ -379,18 +379,18 @@ TEST_F(EntitlementTest, DeletingRowFourWritesItsLineCount)
 {
     openWith({dated("7", ""), dated("7", ""), dated("7", ""), dated("7", ""), dated("7", "")});
     makeCurrent(4);
-    w->RxSpeedButton2Click();
-    EXPECT_EQ(w.computation().CurRec.field(Field::LineCount), QStringLiteral("3"));
-    EXPECT_EQ(w.computation().CurRec.field(Field::days(5)), QString());
+    w->onDeleteRow();
+    EXPECT_EQ(w.computation().currentRecord.field(Field::LineCount), QStringLiteral("3"));
+    EXPECT_EQ(w.computation().currentRecord.field(Field::days(5)), QString());
 }
 
 TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QString())});
-    w.card()->N7->trigger();
-    w->computation.CurPeriod = 2;
-    gui::clickCell(w.card()->SGC, w.cellOf(date(10, 10)), Qt::RightButton);
-    QMenu *menu = w.card()->PM1;
+    w.card()->addRowAction->trigger();
+    w->computation.currentPeriod = 2;
+    gui::clickCell(w.card()->calendarGrid, w.cellOf(date(10, 10)), Qt::RightButton);
+    QMenu *menu = w.card()->periodMenu;
     ASSERT_TRUE(gui::waitUntil([&] { return menu->isVisible(); }));
     const QList<QAction *> entries = menu->actions();
     ASSERT_EQ(entries.size(), 3);
@@ -405,11 +405,11 @@ TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
 
     gui::click(menu, menu->actionGeometry(entries[0]).center());
     EXPECT_FALSE(menu->isVisible());
-    EXPECT_EQ(w.computation().CurPeriod, 1);
+    EXPECT_EQ(w.computation().currentPeriod, 1);
     EXPECT_TRUE(w.underlined(date(6, 5)));
-    emit w.card()->PM1->aboutToShow();
-    EXPECT_EQ(w.card()->PM1->actions().size(), 3) << "rebuilt, not added to";
-    EXPECT_TRUE(w.card()->PM1->actions()[0]->isChecked());
+    emit w.card()->periodMenu->aboutToShow();
+    EXPECT_EQ(w.card()->periodMenu->actions().size(), 3) << "rebuilt, not added to";
+    EXPECT_TRUE(w.card()->periodMenu->actions()[0]->isChecked());
 }
 
 TEST_F(EntitlementTest, EscClosesTheEditorFirstThenCancels)
@@ -425,9 +425,9 @@ TEST_F(EntitlementTest, EscClosesTheEditorFirstThenCancels)
     gui::key(grid(), Qt::Key_Escape);
     EXPECT_FALSE(w.changed());
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
-    EXPECT_EQ(w->PCM->currentWidget(), w.card());
+    EXPECT_EQ(w->pages->currentWidget(), w.card());
     gui::key(grid(), Qt::Key_Escape);
-    EXPECT_EQ(w->PCM->currentWidget(), w->TS1) << "with nothing to cancel, Esc goes back to the list";
+    EXPECT_EQ(w->pages->currentWidget(), w->listPage) << "with nothing to cancel, Esc goes back to the list";
 }
 
 TEST_F(EntitlementTest, ACardWithoutComputedPeriodsShowsItsOwnRowsAndEditsCount)
@@ -438,20 +438,20 @@ TEST_F(EntitlementTest, ACardWithoutComputedPeriodsShowsItsOwnRowsAndEditsCount)
     EXPECT_EQ(w.entitlement()->rowCount(), 4);
     w.open(2);
     EXPECT_EQ(w.entitlement()->rowCount(), 2) << "its own single row, not the previous card's three";
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("14"));
     EXPECT_FALSE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB2 RSB5"));
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton previousEmployeeButton"));
 
     makeCurrent(1);
-    w->DGSetEditText(3, 1, QStringLiteral("21"));
+    w->onDayCountEdited(3, 1, QStringLiteral("21"));
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("21"));
-    EXPECT_EQ(w.card()->Lb9->text(), QStringLiteral("21"));
+    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("21"));
     EXPECT_TRUE(w.changed()) << "the edit shows as a change";
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("RSB1 RSB3"));
-    w.card()->N2->trigger();
+    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    w.card()->additionalKindAction->trigger();
     EXPECT_EQ(w.copyField(Field::kind(1)), QStringLiteral("Дополн"));
 
-    gui::click(w.card()->RSB3);
+    gui::click(w.card()->saveCardButton);
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_EQ(w.storedField(Field::kind(1)), QStringLiteral("Дополн"));
     EXPECT_FALSE(w.changed());

@@ -5,13 +5,13 @@
 
 #include "gui_test_support.h"
 
-#include "card_calendar_model.h"
-#include "card_page.h"
-#include "entitlement_model.h"
-#include "main_window.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "sep_rec.h"
+#include "app/card/card_calendar_model.h"
+#include "app/card/card_page.h"
+#include "app/card/entitlement_model.h"
+#include "app/main_window.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/record_fields.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,7 +33,7 @@ struct Period {
 inline QString employeeLine(int row, const QString &name, const std::vector<Period> &periods,
                             const QString &lineCount = QStringLiteral("2"), int sheet = 0)
 {
-    TSepRec rec;
+    RecordFields rec;
     rec.setField(Field::SheetIndex, QString::number(sheet));
     rec.setField(Field::RowNumber, QString::number(row));
     rec.setField(Field::Mark, QStringLiteral("x"));
@@ -49,51 +49,51 @@ inline QString employeeLine(int row, const QString &name, const std::vector<Peri
         rec.setField(Field::kind(k), p.kind);
     }
     rec.setField(Field::Spare, QString());
-    return JoinLoaded(rec);
+    return joinLoaded(rec);
 }
 
 struct Window : gui::Window {
     QStringList &errors = gui::Window::errors;
 
-    CardPage *card() const { return w->TS2Page; }
+    CardPage *card() const { return w->cardPage; }
     PeriodComputation &computation() const { return w->computation; }
-    CardCalendarModel *calendar() const { return w->TS2Page->SGCModel; }
-    EntitlementModel *entitlement() const { return w->TS2Page->DGModel; }
+    CardCalendarModel *calendar() const { return w->cardPage->calendarModel; }
+    EntitlementModel *entitlement() const { return w->cardPage->entitlementModel; }
 
     // One worksheet holding these employee lines, chosen in the selector as after a load.
     void loadSheet(const QStringList &lines, const QString &caption = QStringLiteral("Отдел"))
     {
-        TMF &window = *w;
+        MainWindow &window = *w;
         window.records = QStringList{QStringLiteral("0~0~%1~%2").arg(caption).arg(lines.size() + 4)}
             + lines;
         window.sheets = {SheetEntry{caption, 0}};
-        window.CB->clear();
-        window.CB->addItem(caption);
-        window.CB->setCurrentIndex(0);
-        window.SrcPath = QStringLiteral("/card_test.xls");
-        window.Lb_File->setText(QStringLiteral("card_test.xls"));
-        window.CBSelect();
+        window.sheetSelector->clear();
+        window.sheetSelector->addItem(caption);
+        window.sheetSelector->setCurrentIndex(0);
+        window.sourcePath = QStringLiteral("/card_test.xls");
+        window.fileLink->setText(QStringLiteral("card_test.xls"));
+        window.onSheetChosen();
     }
 
     // Opens the card of employee `row` (from 1) as a double click in the list does.
     void open(int row = 1)
     {
         w->selectRow(row);
-        w->SGDblClick();
+        w->onOpenCard();
     }
 
     QString stored() const { return w->records.at(w->cardLineIndex()); }
-    QString storedField(int field) const { return SplitRec(stored()).field(field); }
-    QString copyField(int field) const { return SplitRec(computation().WorkingCopy).field(field); }
-    bool changed() const { return stored() != computation().WorkingCopy; }
+    QString storedField(int field) const { return splitRecord(stored()).field(field); }
+    QString copyField(int field) const { return splitRecord(computation().workingCopy).field(field); }
+    bool changed() const { return stored() != computation().workingCopy; }
 
-    // The visible ones among RSB1..RSB5, e.g. "RSB2 RSB4".
+    // The visible ones among cancelCardButton..previousEmployeeButton, e.g. "backToListButton nextEmployeeButton".
     QString visibleButtons() const
     {
         const CardPage *page = card();
         const std::pair<const char *, QToolButton *> buttons[] = {
-            {"RSB1", page->RSB1}, {"RSB2", page->RSB2}, {"RSB3", page->RSB3},
-            {"RSB4", page->RSB4}, {"RSB5", page->RSB5}};
+            {"cancelCardButton", page->cancelCardButton}, {"backToListButton", page->backToListButton}, {"saveCardButton", page->saveCardButton},
+            {"nextEmployeeButton", page->nextEmployeeButton}, {"previousEmployeeButton", page->previousEmployeeButton}};
         QStringList shown;
         for (const auto &[name, button] : buttons)
             if (!button->isHidden())

@@ -3,9 +3,9 @@
 // as the user sets them, and the settings remembered under the workbook's name.
 #include "gui_test_support.h"
 
-#include "check/check_panel.h"
-#include "check/findings_model.h"
-#include "check/workbook_check.h"
+#include "app/check/check_panel.h"
+#include "app/check/findings_model.h"
+#include "app/check/workbook_check.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>

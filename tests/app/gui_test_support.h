@@ -4,7 +4,7 @@
 // clicks and keys delivered to the top-level window, never straight to a widget object.
 #pragma once
 
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -83,7 +83,7 @@ inline bool waitUntil(const std::function<bool()> &condition, int milliseconds =
 
 // A started window: shown, activated once, with everything it would show the user recorded.
 struct Window {
-    std::unique_ptr<TMF> w;
+    std::unique_ptr<MainWindow> w;
     QStringList errors;
     QStringList notices;
     QList<QUrl> opened;
@@ -96,7 +96,7 @@ struct Window {
         app();
         if (!keepSettings)
             clearSettings();
-        w = std::make_unique<TMF>(nullptr, [today] { return today; });
+        w = std::make_unique<MainWindow>(nullptr, [today] { return today; });
         w->showError = [this](const QString &message) { errors << message; };
         w->showNotice = [this](const QString &message) { notices << message; };
         w->openUrl = [this](const QUrl &url) {
@@ -119,11 +119,11 @@ struct Window {
     void load(const QString &path)
     {
         chosen = path;
-        QTest::mouseClick(w->SB_Open, Qt::LeftButton);
+        QTest::mouseClick(w->openButton, Qt::LeftButton);
     }
     void loadFixture(const QString &name) { load(fixture(name)); }
 
-    TMF *operator->() const { return w.get(); }
+    MainWindow *operator->() const { return w.get(); }
 };
 
 inline bool shown(const QWidget *widget)

@@ -1,8 +1,8 @@
 // The list grid's model: what each cell shows of its record line, the row heights, the colours,
 // and that it answers as a well-formed model while the lines and the shown worksheet change.
 #include "gui_test_support.h"
-#include "list_model.h"
-#include "sep_rec.h"
+#include "app/list/list_model.h"
+#include "records/record_fields.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -42,14 +42,14 @@ TEST(ListModel, RowHeightFollowsTheLineCountButNeverBelowTwoLines)
     } cases[] = {{"2", 36}, {"3", 54}, {"4", 72}, {"5", 90}, {"1", 36}, {"", 36}, {" 3 ", 54}, {"0", 36},
                  {"zz", 36}};
     for (const auto &c : cases) {
-        const TSepRec rec = SplitRec(withLineCount(QString::fromUtf8(c.count)));
+        const RecordFields rec = splitRecord(withLineCount(QString::fromUtf8(c.count)));
         EXPECT_EQ(ListModel::lineCountOf(rec) * ListModel::DefaultRowHeight, c.height) << c.count;
     }
 }
 
 TEST(ListModel, CellTextsOfAnEmployeeLine)
 {
-    const TSepRec rec = SplitRec(employee(
+    const RecordFields rec = splitRecord(employee(
         {"0", "5", "x", "3", "  Техник ", " Сидоров Пётр ", "1003", "3", " 14", "7 ", "", "", "",
          " 04.03.2013-17.03.2013", "01.07.2013-07.07.2013 ", "", "", "", " Основной", " Дополн ", "", "", ""}));
     EXPECT_EQ(ListModel::cellText(rec, ListModel::ColOrder), "3");
@@ -81,7 +81,7 @@ TEST(ListModel, NameCellLeadsWithBlankLinesByHeightAndShowsTheNameWithoutAPositi
         {"2", "", " ", ""},
     };
     for (const auto &c : cases) {
-        const TSepRec rec = SplitRec(employee({"0", "5", "x", "1", QString::fromUtf8(c.position),
+        const RecordFields rec = splitRecord(employee({"0", "5", "x", "1", QString::fromUtf8(c.position),
                                                QString::fromUtf8(c.name), "77", QString::fromUtf8(c.count)}));
         EXPECT_EQ(ListModel::cellText(rec, ListModel::ColName), QString::fromUtf8(c.text)) << c.count;
     }
@@ -101,7 +101,7 @@ TEST(ListModel, TotalAddsTheFilledDaysAndShowsADayCountThatIsNoNumberAsNotComput
     for (const auto &c : cases) {
         QStringList fields{"0", "5", "x", "1", "Инженер", "Петров", "77", "2"};
         fields << c.days;
-        const TSepRec rec = SplitRec(employee(fields));
+        const RecordFields rec = splitRecord(employee(fields));
         EXPECT_EQ(ListModel::cellText(rec, ListModel::ColTotal), QString::fromUtf8(c.total))
             << c.days.join(u',').toStdString();
     }
@@ -167,7 +167,7 @@ TEST(ListModel, AnswersThroughTheModelInterfaceFromTheLinesAsTheyAreNow)
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.index(0, ListModel::ColName).data().toString(), "Орлов\nКладовщик");
 
-    // A worksheet without employees (LastLine stays 0) has no rows.
+    // A worksheet without employees (lastLine stays 0) has no rows.
     model.beginChange();
     lines.first = 5;
     lines.last = 0;

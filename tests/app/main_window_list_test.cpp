@@ -3,12 +3,12 @@
 // recalculating all, opening a card, and a broken workbook that leaves the loaded one as it was.
 #include "gui_test_support.h"
 
-#include "card_page.h"
-#include "list_delegate.h"
-#include "list_model.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "sep_rec.h"
+#include "app/card/card_page.h"
+#include "app/list/list_delegate.h"
+#include "app/list/list_model.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/record_fields.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,12 +27,12 @@ using gui::shown;
 
 namespace {
 
-QString cell(TMF &w, int row, int column)
+QString cell(MainWindow &w, int row, int column)
 {
-    return w.SGModel->index(row - 1, column).data().toString();
+    return w.listModel->index(row - 1, column).data().toString();
 }
 
-QStringList names(TMF &w)
+QStringList names(MainWindow &w)
 {
     QStringList result;
     for (int r = 1; r <= w.employeeCount(); ++r)
@@ -40,20 +40,20 @@ QStringList names(TMF &w)
     return result;
 }
 
-QString field(TMF &w, int row, int n)
+QString field(MainWindow &w, int row, int n)
 {
-    return SplitRec(w.records.at(row + w.FirstLine - 1)).field(n);
+    return splitRecord(w.records.at(row + w.firstLine - 1)).field(n);
 }
 
-void choose(TMF &w, int item)
+void choose(MainWindow &w, int item)
 {
-    w.CB->setCurrentIndex(item);
-    emit w.CB->activated(item);
+    w.sheetSelector->setCurrentIndex(item);
+    emit w.sheetSelector->activated(item);
 }
 
 struct ListPage : ::testing::Test {
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     void SetUp() override
     {
         win.loadFixture("list.xls");
@@ -65,45 +65,45 @@ struct ListPage : ::testing::Test {
 
 TEST_F(ListPage, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWorksheet)
 {
-    EXPECT_EQ(w.SrcPath, QDir::cleanPath(gui::fixture("list.xls")));
-    ASSERT_EQ(w.CB->count(), 3);
-    EXPECT_EQ(w.CB->itemText(0), "Отдел кадров");
-    EXPECT_EQ(w.CB->itemText(1), "Склад");
-    EXPECT_EQ(w.CB->itemText(2), "Пустой");
-    EXPECT_EQ(w.CB->currentIndex(), 0);
-    EXPECT_EQ(w.FirstLine, 1);
-    EXPECT_EQ(w.LastLine, 5);
+    EXPECT_EQ(w.sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
+    ASSERT_EQ(w.sheetSelector->count(), 3);
+    EXPECT_EQ(w.sheetSelector->itemText(0), "Отдел кадров");
+    EXPECT_EQ(w.sheetSelector->itemText(1), "Склад");
+    EXPECT_EQ(w.sheetSelector->itemText(2), "Пустой");
+    EXPECT_EQ(w.sheetSelector->currentIndex(), 0);
+    EXPECT_EQ(w.firstLine, 1);
+    EXPECT_EQ(w.lastLine, 5);
     EXPECT_EQ(w.employeeCount(), 5);
     EXPECT_EQ(w.selectedRow(), 1);
 
     // The window grows, its shape does not.
     EXPECT_EQ(w.size(), QSize(970, 600));
     EXPECT_EQ(w.mask().boundingRect(), QRect(0, 0, 959, 572));
-    EXPECT_EQ(w.PCM->geometry(), QRect(7, 53, 945, 502));
-    EXPECT_EQ(w.RB2->pos(), QPoint(900, 21));
-    EXPECT_TRUE(shown(w.Lb30));
-    EXPECT_EQ(w.Lb30->text(), "Тальвиса 2013");
-    EXPECT_TRUE(shown(w.Lb_File));
-    EXPECT_EQ(w.Lb_File->text(), "list.xls");
+    EXPECT_EQ(w.pages->geometry(), QRect(7, 53, 945, 502));
+    EXPECT_EQ(w.closeButton->pos(), QPoint(900, 21));
+    EXPECT_TRUE(shown(w.yearTitleLabel));
+    EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2013");
+    EXPECT_TRUE(shown(w.fileLink));
+    EXPECT_EQ(w.fileLink->text(), "list.xls");
 
-    for (QWidget *visible : {(QWidget *)w.SG, (QWidget *)w.CB, (QWidget *)w.SB1, (QWidget *)w.SB2,
-                             (QWidget *)w.SB_Calc, (QWidget *)w.SB_Save, (QWidget *)w.CBYear})
+    for (QWidget *visible : {(QWidget *)w.listGrid, (QWidget *)w.sheetSelector, (QWidget *)w.moveUpButton, (QWidget *)w.moveDownButton,
+                             (QWidget *)w.recalculateButton, (QWidget *)w.saveButton, (QWidget *)w.yearSelector})
         EXPECT_TRUE(shown(visible)) << visible->metaObject()->className();
-    for (QWidget *hidden : {(QWidget *)w.Lb, (QWidget *)w.Lb_01, (QWidget *)w.Lb_02})
+    for (QWidget *hidden : {(QWidget *)w.aboutLink, (QWidget *)w.titleLabel, (QWidget *)w.helpLabel})
         EXPECT_FALSE(shown(hidden));
 }
 
 TEST_F(ListPage, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
 {
-    EXPECT_EQ(w.SG->model()->columnCount(), 7);
+    EXPECT_EQ(w.listGrid->model()->columnCount(), 7);
     // The order number column fits five digits; what it needs more is taken from the name column.
     const int widths[] = {30, 70, 330, 150, 100, 40, 40};
-    const int order = w.SG->columnWidth(0);
-    EXPECT_GE(order - 2 * ListDelegate::TextMargin, w.SG->fontMetrics().horizontalAdvance("99999"));
-    EXPECT_EQ(w.SG->columnWidth(2), 330 - (order - 30));
+    const int order = w.listGrid->columnWidth(0);
+    EXPECT_GE(order - 2 * ListDelegate::TextMargin, w.listGrid->fontMetrics().horizontalAdvance("99999"));
+    EXPECT_EQ(w.listGrid->columnWidth(2), 330 - (order - 30));
     for (int c : {1, 3, 4, 5, 6})
-        EXPECT_EQ(w.SG->columnWidth(c), widths[c]) << c;
-    EXPECT_EQ(w.SG->horizontalHeader()->height(), 18);
+        EXPECT_EQ(w.listGrid->columnWidth(c), widths[c]) << c;
+    EXPECT_EQ(w.listGrid->horizontalHeader()->height(), 18);
 
     EXPECT_EQ(cell(w, 1, ListModel::ColOrder), "1");
     EXPECT_EQ(cell(w, 1, ListModel::ColPersonnel), "1001");
@@ -119,7 +119,7 @@ TEST_F(ListPage, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
     // Line counts 2, 2, 3, 2 and 5 as loaded.
     const int heights[] = {36, 36, 54, 36, 90};
     for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(w.SG->rowHeight(r - 1), heights[r - 1]) << r;
+        EXPECT_EQ(w.listGrid->rowHeight(r - 1), heights[r - 1]) << r;
     EXPECT_EQ(cell(w, 5, ListModel::ColName), "\n\nКузнецова Мария\nБухгалтер");
 }
 
@@ -130,42 +130,42 @@ TEST_F(ListPage, ChoosingAWorksheetPairsTheSelectorWithTheSheetsOwnNumber)
     EXPECT_EQ(cell(w, 1, ListModel::ColPersonnel), "2001");
     EXPECT_EQ(field(w, 1, Field::SheetIndex), "2");
     EXPECT_EQ(w.selectedRow(), 1);
-    EXPECT_EQ(w.SG->columnWidth(2), 330 - (w.SG->columnWidth(0) - 30));
+    EXPECT_EQ(w.listGrid->columnWidth(2), 330 - (w.listGrid->columnWidth(0) - 30));
     // One employee: neither move is offered.
-    EXPECT_FALSE(w.SB1->isEnabled());
-    EXPECT_FALSE(w.SB2->isEnabled());
+    EXPECT_FALSE(w.moveUpButton->isEnabled());
+    EXPECT_FALSE(w.moveDownButton->isEnabled());
 
     choose(w, 2); // "Пустой": headings only
     EXPECT_EQ(w.employeeCount(), 0);
-    EXPECT_GT(w.FirstLine, 0);
-    EXPECT_EQ(w.LastLine, 0);
-    EXPECT_TRUE(shown(w.SG));
-    EXPECT_FALSE(w.SB1->isEnabled());
-    EXPECT_FALSE(w.SB2->isEnabled());
+    EXPECT_GT(w.firstLine, 0);
+    EXPECT_EQ(w.lastLine, 0);
+    EXPECT_TRUE(shown(w.listGrid));
+    EXPECT_FALSE(w.moveUpButton->isEnabled());
+    EXPECT_FALSE(w.moveDownButton->isEnabled());
     const QStringList before = w.records;
-    w.SB2Click();
-    w.SGDblClick(); // no employee, no card
+    w.onMoveDown();
+    w.onOpenCard(); // no employee, no card
     EXPECT_EQ(w.records, before);
-    EXPECT_EQ(w.PCM->currentWidget(), w.TS1);
+    EXPECT_EQ(w.pages->currentWidget(), w.listPage);
 
     choose(w, 0);
-    EXPECT_EQ(w.FirstLine, 1);
+    EXPECT_EQ(w.firstLine, 1);
     EXPECT_EQ(w.employeeCount(), 5);
     EXPECT_EQ(w.selectedRow(), 1);
 }
 
 TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
 {
-    EXPECT_FALSE(w.SB1->isEnabled()); // first employee
-    EXPECT_TRUE(w.SB2->isEnabled());
-    gui::clickCell(w.SG, w.SGModel->index(2, 3));
+    EXPECT_FALSE(w.moveUpButton->isEnabled()); // first employee
+    EXPECT_TRUE(w.moveDownButton->isEnabled());
+    gui::clickCell(w.listGrid, w.listModel->index(2, 3));
     EXPECT_EQ(w.selectedRow(), 3);
-    EXPECT_TRUE(w.SB1->isEnabled());
-    EXPECT_TRUE(w.SB2->isEnabled());
+    EXPECT_TRUE(w.moveUpButton->isEnabled());
+    EXPECT_TRUE(w.moveDownButton->isEnabled());
 
     const QStringList before = w.records;
     const QString third = w.records.at(3);
-    gui::click(w.SB2);
+    gui::click(w.moveDownButton);
     EXPECT_EQ(w.selectedRow(), 4);
     EXPECT_EQ(names(w), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
                                      "Сидоров Пётр Ильич", "Кузнецова Мария"}));
@@ -177,21 +177,21 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     QStringList renumbered = third.split('~');
     renumbered[3] = "4";
     EXPECT_EQ(w.records.at(4), renumbered.join('~'));
-    EXPECT_EQ(w.SG->rowHeight(3), 54);
-    EXPECT_EQ(w.SG->rowHeight(2), 36);
+    EXPECT_EQ(w.listGrid->rowHeight(3), 54);
+    EXPECT_EQ(w.listGrid->rowHeight(2), 36);
 
-    gui::click(w.SB2);
+    gui::click(w.moveDownButton);
     EXPECT_EQ(w.selectedRow(), 5);
-    EXPECT_FALSE(w.SB2->isEnabled()); // last employee
-    w.SB2Click();                     // the handler asks again
+    EXPECT_FALSE(w.moveDownButton->isEnabled()); // last employee
+    w.onMoveDown();                     // the handler asks again
     EXPECT_EQ(w.selectedRow(), 5);
-    gui::click(w.SB1);
-    gui::click(w.SB1);
+    gui::click(w.moveUpButton);
+    gui::click(w.moveUpButton);
     EXPECT_EQ(w.selectedRow(), 3);
     EXPECT_EQ(w.records, before);
 
     w.selectRow(1);
-    w.SB1Click();
+    w.onMoveUp();
     EXPECT_EQ(w.records, before);
     EXPECT_EQ(w.selectedRow(), 1);
 }
@@ -201,37 +201,37 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
 TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
 {
     QList<int> resized;
-    QObject::connect(w.SG->verticalHeader(), &QHeaderView::sectionResized, w.SG,
+    QObject::connect(w.listGrid->verticalHeader(), &QHeaderView::sectionResized, w.listGrid,
             [&resized](int row, int, int) { resized << row; });
     w.selectRow(1);
-    gui::click(w.SB2); // rows 1 and 2 are both two lines high
+    gui::click(w.moveDownButton); // rows 1 and 2 are both two lines high
     EXPECT_TRUE(resized.isEmpty()) << resized.size();
     w.selectRow(3);
-    gui::click(w.SB2); // three lines and two change places
+    gui::click(w.moveDownButton); // three lines and two change places
     EXPECT_EQ(resized, QList<int>({2, 3}));
-    EXPECT_EQ(w.SG->rowHeight(2), 36);
-    EXPECT_EQ(w.SG->rowHeight(3), 54);
+    EXPECT_EQ(w.listGrid->rowHeight(2), 36);
+    EXPECT_EQ(w.listGrid->rowHeight(3), 54);
 
     // Recalculating resizes the rows whose line count it changed, and leaves the selected employee
     // selected and in view.
-    TSepRec first = SplitRec(w.records.at(w.FirstLine));
+    RecordFields first = splitRecord(w.records.at(w.firstLine));
     first.setField(Field::LineCount, "4"); // two periods: the recalculation makes it 2 again
-    w.records[w.FirstLine] = Join24(first);
+    w.records[w.firstLine] = joinFields24(first);
     resized.clear();
     w.listLinesChanged();
     EXPECT_EQ(resized, QList<int>({0}));
     QList<int> before;
     for (int row = 0; row < w.employeeCount(); ++row)
-        before << w.SG->rowHeight(row);
+        before << w.listGrid->rowHeight(row);
     resized.clear();
     w.selectRow(5);
-    gui::click(w.SB_Calc);
+    gui::click(w.recalculateButton);
     EXPECT_EQ(w.selectedRow(), 5);
-    EXPECT_TRUE(w.SG->viewport()->rect().intersects(w.SG->visualRect(w.SGModel->index(4, 0))));
+    EXPECT_TRUE(w.listGrid->viewport()->rect().intersects(w.listGrid->visualRect(w.listModel->index(4, 0))));
     QList<int> changed;
     for (int row = 0; row < w.employeeCount(); ++row) {
-        EXPECT_EQ(w.SG->rowHeight(row), w.SGModel->rowHeight(row)) << row;
-        if (w.SG->rowHeight(row) != before.at(row))
+        EXPECT_EQ(w.listGrid->rowHeight(row), w.listModel->rowHeight(row)) << row;
+        if (w.listGrid->rowHeight(row) != before.at(row))
             changed << row;
     }
     EXPECT_FALSE(changed.isEmpty());
@@ -242,38 +242,38 @@ TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
 // card, F9 recalculates, Ctrl+S saves, Ctrl+O opens, and Tab walks the page's controls.
 TEST_F(ListPage, TheKeyboardReachesEveryCommandOfThePage)
 {
-    ASSERT_TRUE(w.SG->hasFocus());
-    gui::key(w.SG, Qt::Key_Down);
-    gui::key(w.SG, Qt::Key_Down);
+    ASSERT_TRUE(w.listGrid->hasFocus());
+    gui::key(w.listGrid, Qt::Key_Down);
+    gui::key(w.listGrid, Qt::Key_Down);
     EXPECT_EQ(w.selectedRow(), 3);
-    gui::key(w.SG, Qt::Key_Return);
-    EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
-    EXPECT_EQ(w.TS2Page->Lb2->text(), "Сидоров Пётр Ильич");
-    w.PCM->setCurrentWidget(w.TS1);
-    w.SG->setFocus();
+    gui::key(w.listGrid, Qt::Key_Return);
+    EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
+    EXPECT_EQ(w.cardPage->nameLabel->text(), "Сидоров Пётр Ильич");
+    w.pages->setCurrentWidget(w.listPage);
+    w.listGrid->setFocus();
 
-    gui::key(w.SG, Qt::Key_F9);
+    gui::key(w.listGrid, Qt::Key_F9);
     EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
     QStringList proposed;
     w.chooseSaveFile = [&proposed](const QString &path) {
         proposed << path;
         return QString(); // cancelled
     };
-    gui::key(w.SG, Qt::Key_S, Qt::ControlModifier);
+    gui::key(w.listGrid, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(proposed.size(), 1);
     win.chosen = gui::fixture("year2014.xls");
-    gui::key(w.SG, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(w.Lb_File->text(), "year2014.xls");
+    gui::key(w.listGrid, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.fileLink->text(), "year2014.xls");
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 
-    w.SB_Open->setFocus();
+    w.openButton->setFocus();
     QList<QWidget *> reached;
     for (int i = 0; i < 7; ++i) {
-        gui::key(w.SG, Qt::Key_Tab);
+        gui::key(w.listGrid, Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
     // The first employee is selected: moving up is disabled and left out.
-    EXPECT_EQ(reached, (QList<QWidget *>{w.CB, w.CBYear, w.SB_Overview, w.SB_Calc, w.SB_Save, w.SG, w.SB2}));
+    EXPECT_EQ(reached, (QList<QWidget *>{w.sheetSelector, w.yearSelector, w.SB_Overview, w.recalculateButton, w.saveButton, w.listGrid, w.moveDownButton}));
 }
 
 TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsTooltip)
@@ -286,13 +286,13 @@ TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsToolti
     gui::Window win;
     win.load(path);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    const QString shown = win->Lb_File->text();
+    const QString shown = win->fileLink->text();
     EXPECT_NE(shown, name);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("График"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("редакция.xls"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
-    EXPECT_LE(win->Lb_File->geometry().right(), win->SB_Overview->x());
-    EXPECT_EQ(win->Lb_File->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    EXPECT_LE(win->fileLink->geometry().right(), win->SB_Overview->x());
+    EXPECT_EQ(win->fileLink->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 TEST(ListPageLoaded, AWorkbookWithOnlyTheSkippedSheetSaysSo)
@@ -303,32 +303,32 @@ TEST(ListPageLoaded, AWorkbookWithOnlyTheSkippedSheetSaysSo)
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains("«only_skipped.xls»")) << win.notices.first().toStdString();
     EXPECT_TRUE(win.notices.first().contains("«Тальвиса»"));
-    EXPECT_EQ(win->CB->count(), 0);
+    EXPECT_EQ(win->sheetSelector->count(), 0);
     EXPECT_EQ(win->employeeCount(), 0);
 }
 
 TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
 {
-    gui::click(w.SB_Calc);
+    gui::click(w.recalculateButton);
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     // Орлов's vacation begun in 2012, and three employees with 14 days of basic leave only.
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_EQ(win.notices.front().toStdString(), "Рассчитано сотрудников: 6 из 6, с замечаниями: 4.");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(w.TodayDate, QDate(2013, 3, 15));
-    EXPECT_EQ(w.CalYear, 2013);
-    EXPECT_EQ(w.CalMonth, 3);
-    EXPECT_EQ(w.ViewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.todayDate, QDate(2013, 3, 15));
+    EXPECT_EQ(w.calendarYear, 2013);
+    EXPECT_EQ(w.calendarMonth, 3);
+    EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
     // 28 days from 01.05.2013 end on 30.05.2013 (1 and 9 May are not counted).
     EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
     EXPECT_EQ(field(w, 4, Field::kind(1)), "Основной");
     // The other worksheet was recalculated too: a period begun in 2012 is marked.
     choose(w, 1);
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
-    EXPECT_EQ(w.SGModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
+    EXPECT_EQ(w.listModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::red));
     const QStringList once = w.records;
-    w.CalkDoc();
+    w.onRecalculateAll();
     EXPECT_EQ(w.records, once);
 }
 
@@ -342,11 +342,11 @@ TEST_F(ListPage, AWorkbookThatCannotBeReadReportsOnceAndKeepsTheLoadedOne)
     EXPECT_FALSE(win.errors.first().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.records, records);
-    EXPECT_EQ(w.CB->count(), 3);
+    EXPECT_EQ(w.sheetSelector->count(), 3);
     EXPECT_EQ(w.employeeCount(), 5);
     EXPECT_EQ(w.selectedRow(), 2);
-    EXPECT_EQ(w.Lb_File->text(), "list.xls");
-    EXPECT_EQ(w.SrcPath, QDir::cleanPath(gui::fixture("list.xls")));
+    EXPECT_EQ(w.fileLink->text(), "list.xls");
+    EXPECT_EQ(w.sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
 
     win.errors.clear();
     win.loadFixture("no such file.xls");
@@ -366,7 +366,7 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
     ASSERT_TRUE(win.errors.isEmpty());
     // A day count that is no number shows as not computable, without a message per paint.
     EXPECT_EQ(cell(w, 2, ListModel::ColTotal), "?");
-    w.SG->grab();
+    w.listGrid->grab();
     EXPECT_TRUE(win.errors.isEmpty());
 
     // The real box: the recalculation goes on past the second employee and names it with the
@@ -384,7 +384,7 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
         }
     });
     closer.start(20);
-    gui::click(w.SB_Calc);
+    gui::click(w.recalculateButton);
     EXPECT_EQ(shownText, "Рассчитано сотрудников: 2 из 3, с замечаниями: 3.\n"
                          "Не удалось рассчитать:\n"
                          "Цех, строка 6, Зайцев Павел: '1x' is not a valid integer value");
@@ -392,25 +392,25 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
     // The employees before and after the failure are computed.
     EXPECT_EQ(field(w, 1, Field::period(1)), "01.07.2013-14.07.2013");
     EXPECT_EQ(field(w, 3, Field::period(1)), "01.09.2013-14.09.2013");
-    EXPECT_EQ(w.PCM->currentWidget(), w.TS1);
+    EXPECT_EQ(w.pages->currentWidget(), w.listPage);
 }
 
 TEST_F(ListPage, DoubleClickOpensTheSelectedEmployeesCard)
 {
     w.selectRow(3);
-    gui::clickCell(w.SG, w.SGModel->index(2, 2));
-    gui::doubleClickCell(w.SG, w.SGModel->index(2, 2));
+    gui::clickCell(w.listGrid, w.listModel->index(2, 2));
+    gui::doubleClickCell(w.listGrid, w.listModel->index(2, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
-    EXPECT_EQ(w.computation.CurPeriod, 1);
-    EXPECT_EQ(w.CalYear, 2013);
-    EXPECT_EQ(w.ViewStart, QDate(2013, 1, 1));
-    EXPECT_EQ(w.TS2Page->Lb5->text(), "Отдел кадров (3/5)");
-    EXPECT_EQ(w.TS2Page->Lb2->text(), "Сидоров Пётр Ильич");
-    EXPECT_TRUE(shown(w.TS2Page->Bt4));
-    EXPECT_FALSE(shown(w.TS2Page->Bt2));
+    EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
+    EXPECT_EQ(w.computation.currentPeriod, 1);
+    EXPECT_EQ(w.calendarYear, 2013);
+    EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.cardPage->sheetLabel->text(), "Отдел кадров (3/5)");
+    EXPECT_EQ(w.cardPage->nameLabel->text(), "Сидоров Пётр Ильич");
+    EXPECT_TRUE(shown(w.cardPage->laterViewButton));
+    EXPECT_FALSE(shown(w.cardPage->earlierViewButton));
     // Coming back to the list keeps the employee selected.
-    w.PCM->setCurrentWidget(w.TS1);
+    w.pages->setCurrentWidget(w.listPage);
     EXPECT_EQ(w.selectedRow(), 3);
 }
 
@@ -420,14 +420,14 @@ TEST(ListPageLoaded, AShortFileNameStillShowsTheWorkbook)
     ASSERT_TRUE(QFile::copy(gui::fixture("list.xls"), dir.filePath("a.xls")));
     gui::Window win;
     win.load(dir.filePath("a.xls"));
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     ASSERT_TRUE(win.errors.isEmpty());
-    EXPECT_EQ(w.Lb_File->text(), "a.xls");
-    EXPECT_EQ(w.CB->count(), 3);
-    for (QWidget *visible : {(QWidget *)w.SG, (QWidget *)w.CB, (QWidget *)w.SB1, (QWidget *)w.SB2,
-                             (QWidget *)w.SB_Calc, (QWidget *)w.SB_Save})
+    EXPECT_EQ(w.fileLink->text(), "a.xls");
+    EXPECT_EQ(w.sheetSelector->count(), 3);
+    for (QWidget *visible : {(QWidget *)w.listGrid, (QWidget *)w.sheetSelector, (QWidget *)w.moveUpButton, (QWidget *)w.moveDownButton,
+                             (QWidget *)w.recalculateButton, (QWidget *)w.saveButton})
         EXPECT_TRUE(shown(visible));
-    for (QWidget *hidden : {(QWidget *)w.Lb, (QWidget *)w.Lb_01, (QWidget *)w.Lb_02})
+    for (QWidget *hidden : {(QWidget *)w.aboutLink, (QWidget *)w.titleLabel, (QWidget *)w.helpLabel})
         EXPECT_FALSE(shown(hidden));
 }
 
@@ -435,12 +435,12 @@ TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
 {
     gui::Window win;
     win.loadFixture("list.xls");
-    TMF &w = *win.w;
-    ASSERT_FALSE(w.WorkPath.isEmpty());
-    gui::click(w.Lb_File);
+    MainWindow &w = *win.w;
+    ASSERT_FALSE(w.workPath.isEmpty());
+    gui::click(w.fileLink);
     ASSERT_EQ(win.opened.size(), 1);
-    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.SrcPath));
-    EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.WorkPath));
+    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.sourcePath));
+    EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.workPath));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -455,18 +455,18 @@ TEST_F(ListPage, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffers)
         {5, false, false, false, false, true, true},  {1, true, true, true, false, false, false},
         {3, true, true, true, false, false, false},   {5, true, true, true, false, false, false},
     };
-    CardPage &card = *w.TS2Page;
+    CardPage &card = *w.cardPage;
     for (const auto &c : cases) {
         w.selectRow(c.row);
-        const QString stored = w.records.at(c.row + w.FirstLine - 1);
+        const QString stored = w.records.at(c.row + w.firstLine - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
-        w.computation.WorkingCopy = c.changed ? stored.chopped(1) : stored;
-        w.UpdateControls();
-        EXPECT_EQ(shown(card.RSB3), c.save) << c.row << c.changed;
-        EXPECT_EQ(shown(card.RSB1), c.cancel) << c.row << c.changed;
-        EXPECT_EQ(shown(card.RSB4), c.next) << c.row << c.changed;
-        EXPECT_EQ(shown(card.RSB5), c.previous) << c.row << c.changed;
-        EXPECT_EQ(shown(card.RSB2), c.back) << c.row << c.changed;
+        w.computation.workingCopy = c.changed ? stored.chopped(1) : stored;
+        w.updateControls();
+        EXPECT_EQ(shown(card.saveCardButton), c.save) << c.row << c.changed;
+        EXPECT_EQ(shown(card.cancelCardButton), c.cancel) << c.row << c.changed;
+        EXPECT_EQ(shown(card.nextEmployeeButton), c.next) << c.row << c.changed;
+        EXPECT_EQ(shown(card.previousEmployeeButton), c.previous) << c.row << c.changed;
+        EXPECT_EQ(shown(card.backToListButton), c.back) << c.row << c.changed;
     }
 }
 
@@ -475,8 +475,8 @@ TEST(ListPageLoaded, TheCommandLinesFileIsLoadedOnceTheWindowHasStarted)
     gui::Window win;
     win->startWith({"otpusk", gui::fixture("list.xls")});
     ASSERT_TRUE(gui::waitUntil([&win] { return win->employeeCount() == 5; }));
-    EXPECT_EQ(win->Lb_File->text(), "list.xls");
-    EXPECT_TRUE(shown(win->SG));
+    EXPECT_EQ(win->fileLink->text(), "list.xls");
+    EXPECT_TRUE(shown(win->listGrid));
 
     gui::Window plain;
     plain->startWith({"otpusk"});

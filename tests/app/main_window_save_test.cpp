@@ -4,12 +4,12 @@
 // the user agrees.
 #include "gui_test_support.h"
 
-#include "excel_reader.h"
-#include "list_model.h"
-#include "list_notice_bar.h"
-#include "load_xls.h"
-#include "record_fields.h"
-#include "sep_rec.h"
+#include "sheets/excel_reader.h"
+#include "app/list/list_model.h"
+#include "app/list/list_notice_bar.h"
+#include "import/load_xls.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,7 @@ QList<QStringList> employees(const QStringList &records)
 {
     QList<QStringList> out;
     for (const QString &line : records) {
-        const TSepRec rec = SplitRec(line);
+        const RecordFields rec = splitRecord(line);
         if (rec.field(Field::HeaderMarker) == QStringLiteral("0"))
             continue;
         QStringList fields;
@@ -52,7 +52,7 @@ struct SavePage : ::testing::Test {
     QTemporaryDir dir;
     QString source = dir.filePath(QStringLiteral("график_отпусков.xls"));
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     QStringList proposed;
     QString answer;  // what the save dialog returns
     QStringList questions;
@@ -72,14 +72,14 @@ struct SavePage : ::testing::Test {
             return agree;
         };
     }
-    void save() { gui::click(w.SB_Save); }
+    void save() { gui::click(w.saveButton); }
 };
 
 } // namespace
 
 TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
 {
-    gui::click(w.SB_Calc);
+    gui::click(w.recalculateButton);
     const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
     answer = target;
     save();
@@ -87,12 +87,12 @@ TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
     EXPECT_EQ(proposed, QStringList{target});
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    const LoadResult reloaded = LoadXLS(target);
+    const LoadResult reloaded = loadXls(target);
     EXPECT_EQ(employees(reloaded.records), employees(w.records));
     ASSERT_EQ(reloaded.sheets.size(), w.sheets.size());
     for (std::size_t s = 0; s < w.sheets.size(); ++s)
         EXPECT_EQ(reloaded.sheets[s].caption, w.sheets[s].caption);
-    EXPECT_EQ(w.SavedBar->text()->text(),
+    EXPECT_EQ(w.savedBar->text()->text(),
               QStringLiteral("Записано в «график_отпусков_расчет.xls»: сотрудников — 42, листов — 5."));
 }
 
@@ -100,21 +100,21 @@ TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
 {
     // The fifth employee of the first worksheet has an actual date in column 7; moved up two
     // places and recalculated, the saved row 7 is hers with that date, and row 9 is not.
-    gui::clickCell(w.SG, w.SGModel->index(4, 3));
-    gui::click(w.SB1);
-    gui::click(w.SB1);
-    gui::click(w.SB_Calc);
+    gui::clickCell(w.listGrid, w.listModel->index(4, 3));
+    gui::click(w.moveUpButton);
+    gui::click(w.moveUpButton);
+    gui::click(w.recalculateButton);
     answer = dir.filePath(QStringLiteral("переставлено.xls"));
     save();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 
-    TMSExcel source, saved;
-    source.LoadFromFile(sample.toStdU16String());
-    saved.LoadFromFile(answer.toStdU16String());
-    const TSpreadSheetCells &before = source.Sheets.Sheet(0).Cells;
-    const TSpreadSheetCells &after = saved.Sheets.Sheet(0).Cells;
-    auto text = [](const TSpreadSheetCells &cells, int row, int column) {
-        const TCellValue value = cells.GetCell(column, row);
+    ExcelReader source, saved;
+    source.loadFromFile(sample.toStdU16String());
+    saved.loadFromFile(answer.toStdU16String());
+    const SheetCells &before = source.sheets.sheet(0).cells;
+    const SheetCells &after = saved.sheets.sheet(0).cells;
+    auto text = [](const SheetCells &cells, int row, int column) {
+        const CellValue value = cells.getCell(column, row);
         return value.isWideString() ? QString::fromStdU16String(value.wideString()) : QString();
     };
     // Worksheet rows 7, 8 and 9 (from 0: 6 to 8) now hold the employees of rows 9, 7 and 8.
@@ -123,17 +123,17 @@ TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
         SCOPED_TRACE(k);
         for (int column : {1, 2, 3, 6, 7, 8})
             EXPECT_EQ(text(after, 6 + k, column), text(before, from[k], column));
-        EXPECT_EQ(after.GetCell(0, 6 + k).number(), 3 + k);
+        EXPECT_EQ(after.getCell(0, 6 + k).number(), 3 + k);
     }
     EXPECT_EQ(text(after, 6, 2), QStringLiteral("Мельникова Ольга Андреевна"));
     EXPECT_EQ(text(after, 6, 6), QStringLiteral("05.02.2027"));
-    EXPECT_EQ(employees(LoadXLS(answer).records), employees(w.records));
+    EXPECT_EQ(employees(loadXls(answer).records), employees(w.records));
 }
 
 TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
 {
     const QByteArray original = readAll(source);
-    for (const QString &target : {source, w.WorkPath}) {
+    for (const QString &target : {source, w.workPath}) {
         win.errors.clear();
         answer = target;
         save();
@@ -142,7 +142,7 @@ TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     }
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(readAll(source), original);
-    EXPECT_EQ(readAll(w.WorkPath), original);
+    EXPECT_EQ(readAll(w.workPath), original);
 }
 
 TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
@@ -163,7 +163,7 @@ TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     agree = true;
     save();
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(employees(LoadXLS(target).records), employees(w.records));
+    EXPECT_EQ(employees(loadXls(target).records), employees(w.records));
 
     // Cancelling the dialog does nothing; a name without an extension gets ".xls".
     answer.clear();
@@ -177,27 +177,27 @@ TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 
 TEST_F(SavePage, ASaveEndsWithABarNamingTheFileThatOpensItsFolder)
 {
-    EXPECT_FALSE(gui::shown(w.SavedBar));
+    EXPECT_FALSE(gui::shown(w.savedBar));
     const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
     answer = target;
     save();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    ASSERT_TRUE(gui::shown(w.SavedBar));
-    EXPECT_TRUE(w.SavedBar->text()->text().contains(QStringLiteral("«график_отпусков_расчет.xls»")));
-    EXPECT_EQ(w.SavedBar->text()->toolTip(), QFileInfo(target).absoluteFilePath());
-    EXPECT_EQ(w.SavedBar->action()->text(), QStringLiteral("Открыть папку"));
+    ASSERT_TRUE(gui::shown(w.savedBar));
+    EXPECT_TRUE(w.savedBar->text()->text().contains(QStringLiteral("«график_отпусков_расчет.xls»")));
+    EXPECT_EQ(w.savedBar->text()->toolTip(), QFileInfo(target).absoluteFilePath());
+    EXPECT_EQ(w.savedBar->action()->text(), QStringLiteral("Открыть папку"));
 
-    gui::click(w.SavedBar->action());
+    gui::click(w.savedBar->action());
     ASSERT_EQ(win.opened.size(), 1);
     EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(QFileInfo(target).absolutePath()));
 
     // A desktop that has nothing to show a folder with is said, not passed over.
     w.openUrl = [](const QUrl &) { return false; };
-    gui::click(w.SavedBar->action());
+    gui::click(w.savedBar->action());
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains(QDir::toNativeSeparators(QFileInfo(target).absolutePath())))
         << win.notices.first().toStdString();
 
-    gui::click(w.SavedBar->dismiss());
-    EXPECT_FALSE(gui::shown(w.SavedBar));
+    gui::click(w.savedBar->dismiss());
+    EXPECT_FALSE(gui::shown(w.savedBar));
 }

@@ -2,8 +2,8 @@
 // activation, the placement kept between runs, the link labels and the outside buttons.
 #include "gui_test_support.h"
 
-#include "card_page.h"
-#include "window_background.h"
+#include "app/card/card_page.h"
+#include "app/window/background_picture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,7 +20,7 @@ using gui::shown;
 TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
 {
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.size(), QSize(959, 572));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(147, 184, 230));
@@ -32,46 +32,46 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_TRUE(shape.contains(QPoint(10, 0)));
     EXPECT_TRUE(shape.contains(QPoint(479, 286)));
 
-    EXPECT_EQ(w.CalYear, 2013);
-    EXPECT_EQ(w.CalMonth, 1);
-    EXPECT_EQ(w.ViewStart, QDate(2013, 1, 1));
-    EXPECT_EQ(w.calendar.CalYear, 2013);
-    EXPECT_EQ(w.PicIndex, 1);
-    EXPECT_EQ(w.Image1->picture(), w.Image2->picture());
-    EXPECT_FALSE(w.Image1->picture().isEmpty());
+    EXPECT_EQ(w.calendarYear, 2013);
+    EXPECT_EQ(w.calendarMonth, 1);
+    EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.calendar.calendarYear, 2013);
+    EXPECT_EQ(w.pictureIndex, 1);
+    EXPECT_EQ(w.windowPicture->picture(), w.listPicture->picture());
+    EXPECT_FALSE(w.windowPicture->picture().isEmpty());
 
-    EXPECT_TRUE(shown(w.PCM));
-    EXPECT_EQ(w.PCM->currentWidget(), w.TS1);
-    EXPECT_TRUE(shown(w.SB_Open));
-    for (QWidget *hidden : {(QWidget *)w.SG, (QWidget *)w.CB, (QWidget *)w.SB1, (QWidget *)w.SB2,
-                            (QWidget *)w.SB_Calc, (QWidget *)w.SB_Save, (QWidget *)w.Lb_File,
-                            (QWidget *)w.Lb30, (QWidget *)w.CBYear})
+    EXPECT_TRUE(shown(w.pages));
+    EXPECT_EQ(w.pages->currentWidget(), w.listPage);
+    EXPECT_TRUE(shown(w.openButton));
+    for (QWidget *hidden : {(QWidget *)w.listGrid, (QWidget *)w.sheetSelector, (QWidget *)w.moveUpButton, (QWidget *)w.moveDownButton,
+                            (QWidget *)w.recalculateButton, (QWidget *)w.saveButton, (QWidget *)w.fileLink,
+                            (QWidget *)w.yearTitleLabel, (QWidget *)w.yearSelector})
         EXPECT_FALSE(shown(hidden)) << hidden->metaObject()->className();
-    EXPECT_TRUE(shown(w.Lb));
-    EXPECT_TRUE(shown(w.Lb_01));
-    EXPECT_TRUE(shown(w.Lb_02));
-    EXPECT_TRUE(w.Lb_01->text().contains("вер.1.0."));
-    EXPECT_EQ(w.Lb_File->text(), "Файл");
-    EXPECT_EQ(w.SB_Open->toolTip(), "Выбрать файл");
-    EXPECT_EQ(w.RB5->text(), "-");
-    EXPECT_EQ(w.RB2->text(), "Х");
-    EXPECT_EQ(w.RB2->geometry(), QRect(904, 21, 41, 20));
+    EXPECT_TRUE(shown(w.aboutLink));
+    EXPECT_TRUE(shown(w.titleLabel));
+    EXPECT_TRUE(shown(w.helpLabel));
+    EXPECT_TRUE(w.titleLabel->text().contains("вер.1.0."));
+    EXPECT_EQ(w.fileLink->text(), "Файл");
+    EXPECT_EQ(w.openButton->toolTip(), "Выбрать файл");
+    EXPECT_EQ(w.minimizeButton->text(), "-");
+    EXPECT_EQ(w.closeButton->text(), "Х");
+    EXPECT_EQ(w.closeButton->geometry(), QRect(904, 21, 41, 20));
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 }
 
 TEST(MainWindow, ActivationRunsOnceSoFocusComingBackDoesNotLeaveTheCard)
 {
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     ASSERT_TRUE(w.formActivated());
-    w.PCM->setCurrentWidget(w.TS2Page);
+    w.pages->setCurrentWidget(w.cardPage);
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&w, &deactivate);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     QTest::qWait(20);
-    EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
-    EXPECT_EQ(w.PicIndex, 1);
+    EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
+    EXPECT_EQ(w.pictureIndex, 1);
 }
 
 TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)
@@ -82,7 +82,7 @@ TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)
         first->show();
         first->move(301, 123);
         QTest::qWait(20);
-        QTest::mouseClick(first->RB2, Qt::LeftButton); // "Х" closes the window
+        QTest::mouseClick(first->closeButton, Qt::LeftButton); // "Х" closes the window
         EXPECT_FALSE(first->isVisible());
     }
     gui::Window second(false, true);
@@ -98,7 +98,7 @@ TEST(MainWindow, APlacementMostlyOffTheScreenComesBackOnIt)
         first->show();
         first->move(desk.right() - 100, desk.bottom() - 50); // a corner of it still shows
         QTest::qWait(20);
-        gui::click(first->RB2);
+        gui::click(first->closeButton);
     }
     gui::Window second(false, true);
     const QRect shown = desk.intersected(second->frameGeometry());
@@ -110,7 +110,7 @@ TEST(MainWindow, LinkLabelSaysWhenNoBrowserCanBeStarted)
 {
     gui::Window win;
     win->openUrl = [](const QUrl &) { return false; };
-    gui::click(win->Lb);
+    gui::click(win->aboutLink);
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains(QStringLiteral("браузер"))) << win.notices.first().toStdString();
     EXPECT_TRUE(win.notices.first().contains(QStringLiteral("about.html")));
@@ -120,7 +120,7 @@ TEST(MainWindow, LinkLabelSaysWhenNoBrowserCanBeStarted)
 TEST(MainWindow, LinkLabelOpensTheBundledAboutPageFromAPrivateCopy)
 {
     gui::Window win;
-    QTest::mouseClick(win->Lb, Qt::LeftButton);
+    QTest::mouseClick(win->aboutLink, Qt::LeftButton);
     ASSERT_EQ(win.opened.size(), 1);
     const QUrl url = win.opened.first();
     ASSERT_TRUE(url.isLocalFile());
@@ -147,22 +147,22 @@ TEST(MainWindow, DraggingTheBackgroundMovesTheWindowAndSnapsToTheScreenEdge)
               QPoint(1920 - 959, 1080 - 572));
 
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     w.move(400, 300);
     const QPoint start = w.pos();
     // A press on the window's own background (not on a control), then a move with the button held.
-    QTest::mousePress(w.Image1, Qt::LeftButton, {}, QPoint(500, 560));
-    QMouseEvent move(QEvent::MouseMove, QPointF(540, 580), w.Image1->mapToGlobal(QPointF(540, 580)),
+    QTest::mousePress(w.windowPicture, Qt::LeftButton, {}, QPoint(500, 560));
+    QMouseEvent move(QEvent::MouseMove, QPointF(540, 580), w.windowPicture->mapToGlobal(QPointF(540, 580)),
                      Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w.Image1, &move);
-    QTest::mouseRelease(w.Image1, Qt::LeftButton, {}, QPoint(540, 580));
+    QApplication::sendEvent(w.windowPicture, &move);
+    QTest::mouseRelease(w.windowPicture, Qt::LeftButton, {}, QPoint(540, 580));
     EXPECT_EQ(w.pos(), start + QPoint(40, 20));
 }
 
 TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
 {
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     const struct {
         int rows;
         bool add, remove;
@@ -171,10 +171,10 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
                  {6, false, true, 2}};
     for (const auto &c : cases) {
         w.computation.gridRowCount = c.rows;
-        w.UpdateControls();
-        EXPECT_EQ(w.TS2Page->N7->isEnabled(), c.add) << c.rows;
-        EXPECT_EQ(w.TS2Page->N8->isEnabled(), c.remove) << c.rows;
-        EXPECT_EQ(w.TS2Page->DG->y(), c.top) << c.rows;
+        w.updateControls();
+        EXPECT_EQ(w.cardPage->addRowAction->isEnabled(), c.add) << c.rows;
+        EXPECT_EQ(w.cardPage->deleteRowAction->isEnabled(), c.remove) << c.rows;
+        EXPECT_EQ(w.cardPage->entitlementGrid->y(), c.top) << c.rows;
     }
 }
 
@@ -191,8 +191,8 @@ TEST(MainWindowPictures, WritesTheStartAndTheLoadedListPage)
     win.load(sample);
     win->selectRow(2);
     win->grab().save(folder + "/otpusk_list.png");
-    win->SB_Calc->click();
+    win->recalculateButton->click();
     win->grab().save(folder + "/otpusk_recalculated.png");
-    win->SGDblClick();
+    win->onOpenCard();
     win->grab().save(folder + "/otpusk_card.png");
 }

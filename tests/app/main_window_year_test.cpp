@@ -3,11 +3,11 @@
 // workbook plans another year.
 #include "gui_test_support.h"
 
-#include "card_page.h"
-#include "list_model.h"
-#include "list_notice_bar.h"
-#include "record_fields.h"
-#include "sep_rec.h"
+#include "app/card/card_page.h"
+#include "app/list/list_model.h"
+#include "app/list/list_notice_bar.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -24,17 +24,17 @@ using gui::shown;
 
 namespace {
 
-void chooseYear(TMF &w, int year)
+void chooseYear(MainWindow &w, int year)
 {
-    const int item = w.CBYear->findData(year);
+    const int item = w.yearSelector->findData(year);
     ASSERT_GE(item, 0) << year;
-    w.CBYear->setCurrentIndex(item);
-    emit w.CBYear->activated(item);
+    w.yearSelector->setCurrentIndex(item);
+    emit w.yearSelector->activated(item);
 }
 
-QString field(TMF &w, int line, int n)
+QString field(MainWindow &w, int line, int n)
 {
-    return SplitRec(w.records.at(line)).field(n);
+    return splitRecord(w.records.at(line)).field(n);
 }
 
 } // namespace
@@ -42,17 +42,17 @@ QString field(TMF &w, int line, int n)
 TEST(PlanningYear, OffersEveryYearWithACalendarAndStartsAt2013)
 {
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     QList<int> years;
-    for (int i = 0; i < w.CBYear->count(); ++i)
-        years << w.CBYear->itemData(i).toInt();
+    for (int i = 0; i < w.yearSelector->count(); ++i)
+        years << w.yearSelector->itemData(i).toInt();
     EXPECT_EQ(years, w.calendarDocuments().years());
     EXPECT_TRUE(years.contains(2013));
     EXPECT_TRUE(years.contains(2027));
     EXPECT_TRUE(std::is_sorted(years.begin(), years.end()));
     EXPECT_EQ(w.planningYear(), 2013);
-    EXPECT_EQ(w.CBYear->currentData().toInt(), 2013);
-    EXPECT_EQ(w.Lb30->text(), "Тальвиса 2013");
+    EXPECT_EQ(w.yearSelector->currentData().toInt(), 2013);
+    EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2013");
 }
 
 TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
@@ -64,9 +64,9 @@ TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
     for (const auto &c : cases) {
         gui::Window win(true, false, c.today);
         EXPECT_EQ(win->planningYear(), c.year) << c.today.toString().toStdString();
-        EXPECT_EQ(win->calendar.CalYear, c.year);
-        EXPECT_EQ(win->CBYear->currentData().toInt(), c.year);
-        EXPECT_EQ(win->Lb30->text(), QStringLiteral("Тальвиса %1").arg(c.year));
+        EXPECT_EQ(win->calendar.calendarYear, c.year);
+        EXPECT_EQ(win->yearSelector->currentData().toInt(), c.year);
+        EXPECT_EQ(win->yearTitleLabel->text(), QStringLiteral("Тальвиса %1").arg(c.year));
     }
     // A year chosen by the user is kept over it.
     {
@@ -81,42 +81,42 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
 {
     {
         gui::Window win;
-        TMF &w = *win.w;
+        MainWindow &w = *win.w;
         win.loadFixture("list.xls");
         const QStringList loaded = w.records;
         chooseYear(w, 2014);
         EXPECT_EQ(w.planningYear(), 2014);
-        EXPECT_EQ(w.CalYear, 2014);
-        EXPECT_EQ(w.ViewStart, QDate(2014, 1, 1));
-        EXPECT_EQ(w.calendar.CalYear, 2014);
-        EXPECT_EQ(w.calendar.CalStart, QDate(2014, 1, 1));
-        EXPECT_EQ(w.Lb30->text(), "Тальвиса 2014");
+        EXPECT_EQ(w.calendarYear, 2014);
+        EXPECT_EQ(w.viewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.calendar.calendarYear, 2014);
+        EXPECT_EQ(w.calendar.calendarStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2014");
         EXPECT_EQ(w.records, loaded);
 
         // Opening a card starts its calendar in January of the chosen year.
         w.selectRow(2);
-        w.SGDblClick();
+        w.onOpenCard();
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        EXPECT_EQ(w.PCM->currentWidget(), w.TS2Page);
-        EXPECT_EQ(w.CalYear, 2014);
-        EXPECT_EQ(w.CalMonth, 1);
-        EXPECT_EQ(w.ViewStart, QDate(2014, 1, 1));
-        w.PCM->setCurrentWidget(w.TS1);
+        EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
+        EXPECT_EQ(w.calendarYear, 2014);
+        EXPECT_EQ(w.calendarMonth, 1);
+        EXPECT_EQ(w.viewStart, QDate(2014, 1, 1));
+        w.pages->setCurrentWidget(w.listPage);
 
         // Recalculating against 2014: every period of this workbook began before the year.
-        w.CalkDoc();
+        w.onRecalculateAll();
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        EXPECT_EQ(w.CalYear, 2014);
-        EXPECT_EQ(w.ViewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.calendarYear, 2014);
+        EXPECT_EQ(w.viewStart, QDate(2014, 1, 1));
         EXPECT_EQ(field(w, 1, Field::Mark), "W");
         EXPECT_EQ(field(w, 1, Field::period(1)), "01.05.2013-31.05.2013");
     }
     gui::Window again(true, true);
     EXPECT_EQ(again->planningYear(), 2014);
-    EXPECT_EQ(again->CalYear, 2014);
-    EXPECT_EQ(again->calendar.CalYear, 2014);
-    EXPECT_EQ(again->CBYear->currentData().toInt(), 2014);
-    EXPECT_EQ(again->Lb30->text(), "Тальвиса 2014");
+    EXPECT_EQ(again->calendarYear, 2014);
+    EXPECT_EQ(again->calendar.calendarYear, 2014);
+    EXPECT_EQ(again->yearSelector->currentData().toInt(), 2014);
+    EXPECT_EQ(again->yearTitleLabel->text(), "Тальвиса 2014");
 }
 
 // A year there and back gives the list of never leaving it; after each change a bar offers the
@@ -124,81 +124,81 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
 TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheRecalculation)
 {
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     win.loadFixture("list.xls");
-    EXPECT_FALSE(shown(w.RecalcOffer));
-    gui::click(w.SB_Calc);
+    EXPECT_FALSE(shown(w.recalcOfferBar));
+    gui::click(w.recalculateButton);
     const QStringList in2013 = w.records;
-    EXPECT_FALSE(shown(w.RecalcOffer));
+    EXPECT_FALSE(shown(w.recalcOfferBar));
 
     win.loadFixture("list.xls");
     const QStringList loaded = w.records;
     chooseYear(w, 2014);
-    ASSERT_TRUE(shown(w.RecalcOffer));
-    EXPECT_EQ(w.RecalcOffer->action()->text(), "Пересчитать для 2014");
+    ASSERT_TRUE(shown(w.recalcOfferBar));
+    EXPECT_EQ(w.recalcOfferBar->action()->text(), "Пересчитать для 2014");
     EXPECT_EQ(w.records, loaded); // offered, not done
-    gui::click(w.RecalcOffer->action());
-    EXPECT_FALSE(shown(w.RecalcOffer));
+    gui::click(w.recalcOfferBar->action());
+    EXPECT_FALSE(shown(w.recalcOfferBar));
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
     // Wholly before the year, the row keeps the height of its periods.
-    EXPECT_EQ(w.SG->rowHeight(2), 54);
+    EXPECT_EQ(w.listGrid->rowHeight(2), 54);
 
     chooseYear(w, 2013);
-    ASSERT_TRUE(shown(w.RecalcOffer));
-    EXPECT_EQ(w.RecalcOffer->action()->text(), "Пересчитать для 2013");
-    gui::click(w.RecalcOffer->action());
+    ASSERT_TRUE(shown(w.recalcOfferBar));
+    EXPECT_EQ(w.recalcOfferBar->action()->text(), "Пересчитать для 2013");
+    gui::click(w.recalcOfferBar->action());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(w.records, in2013);
-    EXPECT_EQ(w.SGModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
+    EXPECT_EQ(w.listModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::black));
 
     // Waved off, the bar stays away until the year changes again.
     chooseYear(w, 2015);
-    gui::click(w.RecalcOffer->dismiss());
-    EXPECT_FALSE(shown(w.RecalcOffer));
+    gui::click(w.recalcOfferBar->dismiss());
+    EXPECT_FALSE(shown(w.recalcOfferBar));
     chooseYear(w, 2015);
-    EXPECT_FALSE(shown(w.RecalcOffer));
+    EXPECT_FALSE(shown(w.recalcOfferBar));
     chooseYear(w, 2016);
-    EXPECT_TRUE(shown(w.RecalcOffer));
+    EXPECT_TRUE(shown(w.recalcOfferBar));
     win.loadFixture("list.xls"); // a new load has nothing to recalculate yet
-    EXPECT_FALSE(shown(w.RecalcOffer));
+    EXPECT_FALSE(shown(w.recalcOfferBar));
 }
 
 TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitched)
 {
     gui::Window win;
-    TMF &w = *win.w;
+    MainWindow &w = *win.w;
     win.loadFixture("list.xls");
-    EXPECT_FALSE(shown(w.YearOffer));
+    EXPECT_FALSE(shown(w.yearOfferBar));
 
     win.loadFixture("year2014.xls"); // three of its four periods start in 2014
-    EXPECT_TRUE(shown(w.YearOffer));
+    EXPECT_TRUE(shown(w.yearOfferBar));
     EXPECT_EQ(w.offeredYear(), 2014);
-    EXPECT_TRUE(w.YearOfferAccept->text().contains("2014"));
+    EXPECT_TRUE(w.yearOfferAccept->text().contains("2014"));
     EXPECT_EQ(w.planningYear(), 2013);
-    EXPECT_EQ(w.calendar.CalYear, 2013);
+    EXPECT_EQ(w.calendar.calendarYear, 2013);
     EXPECT_TRUE(win.errors.isEmpty());
     EXPECT_TRUE(win.notices.isEmpty()); // a bar on the page, not a box
 
     // Another year chosen by hand: the offer stands, now against that year, in the bars' one place.
     chooseYear(w, 2015);
     EXPECT_EQ(w.offeredYear(), 2014);
-    EXPECT_TRUE(w.YearOfferText->text().contains("2015")) << w.YearOfferText->text().toStdString();
-    EXPECT_TRUE(shown(w.YearOffer));
-    EXPECT_FALSE(shown(w.RecalcOffer));
+    EXPECT_TRUE(w.yearOfferText->text().contains("2015")) << w.yearOfferText->text().toStdString();
+    EXPECT_TRUE(shown(w.yearOfferBar));
+    EXPECT_FALSE(shown(w.recalcOfferBar));
 
-    gui::click(w.YearOfferAccept);
+    gui::click(w.yearOfferAccept);
     EXPECT_EQ(w.planningYear(), 2014);
-    EXPECT_EQ(w.calendar.CalYear, 2014);
-    EXPECT_FALSE(shown(w.YearOffer));
+    EXPECT_EQ(w.calendar.calendarYear, 2014);
+    EXPECT_FALSE(shown(w.yearOfferBar));
     // The switch is taken, the dates are not yet computed for it.
-    EXPECT_TRUE(shown(w.RecalcOffer));
+    EXPECT_TRUE(shown(w.recalcOfferBar));
 
     // And back: with 2014 chosen, the 2013 workbook brings the offer of 2013, which can be waved off.
     win.loadFixture("list.xls");
     EXPECT_EQ(w.offeredYear(), 2013);
-    gui::click(w.YearOfferDismiss);
-    EXPECT_FALSE(shown(w.YearOffer));
+    gui::click(w.yearOfferDismiss);
+    EXPECT_FALSE(shown(w.yearOfferBar));
     EXPECT_EQ(w.planningYear(), 2014);
 }
 
@@ -220,7 +220,7 @@ TEST(PlanningYear, ABrokenCalendarOfTheUserIsReportedOnceByNameAndLeftOut)
     QTest::qWait(50);
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains(broken)) << win.notices.first().toStdString();
-    EXPECT_EQ(win->CBYear->findData(2031), -1);
+    EXPECT_EQ(win->yearSelector->findData(2031), -1);
     // Showing the window again (after a minimise, say) says nothing more.
     win->hide();
     win->show();

@@ -3,9 +3,9 @@
 // leading back, the exports written.
 #include "gui_test_support.h"
 
-#include "card_page.h"
-#include "overview/absence_chart.h"
-#include "overview/overview_page.h"
+#include "app/card/card_page.h"
+#include "app/overview/absence_chart.h"
+#include "app/overview/overview_page.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -42,7 +42,7 @@ struct OverviewWindow : gui::Window {
 TEST(OverviewPage, OpensFromTheListPageAndNamesTheBusiestDay)
 {
     OverviewWindow window;
-    ASSERT_EQ(window->PCM->currentWidget(), window.page());
+    ASSERT_EQ(window->pages->currentWidget(), window.page());
     ASSERT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
 
     // Отдел кадров: five employees; on 1 July Петрова, Сидоров and Без Должности are away.
@@ -55,7 +55,7 @@ TEST(OverviewPage, OpensFromTheListPageAndNamesTheBusiestDay)
               QStringLiteral("Сотрудников: 5. Больше всего в отпуске одновременно: 3 (01.07.2013)"));
 
     gui::click(window.control<QToolButton>("overviewBackButton"));
-    EXPECT_EQ(window->PCM->currentWidget(), window->TS1);
+    EXPECT_EQ(window->pages->currentWidget(), window->listPage);
 }
 
 TEST(OverviewPage, ABarNamesItsEmployeePeriodKindAndDaysUnderTheMouse)
@@ -103,11 +103,11 @@ TEST(OverviewPage, ADoubleClickOpensTheCardAndTheSavedCardShowsInTheOverview)
     // Row 4, Без Должности: the card gives the kind-less period its default kind, so it opens
     // changed; saving it and going back shows the saved line in the overview.
     gui::doubleClick(chart->viewport(), chart->pointOf(3, window.dayOf(7, 5)));
-    ASSERT_EQ(window->PCM->currentWidget(), window->TS2Page);
-    EXPECT_EQ(window->TS2Page->Lb2->text(), QStringLiteral("Без Должности"));
-    gui::click(window->TS2Page->RSB3);
-    gui::click(window->TS2Page->RSB2);
-    ASSERT_EQ(window->PCM->currentWidget(), window.page());
+    ASSERT_EQ(window->pages->currentWidget(), window->cardPage);
+    EXPECT_EQ(window->cardPage->nameLabel->text(), QStringLiteral("Без Должности"));
+    gui::click(window->cardPage->saveCardButton);
+    gui::click(window->cardPage->backToListButton);
+    ASSERT_EQ(window->pages->currentWidget(), window.page());
     EXPECT_EQ(window.page()->absences().employees()[3].spans.front().kind, QStringLiteral("Основной"));
 }
 

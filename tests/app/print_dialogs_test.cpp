@@ -3,15 +3,15 @@
 // marked, and each written to PDF by a click on its button.
 #include "gui_test_support.h"
 
-#include "print/notices_dialog.h"
-#include "print/schedule_print_dialog.h"
+#include "app/print/notices_dialog.h"
+#include "app/print/schedule_print_dialog.h"
 
-#include "calendar_documents.h"
-#include "production_calendar.h"
-#include "record_fields.h"
-#include "sep_rec.h"
-#include "text_conversions.h"
-#include "workbook_loader.h"
+#include "calendar/calendar_documents.h"
+#include "calendar/production_calendar.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
+#include "records/text_conversions.h"
+#include "import/workbook_loader.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -31,7 +31,7 @@ const ProductionCalendar &sampleCalendar()
 {
     static const ProductionCalendar calendar = [] {
         ProductionCalendar built;
-        built.Calend_Dni(2027, CalendarDocuments().document(2027));
+        built.build(2027, CalendarDocuments().document(2027));
         return built;
     }();
     return calendar;
@@ -45,12 +45,12 @@ struct LoadedSample {
 LoadedSample sample(const QDate &today)
 {
     gui::app();
-    LoadedSample s{LoadWorkbook(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls")), {}};
+    LoadedSample s{loadWorkbook(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls")), {}};
     s.source.records = s.loaded.records;
     s.source.sheets = s.loaded.sheets;
     s.source.shownSheetIndex = s.loaded.sheets.empty() ? -1 : s.loaded.sheets.front().sheetIndex;
-    s.source.workbookPath = s.loaded.SrcPath;
-    s.source.workingCopyPath = s.loaded.WorkPath;
+    s.source.workbookPath = s.loaded.sourcePath;
+    s.source.workingCopyPath = s.loaded.workPath;
     s.source.planningYear = 2027;
     s.source.calendar = &sampleCalendar();
     s.source.today = today;
@@ -70,7 +70,7 @@ QString pdfText(const QString &path)
 QString firstWorksheetsDepartments(const QStringList &records, int sheetIndex)
 {
     for (const QString &line : records) {
-        const TSepRec rec = SplitRec(line);
+        const RecordFields rec = splitRecord(line);
         if (rec.field(Field::HeaderMarker) == QLatin1String("0") && rec.field(Field::SheetIndex).toInt() == sheetIndex)
             return rec.field(Field::SheetName);
     }
@@ -193,12 +193,12 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
     int expected = 0;
     int expectedLate = 0;
     for (const QString &line : s.source.records) {
-        const TSepRec rec = SplitRec(line);
+        const RecordFields rec = splitRecord(line);
         if (rec.field(Field::HeaderMarker) == QLatin1String("0") || rec.field(Field::FullName).trimmed().isEmpty())
             continue;
         for (int k = 1; k <= Field::MaxPeriods; ++k) {
             QDate start;
-            if (TryStrToDate(rec.field(Field::period(k)).left(10), start) && start >= today && start <= today.addMonths(2)) {
+            if (tryParseDate(rec.field(Field::period(k)).left(10), start) && start >= today && start <= today.addMonths(2)) {
                 ++expected;
                 if (start.addDays(-14) < today)
                     ++expectedLate;

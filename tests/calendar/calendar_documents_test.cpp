@@ -1,7 +1,7 @@
-#include "calendar_cache.h"
-#include "calendar_documents.h"
-#include "core_error.h"
-#include "production_calendar.h"
+#include "calendar/calendar_cache.h"
+#include "calendar/calendar_documents.h"
+#include "records/core_error.h"
+#include "calendar/production_calendar.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,14 +38,14 @@ TEST(CalendarDocuments, BuiltInYearsGiveTheDecreedTotals)
         SCOPED_TRACE(t.year);
         ASSERT_TRUE(documents.has(t.year));
         ProductionCalendar calendar;
-        calendar.Calend_Dni(t.year, documents.document(t.year));
-        EXPECT_EQ(calendar.TransferCount, t.entries);
+        calendar.build(t.year, documents.document(t.year));
+        EXPECT_EQ(calendar.transferCount, t.entries);
         const int daysInYear = QDate(t.year, 1, 1).daysInYear();
         int working = 0;
         int shortened = 0;
         for (int day = 1; day <= daysInYear; ++day) {
-            working += calendar.DayKinds[day] <= DayKind::Shortened;
-            shortened += calendar.DayKinds[day] == DayKind::Shortened;
+            working += calendar.dayKinds[day] <= DayKind::Shortened;
+            shortened += calendar.dayKinds[day] == DayKind::Shortened;
         }
         EXPECT_EQ(working, t.working);
         EXPECT_EQ(shortened, t.shortened);
@@ -113,8 +113,8 @@ TEST(CalendarDocuments, UserFolderAddsAndReplacesYearsAndNamesTheBadFiles)
     EXPECT_TRUE(documents.problems().at(2).contains(QStringLiteral("'zero' is not a valid integer value")));
 
     ProductionCalendar calendar;
-    calendar.Calend_Dni(2028, documents.document(2028));
-    EXPECT_EQ(calendar.DayKinds[calendar.dayNumber(QDate(2028, 1, 10))], DayKind::Working);
+    calendar.build(2028, documents.document(2028));
+    EXPECT_EQ(calendar.dayKinds[calendar.dayNumber(QDate(2028, 1, 10))], DayKind::Working);
 
     CalendarDocuments untouched;
     untouched.addUserFolder(dir.filePath("missing"));
@@ -130,11 +130,11 @@ TEST(CalendarCache, BuildsEachYearOnceAndKeepsItsReference)
     const ProductionCalendar &first = cache.calendarOf(documents, 2027);
     const ProductionCalendar &again = cache.calendarOf(documents, 2027);
     EXPECT_EQ(&first, &again);
-    EXPECT_EQ(first.CalStart, QDate(2027, 1, 1));
+    EXPECT_EQ(first.calendarStart, QDate(2027, 1, 1));
     const ProductionCalendar &other = cache.calendarOf(documents, 2013);
     EXPECT_NE(&other, &first);
-    EXPECT_EQ(other.CalStart, QDate(2013, 1, 1));
-    EXPECT_EQ(first.CalStart, QDate(2027, 1, 1));
+    EXPECT_EQ(other.calendarStart, QDate(2013, 1, 1));
+    EXPECT_EQ(first.calendarStart, QDate(2027, 1, 1));
     EXPECT_THROW(cache.calendarOf(documents, 1999), CoreError);
 }
 

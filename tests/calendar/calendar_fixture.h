@@ -1,10 +1,10 @@
 // Calendars and record lines shared by the computation tests.
 #pragma once
 
-#include "calendar_documents.h"
-#include "production_calendar.h"
-#include "record_fields.h"
-#include "sep_rec.h"
+#include "calendar/calendar_documents.h"
+#include "calendar/production_calendar.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ inline const ProductionCalendar &calendar2013()
 {
     static const ProductionCalendar calendar = [] {
         ProductionCalendar built;
-        built.Calend_Dni(2013, CalendarDocuments::builtIn2013());
+        built.build(2013, CalendarDocuments::builtIn2013());
         return built;
     }();
     return calendar;

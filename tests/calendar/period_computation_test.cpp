@@ -1,15 +1,15 @@
-#include "calendar_fixture.h"
-#include "core_error.h"
-#include "kind_color.h"
-#include "period_computation.h"
-#include "text_conversions.h"
-#include "vacation_kinds.h"
+#include "calendar/calendar_fixture.h"
+#include "records/core_error.h"
+#include "calendar/kind_colour.h"
+#include "calendar/period_computation.h"
+#include "records/text_conversions.h"
+#include "calendar/vacation_kinds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-int markedDays(const TPeriodMarks &marks, int period)
+int markedDays(const PeriodMarkTable &marks, int period)
 {
     int count = 0;
     for (int day = 0; day <= ProductionCalendar::DayCount; ++day)
@@ -22,14 +22,14 @@ int markedDays(const TPeriodMarks &marks, int period)
 QString periodFrom(const ProductionCalendar &calendar, const QString &start, const QString &days)
 {
     PeriodComputation computation(calendar);
-    computation.CurRec = SplitRec(employeeLine({{days, QString(), QString()}}));
-    computation.CurPeriod = 1;
-    if (!computation.startCurrentPeriodOn(StrToDate(start)))
+    computation.currentRecord = splitRecord(employeeLine({{days, QString(), QString()}}));
+    computation.currentPeriod = 1;
+    if (!computation.startCurrentPeriodOn(parseDate(start)))
         return QStringLiteral("no end");
-    return computation.CurRec.field(Field::period(1));
+    return computation.currentRecord.field(Field::period(1));
 }
 
-TEST(CalkPeriod, EndDatesOn2013Calendar)
+TEST(computePeriod, EndDatesOn2013Calendar)
 {
     const struct {
         const char *start;
@@ -63,221 +63,221 @@ TEST(CalkPeriod, EndDatesOn2013Calendar)
     }
 }
 
-TEST(CalkPeriod, HolidaysAreNotMarkedDaysOffAre)
+TEST(computePeriod, HolidaysAreNotMarkedDaysOffAre)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"28", "", ""}}));
+    computation.currentRecord = splitRecord(employeeLine({{"28", "", ""}}));
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
     const ProductionCalendar &calendar = calendar2013();
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 28);
-    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 1))][1], 0);
-    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 9))][1], 0);
-    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 2))][1], 1);
-    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 30))][1], 1);
-    EXPECT_EQ(computation.PeriodMarks[calendar.dayNumber(QDate(2013, 5, 31))][1], 0);
-    EXPECT_EQ(computation.PerStartDay, 121);
-    EXPECT_EQ(computation.PerEnd, QDate(2013, 5, 30));
+    EXPECT_EQ(markedDays(computation.marks, 1), 28);
+    EXPECT_EQ(computation.marks[calendar.dayNumber(QDate(2013, 5, 1))][1], 0);
+    EXPECT_EQ(computation.marks[calendar.dayNumber(QDate(2013, 5, 9))][1], 0);
+    EXPECT_EQ(computation.marks[calendar.dayNumber(QDate(2013, 5, 2))][1], 1);
+    EXPECT_EQ(computation.marks[calendar.dayNumber(QDate(2013, 5, 30))][1], 1);
+    EXPECT_EQ(computation.marks[calendar.dayNumber(QDate(2013, 5, 31))][1], 0);
+    EXPECT_EQ(computation.periodStartDay, 121);
+    EXPECT_EQ(computation.periodEnd, QDate(2013, 5, 30));
 }
 
-TEST(CalkPeriod, RebuildsTheWorkingCopyAndShowsTheTotal)
+TEST(computePeriod, RebuildsTheWorkingCopyAndShowsTheTotal)
 {
     PeriodComputation computation(calendar2013());
     int notified = 0;
     computation.periodComputed = [&] {
         ++notified;
         // The window compares the working copy with the stored line here: it is already rebuilt.
-        EXPECT_TRUE(computation.WorkingCopy.contains(QStringLiteral("10.06.2013-17.06.2013")));
+        EXPECT_TRUE(computation.workingCopy.contains(QStringLiteral("10.06.2013-17.06.2013")));
         EXPECT_EQ(computation.gridRowCount, 4);
     };
-    computation.CurRec = SplitRec(employeeLine({{"28", "", ""}, {"14", "", ""}, {"7", "", ""}}, QStringLiteral("3")));
-    computation.CurRec.setField(Field::Spare, QStringLiteral("spare"));
-    computation.CurPeriod = 3;
+    computation.currentRecord = splitRecord(employeeLine({{"28", "", ""}, {"14", "", ""}, {"7", "", ""}}, QStringLiteral("3")));
+    computation.currentRecord.setField(Field::Spare, QStringLiteral("spare"));
+    computation.currentPeriod = 3;
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 6, 10)));
 
-    const TSepRec &rec = computation.CurRec;
+    const RecordFields &rec = computation.currentRecord;
     EXPECT_EQ(notified, 1);
-    EXPECT_EQ(rec.Count, 25);  // the 24-field form
-    EXPECT_TRUE(computation.WorkingCopy.endsWith(QStringLiteral("~spare~")));
-    EXPECT_EQ(SplitRec(computation.WorkingCopy).Items, rec.Items);
+    EXPECT_EQ(rec.count, 25);  // the 24-field form
+    EXPECT_TRUE(computation.workingCopy.endsWith(QStringLiteral("~spare~")));
+    EXPECT_EQ(splitRecord(computation.workingCopy).items, rec.items);
     EXPECT_EQ(rec.field(Field::period(3)), QStringLiteral("10.06.2013-17.06.2013"));
     EXPECT_EQ(rec.field(Field::LineCount), QStringLiteral("3"));
     EXPECT_EQ(rec.field(Field::kind(1)), VacationKinds::main());
     EXPECT_EQ(rec.field(Field::kind(2)), VacationKinds::additional());
     EXPECT_TRUE(rec.field(Field::kind(3)).isEmpty());
     EXPECT_EQ(rec.field(Field::Mark), QStringLiteral("x"));
-    EXPECT_EQ(computation.TotalDays, 49);
+    EXPECT_EQ(computation.totalDays, 49);
     EXPECT_EQ(computation.gridRowCount, 4);
     EXPECT_EQ(computation.gridHeight(), 72);
 
-    computation.CurPeriod = 1;
+    computation.currentPeriod = 1;
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.CurRec.field(Field::LineCount), QStringLiteral("2"));  // periods 1 and 2 write "2"
-    EXPECT_EQ(computation.CurRec.field(Field::period(3)), QStringLiteral("10.06.2013-17.06.2013"));
+    EXPECT_EQ(computation.currentRecord.field(Field::LineCount), QStringLiteral("2"));  // periods 1 and 2 write "2"
+    EXPECT_EQ(computation.currentRecord.field(Field::period(3)), QStringLiteral("10.06.2013-17.06.2013"));
 }
 
-TEST(CalkPeriod, DefaultKindTwoOnlyWithDaysTwo)
+TEST(computePeriod, DefaultKindTwoOnlyWithDaysTwo)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"28", "", ""}, {"", "", ""}}));
+    computation.currentRecord = splitRecord(employeeLine({{"28", "", ""}, {"", "", ""}}));
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.CurRec.field(Field::kind(1)), QStringLiteral("Основной"));
-    EXPECT_TRUE(computation.CurRec.field(Field::kind(2)).isEmpty());
+    EXPECT_EQ(computation.currentRecord.field(Field::kind(1)), QStringLiteral("Основной"));
+    EXPECT_TRUE(computation.currentRecord.field(Field::kind(2)).isEmpty());
 
-    computation.CurRec = SplitRec(employeeLine({{"28", "", "Стаж"}, {"3", "", "Ненорм"}}));
+    computation.currentRecord = splitRecord(employeeLine({{"28", "", "Стаж"}, {"3", "", "Ненорм"}}));
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.CurRec.field(Field::kind(1)), QStringLiteral("Стаж"));
-    EXPECT_EQ(computation.CurRec.field(Field::kind(2)), QStringLiteral("Ненорм"));
+    EXPECT_EQ(computation.currentRecord.field(Field::kind(1)), QStringLiteral("Стаж"));
+    EXPECT_EQ(computation.currentRecord.field(Field::kind(2)), QStringLiteral("Ненорм"));
 }
 
-TEST(CalkPeriod, NoEndChangesNothingItsMarksIncluded)
+TEST(computePeriod, NoEndChangesNothingItsMarksIncluded)
 {
     PeriodComputation computation(calendar2013());
     const QString line = employeeLine({{"400", "01.05.2013-30.05.2013", ""}});
-    computation.CurRec = SplitRec(line);
-    computation.WorkingCopy = line;
-    computation.PeriodMarks[5][2] = 1;
-    computation.PeriodMarks[7][1] = 1;
+    computation.currentRecord = splitRecord(line);
+    computation.workingCopy = line;
+    computation.marks[5][2] = 1;
+    computation.marks[7][1] = 1;
     int notified = 0;
     computation.periodComputed = [&] { ++notified; };
     EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.WorkingCopy, line);
-    EXPECT_EQ(computation.CurRec.Items, SplitRec(line).Items);
-    EXPECT_EQ(computation.TotalDays, 45);
+    EXPECT_EQ(computation.workingCopy, line);
+    EXPECT_EQ(computation.currentRecord.items, splitRecord(line).items);
+    EXPECT_EQ(computation.totalDays, 45);
     EXPECT_EQ(computation.gridRowCount, 2);
     EXPECT_EQ(notified, 0);
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 1);
-    EXPECT_EQ(computation.PeriodMarks[7][1], 1);
-    EXPECT_EQ(computation.PeriodMarks[5][2], 1);
-    EXPECT_EQ(computation.PeriodsWithoutEnd, std::vector<int>{1});
+    EXPECT_EQ(markedDays(computation.marks, 1), 1);
+    EXPECT_EQ(computation.marks[7][1], 1);
+    EXPECT_EQ(computation.marks[5][2], 1);
+    EXPECT_EQ(computation.periodsWithoutEnd, std::vector<int>{1});
 }
 
-TEST(CalkPeriod, BadDayCountThrowsWithTheMarksAsTheyWere)
+TEST(computePeriod, BadDayCountThrowsWithTheMarksAsTheyWere)
 {
     for (const QString &days : {QString(), QStringLiteral("14 "), QStringLiteral("abc")}) {
         SCOPED_TRACE(days.toStdString());
         PeriodComputation computation(calendar2013());
-        computation.CurRec = SplitRec(employeeLine({{days, "", ""}}));
+        computation.currentRecord = splitRecord(employeeLine({{days, "", ""}}));
         try {
             computation.startCurrentPeriodOn(QDate(2013, 5, 2));
             ADD_FAILURE() << "no error";
         } catch (const CoreError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(days));
         }
-        EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 0);
-        EXPECT_TRUE(computation.WorkingCopy.isEmpty());
+        EXPECT_EQ(markedDays(computation.marks, 1), 0);
+        EXPECT_TRUE(computation.workingCopy.isEmpty());
     }
 }
 
-TEST(CalkPeriod, BadCountOfAnotherPeriodStopsTheTotal)
+TEST(computePeriod, BadCountOfAnotherPeriodStopsTheTotal)
 {
     PeriodComputation computation(calendar2013());
     const QString line = employeeLine({{"28", "", ""}, {" ", "", ""}});
-    computation.CurRec = SplitRec(line);
+    computation.currentRecord = splitRecord(line);
     EXPECT_THROW(computation.startCurrentPeriodOn(QDate(2013, 5, 1)), CoreError);
-    EXPECT_EQ(computation.CurRec.Items, SplitRec(line).Items);
-    EXPECT_EQ(computation.TotalDays, 45);
+    EXPECT_EQ(computation.currentRecord.items, splitRecord(line).items);
+    EXPECT_EQ(computation.totalDays, 45);
 }
 
-TEST(CalkPeriod, RefusesWhatItCannotAddress)
+TEST(computePeriod, RefusesWhatItCannotAddress)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"5", "", ""}}));
+    computation.currentRecord = splitRecord(employeeLine({{"5", "", ""}}));
     EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2012, 12, 31)));
-    EXPECT_EQ(computation.PerStart, QDate(2012, 12, 31));
-    computation.CurPeriod = 0;
+    EXPECT_EQ(computation.periodStart, QDate(2012, 12, 31));
+    computation.currentPeriod = 0;
     EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    computation.CurPeriod = 6;
+    computation.currentPeriod = 6;
     EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    computation.CurPeriod = 1;
-    computation.PerStartDay = 0;
-    EXPECT_FALSE(computation.CalkPeriod());
-    computation.PerStartDay = 733;
-    EXPECT_FALSE(computation.CalkPeriod());
+    computation.currentPeriod = 1;
+    computation.periodStartDay = 0;
+    EXPECT_FALSE(computation.computePeriod());
+    computation.periodStartDay = 733;
+    EXPECT_FALSE(computation.computePeriod());
     for (int period = 0; period <= 5; ++period)
-        EXPECT_EQ(markedDays(computation.PeriodMarks, period), 0);
+        EXPECT_EQ(markedDays(computation.marks, period), 0);
 }
 
-TEST(RecalcPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
+TEST(computeAllPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013-31.05.2013", ""},
+    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013-31.05.2013", ""},
                                                 {"14", "10.06.2013", ""},
                                                 {"", "01.07.2013-05.07.2013", ""},
                                                 {"3", "", ""},
                                                 {"7", "18.02.2013-01.01.2000", "Вредность"}}));
-    computation.CurPeriod = 2;
-    computation.PeriodMarks[100][4] = 1;
-    EXPECT_EQ(computation.RecalcPeriods(), 3);
-    const TSepRec &rec = computation.CurRec;
-    EXPECT_EQ(computation.CurPeriod, 2);
+    computation.currentPeriod = 2;
+    computation.marks[100][4] = 1;
+    EXPECT_EQ(computation.computeAllPeriods(), 3);
+    const RecordFields &rec = computation.currentRecord;
+    EXPECT_EQ(computation.currentPeriod, 2);
     EXPECT_EQ(rec.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
     EXPECT_EQ(rec.field(Field::period(2)), QStringLiteral("10.06.2013-24.06.2013"));
     EXPECT_EQ(rec.field(Field::period(3)), QStringLiteral("01.07.2013-05.07.2013"));  // no count: not computed
     EXPECT_EQ(rec.field(Field::period(5)), QStringLiteral("18.02.2013-25.02.2013"));
     EXPECT_EQ(rec.field(Field::LineCount), QStringLiteral("4"));  // four day counts, period 5 last
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 4), 0);
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 5), 7);
+    EXPECT_EQ(markedDays(computation.marks, 4), 0);
+    EXPECT_EQ(markedDays(computation.marks, 5), 7);
     EXPECT_EQ(computation.gridRowCount, 6) << "every period up to the last, period 5, is in view";
-    EXPECT_EQ(computation.TotalDays, 52);
+    EXPECT_EQ(computation.totalDays, 52);
 }
 
-TEST(RecalcPeriods, TwoPeriodsShowTheirTotal)
+TEST(computeAllPeriods, TwoPeriodsShowTheirTotal)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}}));
-    EXPECT_EQ(computation.RecalcPeriods(), 2);
-    EXPECT_EQ(computation.TotalDays, 42);
+    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}}));
+    EXPECT_EQ(computation.computeAllPeriods(), 2);
+    EXPECT_EQ(computation.totalDays, 42);
     EXPECT_EQ(computation.gridRowCount, 3);
     EXPECT_EQ(computation.gridHeight(), 54);
 }
 
-TEST(RecalcPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
+TEST(computeAllPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}, {"7", "01.08.2013", ""}}));
-    ASSERT_EQ(computation.RecalcPeriods(), 3);
+    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    ASSERT_EQ(computation.computeAllPeriods(), 3);
     ASSERT_EQ(computation.gridRowCount, 4);
 
     int notified = 0;
     computation.periodComputed = [&] { ++notified; };
     const QString line = employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"x", "", ""}});
-    computation.CurRec = SplitRec(line);
-    computation.WorkingCopy = line;
-    EXPECT_EQ(computation.RecalcPeriods(), 0);
+    computation.currentRecord = splitRecord(line);
+    computation.workingCopy = line;
+    EXPECT_EQ(computation.computeAllPeriods(), 0);
     EXPECT_EQ(computation.gridRowCount, 3);
-    EXPECT_EQ(computation.TotalDays, 10);
-    EXPECT_EQ(computation.WorkingCopy, line);
+    EXPECT_EQ(computation.totalDays, 10);
+    EXPECT_EQ(computation.workingCopy, line);
     EXPECT_EQ(notified, 0);
     for (int period = 1; period <= 5; ++period)
-        EXPECT_EQ(markedDays(computation.PeriodMarks, period), 0);
+        EXPECT_EQ(markedDays(computation.marks, period), 0);
 
-    computation.CurRec = SplitRec(employeeLine({}));
-    computation.RecalcPeriods();
+    computation.currentRecord = splitRecord(employeeLine({}));
+    computation.computeAllPeriods();
     EXPECT_EQ(computation.gridRowCount, 2);
-    EXPECT_EQ(computation.TotalDays, 0);
+    EXPECT_EQ(computation.totalDays, 0);
 }
 
-TEST(RecalcPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
+TEST(computeAllPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""},
+    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""},
                                                 {"400", "01.07.2013-05.07.2013", ""},
                                                 {"15", "20.12.2014", ""}}));
-    EXPECT_EQ(computation.RecalcPeriods(), 1);
-    EXPECT_EQ(computation.PeriodsWithoutEnd, (std::vector<int>{2, 3}));
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 28);
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 2), 0);
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 3), 0);
+    EXPECT_EQ(computation.computeAllPeriods(), 1);
+    EXPECT_EQ(computation.periodsWithoutEnd, (std::vector<int>{2, 3}));
+    EXPECT_EQ(markedDays(computation.marks, 1), 28);
+    EXPECT_EQ(markedDays(computation.marks, 2), 0);
+    EXPECT_EQ(markedDays(computation.marks, 3), 0);
 
-    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}}));
-    EXPECT_EQ(computation.RecalcPeriods(), 1);
-    EXPECT_TRUE(computation.PeriodsWithoutEnd.empty());
+    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}}));
+    EXPECT_EQ(computation.computeAllPeriods(), 1);
+    EXPECT_TRUE(computation.periodsWithoutEnd.empty());
 }
 
 TEST(PeriodComputation, CountFindsNoEndOnlyForADatedPeriodAndAWholeNumber)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"", "01.07.2013", ""}, {"", "15.12.2012", ""}, {"", "", ""}}));
+    computation.currentRecord = splitRecord(employeeLine({{"", "01.07.2013", ""}, {"", "15.12.2012", ""}, {"", "", ""}}));
     struct Case {
         const char *name;
         int period;
@@ -297,20 +297,20 @@ TEST(PeriodComputation, CountFindsNoEndOnlyForADatedPeriodAndAWholeNumber)
     }
 }
 
-TEST(RecalcPeriods, BadStartDateStopsAtThatPeriod)
+TEST(computeAllPeriods, BadStartDateStopsAtThatPeriod)
 {
     PeriodComputation computation(calendar2013());
-    computation.CurRec = SplitRec(employeeLine({{"28", "01.05.2013", ""}, {"14", "31.06.2013-14.07.2013", ""}, {"7", "01.08.2013", ""}}));
-    computation.CurPeriod = 1;
+    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}, {"14", "31.06.2013-14.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    computation.currentPeriod = 1;
     try {
-        computation.RecalcPeriods();
+        computation.computeAllPeriods();
         FAIL() << "no error";
     } catch (const CoreError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("'31.06.2013' is not a valid date"));
     }
-    EXPECT_EQ(computation.CurPeriod, 2);
-    EXPECT_EQ(computation.CurRec.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
-    EXPECT_EQ(computation.CurRec.field(Field::period(3)), QStringLiteral("01.08.2013"));
+    EXPECT_EQ(computation.currentPeriod, 2);
+    EXPECT_EQ(computation.currentRecord.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
+    EXPECT_EQ(computation.currentRecord.field(Field::period(3)), QStringLiteral("01.08.2013"));
 }
 
 TEST(GridRowCount, EveryPeriodUpToTheLastThatHoldsSomethingIsARow)
@@ -331,7 +331,7 @@ TEST(GridRowCount, EveryPeriodUpToTheLastThatHoldsSomethingIsARow)
         {"never more than five periods", {{"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}}, 9, 6},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GridRowCount(SplitRec(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
+        EXPECT_EQ(GridRowCount(splitRecord(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
 }
 
 TEST(MarkStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
@@ -341,24 +341,24 @@ TEST(MarkStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
     const QString line = employeeLine({{"7", "18.02.2013-24.02.2013", "Основной"},
                                        {"3", "10.06.2013", ""},
                                        {"5", "15.12.2012-19.12.2012", ""}});
-    computation.CurRec = SplitRec(line);
-    computation.WorkingCopy = line;
-    computation.PeriodMarks[300][2] = 1;
+    computation.currentRecord = splitRecord(line);
+    computation.workingCopy = line;
+    computation.marks[300][2] = 1;
     computation.MarkStatedPeriods();
-    EXPECT_EQ(computation.WorkingCopy, line);
-    EXPECT_EQ(computation.CurRec.field(Field::period(1)), QStringLiteral("18.02.2013-24.02.2013"));
+    EXPECT_EQ(computation.workingCopy, line);
+    EXPECT_EQ(computation.currentRecord.field(Field::period(1)), QStringLiteral("18.02.2013-24.02.2013"));
     const ProductionCalendar &days = computation.calendar();
-    EXPECT_EQ(computation.PeriodMarks[std::size_t(days.dayNumber(QDate(2013, 2, 24)))][1], 1);
-    EXPECT_EQ(computation.PeriodMarks[std::size_t(days.dayNumber(QDate(2013, 2, 23)))][1], 0) << "a holiday";
-    EXPECT_EQ(computation.PeriodMarks[std::size_t(days.dayNumber(QDate(2013, 2, 25)))][1], 0);
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 1), 6);
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 2), 0) << "no end written";
-    EXPECT_EQ(markedDays(computation.PeriodMarks, 3), 0) << "before the planning year";
+    EXPECT_EQ(computation.marks[std::size_t(days.dayNumber(QDate(2013, 2, 24)))][1], 1);
+    EXPECT_EQ(computation.marks[std::size_t(days.dayNumber(QDate(2013, 2, 23)))][1], 0) << "a holiday";
+    EXPECT_EQ(computation.marks[std::size_t(days.dayNumber(QDate(2013, 2, 25)))][1], 0);
+    EXPECT_EQ(markedDays(computation.marks, 1), 6);
+    EXPECT_EQ(markedDays(computation.marks, 2), 0) << "no end written";
+    EXPECT_EQ(markedDays(computation.marks, 3), 0) << "before the planning year";
     EXPECT_EQ(computation.gridRowCount, 4);
-    EXPECT_EQ(computation.TotalDays, 15);
+    EXPECT_EQ(computation.totalDays, 15);
 }
 
-TEST(KindColor, ColoursOfTheKinds)
+TEST(kindColour, ColoursOfTheKinds)
 {
     const struct {
         const char *kind;
@@ -370,10 +370,10 @@ TEST(KindColor, ColoursOfTheKinds)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
-        EXPECT_EQ(KindColor(QString::fromUtf8(c.kind)), c.colour);
+        EXPECT_EQ(kindColour(QString::fromUtf8(c.kind)), c.colour);
     }
     for (const QString &caption : VacationKinds::captions())
-        EXPECT_NE(KindColor(caption), 0u);
+        EXPECT_NE(kindColour(caption), 0u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "planning_year.h"
+#include "calendar/planning_year.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "calendar_documents.h"
-#include "core_error.h"
-#include "production_calendar.h"
-#include "text_conversions.h"
+#include "calendar/calendar_documents.h"
+#include "records/core_error.h"
+#include "calendar/production_calendar.h"
+#include "records/text_conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 ProductionCalendar build(int year, const QString &document)
 {
     ProductionCalendar calendar;
-    calendar.Calend_Dni(year, document);
+    calendar.build(year, document);
     return calendar;
 }
 
@@ -22,7 +22,7 @@ const ProductionCalendar &calendar2013()
 
 int kindOn(const ProductionCalendar &calendar, const char *date)
 {
-    return calendar.DayKinds.at(calendar.dayNumber(StrToDate(QString::fromLatin1(date))));
+    return calendar.dayKinds.at(calendar.dayNumber(parseDate(QString::fromLatin1(date))));
 }
 
 QString document(const QString &elements)
@@ -36,12 +36,12 @@ TEST(ProductionCalendar, Year2013Totals)
     int count[5] = {};
     QStringList shortened;
     for (int day = 1; day <= 365; ++day) {
-        const int kind = calendar.DayKinds[day];
+        const int kind = calendar.dayKinds[day];
         ASSERT_GE(kind, 0);
         ASSERT_LE(kind, 4);
         ++count[kind];
         if (kind == DayKind::Shortened)
-            shortened.append(DateToStr(calendar.dateOf(day)).left(5));
+            shortened.append(formatDate(calendar.dateOf(day)).left(5));
     }
     EXPECT_EQ(count[0], 241);
     EXPECT_EQ(count[1], 6);
@@ -54,17 +54,17 @@ TEST(ProductionCalendar, Year2013Totals)
 TEST(ProductionCalendar, DayNumbersCover732DaysFromTheFirstOfJanuary)
 {
     const ProductionCalendar &calendar = calendar2013();
-    EXPECT_EQ(calendar.CalStart, QDate(2013, 1, 1));
+    EXPECT_EQ(calendar.calendarStart, QDate(2013, 1, 1));
     EXPECT_EQ(calendar.dateOf(1), QDate(2013, 1, 1));
     EXPECT_EQ(calendar.dateOf(365), QDate(2013, 12, 31));
     EXPECT_EQ(calendar.dateOf(366), QDate(2014, 1, 1));
     EXPECT_EQ(calendar.dateOf(730), QDate(2014, 12, 31));
     EXPECT_EQ(calendar.dateOf(732), QDate(2015, 1, 2));
     EXPECT_EQ(calendar.dayNumber(QDate(2015, 1, 2)), 732);
-    EXPECT_EQ(calendar.Holidays[0], QDate(2013, 1, 1));
-    EXPECT_EQ(calendar.Holidays[13], QDate(2013, 11, 4));
-    EXPECT_EQ(calendar.Holidays[14], QDate(2014, 1, 1));
-    EXPECT_EQ(calendar.Holidays[27], QDate(2014, 11, 4));
+    EXPECT_EQ(calendar.holidays[0], QDate(2013, 1, 1));
+    EXPECT_EQ(calendar.holidays[13], QDate(2013, 11, 4));
+    EXPECT_EQ(calendar.holidays[14], QDate(2014, 1, 1));
+    EXPECT_EQ(calendar.holidays[27], QDate(2014, 11, 4));
 }
 
 TEST(ProductionCalendar, KindsOfSingleDays)
@@ -118,44 +118,44 @@ TEST(ProductionCalendar, WithoutTransfersTheMovedDaysOffShow)
     EXPECT_EQ(kindOn(calendar, "10.01.2013"), 3);
     EXPECT_EQ(kindOn(calendar, "25.02.2013"), 2);
     EXPECT_EQ(kindOn(calendar, "02.05.2013"), 0);
-    EXPECT_EQ(calendar.TransferCount, 0);
+    EXPECT_EQ(calendar.transferCount, 0);
 }
 
 TEST(ProductionCalendar, RebuildGivesTheSameTables)
 {
     ProductionCalendar calendar = build(2013, CalendarDocuments::builtIn2013());
-    calendar.Calend_Dni(2014, CalendarDocuments::builtIn2013());
-    calendar.Calend_Dni(2013, CalendarDocuments::builtIn2013());
-    EXPECT_EQ(calendar.DayKinds, calendar2013().DayKinds);
-    EXPECT_EQ(calendar.CalStart, QDate(2013, 1, 1));
+    calendar.build(2014, CalendarDocuments::builtIn2013());
+    calendar.build(2013, CalendarDocuments::builtIn2013());
+    EXPECT_EQ(calendar.dayKinds, calendar2013().dayKinds);
+    EXPECT_EQ(calendar.calendarStart, QDate(2013, 1, 1));
 }
 
-TEST(ReadCalendNode, EveryElementWithEOpensAnEntryAndVFillsTheLatest)
+TEST(readEntryAttributes, EveryElementWithEOpensAnEntryAndVFillsTheLatest)
 {
     const ProductionCalendar calendar = build(2013, QStringLiteral(
         "<?xml version=\"1.0\"?><Root E=\"  04.01.2013 \" V=\"9\"><Any><D X=\"1\" E=\"05.01.2013xyz\"/>"
         "<Deep><Deeper V=\" 3\"/></Deep></Any><D V=\"1\"/><D e=\"06.01.2013\" v=\"0\"/></Root>"));
-    EXPECT_EQ(calendar.TransferCount, 2);
-    EXPECT_EQ(calendar.TransferDates[1], QStringLiteral("04.01.2013"));
-    EXPECT_EQ(calendar.TransferKinds[1], QStringLiteral("9"));
-    EXPECT_EQ(calendar.TransferDates[2], QStringLiteral("05.01.2013"));  // cut to 10 characters
-    EXPECT_EQ(calendar.TransferKinds[2], QStringLiteral("1"));           // the later "V" wins
+    EXPECT_EQ(calendar.transferCount, 2);
+    EXPECT_EQ(calendar.transferDates[1], QStringLiteral("04.01.2013"));
+    EXPECT_EQ(calendar.transferKinds[1], QStringLiteral("9"));
+    EXPECT_EQ(calendar.transferDates[2], QStringLiteral("05.01.2013"));  // cut to 10 characters
+    EXPECT_EQ(calendar.transferKinds[2], QStringLiteral("1"));           // the later "V" wins
     EXPECT_EQ(kindOn(calendar, "04.01.2013"), 9);
     EXPECT_EQ(kindOn(calendar, "05.01.2013"), 1);
     EXPECT_EQ(kindOn(calendar, "06.01.2013"), 4);  // lower-case names are other attributes
 }
 
-TEST(ReadCalendNode, KindBeforeDateLandsOnThePreviousEntry)
+TEST(readEntryAttributes, KindBeforeDateLandsOnThePreviousEntry)
 {
     const ProductionCalendar calendar = build(2013, document(QStringLiteral(
         "<D V=\"0\" E=\"09.01.2013\"/><D V=\"3\" E=\"10.01.2013\"/><D V=\"1\"/>")));
-    EXPECT_EQ(calendar.TransferCount, 2);
-    EXPECT_EQ(calendar.TransferKinds[0], QStringLiteral("0"));  // no pass reads entry 0
+    EXPECT_EQ(calendar.transferCount, 2);
+    EXPECT_EQ(calendar.transferKinds[0], QStringLiteral("0"));  // no pass reads entry 0
     EXPECT_EQ(kindOn(calendar, "09.01.2013"), 3);
     EXPECT_EQ(kindOn(calendar, "10.01.2013"), 1);
 }
 
-TEST(ReadCalendNode, LaterEntryForTheSameDateWins)
+TEST(readEntryAttributes, LaterEntryForTheSameDateWins)
 {
     const ProductionCalendar calendar = build(2013, document(QStringLiteral(
         "<D E=\"01.05.2013\" V=\"0\"/><D E=\"01.05.2013\" V=\"2\"/><D E=\"02.05.2013\" V=\"1\"/>"
@@ -164,25 +164,25 @@ TEST(ReadCalendNode, LaterEntryForTheSameDateWins)
     EXPECT_EQ(kindOn(calendar, "02.05.2013"), 1);  // an empty kind makes its entry ignored
 }
 
-TEST(ReadCalendNode, StoresTwoHundredEntriesAndCountsOn)
+TEST(readEntryAttributes, StoresTwoHundredEntriesAndCountsOn)
 {
     QString elements;
     for (int i = 0; i < 205; ++i) {
         const QDate day = QDate(2013, 1, 1).addDays(i);
-        elements += QStringLiteral("<D E=\"%1\" V=\"%2\"/>").arg(DateToStr(day)).arg(i < 200 ? 7 : 8);
+        elements += QStringLiteral("<D E=\"%1\" V=\"%2\"/>").arg(formatDate(day)).arg(i < 200 ? 7 : 8);
     }
     const ProductionCalendar calendar = build(2013, document(elements));
-    EXPECT_EQ(calendar.TransferCount, 205);
-    EXPECT_EQ(calendar.DayKinds[200], 7);
-    EXPECT_NE(calendar.DayKinds[201], 8);
-    EXPECT_NE(calendar.DayKinds[205], 8);
+    EXPECT_EQ(calendar.transferCount, 205);
+    EXPECT_EQ(calendar.dayKinds[200], 7);
+    EXPECT_NE(calendar.dayKinds[201], 8);
+    EXPECT_NE(calendar.dayKinds[205], 8);
 }
 
 TEST(ProductionCalendar, BadDateStopsBeforeAnyTransferOfLaterDays)
 {
     ProductionCalendar calendar;
     try {
-        calendar.Calend_Dni(2013, document(QStringLiteral(
+        calendar.build(2013, document(QStringLiteral(
             "<D E=\"01.01.2013\" V=\"0\"/><D E=\"09.01.2013\" V=\"0\"/><D E=\"31.02.2013\" V=\"0\"/>")));
         FAIL() << "no error";
     } catch (const CoreError &error) {
@@ -197,7 +197,7 @@ TEST(ProductionCalendar, BadKindStopsOnTheDayItNames)
 {
     ProductionCalendar calendar;
     try {
-        calendar.Calend_Dni(2013, document(QStringLiteral(
+        calendar.build(2013, document(QStringLiteral(
             "<D E=\"10.05.2013\" V=\"2\"/><D E=\"09.01.2013\" V=\"0\"/><D E=\"02.05.2013\" V=\"x2\"/>")));
         FAIL() << "no error";
     } catch (const CoreError &error) {
@@ -213,9 +213,9 @@ TEST(ProductionCalendar, DocumentThatIsNotXmlIsRefusedWhole)
                                 QStringLiteral("<S><D E=\"09.01.2013\" E=\"10.01.2013\"/></S>"), QStringLiteral("plain")}) {
         SCOPED_TRACE(text.toStdString());
         ProductionCalendar calendar;
-        EXPECT_THROW(calendar.Calend_Dni(2013, text), CoreError);
-        EXPECT_EQ(calendar.TransferCount, 0);
-        EXPECT_TRUE(calendar.TransferDates[1].isEmpty());
+        EXPECT_THROW(calendar.build(2013, text), CoreError);
+        EXPECT_EQ(calendar.transferCount, 0);
+        EXPECT_TRUE(calendar.transferDates[1].isEmpty());
     }
 }
 
@@ -224,14 +224,14 @@ TEST(ProductionCalendar, EnsureBuiltSkipsOnlyAnIdenticalFinishedBuild)
     ProductionCalendar calendar;
     calendar.ensureBuilt(2013, CalendarDocuments::builtIn2013());
     EXPECT_TRUE(calendar.isBuiltFor(2013, CalendarDocuments::builtIn2013()));
-    calendar.DayKinds[100] = 77;  // a skipped rebuild shows the change
+    calendar.dayKinds[100] = 77;  // a skipped rebuild shows the change
     calendar.ensureBuilt(2013, CalendarDocuments::builtIn2013());
-    EXPECT_EQ(calendar.DayKinds[100], 77);
+    EXPECT_EQ(calendar.dayKinds[100], 77);
     calendar.ensureBuilt(2013, document(QString()));
-    EXPECT_NE(calendar.DayKinds[100], 77);
+    EXPECT_NE(calendar.dayKinds[100], 77);
     EXPECT_EQ(kindOn(calendar, "09.01.2013"), 2);
     calendar.ensureBuilt(2014, document(QString()));
-    EXPECT_EQ(calendar.CalStart, QDate(2014, 1, 1));
+    EXPECT_EQ(calendar.calendarStart, QDate(2014, 1, 1));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "away_count.h"
-#include "away_limit.h"
+#include "check/away_count.h"
+#include "check/away_limit.h"
 #include "check_fixture.h"
 
 #include <gtest/gtest.h>

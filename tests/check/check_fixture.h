@@ -1,7 +1,7 @@
 // Hand-made record lines for the checks: employees of named worksheets with up to five periods.
 #pragma once
 
-#include "calendar_fixture.h"
+#include "calendar/calendar_fixture.h"
 
 #include <QStringList>
 

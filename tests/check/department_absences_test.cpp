@@ -1,5 +1,5 @@
-#include "calendar_fixture.h"
-#include "department_absences.h"
+#include "calendar/calendar_fixture.h"
+#include "check/department_absences.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@ namespace {
 
 QString named(QString line, const QString &name)
 {
-    TSepRec rec = SplitRec(line);
+    RecordFields rec = splitRecord(line);
     rec.setField(Field::FullName, name);
-    return rec.Items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
+    return rec.items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
 }
 
 int dayOf(const QString &ddmm) { return QDate(2013, 1, 1).daysTo(QDate::fromString(ddmm + QStringLiteral(".2013"), QStringLiteral("dd.MM.yyyy"))); }

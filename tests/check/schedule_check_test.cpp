@@ -1,5 +1,5 @@
 #include "check_fixture.h"
-#include "schedule_check.h"
+#include "check/schedule_check.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@ inline const ProductionCalendar &calendar2013()
 {
     static const ProductionCalendar calendar = [] {
         ProductionCalendar built;
-        built.Calend_Dni(2013, CalendarDocuments::builtIn2013());
+        built.build(2013, CalendarDocuments::builtIn2013());
         return built;
     }();
     return calendar;
@@ -42,24 +42,24 @@ inline void ensureGuiApplication()
 }
 
 // A worksheet row: column (from 1) to text.
-using SheetRow = std::vector<std::pair<int, QString>>;
+using FixtureRow = std::vector<std::pair<int, QString>>;
 
-inline void putRow(TSpreadSheet &sheet, int row, const SheetRow &cells)
+inline void putRow(Sheet &sheet, int row, const FixtureRow &cells)
 {
     for (const auto &[column, text] : cells)
-        sheet.Cells.SetCell(column - 1, row - 1, TCellValue::Wide(text.toStdU16String()), taLeftJustify, -1, ictString);
+        sheet.cells.setCell(column - 1, row - 1, CellValue::fromWide(text.toStdU16String()), CellAlignment::Left, -1, CellType::String);
 }
 
 // Two departments with the headings of a real schedule and the skipped summary sheet between them.
-inline void buildSchedule(TSpreadSheets &sheets)
+inline void buildSchedule(CellStore &sheets)
 {
-    TSpreadSheet &office = sheets.GetSheet(sheets.AddSheet());
-    office.Caption = u"Отдел";
+    Sheet &office = sheets.getSheet(sheets.addSheet());
+    office.caption = u"Отдел";
     putRow(office, 1, {{1, "ООО «Север»"}, {9, "Форма по ОКУД"}, {10, "0301020"}});
     putRow(office, 2, {{1, "ГРАФИК ОТПУСКОВ № 7-К на 2013 год"},
                        {6, "УТВЕРЖДАЮ: Директор ________ И.И. Петров"}});
     // The approval's date as a date cell, as a spreadsheet program stores a typed date.
-    office.Cells.SetCell(9, 1, TCellValue::Date(41255), taLeftJustify, -1, ictDateTime);
+    office.cells.setCell(9, 1, CellValue::fromDate(41255), CellAlignment::Left, -1, CellType::DateTime);
     putRow(office, 3, {{1, "ОКПО 12345678"}, {6, "Мнение профсоюзного комитета от 10.12.2012 № 4 учтено"}});
     putRow(office, 4, {{1, "№"}, {2, "Должность"}, {3, "ФИО"}});
     putRow(office, 5, {{1, "1"}, {2, "Инженер"}, {3, "Иванов Иван Иванович"}, {4, "101"}, {5, "28 7"},
@@ -69,12 +69,12 @@ inline void buildSchedule(TSpreadSheets &sheets)
     putRow(office, 7, {});
     putRow(office, 8, {{2, "Начальник отдела кадров ________ Л.П. Гусева"}});
 
-    TSpreadSheet &summary = sheets.GetSheet(sheets.AddSheet());
-    summary.Caption = u"Тальвиса";
+    Sheet &summary = sheets.getSheet(sheets.addSheet());
+    summary.caption = u"Тальвиса";
     putRow(summary, 1, {{1, "Сводка"}});
 
-    TSpreadSheet &store = sheets.GetSheet(sheets.AddSheet());
-    store.Caption = u"Склад";
+    Sheet &store = sheets.getSheet(sheets.addSheet());
+    store.caption = u"Склад";
     putRow(store, 1, {{1, "ООО «Север»"}});
     putRow(store, 5, {{1, "1"}, {2, "Кладовщик"}, {3, "Сидоров Олег"}, {4, "201"}, {5, "14"},
                       {6, "24.12.2012-09.01.2013"}, {10, "Основной"}});
@@ -87,9 +87,9 @@ struct BuiltSchedule {
 
 inline BuiltSchedule builtSchedule()
 {
-    TSpreadSheets sheets;
+    CellStore sheets;
     buildSchedule(sheets);
-    return {LoadSheets(sheets).records, collectWorkbookTexts(sheets)};
+    return {loadSheets(sheets).records, collectWorkbookTexts(sheets)};
 }
 
 // pdftotext's text of a PDF, in the given mode ("-layout", "-raw"); empty when it cannot run.

@@ -6,8 +6,8 @@
 #include "import/workbook_loader.h"
 #include "documents/pdf_export.h"
 #include "documents/t7_document.h"
+#include "records/field_numbers.h"
 #include "records/record_fields.h"
-#include "records/sep_rec.h"
 #include "records/text_conversions.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ QList<ExpectedRow> expectedRows(const QStringList &records)
 {
     QList<ExpectedRow> rows;
     for (const QString &line : records) {
-        const TSepRec rec = SplitRec(line);
+        const RecordFields rec = splitRecord(line);
         if (rec.field(Field::HeaderMarker) == QLatin1String("0") || rec.field(Field::FullName).trimmed().isEmpty())
             continue;
         for (int k = 1; k <= Field::MaxPeriods; ++k) {
@@ -54,8 +54,8 @@ struct Sample {
 Sample loadSample(int year)
 {
     ensureGuiApplication();
-    const LoadResult loaded = LoadWorkbook(QStringLiteral(OTPUSK_SAMPLE));
-    Sample sample{loaded.records, readWorkbookTexts(loaded.WorkPath), {}};
+    const LoadResult loaded = loadWorkbook(QStringLiteral(OTPUSK_SAMPLE));
+    Sample sample{loaded.records, readWorkbookTexts(loaded.workPath), {}};
     sample.header = prefilledHeader(sample.texts, sheetIndicesOf(sample.records), year, QDate(2012, 12, 1));
     return sample;
 }
@@ -65,9 +65,9 @@ const ProductionCalendar &calendarOf(int year)
 {
     static std::map<int, ProductionCalendar> built;
     ProductionCalendar &calendar = built[year];
-    if (calendar.CalYear != year) {
+    if (calendar.calendarYear != year) {
         const CalendarDocuments documents;
-        calendar.Calend_Dni(year, documents.has(year) ? documents.document(year) : CalendarDocuments::builtIn2013());
+        calendar.build(year, documents.has(year) ? documents.document(year) : CalendarDocuments::builtIn2013());
     }
     return calendar;
 }
@@ -117,7 +117,7 @@ TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
     // The month of the list's first dated vacation, whatever year the sample plans.
     QDate first;
     for (const ExpectedRow &row : rows) {
-        if (TryStrToDate(row.start, first))
+        if (tryParseDate(row.start, first))
             break;
     }
     ASSERT_TRUE(first.isValid());
@@ -126,11 +126,11 @@ TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
     QList<ExpectedRow> expected;
     for (const ExpectedRow &row : rows) {
         QDate start;
-        if (TryStrToDate(row.start, start) && start >= from && start <= to)
+        if (tryParseDate(row.start, start) && start >= from && start <= to)
             expected.append(row);
     }
     std::stable_sort(expected.begin(), expected.end(),
-                     [](const ExpectedRow &a, const ExpectedRow &b) { return StrToDate(a.start) < StrToDate(b.start); });
+                     [](const ExpectedRow &a, const ExpectedRow &b) { return parseDate(a.start) < parseDate(b.start); });
 
     const ProductionCalendar &calendar = calendarOf(from.year());
     NoticeDocument document;
@@ -147,7 +147,7 @@ TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const QString page = pages.at(i).simplified();
         const ExpectedRow &row = expected.at(i);
-        const QString handOver = DateToStr(StrToDate(row.start).addDays(-14));
+        const QString handOver = formatDate(parseDate(row.start).addDays(-14));
         EXPECT_TRUE(page.contains(QStringLiteral("УВЕДОМЛЕНИЕ"))) << i;
         EXPECT_TRUE(page.contains(row.name)) << row.name.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("с %1 по").arg(row.start))) << row.name.toStdString();

@@ -1,6 +1,6 @@
 // The days, periods and kinds cells cut into the five fields of a record line.
-#include "qstring_printer.h"
-#include "cell_values.h"
+#include "support/qstring_printer.h"
+#include "import/cell_values.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ struct Case {
     QStringList excess;
 };
 
-TEST(SplitCellValues, CasesOfTheSchedule)
+TEST(splitCellValues, CasesOfTheSchedule)
 {
     const Case cases[] = {
         {"empty cell is one empty value", "", false, 1, {"", "", "", "", ""}, {}},
@@ -38,7 +38,7 @@ TEST(SplitCellValues, CasesOfTheSchedule)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CellValues v = SplitCellValues(QString::fromUtf8(c.cell), c.joinHyphens);
+        const CellValues v = splitCellValues(QString::fromUtf8(c.cell), c.joinHyphens);
         EXPECT_EQ(v.count, c.count);
         EXPECT_EQ(v.fields, c.fields);
         EXPECT_EQ(v.excess, c.excess);

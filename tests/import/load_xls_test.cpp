@@ -1,9 +1,9 @@
 // Worksheets of workbooks written by LibreOffice and xlwt turned into record lines.
-#include "qstring_printer.h"
-#include "cell_text.h"
-#include "load_xls.h"
-#include "record_fields.h"
-#include "sep_rec.h"
+#include "support/qstring_printer.h"
+#include "import/cell_text.h"
+#include "import/load_xls.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ QString employee(int sheet, int row, const QStringList &person, const QString &c
 
 QString empty(int sheet, int row) { return employee(sheet, row, {"", "", "", ""}, "2", {}, {}, {}); }
 
-TEST(LoadXLS, ScheduleWrittenByLibreOffice)
+TEST(loadXls, ScheduleWrittenByLibreOffice)
 {
-    const LoadResult result = LoadXLS(dataDir + "schedule_cases.xls");
+    const LoadResult result = loadXls(dataDir + "schedule_cases.xls");
 
     const QStringList expected{
         "0~0~Отдел~15",
@@ -74,14 +74,14 @@ TEST(LoadXLS, ScheduleWrittenByLibreOffice)
 
     // Every line splits into the fields it was built from: 4 for a header, 25 as loaded.
     for (const QString &line : result.records) {
-        const TSepRec rec = SplitRec(line);
-        EXPECT_EQ(rec.Count, rec.field(Field::HeaderMarker) == "0" ? 4 : 25) << line.toStdString();
+        const RecordFields rec = splitRecord(line);
+        EXPECT_EQ(rec.count, rec.field(Field::HeaderMarker) == "0" ? 4 : 25) << line.toStdString();
     }
 }
 
-TEST(LoadXLS, SelectorEntriesCarryTheirSheetIndex)
+TEST(loadXls, SelectorEntriesCarryTheirSheetIndex)
 {
-    const LoadResult result = LoadXLS(dataDir + "schedule_cases.xls");
+    const LoadResult result = loadXls(dataDir + "schedule_cases.xls");
     ASSERT_EQ(result.sheets.size(), 4u);
     const std::pair<QString, int> expected[] = {
         {"Отдел", 0}, {"Склад", 2}, {"ООО \"Север", 3}, {"Цех~2", 4}};
@@ -91,9 +91,9 @@ TEST(LoadXLS, SelectorEntriesCarryTheirSheetIndex)
     }
 }
 
-TEST(LoadXLS, ValuesBeyondTheFifthAreReported)
+TEST(loadXls, ValuesBeyondTheFifthAreReported)
 {
-    const LoadResult result = LoadXLS(dataDir + "schedule_cases.xls");
+    const LoadResult result = loadXls(dataDir + "schedule_cases.xls");
     EXPECT_EQ(result.warnings,
               QStringList({"Лист «Отдел», строка 11, столбец 5: значений больше пяти (7), загружены первые "
                            "пять; не вошли: 6 7",
@@ -101,9 +101,9 @@ TEST(LoadXLS, ValuesBeyondTheFifthAreReported)
                            "пять; не вошли: КолДоговор"}));
 }
 
-TEST(LoadXLS, NumbersBooleansAndDatesWrittenByXlwt)
+TEST(loadXls, NumbersBooleansAndDatesWrittenByXlwt)
 {
-    const LoadResult result = LoadXLS(dataDir + "cell_types.xls");
+    const LoadResult result = loadXls(dataDir + "cell_types.xls");
     const QStringList expected{
         "0~0~Типы~7",
         // A boolean in columns 1 to 4 is left empty; numbers in their decimal form.
@@ -115,7 +115,7 @@ TEST(LoadXLS, NumbersBooleansAndDatesWrittenByXlwt)
     EXPECT_EQ(result.records, expected);
 }
 
-TEST(DateValueText, MidnightOmitsTheTime)
+TEST(dateValueText, MidnightOmitsTheTime)
 {
     const struct {
         double days;
@@ -128,31 +128,31 @@ TEST(DateValueText, MidnightOmitsTheTime)
         {-1.25, "29.12.1899 6:00:00"},      // before day 0 the fraction is still the time of day
     };
     for (const auto &c : cases)
-        EXPECT_EQ(DateValueText(c.days), QString::fromUtf8(c.text)) << c.days;
+        EXPECT_EQ(dateValueText(c.days), QString::fromUtf8(c.text)) << c.days;
 }
 
-TEST(CellText, EachKindOfValue)
+TEST(cellValueText, EachKindOfValue)
 {
     const struct {
         const char *name;
-        TCellValue value;
+        CellValue value;
         const char *text;
     } cases[] = {
-        {"null", TCellValue(), ""},
-        {"wide text", TCellValue::Wide(u"Иванов"), "Иванов"},
-        {"error text", TCellValue::Ansi("#DIV/0!"), "#DIV/0!"},
-        {"8-bit text in the Russian code page", TCellValue::Ansi("\xC8\xE2\xE0\xED\xEE\xE2"), "Иванов"},
-        {"whole number", TCellValue::Number(14), "14"},
-        {"fraction", TCellValue::Number(7.5), "7.5"},
-        {"negative zero", TCellValue::Number(-0.0), "0"},
-        {"fifteen digits", TCellValue::Number(0.1 + 0.2), "0.3"},
-        {"large number", TCellValue::Number(123456789012.0), "123456789012"},
-        {"integer", TCellValue::Integer(-42), "-42"},
-        {"boolean", TCellValue::Boolean(false), "False"},
-        {"date", TCellValue::Date(41348.0), "15.03.2013"},
+        {"null", CellValue(), ""},
+        {"wide text", CellValue::fromWide(u"Иванов"), "Иванов"},
+        {"error text", CellValue::fromAnsi("#DIV/0!"), "#DIV/0!"},
+        {"8-bit text in the Russian code page", CellValue::fromAnsi("\xC8\xE2\xE0\xED\xEE\xE2"), "Иванов"},
+        {"whole number", CellValue::fromNumber(14), "14"},
+        {"fraction", CellValue::fromNumber(7.5), "7.5"},
+        {"negative zero", CellValue::fromNumber(-0.0), "0"},
+        {"fifteen digits", CellValue::fromNumber(0.1 + 0.2), "0.3"},
+        {"large number", CellValue::fromNumber(123456789012.0), "123456789012"},
+        {"integer", CellValue::fromInteger(-42), "-42"},
+        {"boolean", CellValue::fromBoolean(false), "False"},
+        {"date", CellValue::fromDate(41348.0), "15.03.2013"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CellText(c.value), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(cellValueText(c.value), QString::fromUtf8(c.text)) << c.name;
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // Worksheet texts must stand as one field of a record line, whatever they hold.
-#include "qstring_printer.h"
-#include "record_text.h"
-#include "sep_rec.h"
+#include "support/qstring_printer.h"
+#include "import/record_text.h"
+#include "records/record_fields.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(RecordSafeText, KeepsTextsReadableAndFieldsWhole)
+TEST(recordSafeText, KeepsTextsReadableAndFieldsWhole)
 {
     const struct {
         const char *name;
@@ -23,19 +23,19 @@ TEST(RecordSafeText, KeepsTextsReadableAndFieldsWhole)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RecordSafeText(c.text), c.safe);
+        EXPECT_EQ(recordSafeText(c.text), c.safe);
     }
 }
 
-TEST(RecordSafeText, LineOfSafeTextsSplitsIntoTheSameFields)
+TEST(recordSafeText, LineOfSafeTextsSplitsIntoTheSameFields)
 {
     const QStringList texts{QStringLiteral("ООО \"Север"), QStringLiteral("a~b"), QStringLiteral("\"x~y\""),
                             QStringLiteral("\""), QStringLiteral("tail")};
     QStringList safe;
     for (const QString &t : texts)
-        safe.append(RecordSafeText(t));
-    const TSepRec rec = SplitRec(safe.join(QChar(u'~')));
-    ASSERT_EQ(rec.Count, texts.size());
+        safe.append(recordSafeText(t));
+    const RecordFields rec = splitRecord(safe.join(QChar(u'~')));
+    ASSERT_EQ(rec.count, texts.size());
     for (int i = 0; i < texts.size(); ++i)
         EXPECT_EQ(rec.field(i + 1), safe.at(i));
 }

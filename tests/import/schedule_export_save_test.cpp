@@ -1,12 +1,12 @@
 // Saving to disk: the write replaces a file whole or not at all, a failure names the system's
 // reason, and the loaded workbook and its working copy are never written over, under whatever
 // name they are reached.
-#include "qstring_printer.h"
-#include "atomic_file.h"
-#include "core_error.h"
-#include "load_xls.h"
-#include "schedule_export.h"
-#include "workbook_save.h"
+#include "support/qstring_printer.h"
+#include "import/atomic_file.h"
+#include "records/core_error.h"
+#include "import/load_xls.h"
+#include "import/schedule_export.h"
+#include "import/workbook_save.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,34 +51,34 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limited = m_previous;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
     ~FileSizeLimit()
     {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
     }
 
 private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
 };
 
-TEST(WriteFileAtomically, ReplacesAnExistingFileWhole)
+TEST(writeFileAtomically, ReplacesAnExistingFileWhole)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     writeAll(target, QByteArray(100000, 'o'));
-    WriteFileAtomically(target, QByteArray("new"));
+    writeFileAtomically(target, QByteArray("new"));
     EXPECT_EQ(readAll(target), QByteArray("new"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"график_расчет.xls"});
 }
 
-TEST(WriteFileAtomically, AFailureLeavesTheFileAsItWasAndSaysWhy)
+TEST(writeFileAtomically, AFailureLeavesTheFileAsItWasAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("расчет.xls"));
@@ -88,7 +88,7 @@ TEST(WriteFileAtomically, AFailureLeavesTheFileAsItWasAndSaysWhy)
     QString message;
     {
         FileSizeLimit limit(64 * 1024);
-        message = errorOf([&] { WriteFileAtomically(target, QByteArray(1 << 20, 'n')); });
+        message = errorOf([&] { writeFileAtomically(target, QByteArray(1 << 20, 'n')); });
     }
     EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("too large"), Qt::CaseInsensitive)) << message.toStdString();
@@ -96,7 +96,7 @@ TEST(WriteFileAtomically, AFailureLeavesTheFileAsItWasAndSaysWhy)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"расчет.xls"});
 
     const QString missingFolder = dir.filePath(QStringLiteral("нет/расчет.xls"));
-    message = errorOf([&] { WriteFileAtomically(missingFolder, QByteArray("x")); });
+    message = errorOf([&] { writeFileAtomically(missingFolder, QByteArray("x")); });
     EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(missingFolder)));
     EXPECT_GT(message.size(), QStringLiteral("Cannot create file \"%1\". ").arg(missingFolder).size());
 
@@ -104,7 +104,7 @@ TEST(WriteFileAtomically, AFailureLeavesTheFileAsItWasAndSaysWhy)
         const QString locked = dir.filePath(QStringLiteral("закрыто"));
         ASSERT_TRUE(QDir().mkdir(locked));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        message = errorOf([&] { WriteFileAtomically(locked + QStringLiteral("/расчет.xls"), QByteArray("x")); });
+        message = errorOf([&] { writeFileAtomically(locked + QStringLiteral("/расчет.xls"), QByteArray("x")); });
         EXPECT_TRUE(message.contains(QStringLiteral("ermission"))) << message.toStdString();
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -122,7 +122,7 @@ TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     const QString hardLink = dir.filePath(QStringLiteral("жесткая.xls"));
     ASSERT_EQ(::link(QFile::encodeName(workingCopy).constData(), QFile::encodeName(hardLink).constData()), 0);
 
-    const LoadResult loaded = LoadXLS(source);
+    const LoadResult loaded = loadXls(source);
     const QByteArray original = readAll(source);
     const WorkbookSource kept{original, loaded.records};
     for (const QString &target : {source, workingCopy, symlink, hardLink,
@@ -139,7 +139,7 @@ TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
 
     const QString beside = dir.filePath(QStringLiteral("график_расчет.xls"));
     SaveWorkbook(beside, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013);
-    EXPECT_EQ(LoadXLS(beside).records, loaded.records);
+    EXPECT_EQ(loadXls(beside).records, loaded.records);
 }
 
 } // namespace

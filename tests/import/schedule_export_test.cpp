@@ -1,18 +1,18 @@
 // The saved schedule: the joining of a cell's values against the load's own split, the layout
 // of the saved worksheets, and the round trip load → recalculate → save → load, which must give
 // every employee back field for field.
-#include "qstring_printer.h"
-#include "calendar_documents.h"
-#include "cell_values.h"
-#include "core_error.h"
-#include "excel_reader.h"
-#include "load_xls.h"
-#include "production_calendar.h"
-#include "recalc_all.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "schedule_export.h"
-#include "text_conversions.h"
+#include "support/qstring_printer.h"
+#include "calendar/calendar_documents.h"
+#include "import/cell_values.h"
+#include "records/core_error.h"
+#include "sheets/excel_reader.h"
+#include "import/load_xls.h"
+#include "calendar/production_calendar.h"
+#include "calendar/recalculate_all.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "import/schedule_export.h"
+#include "records/text_conversions.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@ const QString sampleWorkbook = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/
 
 QStringList fieldsOf(const QString &line, int first, int last)
 {
-    const TSepRec rec = SplitRec(line);
+    const RecordFields rec = splitRecord(line);
     QStringList out;
     for (int n = first; n <= last; ++n)
         out.append(rec.field(n));
@@ -55,8 +55,8 @@ QList<Sheet> sheetsOf(const LoadResult &result)
         sheets.append({entry.caption, {}});
     }
     for (const QString &line : result.records) {
-        const TSepRec rec = SplitRec(line);
-        if (!IsHeaderLine(rec))
+        const RecordFields rec = splitRecord(line);
+        if (!isHeaderLine(rec))
             sheets[bySheetIndex.value(rec.field(Field::SheetIndex))].employees.append(employeeFields(line));
     }
     return sheets;
@@ -66,7 +66,7 @@ const ProductionCalendar &calendar2013()
 {
     static const ProductionCalendar calendar = [] {
         ProductionCalendar built;
-        built.Calend_Dni(2013, CalendarDocuments::builtIn2013());
+        built.build(2013, CalendarDocuments::builtIn2013());
         return built;
     }();
     return calendar;
@@ -76,29 +76,29 @@ LoadResult saveAndLoad(const LoadResult &loaded, int year = 2013)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("расчет.xls"));
-    SaveSchedule(target, {}, loaded.records, loaded.sheets, year);
-    return LoadXLS(target);
+    saveSchedule(target, {}, loaded.records, loaded.sheets, year);
+    return loadXls(target);
 }
 
-std::unique_ptr<TMSExcel> readSaved(const LoadResult &loaded, int year = 2013)
+std::unique_ptr<ExcelReader> readSaved(const LoadResult &loaded, int year = 2013)
 {
-    const QByteArray bytes = ScheduleXls(loaded.records, loaded.sheets, year);
-    auto reader = std::make_unique<TMSExcel>();
-    reader->LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    const QByteArray bytes = scheduleXls(loaded.records, loaded.sheets, year);
+    auto reader = std::make_unique<ExcelReader>();
+    reader->loadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     return reader;
 }
 
 QString saveError(const QStringList &records, const std::vector<SheetEntry> &sheets)
 {
     try {
-        ScheduleXls(records, sheets, 2013);
+        scheduleXls(records, sheets, 2013);
     } catch (const CoreError &error) {
         return error.message();
     }
     return QStringLiteral("(no error)");
 }
 
-TEST(JoinCellValues, Cases)
+TEST(joinCellValues, Cases)
 {
     const QString nine(9, QChar(u' '));
     const struct {
@@ -120,12 +120,12 @@ TEST(JoinCellValues, Cases)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(JoinCellValues(c.values), c.text);
+        EXPECT_EQ(joinCellValues(c.values), c.text);
     }
 }
 
 // Every pattern of empty and filled positions comes back from the load's own split.
-TEST(JoinCellValues, EveryPatternSurvivesTheLoad)
+TEST(joinCellValues, EveryPatternSurvivesTheLoad)
 {
     const QStringList samples{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"),
                               QStringLiteral("Основной"), QStringLiteral("-14.07.2013"),
@@ -136,7 +136,7 @@ TEST(JoinCellValues, EveryPatternSurvivesTheLoad)
             values.append(mask & (1 << k) ? samples.at(k) : QString());
         for (bool joinHyphens : {false, true}) {
             SCOPED_TRACE(testing::Message() << "mask " << mask << " hyphens " << joinHyphens);
-            EXPECT_EQ(SplitCellValues(JoinCellValues(values), joinHyphens).fields, values);
+            EXPECT_EQ(splitCellValues(joinCellValues(values), joinHyphens).fields, values);
         }
     }
 }
@@ -146,9 +146,9 @@ TEST(ScheduleExport, RoundTripOfTheFixturesAfterRecalculation)
     for (const QString &fixture : {casesFixture, sampleWorkbook}) {
         SCOPED_TRACE(fixture.toStdString());
         ASSERT_TRUE(QFile::exists(fixture));
-        LoadResult loaded = LoadXLS(fixture);
+        LoadResult loaded = loadXls(fixture);
         RecalcScratch scratch;
-        CalkDoc(loaded.records, calendar2013(), scratch);
+        recalculateAll(loaded.records, calendar2013(), scratch);
         const LoadResult reloaded = saveAndLoad(loaded);
 
         const QList<Sheet> before = sheetsOf(loaded);
@@ -170,11 +170,11 @@ TEST(ScheduleExport, RoundTripOfTheFixturesAfterRecalculation)
 // employees moved, an empty last line, numbers that must stay text.
 TEST(ScheduleExport, RoundTripOfEditedLines)
 {
-    LoadResult loaded = LoadXLS(casesFixture);
+    LoadResult loaded = loadXls(casesFixture);
     QStringList &records = loaded.records;
     ASSERT_GE(records.size(), 4);
 
-    TSepRec edited = SplitRec(records[1]);
+    RecordFields edited = splitRecord(records[1]);
     const QStringList days{"", "10", "", "", "5"};
     const QStringList periods{"", "01.02.2013-10.02.2013", "", "", "02.12.2013-06.12.2013"};
     const QStringList kinds{"", "Дополн", "", "", "Стаж"};
@@ -185,17 +185,17 @@ TEST(ScheduleExport, RoundTripOfEditedLines)
     }
     edited.setField(Field::OrderNumber, "007");
     edited.setField(Field::PersonnelNumber, "123456789012345");
-    records[1] = Join23(edited);
+    records[1] = joinFields23(edited);
     records.swapItemsAt(2, 3);
 
     // The last line of the first worksheet emptied as far as the saved file is concerned.
     qsizetype lastOfFirst = 1;
-    while (lastOfFirst + 1 < records.size() && !IsHeaderLine(SplitRec(records[lastOfFirst + 1])))
+    while (lastOfFirst + 1 < records.size() && !isHeaderLine(splitRecord(records[lastOfFirst + 1])))
         ++lastOfFirst;
-    TSepRec emptied = SplitRec(records[lastOfFirst]);
+    RecordFields emptied = splitRecord(records[lastOfFirst]);
     for (int n = Field::OrderNumber; n <= Field::kind(Field::MaxPeriods); ++n)
         emptied.setField(n, QString());
-    records[lastOfFirst] = Join24(emptied);
+    records[lastOfFirst] = joinFields24(emptied);
 
     const QList<Sheet> before = sheetsOf(loaded);
     const QList<Sheet> after = sheetsOf(saveAndLoad(loaded));
@@ -209,29 +209,29 @@ TEST(ScheduleExport, RoundTripOfEditedLines)
 
 TEST(ScheduleExport, HeadingsAndCellKinds)
 {
-    LoadResult loaded = LoadXLS(casesFixture);
-    TSepRec first = SplitRec(loaded.records[1]);
+    LoadResult loaded = loadXls(casesFixture);
+    RecordFields first = splitRecord(loaded.records[1]);
     first.setField(Field::OrderNumber, "007");
     first.setField(Field::PersonnelNumber, "1000000");
-    loaded.records[1] = Join24(first);
+    loaded.records[1] = joinFields24(first);
 
     const auto reader = readSaved(loaded, 2014);
-    ASSERT_EQ(reader->Sheets.Count(), int(loaded.sheets.size()));
-    const TSpreadSheetCells &cells = reader->Sheets.Sheet(0).Cells;
+    ASSERT_EQ(reader->sheets.count(), int(loaded.sheets.size()));
+    const SheetCells &cells = reader->sheets.sheet(0).cells;
     auto text = [&](int col, int row) {
-        const TCellValue v = cells.GetCell(col, row);
+        const CellValue v = cells.getCell(col, row);
         return v.isWideString() ? QString::fromStdU16String(v.wideString()) : QStringLiteral("(not text)");
     };
     EXPECT_EQ(text(0, 0), loaded.sheets.front().caption);
     EXPECT_EQ(text(0, 1), QStringLiteral("График отпусков на 2014 год"));
     EXPECT_EQ(text(2, 2), QStringLiteral("Фамилия, имя, отчество"));
     EXPECT_EQ(text(9, 2), QStringLiteral("Вид отпуска"));
-    EXPECT_EQ(cells.GetCell(9, 3).number(), 10.0);
+    EXPECT_EQ(cells.getCell(9, 3).number(), 10.0);
 
     // Row 5: "007" stays text, the personnel number and a single day count are numbers.
     EXPECT_EQ(text(0, 4), QStringLiteral("007"));
-    EXPECT_EQ(cells.GetCell(3, 4).number(), 1000000.0);
-    EXPECT_EQ(cells.GetCell(4, 4).number(), 14.0);
+    EXPECT_EQ(cells.getCell(3, 4).number(), 1000000.0);
+    EXPECT_EQ(cells.getCell(4, 4).number(), 14.0);
     // Row 6: two day counts are one text.
     EXPECT_EQ(text(4, 5), QStringLiteral("14 7"));
 }
@@ -252,7 +252,7 @@ TEST(ScheduleExport, RefusesWhatAWorkbookCannotHold)
     EXPECT_EQ(saveError({}, {}), QStringLiteral("A workbook needs at least one worksheet"));
 }
 
-TEST(ProposedSaveName, BesideTheWorkbookWithTheSuffix)
+TEST(proposedSaveName, BesideTheWorkbookWithTheSuffix)
 {
     const struct {
         QString source;
@@ -263,7 +263,7 @@ TEST(ProposedSaveName, BesideTheWorkbookWithTheSuffix)
         {"/data/график", "/data/график_расчет.xls"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ProposedSaveName(c.source), c.proposed);
+        EXPECT_EQ(proposedSaveName(c.source), c.proposed);
 }
 
 } // namespace

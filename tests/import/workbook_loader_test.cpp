@@ -1,9 +1,9 @@
 // The whole load beneath the open button: working copy, read, result; failures with their texts.
-#include "qstring_printer.h"
-#include "core_error.h"
-#include "load_xls.h"
-#include "workbook_loader.h"
-#include "working_copy.h"
+#include "support/qstring_printer.h"
+#include "records/core_error.h"
+#include "import/load_xls.h"
+#include "import/workbook_loader.h"
+#include "import/working_copy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +24,7 @@ QByteArray readAll(const QString &path)
 QString loadError(const QString &path)
 {
     try {
-        LoadWorkbook(path);
+        loadWorkbook(path);
     } catch (const CoreError &error) {
         return error.message();
     }
@@ -41,14 +41,14 @@ TEST_F(LoadWorkbookTest, LoadsThroughAWorkingCopyLeftForTheNextLoad)
 {
     const QString source = user.filePath("график.xls");
     ASSERT_TRUE(QFile::copy(fixture, source));
-    const LoadResult result = LoadWorkbook(source);
+    const LoadResult result = loadWorkbook(source);
 
-    EXPECT_EQ(result.SrcPath, QFileInfo(source).absoluteFilePath());
-    EXPECT_EQ(result.WorkPath, WorkingCopyPath());
-    EXPECT_EQ(QFileInfo(result.WorkPath).fileName(), QStringLiteral("Temp_Excel.xls"));
-    EXPECT_EQ(readAll(result.WorkPath), readAll(source));
+    EXPECT_EQ(result.sourcePath, QFileInfo(source).absoluteFilePath());
+    EXPECT_EQ(result.workPath, workingCopyPath());
+    EXPECT_EQ(QFileInfo(result.workPath).fileName(), QStringLiteral("Temp_Excel.xls"));
+    EXPECT_EQ(readAll(result.workPath), readAll(source));
 
-    const LoadResult direct = LoadXLS(fixture);
+    const LoadResult direct = loadXls(fixture);
     EXPECT_EQ(result.records, direct.records);
     EXPECT_EQ(result.sheets.size(), direct.sheets.size());
     EXPECT_EQ(result.warnings, direct.warnings);
@@ -61,12 +61,12 @@ TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("precious");
     f.close();
-    QFile::remove(WorkingCopyPath());  // left by an earlier test of this process
-    ASSERT_TRUE(QFile::link(victim, WorkingCopyPath()));
+    QFile::remove(workingCopyPath());  // left by an earlier test of this process
+    ASSERT_TRUE(QFile::link(victim, workingCopyPath()));
 
-    const LoadResult result = LoadWorkbook(fixture);
+    const LoadResult result = loadWorkbook(fixture);
     EXPECT_EQ(readAll(victim), QByteArray("precious"));
-    EXPECT_FALSE(QFileInfo(result.WorkPath).isSymLink());
+    EXPECT_FALSE(QFileInfo(result.workPath).isSymLink());
     EXPECT_FALSE(result.records.isEmpty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(LoadWorkbookTest, FailuresCarryTheSystemsAndTheReadersTexts)
     f.close();
     QString readerMessage;
     try {
-        LoadXLS(text);
+        loadXls(text);
     } catch (const std::exception &error) {
         readerMessage = QString::fromUtf8(error.what());
     }
@@ -96,7 +96,7 @@ TEST_F(LoadWorkbookTest, ReportsProgressUpToTheWholeStream)
     qint64 last = -1;
     qint64 total = 0;
     bool monotonic = true;
-    LoadWorkbook(fixture, [&](qint64 position, qint64 size) {
+    loadWorkbook(fixture, [&](qint64 position, qint64 size) {
         monotonic = monotonic && position >= last && position <= size;
         last = position;
         total = size;

@@ -1,15 +1,15 @@
 // Saving the schedule into the loaded workbook: what the user did not change comes back as it
 // was, rows move with their employees, and the file holds together (string table, compound file,
 // the second save of a saved file).
-#include "qstring_printer.h"
-#include "cell_dump.h"
-#include "compound_file.h"
-#include "excel_reader.h"
-#include "load_xls.h"
-#include "record_fields.h"
-#include "record_lines.h"
-#include "sep_rec.h"
-#include "workbook_save.h"
+#include "support/qstring_printer.h"
+#include "sheets/cell_dump.h"
+#include "sheets/internal/compound_file.h"
+#include "sheets/excel_reader.h"
+#include "import/load_xls.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/record_fields.h"
+#include "import/workbook_save.h"
 
 #include <QFile>
 
@@ -36,24 +36,24 @@ struct Loaded {
 
 Loaded loadBytes(const QByteArray &bytes)
 {
-    TMSExcel reader;
-    reader.LoadFromMemory(bytesOf(bytes));
-    Loaded loaded{LoadSheets(reader.Sheets), {}};
+    ExcelReader reader;
+    reader.loadFromMemory(bytesOf(bytes));
+    Loaded loaded{loadSheets(reader.sheets), {}};
     loaded.source = {bytes, loaded.result.records};
     return loaded;
 }
 
-std::unique_ptr<TMSExcel> read(const QByteArray &bytes)
+std::unique_ptr<ExcelReader> read(const QByteArray &bytes)
 {
-    auto reader = std::make_unique<TMSExcel>();
-    reader->LoadFromMemory(bytesOf(bytes));
+    auto reader = std::make_unique<ExcelReader>();
+    reader->loadFromMemory(bytesOf(bytes));
     return reader;
 }
 
 std::string dump(const QByteArray &bytes)
 {
     std::ostringstream out;
-    DumpCells(read(bytes)->Sheets, out);
+    dumpCells(read(bytes)->sheets, out);
     return out.str();
 }
 
@@ -64,18 +64,18 @@ QByteArray save(const Loaded &loaded, const QStringList &records)
 
 QString setField(const QString &line, int field, const QString &value)
 {
-    TSepRec rec;
-    SplitRec(line, RecordSeparator, rec);
-    rec.Items[field] = value;
+    RecordFields rec;
+    splitRecord(line, RecordSeparator, rec);
+    rec.items[field] = value;
     QStringList fields;
     for (int f = 1; f <= Field::LastField; ++f)
         fields.append(rec.field(f));
     return fields.join(RecordSeparator) + RecordSeparator;
 }
 
-QString cellText(const TMSExcel &reader, int sheet, int row, int column)
+QString cellText(const ExcelReader &reader, int sheet, int row, int column)
 {
-    return QString::fromStdString(FormatCellValue(reader.Sheets.Sheet(sheet).Cells.GetCell(column, row)));
+    return QString::fromStdString(formatCellValue(reader.sheets.sheet(sheet).cells.getCell(column, row)));
 }
 
 TEST(SaveIntoWorkbook, UnchangedWorkbookKeepsEveryCellAndSavesToItselfAgain)
@@ -123,8 +123,8 @@ TEST(SaveIntoWorkbook, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
 
     const auto source = read(loaded.source.bytes);
     const auto saved = read(save(loaded, records));
-    const TSpreadSheetCells &cells = saved->Sheets.Sheet(0).Cells;
-    ASSERT_EQ(cells.RowCount, source->Sheets.Sheet(0).Cells.RowCount);
+    const SheetCells &cells = saved->sheets.sheet(0).cells;
+    ASSERT_EQ(cells.rowCount, source->sheets.sheet(0).cells.rowCount);
     for (int column = 0; column < 12; ++column) {
         SCOPED_TRACE(column);
         if (column == 0 || column == 4 || column == 5 || column == 9)
@@ -139,11 +139,11 @@ TEST(SaveIntoWorkbook, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     EXPECT_EQ(cellText(*saved, 0, 5, 9), QStringLiteral("Основной         Стаж"));
     EXPECT_EQ(cellText(*saved, 0, 4, 5), cellText(*source, 0, 5, 5));
     // The rows below and every other worksheet stay as they were.
-    for (int row = 6; row < cells.RowCount; ++row)
+    for (int row = 6; row < cells.rowCount; ++row)
         for (int column = 0; column < 10; ++column)
             EXPECT_EQ(cellText(*saved, 0, row, column), cellText(*source, 0, row, column));
-    for (int s = 1; s < saved->Sheets.Count(); ++s)
-        EXPECT_EQ(saved->Sheets.Sheet(s).Cells.RowCount, source->Sheets.Sheet(s).Cells.RowCount);
+    for (int s = 1; s < saved->sheets.count(); ++s)
+        EXPECT_EQ(saved->sheets.sheet(s).cells.rowCount, source->sheets.sheet(s).cells.rowCount);
 
     const QStringList reloaded = loadBytes(save(loaded, records)).result.records;
     EXPECT_EQ(reloaded.size(), records.size());
@@ -153,10 +153,10 @@ TEST(SaveIntoWorkbook, NewTextsLongerThanOneRecordGoThroughContinueRecords)
 {
     const Loaded loaded = loadBytes(readAll(sampleWorkbook));
     QStringList records = loaded.result.records;
-    TSepRec rec;
+    RecordFields rec;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        SplitRec(records[i], RecordSeparator, rec);
-        if (IsHeaderLine(rec))
+        splitRecord(records[i], RecordSeparator, rec);
+        if (isHeaderLine(rec))
             continue;
         // Latin and Cyrillic texts of 3000 characters, so records split in both forms.
         const QChar letter = i % 2 ? QChar(u'ж') : QChar(u'q');
@@ -166,9 +166,9 @@ TEST(SaveIntoWorkbook, NewTextsLongerThanOneRecordGoThroughContinueRecords)
     const QStringList back = loadBytes(bytes).result.records;
     ASSERT_EQ(back.size(), records.size());
     for (qsizetype i = 0; i < records.size(); ++i) {
-        TSepRec a, b;
-        SplitRec(records[i], RecordSeparator, a);
-        SplitRec(back[i], RecordSeparator, b);
+        RecordFields a, b;
+        splitRecord(records[i], RecordSeparator, a);
+        splitRecord(back[i], RecordSeparator, b);
         EXPECT_EQ(b.field(Field::Position), a.field(Field::Position)) << i;
     }
 }
@@ -182,7 +182,7 @@ TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
         const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, loaded.result.records,
                                                          loaded.result.sheets, 2013);
         EXPECT_TRUE(saved.report.converted);
-        EXPECT_EQ(read(saved.bytes)->Version, evExcel8);
+        EXPECT_EQ(read(saved.bytes)->version, ExcelVersion::Excel8);
         // BIFF2's integer cells have no BIFF8 record of their own: they come back as numbers.
         std::string expected = dump(original);
         for (std::size_t at = expected.find("ictInteger"); at != std::string::npos; at = expected.find("ictInteger", at))

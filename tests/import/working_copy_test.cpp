@@ -1,8 +1,8 @@
 // The working copy: copied byte for byte, in a directory only this user can write, never through
 // a link that someone planted, with the system's reason when a file cannot be opened or created.
-#include "core_error.h"
-#include "file_copy.h"
-#include "working_copy.h"
+#include "records/core_error.h"
+#include "import/file_copy.h"
+#include "import/working_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ protected:
     QByteArray saved;
 };
 
-TEST(F_C, CopiesEveryByteAndReplacesWhatWasThere)
+TEST(copyFile, CopiesEveryByteAndReplacesWhatWasThere)
 {
     QTemporaryDir dir;
     QByteArray content(3 * 1024 * 1024 + 17, '\0');
@@ -72,34 +72,34 @@ TEST(F_C, CopiesEveryByteAndReplacesWhatWasThere)
     writeFile(dir.filePath("book.xls"), content);
     writeFile(dir.filePath("copy.xls"), "an older, longer working copy of another workbook........");
 
-    F_C(dir.filePath("book.xls"), dir.filePath("copy.xls"));
+    copyFile(dir.filePath("book.xls"), dir.filePath("copy.xls"));
     EXPECT_EQ(readAll(dir.filePath("copy.xls")), content);
     EXPECT_EQ(modeOf(dir.filePath("copy.xls")), mode_t(0600));
 
     writeFile(dir.filePath("empty.xls"), QByteArray());
-    F_C(dir.filePath("empty.xls"), dir.filePath("copy.xls"));
+    copyFile(dir.filePath("empty.xls"), dir.filePath("copy.xls"));
     EXPECT_EQ(QFileInfo(dir.filePath("copy.xls")).size(), 0);
 }
 
-TEST(F_C, CopiesAFileAnotherProgramHoldsOpenForWriting)
+TEST(copyFile, CopiesAFileAnotherProgramHoldsOpenForWriting)
 {
     QTemporaryDir dir;
     QFile writer(dir.filePath("open.xls"));
     ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
     writer.write("being written");
     writer.flush();
-    F_C(dir.filePath("open.xls"), dir.filePath("copy.xls"));
+    copyFile(dir.filePath("open.xls"), dir.filePath("copy.xls"));
     EXPECT_EQ(readAll(dir.filePath("copy.xls")), QByteArray("being written"));
 }
 
-TEST(F_C, ALinkAtTheDestinationIsReplacedNotFollowed)
+TEST(copyFile, ALinkAtTheDestinationIsReplacedNotFollowed)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("book.xls"), "workbook");
     writeFile(dir.filePath("victim"), "precious");
     ASSERT_TRUE(QFile::link(dir.filePath("victim"), dir.filePath("copy.xls")));
 
-    F_C(dir.filePath("book.xls"), dir.filePath("copy.xls"));
+    copyFile(dir.filePath("book.xls"), dir.filePath("copy.xls"));
     EXPECT_EQ(readAll(dir.filePath("victim")), QByteArray("precious"));
     EXPECT_FALSE(QFileInfo(dir.filePath("copy.xls")).isSymLink());
     EXPECT_EQ(readAll(dir.filePath("copy.xls")), QByteArray("workbook"));
@@ -107,33 +107,33 @@ TEST(F_C, ALinkAtTheDestinationIsReplacedNotFollowed)
     // A dangling link must not be followed either (it would create its target).
     ASSERT_TRUE(QFile::remove(dir.filePath("copy.xls")));
     ASSERT_TRUE(QFile::link(dir.filePath("would-be-created"), dir.filePath("copy.xls")));
-    F_C(dir.filePath("book.xls"), dir.filePath("copy.xls"));
+    copyFile(dir.filePath("book.xls"), dir.filePath("copy.xls"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("would-be-created")));
 }
 
-TEST(F_C, FailuresCarryThePathAndTheSystemsReason)
+TEST(copyFile, FailuresCarryThePathAndTheSystemsReason)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("book.xls"), "workbook");
     const QString missing = dir.filePath("missing.xls");
-    EXPECT_EQ(messageOf([&] { F_C(missing, dir.filePath("copy.xls")); }),
+    EXPECT_EQ(messageOf([&] { copyFile(missing, dir.filePath("copy.xls")); }),
               QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("copy.xls")));
 
     const QString unreachable = dir.filePath("no-such-folder/copy.xls");
-    EXPECT_EQ(messageOf([&] { F_C(dir.filePath("book.xls"), unreachable); }),
+    EXPECT_EQ(messageOf([&] { copyFile(dir.filePath("book.xls"), unreachable); }),
               QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(unreachable));
 }
 
 TEST_F(WorkingCopyDirTest, WorkingCopyLivesInAnOwnerOnlyDirectory)
 {
-    const QString path = WorkingCopyPath();
+    const QString path = workingCopyPath();
     EXPECT_EQ(path, privateName() + QStringLiteral("/Temp_Excel.xls"));
     EXPECT_EQ(modeOf(privateName()), mode_t(0700));
 
     // A directory of ours that lost its rights gets them back.
     ASSERT_EQ(::chmod(QFile::encodeName(privateName()).constData(), 0777), 0);
-    EXPECT_EQ(WorkingCopyDir(), privateName());
+    EXPECT_EQ(workingCopyDir(), privateName());
     EXPECT_EQ(modeOf(privateName()), mode_t(0700));
 }
 
@@ -141,12 +141,12 @@ TEST_F(WorkingCopyDirTest, ALinkPlantedAtTheDirectorysNameIsNotUsed)
 {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.path(), privateName()));
-    const QString dir = WorkingCopyDir();
+    const QString dir = workingCopyDir();
     EXPECT_NE(dir, privateName());
     EXPECT_TRUE(dir.startsWith(privateName() + QLatin1Char('-')));
     EXPECT_FALSE(QFileInfo(dir).isSymLink());
     EXPECT_EQ(modeOf(dir), mode_t(0700));
-    EXPECT_EQ(WorkingCopyDir(), dir);  // later loads of the run use the same one
+    EXPECT_EQ(workingCopyDir(), dir);  // later loads of the run use the same one
 }
 
 TEST_F(WorkingCopyDirTest, ADirectoryOfAnotherUserIsNotUsed)
@@ -155,7 +155,7 @@ TEST_F(WorkingCopyDirTest, ADirectoryOfAnotherUserIsNotUsed)
         GTEST_SKIP() << "needs root to hand a directory to another user";
     ASSERT_TRUE(QDir().mkdir(privateName()));
     ASSERT_EQ(::chown(QFile::encodeName(privateName()).constData(), 65534, 65534), 0);
-    EXPECT_NE(WorkingCopyDir(), privateName());
+    EXPECT_NE(workingCopyDir(), privateName());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Excel 2007 workbooks load like their Excel 97-2003 twins: the same record lines, selector
 // entries and warnings, whichever program wrote them and whatever the file is called.
-#include "qstring_printer.h"
-#include "core_error.h"
-#include "load_xls.h"
-#include "workbook_loader.h"
-#include "working_copy.h"
+#include "support/qstring_printer.h"
+#include "records/core_error.h"
+#include "import/load_xls.h"
+#include "import/workbook_loader.h"
+#include "import/working_copy.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +19,11 @@ QString importFixture(const char *name) { return QStringLiteral(OTPUSK_TEST_DATA
 TEST(XlsxLoad, TwinsWrittenByEachProgramGiveTheSameRecordLines)
 {
     for (const char *base : {"schedule_cases", "cell_types"}) {
-        const LoadResult xls = LoadXLS(importFixture(base) + QStringLiteral(".xls"));
+        const LoadResult xls = loadXls(importFixture(base) + QStringLiteral(".xls"));
         ASSERT_FALSE(xls.records.isEmpty()) << base;
         for (const char *writer : {"lo_", "gnumeric_", "openpyxl_"}) {
             const QString twin = importFixture(writer) + QLatin1String(base) + QStringLiteral(".xlsx");
-            const LoadResult xlsx = LoadXLS(twin);
+            const LoadResult xlsx = loadXls(twin);
             EXPECT_EQ(xlsx.records, xls.records) << qPrintable(twin);
             EXPECT_EQ(xlsx.warnings, xls.warnings) << qPrintable(twin);
             ASSERT_EQ(xlsx.sheets.size(), xls.sheets.size()) << qPrintable(twin);
@@ -46,15 +46,15 @@ TEST_F(XlsxWorkingCopy, IsChosenByContent)
 {
     const QString disguisedXlsx = user.filePath("график.xls");
     ASSERT_TRUE(QFile::copy(importFixture("lo_schedule_cases.xlsx"), disguisedXlsx));
-    const LoadResult fromXlsx = LoadWorkbook(disguisedXlsx);
-    EXPECT_EQ(QFileInfo(fromXlsx.WorkPath).fileName(), QStringLiteral("Temp_Excel.xlsx"));
-    EXPECT_FALSE(QFileInfo::exists(WorkingCopyPath()));
-    EXPECT_EQ(fromXlsx.records, LoadXLS(importFixture("schedule_cases.xls")).records);
+    const LoadResult fromXlsx = loadWorkbook(disguisedXlsx);
+    EXPECT_EQ(QFileInfo(fromXlsx.workPath).fileName(), QStringLiteral("Temp_Excel.xlsx"));
+    EXPECT_FALSE(QFileInfo::exists(workingCopyPath()));
+    EXPECT_EQ(fromXlsx.records, loadXls(importFixture("schedule_cases.xls")).records);
 
     const QString disguisedXls = user.filePath("график.xlsx");
     ASSERT_TRUE(QFile::copy(importFixture("schedule_cases.xls"), disguisedXls));
-    const LoadResult fromXls = LoadWorkbook(disguisedXls);
-    EXPECT_EQ(QFileInfo(fromXls.WorkPath).fileName(), QStringLiteral("Temp_Excel.xls"));
+    const LoadResult fromXls = loadWorkbook(disguisedXls);
+    EXPECT_EQ(QFileInfo(fromXls.workPath).fileName(), QStringLiteral("Temp_Excel.xls"));
     // The previous load's working copy is gone.
     EXPECT_FALSE(QFileInfo::exists(XlsxWorkingCopyPath()));
     EXPECT_EQ(fromXls.records, fromXlsx.records);
@@ -64,7 +64,7 @@ TEST_F(XlsxWorkingCopy, AHostilePackageFailsTheLoadWithItsMessage)
 {
     const QString bomb = QStringLiteral(OTPUSK_TEST_DATA "/reader/xlsx_hostile/bomb_ratio.xlsx");
     try {
-        LoadWorkbook(bomb);
+        loadWorkbook(bomb);
         FAIL() << "loaded";
     } catch (const CoreError &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("zip bomb"))) << qPrintable(error.message());

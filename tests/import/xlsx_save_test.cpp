@@ -1,13 +1,13 @@
 // Saving the schedule into a loaded Excel 2007 workbook: it stays one, what the user did not
 // change comes back as it was, and rows move with their employees.
-#include "qstring_printer.h"
-#include "cell_text.h"
-#include "load_xls.h"
-#include "record_fields.h"
-#include "sep_rec.h"
-#include "workbook_save.h"
-#include "xlsx_package.h"
-#include "xlsx_reader.h"
+#include "support/qstring_printer.h"
+#include "import/cell_text.h"
+#include "import/load_xls.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
+#include "import/workbook_save.h"
+#include "sheets/internal/xlsx_package.h"
+#include "sheets/xlsx_reader.h"
 
 #include <QFile>
 
@@ -26,7 +26,7 @@ QByteArray readAll(const QString &path)
 std::unique_ptr<XlsxReader> read(const QByteArray &bytes)
 {
     auto reader = std::make_unique<XlsxReader>();
-    reader->LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    reader->loadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     return reader;
 }
 
@@ -37,16 +37,16 @@ struct Loaded {
 
 Loaded load(const QByteArray &bytes)
 {
-    Loaded loaded{LoadSheets(read(bytes)->Sheets), {}};
+    Loaded loaded{loadSheets(read(bytes)->sheets), {}};
     loaded.source = {bytes, loaded.result.records};
     return loaded;
 }
 
 QString setField(const QString &line, int field, const QString &value)
 {
-    TSepRec rec;
-    SplitRec(line, RecordSeparator, rec);
-    rec.Items[field] = value;
+    RecordFields rec;
+    splitRecord(line, RecordSeparator, rec);
+    rec.items[field] = value;
     QStringList fields;
     for (int f = 1; f <= Field::LastField; ++f)
         fields.append(rec.field(f));
@@ -55,7 +55,7 @@ QString setField(const QString &line, int field, const QString &value)
 
 QString text(const XlsxReader &reader, int sheet, int row, int column)
 {
-    return CellText(reader.Sheets.Sheet(sheet).Cells.GetCell(column, row));
+    return cellValueText(reader.sheets.sheet(sheet).cells.getCell(column, row));
 }
 
 TEST(SaveIntoXlsx, AnUnchangedWorkbookIsTheSameFile)
@@ -82,8 +82,8 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
 
     const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013);
     const auto before = read(loaded.source.bytes), after = read(saved.bytes);
-    const TSpreadSheetCells &cells = after->Sheets.Sheet(0).Cells;
-    ASSERT_EQ(cells.RowCount, before->Sheets.Sheet(0).Cells.RowCount);
+    const SheetCells &cells = after->sheets.sheet(0).cells;
+    ASSERT_EQ(cells.rowCount, before->sheets.sheet(0).cells.rowCount);
     for (int column = 1; column < 12; ++column) {
         SCOPED_TRACE(column);
         if (column == 4 || column == 5 || column == 9)
@@ -91,16 +91,16 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
         // Everything of a row travels with it, its look included.
         EXPECT_EQ(text(*after, 0, 4, column), text(*before, 0, 5, column));
         EXPECT_EQ(text(*after, 0, 5, column), text(*before, 0, 4, column));
-        const TSheetCell *moved = cells.FindCell(column, 4), *was = before->Sheets.Sheet(0).Cells.FindCell(column, 5);
+        const SheetCell *moved = cells.findCell(column, 4), *was = before->sheets.sheet(0).cells.findCell(column, 5);
         ASSERT_EQ(moved == nullptr, was == nullptr);
         if (moved != nullptr) {
-            EXPECT_EQ(moved->FormatIndex, was->FormatIndex);
+            EXPECT_EQ(moved->formatIndex, was->formatIndex);
         }
     }
     EXPECT_EQ(text(*after, 0, 4, 0), QStringLiteral("1"));
     EXPECT_EQ(text(*after, 0, 5, 0), QStringLiteral("2"));
     EXPECT_TRUE(text(*after, 0, 5, 5).startsWith(QStringLiteral("01.03.2013-28.03.2013 ")));
-    for (int row = 6; row < cells.RowCount; ++row)
+    for (int row = 6; row < cells.rowCount; ++row)
         for (int column = 0; column < 10; ++column)
             EXPECT_EQ(text(*after, 0, row, column), text(*before, 0, row, column));
 
@@ -114,7 +114,7 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
             EXPECT_EQ(was.readAll(part), now.readAll(part)) << part;
         }
     }
-    EXPECT_EQ(load(saved.bytes).result.records, LoadSheets(read(saved.bytes)->Sheets).records);
+    EXPECT_EQ(load(saved.bytes).result.records, loadSheets(read(saved.bytes)->sheets).records);
     EXPECT_EQ(load(saved.bytes).result.records.size(), records.size());
 }
 

@@ -1,11 +1,11 @@
-#include "core_error.h"
-#include "text_conversions.h"
+#include "records/core_error.h"
+#include "records/text_conversions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(StrToInt, AcceptsWhatTheProgramAlwaysRead)
+TEST(parseInteger, AcceptsWhatTheProgramAlwaysRead)
 {
     const struct {
         const char *text;
@@ -17,20 +17,20 @@ TEST(StrToInt, AcceptsWhatTheProgramAlwaysRead)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value);
+        EXPECT_EQ(parseInteger(QString::fromUtf8(c.text)), c.value);
     }
 }
 
-TEST(StrToInt, RejectsWithTheSystemsMessage)
+TEST(parseInteger, RejectsWithTheSystemsMessage)
 {
     for (const char *text : {"", " ", "14 ", "1 4", "abc", "1.5", "+", "-", "2147483648", "$", "0x", "１"}) {
         SCOPED_TRACE(text);
         const QString input = QString::fromUtf8(text);
         int value = 99;
-        EXPECT_FALSE(TryStrToInt(input, value));
+        EXPECT_FALSE(tryParseInteger(input, value));
         EXPECT_EQ(value, 99);
         try {
-            StrToInt(input);
+            parseInteger(input);
             ADD_FAILURE() << "no error";
         } catch (const CoreError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(input));
@@ -38,7 +38,7 @@ TEST(StrToInt, RejectsWithTheSystemsMessage)
     }
 }
 
-TEST(StrToDate, ReadsDayMonthYear)
+TEST(parseDate, ReadsDayMonthYear)
 {
     const struct {
         const char *text;
@@ -49,18 +49,18 @@ TEST(StrToDate, ReadsDayMonthYear)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(StrToDate(QString::fromUtf8(c.text)), c.date);
+        EXPECT_EQ(parseDate(QString::fromUtf8(c.text)), c.date);
     }
 }
 
-TEST(StrToDate, RejectsWithTheSystemsMessage)
+TEST(parseDate, RejectsWithTheSystemsMessage)
 {
     for (const char *text : {"", "32.01.2013", "29.02.2013", "01.13.2013", "01.05", "01.05.2013.1", "01-05-2013",
                              "aa.bb.cccc", "01.05.2013-3", "..", "00.01.2013"}) {
         SCOPED_TRACE(text);
         const QString input = QString::fromUtf8(text);
         try {
-            StrToDate(input);
+            parseDate(input);
             ADD_FAILURE() << "no error";
         } catch (const CoreError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid date").arg(input));
@@ -69,25 +69,25 @@ TEST(StrToDate, RejectsWithTheSystemsMessage)
     }
 }
 
-TEST(DateToStr, WritesTwoDigitDayAndMonth)
+TEST(formatDate, WritesTwoDigitDayAndMonth)
 {
-    EXPECT_EQ(DateToStr(QDate(2013, 5, 1)), QStringLiteral("01.05.2013"));
-    EXPECT_EQ(DateToStr(QDate(2014, 12, 31)), QStringLiteral("31.12.2014"));
-    EXPECT_EQ(StrToDate(DateToStr(QDate(2027, 2, 28))), QDate(2027, 2, 28));
+    EXPECT_EQ(formatDate(QDate(2013, 5, 1)), QStringLiteral("01.05.2013"));
+    EXPECT_EQ(formatDate(QDate(2014, 12, 31)), QStringLiteral("31.12.2014"));
+    EXPECT_EQ(parseDate(formatDate(QDate(2027, 2, 28))), QDate(2027, 2, 28));
 }
 
-TEST(TrimBlanks, RemovesControlCharactersAndSpacesAtBothEnds)
+TEST(trimBlanks, RemovesControlCharactersAndSpacesAtBothEnds)
 {
-    EXPECT_EQ(TrimBlanks(QStringLiteral(" \t14\r\n ")), QStringLiteral("14"));
-    EXPECT_EQ(TrimBlanks(QStringLiteral("  ")), QString());
-    EXPECT_EQ(TrimBlanks(QStringLiteral("a b")), QStringLiteral("a b"));
-    EXPECT_EQ(TrimBlanks(QString()), QString());
+    EXPECT_EQ(trimBlanks(QStringLiteral(" \t14\r\n ")), QStringLiteral("14"));
+    EXPECT_EQ(trimBlanks(QStringLiteral("  ")), QString());
+    EXPECT_EQ(trimBlanks(QStringLiteral("a b")), QStringLiteral("a b"));
+    EXPECT_EQ(trimBlanks(QString()), QString());
 }
 
-TEST(IsBlank, AgreesWithAnEmptyTrim)
+TEST(isBlank, AgreesWithAnEmptyTrim)
 {
     for (const QString &text : {QString(), QStringLiteral(" \t\r\n"), QStringLiteral(" 14 "), QStringLiteral("\u00a0")})
-        EXPECT_EQ(IsBlank(text), TrimBlanks(text).isEmpty()) << text.toStdString();
+        EXPECT_EQ(isBlank(text), trimBlanks(text).isEmpty()) << text.toStdString();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // here produces: CONTINUE splits, FILEPASS, BIFF5 code pages, broken streams.
 #pragma once
 
-#include "byte_source.h"
+#include "sheets/byte_source.h"
 #include "cfb_builder.h"
 
 #include <cstdint>
@@ -46,7 +46,7 @@ inline Bytes operator+(Bytes a, const Bytes &b)
 
 namespace biff {
 
-constexpr std::uint16_t kGlobals = 0x0005, kWorksheet = 0x0010, kChart = 0x0020, kMacro = 0x0040;
+constexpr std::uint16_t Globals = 0x0005, Worksheet = 0x0010, Chart = 0x0020, Macro = 0x0040;
 
 inline Bytes bof8(std::uint16_t type) { return record(0x0809, BiffData().u16(0x0600).u16(type).u32(0).u32(0).u32(0).b); }
 inline Bytes bof5(std::uint16_t type) { return record(0x0809, BiffData().u16(0x0500).u16(type).u32(0).b); }
@@ -148,7 +148,7 @@ inline Bytes defaultXFs(int count = 16)
 struct Sheet {
     std::u16string name;
     Bytes body;                    // records between the sheet's BOF and EOF
-    std::uint16_t type = kWorksheet;
+    std::uint16_t type = Worksheet;
     bool withEof = true;
 };
 
@@ -158,7 +158,7 @@ inline Bytes workbook(const Bytes &globals, const std::vector<Sheet> &sheets, bo
 {
     auto boundSheet = [&](std::uint32_t offset, const Sheet &s) {
         BiffData d;
-        d.u32(offset).u8(0).u8(s.type == kChart ? 2 : s.type == kMacro ? 1 : 0).u8(std::uint8_t(s.name.size()));
+        d.u32(offset).u8(0).u8(s.type == Chart ? 2 : s.type == Macro ? 1 : 0).u8(std::uint8_t(s.name.size()));
         if (biff5)
             for (char16_t c : s.name)
                 d.u8(std::uint8_t(c));
@@ -166,7 +166,7 @@ inline Bytes workbook(const Bytes &globals, const std::vector<Sheet> &sheets, bo
             wide8(d, s.name);
         return record(0x0085, d.b);
     };
-    Bytes head = (biff5 ? bof5(kGlobals) : bof8(kGlobals)) + globals;
+    Bytes head = (biff5 ? bof5(Globals) : bof8(Globals)) + globals;
     std::size_t boundSize = 0;
     for (const auto &s : sheets)
         boundSize += boundSheet(0, s).size();

@@ -1,7 +1,7 @@
 // What each cell record delivers: numbers by their format, RK words, labels in
 // every text form, booleans and errors, formula results with their STRING, blanks,
 // column widths, and the records of the earliest versions.
-#include "biff_text.h"
+#include "sheets/internal/biff_text.h"
 #include "reader_test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +15,21 @@ Bytes formatXFs()
            biff::format8(164, u"DD.MM.YYYY");
 }
 
-const TSheetCell &cellOf(const TMSExcel &reader, int col, int row)
+const SheetCell &cellOf(const ExcelReader &reader, int col, int row)
 {
-    const TSheetCell *cell = reader.Sheets.Sheet(0).Cells.FindCell(col, row);
+    const SheetCell *cell = reader.sheets.sheet(0).cells.findCell(col, row);
     if (!cell)
         throw std::runtime_error("no cell");
     return *cell;
 }
 
-TEST(BiffRecords, DecodeRK)
+TEST(BiffRecords, decodeRk)
 {
-    EXPECT_EQ(DecodeRK(0x3FF00000), 1.0);
-    EXPECT_EQ(DecodeRK(0x3FF00001), 0.01);
-    EXPECT_EQ(DecodeRK(0x00000192), 100.0);
-    EXPECT_EQ(DecodeRK(0x00000193), 1.0);
-    EXPECT_EQ(DecodeRK(0xFFFFFFFE), -1.0);
+    EXPECT_EQ(decodeRk(0x3FF00000), 1.0);
+    EXPECT_EQ(decodeRk(0x3FF00001), 0.01);
+    EXPECT_EQ(decodeRk(0x00000192), 100.0);
+    EXPECT_EQ(decodeRk(0x00000193), 1.0);
+    EXPECT_EQ(decodeRk(0xFFFFFFFE), -1.0);
 }
 
 TEST(BiffRecords, NumbersByTheirFormat)
@@ -39,25 +39,25 @@ TEST(BiffRecords, NumbersByTheirFormat)
                                           biff::formulaNumber(0, 4, 17, 0.5) + biff::rk(0, 5, 15, 0x3FF00001) +
                                           biff::formulaNumber(0, 6, 16, 3),
                                       formatXFs()));
-    EXPECT_EQ(cellOf(*reader, 0, 0).Value, TCellValue::Date(41275));
-    EXPECT_EQ(cellOf(*reader, 0, 0).CellType, ictDateTime);
-    EXPECT_EQ(cellOf(*reader, 1, 0).Value, TCellValue::Number(50));
-    EXPECT_EQ(cellOf(*reader, 1, 0).CellType, ictDecimal);
-    EXPECT_EQ(cellOf(*reader, 2, 0).Value, TCellValue::Date(0.25));
-    EXPECT_EQ(cellOf(*reader, 2, 0).Alignment, taRightJustify);
-    EXPECT_EQ(cellOf(*reader, 3, 0).Value, TCellValue::Date(2));
-    EXPECT_EQ(cellOf(*reader, 3, 0).Alignment, taCenter);
-    EXPECT_EQ(cellOf(*reader, 4, 0).Value, TCellValue::Number(0.5));  // formula results stay as they are
-    EXPECT_EQ(cellOf(*reader, 5, 0).Value, TCellValue::Number(0.01));
-    EXPECT_EQ(cellOf(*reader, 6, 0).Value, TCellValue::Date(3));
-    EXPECT_EQ(cellOf(*reader, 0, 0).FormatIndex, 16);
+    EXPECT_EQ(cellOf(*reader, 0, 0).value, CellValue::fromDate(41275));
+    EXPECT_EQ(cellOf(*reader, 0, 0).type, CellType::DateTime);
+    EXPECT_EQ(cellOf(*reader, 1, 0).value, CellValue::fromNumber(50));
+    EXPECT_EQ(cellOf(*reader, 1, 0).type, CellType::Decimal);
+    EXPECT_EQ(cellOf(*reader, 2, 0).value, CellValue::fromDate(0.25));
+    EXPECT_EQ(cellOf(*reader, 2, 0).alignment, CellAlignment::Right);
+    EXPECT_EQ(cellOf(*reader, 3, 0).value, CellValue::fromDate(2));
+    EXPECT_EQ(cellOf(*reader, 3, 0).alignment, CellAlignment::Center);
+    EXPECT_EQ(cellOf(*reader, 4, 0).value, CellValue::fromNumber(0.5));  // formula results stay as they are
+    EXPECT_EQ(cellOf(*reader, 5, 0).value, CellValue::fromNumber(0.01));
+    EXPECT_EQ(cellOf(*reader, 6, 0).value, CellValue::fromDate(3));
+    EXPECT_EQ(cellOf(*reader, 0, 0).formatIndex, 16);
 }
 
 TEST(BiffRecords, DateModeShiftsDates)
 {
     auto reader = readBytes(oneSheet8(biff::number(0, 0, 16, 41275), biff::dateMode(1) + formatXFs()));
-    EXPECT_EQ(cellOf(*reader, 0, 0).Value, TCellValue::Date(42737));  // 2017-01-02
-    EXPECT_EQ(reader->DateBase, 1462);
+    EXPECT_EQ(cellOf(*reader, 0, 0).value, CellValue::fromDate(42737));  // 2017-01-02
+    EXPECT_EQ(reader->dateBase, 1462);
 }
 
 TEST(BiffRecords, MulRKDeliversEachColumnWithItsXF)
@@ -77,17 +77,17 @@ TEST(BiffRecords, LabelsAndSharedStrings)
                                           biff::labelSst(0, 4, 15, 3) + biff::label8(1, 0, u"Ёлка") +
                                           biff::label8(1, 1, u"caf\u00e9"),
                                       globals));
-    const auto &cells = reader->Sheets.Sheet(0).Cells;
-    EXPECT_EQ(cells.GetCell(0, 0), TCellValue::Wide(u"one"));
-    EXPECT_EQ(cells.GetCell(1, 0), TCellValue::Wide(u"line\r\nbreak"));
-    EXPECT_EQ(cells.GetCell(2, 0), TCellValue::Wide(u"Привет"));
-    EXPECT_EQ(cells.GetCell(3, 0), TCellValue::Wide(u""));  // beyond the table: empty, but stored
-    EXPECT_EQ(cells.GetCell(4, 0), TCellValue::Wide(u"CR\r\nLF"));  // an existing CR LF stays as it is
-    EXPECT_EQ(cells.GetCell(0, 1), TCellValue::Wide(u"Ёлка"));
-    EXPECT_EQ(cells.GetCell(1, 1), TCellValue::Wide(u"caf\u00e9"));
-    EXPECT_EQ(cells.ColCount, 5);
+    const auto &cells = reader->sheets.sheet(0).cells;
+    EXPECT_EQ(cells.getCell(0, 0), CellValue::fromWide(u"one"));
+    EXPECT_EQ(cells.getCell(1, 0), CellValue::fromWide(u"line\r\nbreak"));
+    EXPECT_EQ(cells.getCell(2, 0), CellValue::fromWide(u"Привет"));
+    EXPECT_EQ(cells.getCell(3, 0), CellValue::fromWide(u""));  // beyond the table: empty, but stored
+    EXPECT_EQ(cells.getCell(4, 0), CellValue::fromWide(u"CR\r\nLF"));  // an existing CR LF stays as it is
+    EXPECT_EQ(cells.getCell(0, 1), CellValue::fromWide(u"Ёлка"));
+    EXPECT_EQ(cells.getCell(1, 1), CellValue::fromWide(u"caf\u00e9"));
+    EXPECT_EQ(cells.colCount, 5);
     // Cells of one shared string share its text.
-    EXPECT_EQ(reader->SharedStrings.GetShared(0).get(), cells.GetCell(0, 0).sharedWideString().get());
+    EXPECT_EQ(reader->sharedStrings.getShared(0).get(), cells.getCell(0, 0).sharedWideString().get());
 }
 
 TEST(BiffRecords, BooleansAndErrors)
@@ -101,7 +101,7 @@ TEST(BiffRecords, BooleansAndErrors)
                              "cell\t0\t2\tictUnknown\t#DIV/0!\ncell\t0\t3\tictUnknown\tUnknown error code 5\n"
                              "cell\t1\t0\tictBoolean\tfalse\ncell\t1\t1\tictBoolean\ttrue\n"
                              "cell\t1\t2\tictUnknown\t#N/A\n");
-    EXPECT_TRUE(cellOf(*reader, 2, 0).Value.isAnsiString());
+    EXPECT_TRUE(cellOf(*reader, 2, 0).value.isAnsiString());
 }
 
 TEST(BiffRecords, ErrorTexts)
@@ -110,19 +110,19 @@ TEST(BiffRecords, ErrorTexts)
                                                   {0x17, "#REF!"},  {0x1D, "#NAME?"},  {0x24, "#NUM!"},
                                                   {0x2A, "#N/A"},   {0xFF, "Unknown error code 255"}};
     for (auto [code, text] : table)
-        EXPECT_EQ(ErrorText(std::uint8_t(code)), text);
+        EXPECT_EQ(biffErrorText(std::uint8_t(code)), text);
 }
 
 TEST(BiffRecords, FormulaTextResultsFromTheirStringRecord)
 {
     const Bytes shrfmla = record(0x04BC, Bytes(10, 0));
     const Bytes array = record(0x0221, Bytes(14, 0));
-    TMSExcel reader;
+    ExcelReader reader;
     std::vector<std::uint16_t> shown;
-    reader.OnRecord = [&](TCustomSpreadSheetFile &, const TBIFFRecordHeader &h, std::span<const std::uint8_t>) {
-        shown.push_back(h.RecordNumber);
+    reader.onRecord = [&](AbstractSheetReader &, const BiffRecordHeader &h, std::span<const std::uint8_t>) {
+        shown.push_back(h.recordNumber);
     };
-    reader.LoadFromMemory(oneSheet8(
+    reader.loadFromMemory(oneSheet8(
         biff::formulaSpecial(0, 0, 0, 0) + biff::string8(u"direct") +            // STRING right after
         biff::formulaSpecial(1, 0, 0, 0) + shrfmla + biff::string8(u"shared") +  // after SHRFMLA
         biff::formulaSpecial(2, 0, 0, 0) + array + biff::string8(u"Массив") +    // after ARRAY
@@ -141,7 +141,7 @@ TEST(BiffRecords, FormulaTextAtTheEndOfTheStream)
     Bytes stream = biff::workbook(biff::defaultXFs(), {{u"S", biff::formulaSpecial(0, 0, 0, 0)}});
     stream.resize(stream.size() - 4);
     auto reader = readBytes(biff::compound(stream));
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.RowCount, 0);
+    EXPECT_EQ(reader->sheets.sheet(0).cells.rowCount, 0);
 }
 
 TEST(BiffRecords, BlanksOnlyWithLoadNulls)
@@ -149,35 +149,35 @@ TEST(BiffRecords, BlanksOnlyWithLoadNulls)
     BiffData d;
     d.u16(6).u16(1).u16(15).u16(15).u16(15).u16(3);
     const Bytes blanks = record(0x00BE, d.b) + record(0x0201, BiffData().u16(8).u16(8).u16(15).b);
-    TMSExcel reader;
+    ExcelReader reader;
     std::vector<std::pair<int, int>> nulls;
-    reader.OnCellValue = [&](TCustomSpreadSheetFile &, std::int32_t, std::int32_t row, std::int32_t col,
-                             std::int32_t, const TCellValue &value, TAlignment, TSheetCellType type) {
-        if (value.isNull() && type == ictEmpty)
+    reader.onCellValue = [&](AbstractSheetReader &, std::int32_t, std::int32_t row, std::int32_t col,
+                             std::int32_t, const CellValue &value, CellAlignment, CellType type) {
+        if (value.isNull() && type == CellType::Empty)
             nulls.emplace_back(row, col);
     };
-    reader.LoadFromMemory(oneSheet8(blanks));
+    reader.loadFromMemory(oneSheet8(blanks));
     EXPECT_TRUE(nulls.empty());
-    reader.LoadNULLs = true;
-    reader.LoadFromMemory(oneSheet8(blanks));
+    reader.loadNulls = true;
+    reader.loadFromMemory(oneSheet8(blanks));
     EXPECT_EQ(nulls, (std::vector<std::pair<int, int>>{{6, 1}, {6, 2}, {6, 3}}));  // BLANK never
-    EXPECT_EQ(reader.MaxRow, 6);
-    EXPECT_EQ(reader.MaxCol, 3);
+    EXPECT_EQ(reader.maxRow, 6);
+    EXPECT_EQ(reader.maxCol, 3);
 }
 
 TEST(BiffRecords, ColumnWidthsAndRowHeights)
 {
-    TMSExcel reader;
+    ExcelReader reader;
     std::vector<std::pair<int, int>> heights;
-    reader.OnRowHeight = [&](TCustomSpreadSheetFile &, std::int32_t, std::int32_t row, std::int32_t height) {
+    reader.onRowHeight = [&](AbstractSheetReader &, std::int32_t, std::int32_t row, std::int32_t height) {
         heights.emplace_back(row, height);
     };
     const Bytes colInfo = record(0x007D, BiffData().u16(3).u16(5).u16(2560).u16(15).u16(0).u16(0).b);
     const Bytes backwards = record(0x007D, BiffData().u16(9).u16(8).u16(100).u16(15).u16(0).u16(0).b);
     const Bytes wide = record(0x007D, BiffData().u16(250).u16(0xFFFF).u16(7).u16(15).u16(0).u16(0).b);
     const Bytes row = record(0x0208, BiffData().u16(4).u16(0).u16(1).u16(300).u16(0).u16(0).u32(0).b);
-    reader.LoadFromMemory(oneSheet8(colInfo + backwards + wide + row));
-    const auto &widths = reader.Sheets.Sheet(0).ColumnWidths;
+    reader.loadFromMemory(oneSheet8(colInfo + backwards + wide + row));
+    const auto &widths = reader.sheets.sheet(0).columnWidths;
     ASSERT_EQ(widths.size(), 256u);  // a COLINFO past the last column stops there
     EXPECT_EQ(widths[3], 2560);
     EXPECT_EQ(widths[5], 2560);
@@ -190,11 +190,11 @@ TEST(BiffRecords, BoundSheetNamesKeepEveryCharacter)
 {
     const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"Отдел 1", {}}, {u"Ω and ∑", {}}, {u"Tälviså", {}}});
     auto reader = readBytes(biff::compound(stream));
-    ASSERT_EQ(reader->Sheets.Count(), 3);
-    EXPECT_EQ(reader->Sheets.Sheet(0).Caption, u"Отдел 1");
-    EXPECT_EQ(reader->Sheets.Sheet(1).Caption, u"Ω and ∑");
-    EXPECT_EQ(reader->Sheets.Sheet(2).Caption, u"Tälviså");
-    EXPECT_EQ(reader->SheetNames.Count(), 3);
+    ASSERT_EQ(reader->sheets.count(), 3);
+    EXPECT_EQ(reader->sheets.sheet(0).caption, u"Отдел 1");
+    EXPECT_EQ(reader->sheets.sheet(1).caption, u"Ω and ∑");
+    EXPECT_EQ(reader->sheets.sheet(2).caption, u"Tälviså");
+    EXPECT_EQ(reader->sheetNames.count(), 3);
 }
 
 // BIFF5: 8-bit texts in the workbook's code page.
@@ -218,8 +218,8 @@ TEST(BiffRecords, Biff5TextsFollowTheCodePage)
         std::u16string name(sheetName.begin(), sheetName.end());
         const Bytes stream = biff::workbook(c.globals + biff::defaultXFs(), {{name, biff::label5(0, 0, c.text)}}, true);
         auto reader = readBytes(biff::compound(stream, u"Book"));
-        EXPECT_EQ(reader->Sheets.Sheet(0).Caption, u"Лист") << c.name;
-        EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Wide(u"Привет")) << c.name;
+        EXPECT_EQ(reader->sheets.sheet(0).caption, u"Лист") << c.name;
+        EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromWide(u"Привет")) << c.name;
     }
 }
 
@@ -231,8 +231,8 @@ TEST(BiffRecords, Biff5FormatsAndFormulaStrings)
                                         {{u"S", biff::number(0, 0, 16, 5) + biff::formulaSpecial(1, 0, 0, 0) + string5}},
                                         true);
     auto reader = readBytes(biff::compound(stream, u"Book"));
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Date(5));
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 1), TCellValue::Wide(u"Да!"));
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromDate(5));
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 1), CellValue::fromWide(u"Да!"));
 }
 
 TEST(BiffRecords, RichTextLabelsKeepTheirText)
@@ -241,7 +241,7 @@ TEST(BiffRecords, RichTextLabelsKeepTheirText)
     const Bytes rich5 = record(0x00D6, BiffData().u16(0).u16(0).u16(15).u16(3).u8(0xC4).u8(0xE0).u8(0xE9)
                                           .u8(1).u8(0).u8(1).b);
     auto reader = readBytes(biff::compound(biff::workbook(biff::defaultXFs(), {{u"S", rich5}}, true), u"Book"));
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Wide(u"Дай"));
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromWide(u"Дай"));
 }
 
 // BIFF2: cells with attribute bytes, INTEGER, 8-bit labels, COLWIDTH, formulas.
@@ -266,10 +266,10 @@ TEST(BiffRecords, Biff2Records)
                              "cell\t0\t0\tictInteger\t1234\ncell\t0\t1\tictDecimal\t2.5\n"
                              "cell\t1\t0\tictString\tДень\ncell\t1\t1\tictBoolean\ttrue\n"
                              "cell\t2\t0\tictString\tok\ncell\t2\t1\tictDecimal\t7\n");
-    EXPECT_EQ(cellOf(*reader, 0, 0).Alignment, taRightJustify);
-    EXPECT_EQ(cellOf(*reader, 1, 0).Alignment, taCenter);
-    EXPECT_EQ(reader->Sheets.Sheet(0).ColumnWidths.size(), 3u);
-    EXPECT_EQ(reader->Sheets.Sheet(0).ColumnWidths[1], 10);
+    EXPECT_EQ(cellOf(*reader, 0, 0).alignment, CellAlignment::Right);
+    EXPECT_EQ(cellOf(*reader, 1, 0).alignment, CellAlignment::Center);
+    EXPECT_EQ(reader->sheets.sheet(0).columnWidths.size(), 3u);
+    EXPECT_EQ(reader->sheets.sheet(0).columnWidths[1], 10);
 }
 
 TEST(BiffRecords, Biff3FormatsAreNumberedByOrder)
@@ -280,8 +280,8 @@ TEST(BiffRecords, Biff3FormatsAreNumberedByOrder)
                          record(0x0243, BiffData().u8(0).u8(1).u16(0).u16(0).u16(0).b) +
                          biff::number(0, 0, 0, 100) + biff::eof();
     auto reader = readBytes(stream);
-    EXPECT_EQ(reader->Version, evExcel3);
-    EXPECT_EQ(cellOf(*reader, 0, 0).Value, TCellValue::Date(100));
+    EXPECT_EQ(reader->version, ExcelVersion::Excel3);
+    EXPECT_EQ(cellOf(*reader, 0, 0).value, CellValue::fromDate(100));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The text form of `otpusk cells`: escapes, shortest doubles, dates as day numbers,
 // booleans, and the order of sheets and cells.
-#include "cell_dump.h"
-#include "code_pages.h"
+#include "sheets/cell_dump.h"
+#include "sheets/code_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -16,30 +16,30 @@ namespace {
 
 TEST(CellDump, EscapesAndNumbers)
 {
-    EXPECT_EQ(EscapeCellText(u"a\\b\tc\nd\re"), "a\\\\b\\tc\\nd\\re");
-    EXPECT_EQ(EscapeCellText(u"Отпуск"), "Отпуск");
-    EXPECT_EQ(EscapeCellText(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // a lone surrogate
-    EXPECT_EQ(FormatDouble(0.1), "0.1");
-    EXPECT_EQ(FormatDouble(1e21), "1e+21");
-    EXPECT_EQ(FormatDouble(-41275.5), "-41275.5");
-    EXPECT_EQ(FormatDouble(1.0 / 3), "0.3333333333333333");
-    EXPECT_EQ(FormatCellValue(TCellValue::Date(41275.25)), "41275.25");
-    EXPECT_EQ(FormatCellValue(TCellValue::Boolean(false)), "false");
-    EXPECT_EQ(FormatCellValue(TCellValue::Integer(-7)), "-7");
-    EXPECT_EQ(FormatCellValue(TCellValue::Ansi("#N/A")), "#N/A");
+    EXPECT_EQ(escapeCellText(u"a\\b\tc\nd\re"), "a\\\\b\\tc\\nd\\re");
+    EXPECT_EQ(escapeCellText(u"Отпуск"), "Отпуск");
+    EXPECT_EQ(escapeCellText(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // a lone surrogate
+    EXPECT_EQ(formatDouble(0.1), "0.1");
+    EXPECT_EQ(formatDouble(1e21), "1e+21");
+    EXPECT_EQ(formatDouble(-41275.5), "-41275.5");
+    EXPECT_EQ(formatDouble(1.0 / 3), "0.3333333333333333");
+    EXPECT_EQ(formatCellValue(CellValue::fromDate(41275.25)), "41275.25");
+    EXPECT_EQ(formatCellValue(CellValue::fromBoolean(false)), "false");
+    EXPECT_EQ(formatCellValue(CellValue::fromInteger(-7)), "-7");
+    EXPECT_EQ(formatCellValue(CellValue::fromAnsi("#N/A")), "#N/A");
 }
 
 TEST(CellDump, SheetsThenCellsInRowAndColumnOrder)
 {
-    TSpreadSheets sheets;
-    TSpreadSheet &first = sheets.GetSheet(0);
-    first.Caption = u"Tab\there";
-    first.Cells.SetCell(2, 1, TCellValue::Number(2), taLeftJustify, 0, ictDecimal);
-    first.Cells.SetCell(0, 1, TCellValue::Wide(u"x"), taLeftJustify, 0, ictString);
-    first.Cells.SetCell(1, 0, TCellValue::Date(1), taLeftJustify, 0, ictDateTime);
-    sheets.AddSheet();
+    CellStore sheets;
+    Sheet &first = sheets.getSheet(0);
+    first.caption = u"Tab\there";
+    first.cells.setCell(2, 1, CellValue::fromNumber(2), CellAlignment::Left, 0, CellType::Decimal);
+    first.cells.setCell(0, 1, CellValue::fromWide(u"x"), CellAlignment::Left, 0, CellType::String);
+    first.cells.setCell(1, 0, CellValue::fromDate(1), CellAlignment::Left, 0, CellType::DateTime);
+    sheets.addSheet();
     std::ostringstream out;
-    DumpCells(sheets, out);
+    dumpCells(sheets, out);
     EXPECT_EQ(out.str(), "sheet\t0\tTab\\there\t2\t3\n"
                          "cell\t0\t1\tictDateTime\t1\n"
                          "cell\t1\t0\tictString\tx\n"
@@ -50,7 +50,7 @@ TEST(CellDump, SheetsThenCellsInRowAndColumnOrder)
 TEST(CellDump, Utf8RoundTrip)
 {
     const std::u16string text = u"Ёж \U0001F600 end";
-    EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
+    EXPECT_EQ(utf8ToUtf16(utf16ToUtf8(text)), text);
 }
 
 // The subcommand itself, when the program has been built.

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr std::uint32_t kEnd = 0xFFFFFFFE;
-constexpr std::uint32_t kFree = 0xFFFFFFFF;
-constexpr std::uint32_t kFat = 0xFFFFFFFD;
-constexpr std::uint32_t kDifat = 0xFFFFFFFC;
-constexpr std::uint32_t kCutoff = 4096;
-constexpr std::uint32_t kMini = 64;
+constexpr std::uint32_t End = 0xFFFFFFFE;
+constexpr std::uint32_t Free = 0xFFFFFFFF;
+constexpr std::uint32_t Fat = 0xFFFFFFFD;
+constexpr std::uint32_t Difat = 0xFFFFFFFC;
+constexpr std::uint32_t Cutoff = 4096;
+constexpr std::uint32_t Mini = 64;
 
 std::uint32_t unitsFor(std::uint64_t bytes, std::uint32_t unit)
 {
@@ -30,7 +30,7 @@ std::vector<std::uint32_t> allocate(std::uint32_t &next, std::uint32_t count, bo
 void link(std::vector<std::uint32_t> &table, const std::vector<std::uint32_t> &chain)
 {
     for (std::size_t i = 0; i < chain.size(); ++i)
-        table.at(chain[i]) = i + 1 < chain.size() ? chain[i + 1] : kEnd;
+        table.at(chain[i]) = i + 1 < chain.size() ? chain[i + 1] : End;
 }
 
 std::uint32_t difatSectorsFor(std::uint32_t fatSectors, std::uint32_t perSector)
@@ -54,8 +54,8 @@ bool nameLess(const std::u16string &a, const std::u16string &b)
 struct Entry {
     std::u16string name;
     std::uint8_t type = 0;
-    std::uint32_t left = kFree, right = kFree, child = kFree;
-    std::uint32_t start = kEnd;
+    std::uint32_t left = Free, right = Free, child = Free;
+    std::uint32_t start = End;
     std::uint64_t size = 0;
 };
 
@@ -63,7 +63,7 @@ std::uint32_t balanced(std::vector<Entry> &entries, const std::vector<std::uint3
                        std::size_t lo, std::size_t hi)
 {
     if (lo >= hi)
-        return kFree;
+        return Free;
     const std::size_t mid = lo + (hi - lo) / 2;
     Entry &e = entries[ids[mid]];
     e.left = balanced(entries, ids, lo, mid);
@@ -153,9 +153,9 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
     img.streamInMini.resize(streams.size());
     for (std::size_t i = 0; i < streams.size(); ++i) {
         const auto size = streams[i].second.size();
-        if (size < kCutoff) {
+        if (size < Cutoff) {
             img.streamInMini[i] = true;
-            img.streamChains[i] = allocate(nextMini, unitsFor(size, kMini), opts.reverseChains);
+            img.streamChains[i] = allocate(nextMini, unitsFor(size, Mini), opts.reverseChains);
         }
     }
 
@@ -163,7 +163,7 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
     // (as Excel writes it) or last.
     const std::uint32_t dirCount = unitsFor(entries.size() * 128, ss);
     const std::uint32_t miniFatCount = unitsFor(std::uint64_t(nextMini) * 4, ss);
-    const std::uint32_t containerCount = unitsFor(std::uint64_t(nextMini) * kMini, ss);
+    const std::uint32_t containerCount = unitsFor(std::uint64_t(nextMini) * Mini, ss);
     std::uint32_t dataCount = dirCount + miniFatCount + containerCount;
     for (std::size_t i = 0; i < streams.size(); ++i)
         if (!img.streamInMini[i])
@@ -194,7 +194,7 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
         placeFat();
     const std::uint32_t total = next;
 
-    std::vector<std::uint32_t> fat(std::size_t(fatCount) * per, kFree);
+    std::vector<std::uint32_t> fat(std::size_t(fatCount) * per, Free);
     link(fat, img.directorySectors);
     link(fat, img.miniFatSectors);
     link(fat, img.miniContainer);
@@ -202,21 +202,21 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
         if (!img.streamInMini[i])
             link(fat, img.streamChains[i]);
     for (auto s : img.fatSectors)
-        fat[s] = kFat;
+        fat[s] = Fat;
     for (auto s : img.difatSectors)
-        fat[s] = kDifat;
-    std::vector<std::uint32_t> miniFat(img.miniFatSectors.size() * per, kFree);
+        fat[s] = Difat;
+    std::vector<std::uint32_t> miniFat(img.miniFatSectors.size() * per, Free);
     for (std::size_t i = 0; i < streams.size(); ++i)
         if (img.streamInMini[i])
             link(miniFat, img.streamChains[i]);
 
     for (std::size_t i = 0; i < streams.size(); ++i) {
         Entry &e = entries[i + 1];
-        e.start = img.streamChains[i].empty() ? kEnd : img.streamChains[i].front();
+        e.start = img.streamChains[i].empty() ? End : img.streamChains[i].front();
     }
     if (!img.miniContainer.empty()) {
         entries[0].start = img.miniContainer.front();
-        entries[0].size = std::uint64_t(nextMini) * kMini;
+        entries[0].size = std::uint64_t(nextMini) * Mini;
     }
 
     std::vector<std::uint32_t> children(entries.size() - 1);
@@ -243,23 +243,23 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
     img.putU32(40, opts.version == 4 ? std::uint32_t(img.directorySectors.size()) : 0);
     img.putU32(44, fatCount);
     img.putU32(48, img.directorySectors.front());
-    img.putU32(56, kCutoff);
+    img.putU32(56, Cutoff);
     const bool noMini = img.miniFatSectors.empty();
-    img.putU32(60, noMini ? (opts.freeMiniFatStart ? kFree : kEnd) : img.miniFatSectors.front());
+    img.putU32(60, noMini ? (opts.freeMiniFatStart ? Free : End) : img.miniFatSectors.front());
     img.putU32(64, std::uint32_t(img.miniFatSectors.size()));
-    img.putU32(68, img.difatSectors.empty() ? kEnd : img.difatSectors.front());
+    img.putU32(68, img.difatSectors.empty() ? End : img.difatSectors.front());
     img.putU32(72, std::uint32_t(img.difatSectors.size()));
     for (std::uint32_t i = 0; i < 109; ++i)
-        img.putU32(76 + 4 * i, i < fatCount ? img.fatSectors[i] : kFree);
+        img.putU32(76 + 4 * i, i < fatCount ? img.fatSectors[i] : Free);
     for (std::size_t d = 0; d < img.difatSectors.size(); ++d) {
         const std::uint64_t at = img.sectorOffset(img.difatSectors[d]);
         for (std::uint32_t i = 0; i + 1 < per; ++i) {
             const std::size_t k = 109 + d * (per - 1) + i;
-            img.putU32(at + 4 * i, k < fatCount ? img.fatSectors[k] : kFree);
+            img.putU32(at + 4 * i, k < fatCount ? img.fatSectors[k] : Free);
         }
         const bool last = d + 1 == img.difatSectors.size();
         img.putU32(at + 4 * (per - 1),
-                   last ? (opts.difatEndsWithFree ? kFree : kEnd) : img.difatSectors[d + 1]);
+                   last ? (opts.difatEndsWithFree ? Free : End) : img.difatSectors[d + 1]);
     }
 
     for (std::size_t i = 0; i < fat.size(); ++i)
@@ -276,21 +276,21 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
         img.putU16(at + 64, e.name.empty() ? 0 : std::uint16_t(2 * (std::min<std::size_t>(e.name.size(), 31) + 1)));
         img.putU8(at + 66, e.type);
         img.putU8(at + 67, 1);
-        img.putU32(at + CfbImage::kLeft, e.left);
-        img.putU32(at + CfbImage::kRight, e.right);
-        img.putU32(at + CfbImage::kChild, e.child);
-        img.putU32(at + CfbImage::kStart, id < entries.size() ? e.start : 0);
-        img.putU64(at + CfbImage::kSize, e.size);
+        img.putU32(at + CfbImage::Left, e.left);
+        img.putU32(at + CfbImage::Right, e.right);
+        img.putU32(at + CfbImage::Child, e.child);
+        img.putU32(at + CfbImage::Start, id < entries.size() ? e.start : 0);
+        img.putU64(at + CfbImage::Size, e.size);
     }
 
     for (std::size_t i = 0; i < streams.size(); ++i) {
         const auto &data = streams[i].second;
-        const std::uint32_t unit = img.streamInMini[i] ? kMini : ss;
+        const std::uint32_t unit = img.streamInMini[i] ? Mini : ss;
         for (std::size_t k = 0; k < img.streamChains[i].size(); ++k) {
             const std::uint32_t s = img.streamChains[i][k];
             std::uint64_t at;
             if (img.streamInMini[i]) {
-                const std::uint64_t inMini = std::uint64_t(s) * kMini;
+                const std::uint64_t inMini = std::uint64_t(s) * Mini;
                 at = img.sectorOffset(img.miniContainer.at(inMini / ss)) + inMini % ss;
             } else {
                 at = img.sectorOffset(s);

@@ -57,8 +57,8 @@ struct CfbImage {
     std::uint32_t getU32(std::uint64_t at) const;
 
     // Directory entry fields by offset inside the 128-byte entry.
-    static constexpr std::uint64_t kLeft = 68, kRight = 72, kChild = 76, kStart = 116,
-                                   kSize = 120, kType = 66;
+    static constexpr std::uint64_t Left = 68, Right = 72, Child = 76, Start = 116,
+                                   Size = 120, Type = 66;
 };
 
 CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts = {});

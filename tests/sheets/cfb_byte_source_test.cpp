@@ -1,7 +1,7 @@
 // The bounds-checked cursor and the byte sources under everything the reader decodes.
-#include "byte_cursor.h"
-#include "byte_source.h"
-#include "sheets_error.h"
+#include "sheets/internal/byte_cursor.h"
+#include "sheets/byte_source.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Compound files as writers make them: both sector sizes, streams in FAT sectors
 // and in the mini stream, fragmented chains, a DIFAT chain, and stream access.
 #include "cfb_test_support.h"
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 
@@ -161,27 +161,27 @@ TEST(CompoundFile, SeveralDifatSectorsInAFourKilobyteFile)
     EXPECT_EQ(streamBytes(openBuilt(img.bytes), u"Workbook"), cfbPattern(20000));
 }
 
-TEST(StgIsStorageFile, NeedsTheSignatureAndAWholeHeader)
+TEST(isCompoundFile, NeedsTheSignatureAndAWholeHeader)
 {
     const auto valid = buildCompoundFile({{u"Workbook", cfbPattern(10)}});
-    EXPECT_TRUE(StgIsStorageFile(MemoryByteSource(std::span<const std::uint8_t>(valid))));
+    EXPECT_TRUE(isCompoundFile(MemoryByteSource(std::span<const std::uint8_t>(valid))));
 
     std::vector<std::uint8_t> justHeader(valid.begin(), valid.begin() + 512);
-    EXPECT_TRUE(StgIsStorageFile(MemoryByteSource(std::span<const std::uint8_t>(justHeader))));
+    EXPECT_TRUE(isCompoundFile(MemoryByteSource(std::span<const std::uint8_t>(justHeader))));
     justHeader.pop_back();
-    EXPECT_FALSE(StgIsStorageFile(MemoryByteSource(std::span<const std::uint8_t>(justHeader))));
+    EXPECT_FALSE(isCompoundFile(MemoryByteSource(std::span<const std::uint8_t>(justHeader))));
 
     for (std::size_t i = 0; i < 8; ++i) {
         auto changed = valid;
         changed[i] ^= 0x01;
-        EXPECT_FALSE(StgIsStorageFile(MemoryByteSource(std::span<const std::uint8_t>(changed)))) << i;
+        EXPECT_FALSE(isCompoundFile(MemoryByteSource(std::span<const std::uint8_t>(changed)))) << i;
     }
-    EXPECT_FALSE(StgIsStorageFile(MemoryByteSource(std::vector<std::uint8_t>{})));
+    EXPECT_FALSE(isCompoundFile(MemoryByteSource(std::vector<std::uint8_t>{})));
     // A BIFF5 stream starts with a BOF record, not the signature.
     std::vector<std::uint8_t> biff(600, 0);
     biff[0] = 0x09;
     biff[1] = 0x08;
-    EXPECT_FALSE(StgIsStorageFile(MemoryByteSource(std::move(biff))));
+    EXPECT_FALSE(isCompoundFile(MemoryByteSource(std::move(biff))));
 }
 
 TEST(CompoundFile, ReadsFromAFileOnDisk)
@@ -194,7 +194,7 @@ TEST(CompoundFile, ReadsFromAFileOnDisk)
     }
     auto source = openFileSource(path);
     EXPECT_EQ(source->size(), bytes.size());
-    ASSERT_TRUE(StgIsStorageFile(*source));
+    ASSERT_TRUE(isCompoundFile(*source));
     const CompoundFile file(source);
     EXPECT_EQ(streamBytes(file, u"Workbook"), cfbPattern(12345));
     EXPECT_EQ(streamBytes(file, u"Mini"), cfbPattern(99));

@@ -1,7 +1,7 @@
 // Workbooks written by Excel and other programs, when the shared corpus is at
 // hand: each container opens and its workbook stream walks as BIFF records.
 #include "cfb_test_support.h"
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(CompoundFileCorpus, WorkbookStreamsWalkAsRecords)
         if (!std::filesystem::exists(path))
             continue;
         const auto source = openFileSource(path.string());
-        ASSERT_TRUE(StgIsStorageFile(*source));
+        ASSERT_TRUE(isCompoundFile(*source));
         const CompoundFile file(source);
         auto s = file.openStream(f.stream);
         ASSERT_NE(s, nullptr);
@@ -70,7 +70,7 @@ TEST(CompoundFileCorpus, BareBiffStreamsAreNotCompoundFiles)
     for (const char *name : {"crlf_CRLFX5_2.XLS", "crlf_CRLFX5_3.XLS", "crlf_CRLFX5_4.XLS"}) {
         const auto path = corpus / name;
         if (std::filesystem::exists(path)) {
-            EXPECT_FALSE(StgIsStorageFile(*openFileSource(path.string()))) << name;
+            EXPECT_FALSE(isCompoundFile(*openFileSource(path.string()))) << name;
         }
     }
 }

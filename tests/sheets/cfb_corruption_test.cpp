@@ -1,7 +1,7 @@
 // Damaged compound files: every cut-short prefix and every broken field ends in
 // the container message, at opening or at opening the stream it breaks.
 #include "cfb_test_support.h"
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::uint32_t kEnd = 0xFFFFFFFE;
-constexpr std::uint32_t kFree = 0xFFFFFFFF;
-constexpr std::size_t kWorkbook = 0;  // index of the FAT stream in the test files
-constexpr std::size_t kSummary = 1;   // index of the mini stream
+constexpr std::uint32_t End = 0xFFFFFFFE;
+constexpr std::uint32_t Free = 0xFFFFFFFF;
+constexpr std::size_t Workbook = 0;  // index of the FAT stream in the test files
+constexpr std::size_t Summary = 1;   // index of the mini stream
 
 CfbStreams sampleStreams()
 {
@@ -43,11 +43,11 @@ Failure tryEverything(const std::vector<std::uint8_t> &bytes,
     try {
         file.emplace(makeMemorySource(bytes));
     } catch (const SheetsError &e) {
-        EXPECT_STREQ(e.what(), kInvalidCompoundFileMessage);
+        EXPECT_STREQ(e.what(), InvalidCompoundFileMessage);
         return Failure::Open;
     }
-    const std::pair<std::size_t, Failure> steps[] = {{kWorkbook, Failure::Workbook},
-                                                     {kSummary, Failure::Summary}};
+    const std::pair<std::size_t, Failure> steps[] = {{Workbook, Failure::Workbook},
+                                                     {Summary, Failure::Summary}};
     for (const auto &[index, failure] : steps) {
         try {
             auto s = file->openStream(streams[index].first);
@@ -63,10 +63,10 @@ Failure tryEverything(const std::vector<std::uint8_t> &bytes,
                 return Failure::None;
             }
             EXPECT_TRUE(std::equal(got.begin(), got.end(), want.begin()));
-            if (index == kWorkbook && workbookRead)
+            if (index == Workbook && workbookRead)
                 *workbookRead = got.size();
         } catch (const SheetsError &e) {
-            EXPECT_STREQ(e.what(), kInvalidCompoundFileMessage);
+            EXPECT_STREQ(e.what(), InvalidCompoundFileMessage);
             return failure;
         }
     }
@@ -80,16 +80,16 @@ TEST(CompoundFileCorruption, EveryCutShortPrefix)
     ASSERT_EQ(tryEverything(img.bytes), Failure::None);
     // The tree's last needed bytes are the sibling links of the third entry, the
     // top child of the root.
-    const std::uint64_t treeEnd = img.sectorOffset(img.directorySectors[0]) + 2 * 128 + CfbImage::kRight + 4;
-    ASSERT_EQ(img.getU32(img.directoryEntryOffset(0) + CfbImage::kChild), 2u);
+    const std::uint64_t treeEnd = img.sectorOffset(img.directorySectors[0]) + 2 * 128 + CfbImage::Right + 4;
+    ASSERT_EQ(img.getU32(img.directoryEntryOffset(0) + CfbImage::Child), 2u);
     const std::uint64_t container = img.sectorOffset(img.miniContainer[0]);
-    const std::uint64_t lastSector = img.sectorOffset(img.streamChains[kWorkbook].back());
+    const std::uint64_t lastSector = img.sectorOffset(img.streamChains[Workbook].back());
     ASSERT_EQ(lastSector + 512, img.bytes.size());
 
     for (std::size_t len = 0; len < img.bytes.size(); ++len) {
         SCOPED_TRACE("prefix of " + std::to_string(len) + " bytes");
         const std::vector<std::uint8_t> prefix(img.bytes.begin(), img.bytes.begin() + std::ptrdiff_t(len));
-        EXPECT_EQ(StgIsStorageFile(MemoryByteSource(std::span<const std::uint8_t>(prefix))), len >= 512);
+        EXPECT_EQ(isCompoundFile(MemoryByteSource(std::span<const std::uint8_t>(prefix))), len >= 512);
         std::optional<std::uint64_t> workbookRead;
         const Failure got = tryEverything(prefix, &workbookRead);
 
@@ -104,7 +104,7 @@ TEST(CompoundFileCorruption, EveryCutShortPrefix)
             want = Failure::Summary;  // never reached: the container lies before the workbook
         ASSERT_EQ(got, want) << describe(got) << " instead of " << describe(want);
         if (want == Failure::None) {
-            const std::uint64_t whole = (img.streamChains[kWorkbook].size() - 1) * 512;
+            const std::uint64_t whole = (img.streamChains[Workbook].size() - 1) * 512;
             EXPECT_EQ(workbookRead, std::min<std::uint64_t>(10000, whole + (len - lastSector)));
         }
     }
@@ -143,7 +143,7 @@ std::uint64_t entry(const CfbImage &img, std::uint32_t id, std::uint64_t field)
     return img.directoryEntryOffset(id) + field;
 }
 
-std::uint32_t rootChild(const CfbImage &img) { return img.getU32(entry(img, 0, CfbImage::kChild)); }
+std::uint32_t rootChild(const CfbImage &img) { return img.getU32(entry(img, 0, CfbImage::Child)); }
 
 const std::vector<Damage> &damages()
 {
@@ -164,79 +164,79 @@ const std::vector<Damage> &damages()
         {"no FAT sectors", [](CfbImage &i) { i.putU32(44, 0); }, Failure::Open},
         {"FAT sector count far beyond the file", [](CfbImage &i) { i.putU32(44, 0xFFFFFFF0); }, Failure::None},
         {"first directory sector past the end", [](CfbImage &i) { i.putU32(48, 4000); }, Failure::Open},
-        {"first directory sector end-of-chain", [](CfbImage &i) { i.putU32(48, kEnd); }, Failure::Open},
-        {"first directory sector free", [](CfbImage &i) { i.putU32(48, kFree); }, Failure::Open},
+        {"first directory sector end-of-chain", [](CfbImage &i) { i.putU32(48, End); }, Failure::Open},
+        {"first directory sector free", [](CfbImage &i) { i.putU32(48, Free); }, Failure::Open},
         {"transaction signature is ignored", [](CfbImage &i) { i.putU32(52, 9); }, Failure::None},
         {"first mini FAT sector past the end", [](CfbImage &i) { i.putU32(60, 4000); }, Failure::Summary},
-        {"first mini FAT sector end-of-chain", [](CfbImage &i) { i.putU32(60, kEnd); }, Failure::Summary},
-        {"first FAT sector free", [](CfbImage &i) { i.putU32(76, kFree); }, Failure::Open},
+        {"first mini FAT sector end-of-chain", [](CfbImage &i) { i.putU32(60, End); }, Failure::Summary},
+        {"first FAT sector free", [](CfbImage &i) { i.putU32(76, Free); }, Failure::Open},
         {"first FAT sector past the end", [](CfbImage &i) { i.putU32(76, 4000); }, Failure::Open},
         {"first FAT sector is the directory", [](CfbImage &i) { i.putU32(76, i.directorySectors[0]); }, Failure::Open},
 
         // Directory.
-        {"root entry typed as a storage", [](CfbImage &i) { i.putU8(entry(i, 0, CfbImage::kType), 1); }, Failure::Open},
-        {"root entry unused", [](CfbImage &i) { i.putU8(entry(i, 0, CfbImage::kType), 0); }, Failure::Open},
-        {"root child past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::kChild), 4); }, Failure::Open},
-        {"root child far past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::kChild), 0xFFFFFFF0); }, Failure::Open},
-        {"root child is the root", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::kChild), 0); }, Failure::Open},
-        {"root child an unused entry", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::kChild), 3); }, Failure::Open},
+        {"root entry typed as a storage", [](CfbImage &i) { i.putU8(entry(i, 0, CfbImage::Type), 1); }, Failure::Open},
+        {"root entry unused", [](CfbImage &i) { i.putU8(entry(i, 0, CfbImage::Type), 0); }, Failure::Open},
+        {"root child past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 4); }, Failure::Open},
+        {"root child far past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 0xFFFFFFF0); }, Failure::Open},
+        {"root child is the root", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 0); }, Failure::Open},
+        {"root child an unused entry", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 3); }, Failure::Open},
         {"sibling links to itself",
-         [](CfbImage &i) { const auto c = rootChild(i); i.putU32(entry(i, c, CfbImage::kRight), c); }, Failure::Open},
+         [](CfbImage &i) { const auto c = rootChild(i); i.putU32(entry(i, c, CfbImage::Right), c); }, Failure::Open},
         {"sibling links back to the top child",
          [](CfbImage &i) {
              const auto c = rootChild(i);
              const auto other = c == 1 ? 2u : 1u;
-             i.putU32(entry(i, other, CfbImage::kLeft), c);
+             i.putU32(entry(i, other, CfbImage::Left), c);
          },
          Failure::Open},
-        {"child entry unused", [](CfbImage &i) { i.putU8(entry(i, 1, CfbImage::kType), 0); }, Failure::Open},
-        {"child entry of an unknown type", [](CfbImage &i) { i.putU8(entry(i, 1, CfbImage::kType), 3); }, Failure::Open},
-        {"stream size beyond the file", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::kSize), 0x7FFFFFFF); }, Failure::Workbook},
-        {"stream size high half is ignored in version 3", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::kSize) + 4, 0x12); }, Failure::None},
-        {"stream start past the end", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::kStart), 4000); }, Failure::Workbook},
-        {"stream start end-of-chain", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::kStart), kEnd); }, Failure::Workbook},
-        {"stream start is a marker", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::kStart), 0xFFFFFFFB); }, Failure::Workbook},
+        {"child entry unused", [](CfbImage &i) { i.putU8(entry(i, 1, CfbImage::Type), 0); }, Failure::Open},
+        {"child entry of an unknown type", [](CfbImage &i) { i.putU8(entry(i, 1, CfbImage::Type), 3); }, Failure::Open},
+        {"stream size beyond the file", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Size), 0x7FFFFFFF); }, Failure::Workbook},
+        {"stream size high half is ignored in version 3", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Size) + 4, 0x12); }, Failure::None},
+        {"stream start past the end", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), 4000); }, Failure::Workbook},
+        {"stream start end-of-chain", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), End); }, Failure::Workbook},
+        {"stream start is a marker", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), 0xFFFFFFFB); }, Failure::Workbook},
         {"stream name longer than its field is cut at 32 characters",
          [](CfbImage &i) { i.putU16(entry(i, 1, 64), 0xFFFF); }, Failure::None},
         {"stream name length odd", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 17); }, Failure::None},
         {"stream name length zero", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 0); }, Failure::None},
         {"stream name length cuts the name", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 8); }, Failure::Workbook},
-        {"mini stream start past its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::kStart), 8); }, Failure::Summary},
-        {"mini stream longer than its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::kSize), 4000); }, Failure::Summary},
-        {"root size cut below the mini stream", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::kSize), 128); }, Failure::Summary},
-        {"root start past the end", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::kStart), 4000); }, Failure::Summary},
+        {"mini stream start past its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::Start), 8); }, Failure::Summary},
+        {"mini stream longer than its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::Size), 4000); }, Failure::Summary},
+        {"root size cut below the mini stream", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Size), 128); }, Failure::Summary},
+        {"root start past the end", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Start), 4000); }, Failure::Summary},
 
         // FAT.
         {"stream chain loops",
-         [](CfbImage &i) { const auto &c = i.streamChains[kWorkbook]; i.putU32(i.fatEntryOffset(c[1]), c[0]); }, Failure::Workbook},
+         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[1]), c[0]); }, Failure::Workbook},
         {"stream chain sector links to itself",
-         [](CfbImage &i) { const auto &c = i.streamChains[kWorkbook]; i.putU32(i.fatEntryOffset(c[0]), c[0]); }, Failure::Workbook},
+         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), c[0]); }, Failure::Workbook},
         {"stream chain ends early",
-         [](CfbImage &i) { const auto &c = i.streamChains[kWorkbook]; i.putU32(i.fatEntryOffset(c[0]), kEnd); }, Failure::Workbook},
+         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), End); }, Failure::Workbook},
         {"stream chain runs into a free sector",
-         [](CfbImage &i) { const auto &c = i.streamChains[kWorkbook]; i.putU32(i.fatEntryOffset(c[0]), kFree); }, Failure::Workbook},
+         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), Free); }, Failure::Workbook},
         {"stream chain runs past the end",
-         [](CfbImage &i) { const auto &c = i.streamChains[kWorkbook]; i.putU32(i.fatEntryOffset(c[0]), 4000); }, Failure::Workbook},
+         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), 4000); }, Failure::Workbook},
         {"stream chain goes on past the stream's size",
-         [](CfbImage &i) { const auto &c = i.streamChains[kWorkbook]; i.putU32(i.fatEntryOffset(c.back()), c[0]); }, Failure::None},
+         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c.back()), c[0]); }, Failure::None},
         {"directory chain loops",
          [](CfbImage &i) { const auto d = i.directorySectors[0]; i.putU32(i.fatEntryOffset(d), d); }, Failure::Open},
         {"directory sector marked free",
-         [](CfbImage &i) { i.putU32(i.fatEntryOffset(i.directorySectors[0]), kFree); }, Failure::Open},
+         [](CfbImage &i) { i.putU32(i.fatEntryOffset(i.directorySectors[0]), Free); }, Failure::Open},
         {"mini FAT chain loops",
          [](CfbImage &i) { const auto m = i.miniFatSectors[0]; i.putU32(i.fatEntryOffset(m), m); }, Failure::Summary},
         {"mini stream container chain ends at once",
-         [](CfbImage &i) { i.putU32(i.fatEntryOffset(i.miniContainer[0]), kEnd); }, Failure::None},
+         [](CfbImage &i) { i.putU32(i.fatEntryOffset(i.miniContainer[0]), End); }, Failure::None},
 
         // Mini FAT.
         {"mini chain loops",
-         [](CfbImage &i) { const auto &c = i.streamChains[kSummary]; i.putU32(i.miniFatEntryOffset(c[2]), c[0]); }, Failure::Summary},
+         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[2]), c[0]); }, Failure::Summary},
         {"mini chain ends early",
-         [](CfbImage &i) { const auto &c = i.streamChains[kSummary]; i.putU32(i.miniFatEntryOffset(c[1]), kEnd); }, Failure::Summary},
+         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[1]), End); }, Failure::Summary},
         {"mini chain points past its container",
-         [](CfbImage &i) { const auto &c = i.streamChains[kSummary]; i.putU32(i.miniFatEntryOffset(c[1]), 100); }, Failure::Summary},
+         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[1]), 100); }, Failure::Summary},
         {"mini chain runs into a free mini sector",
-         [](CfbImage &i) { const auto &c = i.streamChains[kSummary]; i.putU32(i.miniFatEntryOffset(c[1]), kFree); }, Failure::Summary},
+         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[1]), Free); }, Failure::Summary},
     };
     return table;
 }
@@ -283,17 +283,17 @@ TEST(CompoundFileCorruption, HostileSizesInVersion4AllocateNothing)
     const std::uint64_t huge = std::uint64_t(1) << 62;
     {
         CfbImage img = buildCompoundImage(sampleStreams(), {.version = 4});
-        img.putU64(entry(img, 1, CfbImage::kSize), huge);
+        img.putU64(entry(img, 1, CfbImage::Size), huge);
         EXPECT_EQ(tryEverything(img.bytes), Failure::Workbook);
     }
     {
         CfbImage img = buildCompoundImage(sampleStreams(), {.version = 4});
-        img.putU64(entry(img, 0, CfbImage::kSize), huge);
+        img.putU64(entry(img, 0, CfbImage::Size), huge);
         EXPECT_EQ(tryEverything(img.bytes), Failure::Summary);
     }
     {
         CfbImage img = buildCompoundImage(sampleStreams(), {.version = 4});
-        img.putU64(entry(img, 1, CfbImage::kSize), ~std::uint64_t(0));
+        img.putU64(entry(img, 1, CfbImage::Size), ~std::uint64_t(0));
         EXPECT_EQ(tryEverything(img.bytes), Failure::Workbook);
     }
 }
@@ -312,11 +312,11 @@ TEST(CompoundFileCorruption, DifatChainFaults)
         {"first DIFAT sector past the end", [](CfbImage &i) { i.putU32(68, 0x7FFFFFF0); }, Failure::Open},
         // Missing FAT sectors cover only the workbook's tail: the directory still
         // reads and the workbook stream is what breaks.
-        {"first DIFAT sector end-of-chain", [](CfbImage &i) { i.putU32(68, kEnd); }, Failure::Workbook},
-        {"DIFAT entry free", [&](CfbImage &i) { i.putU32(i.sectorOffset(first), kFree); }, Failure::Workbook},
+        {"first DIFAT sector end-of-chain", [](CfbImage &i) { i.putU32(68, End); }, Failure::Workbook},
+        {"DIFAT entry free", [&](CfbImage &i) { i.putU32(i.sectorOffset(first), Free); }, Failure::Workbook},
         {"DIFAT entry past the end", [&](CfbImage &i) { i.putU32(i.sectorOffset(first) + 4, 0x7FFFFFF0); }, Failure::Workbook},
         {"last DIFAT sector ends with a free marker",
-         [&](CfbImage &i) { i.putU32(i.sectorOffset(valid.difatSectors[1]) + 508, kFree); }, Failure::None},
+         [&](CfbImage &i) { i.putU32(i.sectorOffset(valid.difatSectors[1]) + 508, Free); }, Failure::None},
     };
     for (const auto &[name, apply, expected] : faults) {
         SCOPED_TRACE(name);

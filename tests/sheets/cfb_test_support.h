@@ -2,9 +2,9 @@
 // stream back whole.
 #pragma once
 
-#include "byte_source.h"
+#include "sheets/byte_source.h"
 #include "cfb_builder.h"
-#include "compound_file.h"
+#include "sheets/internal/compound_file.h"
 
 #include <memory>
 #include <string>

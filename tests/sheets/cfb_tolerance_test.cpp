@@ -1,7 +1,7 @@
 // Files that bend [MS-CFB] the way real writers do and that Excel and LibreOffice
 // still open: we open them too.
 #include "cfb_test_support.h"
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(CompoundFileTolerance, TwoStreamsSharingOneChain)
         CfbImage img = buildCompoundImage({{u"Workbook", cfbPattern(size, 1)}, {u"Copy", cfbPattern(size, 2)}});
         const auto workbook = img.directoryEntryOffset(CfbImage::streamId(0));
         const auto copy = img.directoryEntryOffset(CfbImage::streamId(1));
-        img.putU32(copy + CfbImage::kStart, img.getU32(workbook + CfbImage::kStart));
+        img.putU32(copy + CfbImage::Start, img.getU32(workbook + CfbImage::Start));
         const CompoundFile file = openBuilt(img.bytes);
         EXPECT_EQ(streamBytes(file, u"Workbook"), cfbPattern(size, 1));
         EXPECT_EQ(streamBytes(file, u"Copy"), cfbPattern(size, 1));

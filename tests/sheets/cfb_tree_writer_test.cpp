@@ -1,9 +1,9 @@
 // The compound-file writer for a whole tree: storages and streams read back by our reader as
 // written, small streams through the mini stream, every storage's children a valid red-black
 // tree in the order [MS-CFB] sorts names, and the names a file cannot hold refused.
-#include "cfb_writer.h"
-#include "compound_file.h"
-#include "sheets_error.h"
+#include "sheets/internal/cfb_writer.h"
+#include "sheets/internal/compound_file.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 

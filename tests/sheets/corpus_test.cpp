@@ -3,7 +3,7 @@
 // files that hold the same data in different versions read alike. Skips when the
 // corpus is absent.
 #include "reader_test_support.h"
-#include "sheets_error.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +13,20 @@
 
 namespace {
 
-const std::filesystem::path kCorpus = std::filesystem::path(OTPUSK_SHARED_DIR) / "corpus";
+const std::filesystem::path CorpusDir = std::filesystem::path(OTPUSK_SHARED_DIR) / "corpus";
 
 class Corpus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::is_directory(kCorpus))
-            GTEST_SKIP() << "no corpus at " << kCorpus;
+        if (!std::filesystem::is_directory(CorpusDir))
+            GTEST_SKIP() << "no corpus at " << CorpusDir;
     }
-    static std::string path(const char *name) { return (kCorpus / name).string(); }
+    static std::string path(const char *name) { return (CorpusDir / name).string(); }
     static std::string dumpOf(const char *name)
     {
-        TMSExcel reader;
-        reader.LoadFromFile(path(name));
+        ExcelReader reader;
+        reader.loadFromFile(path(name));
         return dump(reader);
     }
 };
@@ -34,14 +34,14 @@ protected:
 TEST_F(Corpus, EncryptedWorkbooksAreRefused)
 {
     for (const char *name : {"password_2002_40_xor.xls", "password_2002_128_strong.xls", "biff5_password_2002_40_xor.xls"}) {
-        TMSExcel reader;
+        ExcelReader reader;
         try {
-            reader.LoadFromFile(path(name));
+            reader.loadFromFile(path(name));
             ADD_FAILURE() << name;
         } catch (const SheetsError &e) {
             EXPECT_STREQ(e.what(), "Could not read the password protected file") << name;
         }
-        EXPECT_TRUE(reader.IsEncrypted()) << name;
+        EXPECT_TRUE(reader.isEncrypted()) << name;
     }
 }
 
@@ -92,9 +92,9 @@ TEST_F(Corpus, EveryByteFlipOfASmallWorkbookReadsOrFailsCleanly)
     for (std::size_t i = 0; i < good.size(); ++i) {
         Bytes bad = good;
         bad[i] ^= 0xA5;
-        TMSExcel reader;
+        ExcelReader reader;
         try {
-            reader.LoadFromMemory(bad);
+            reader.loadFromMemory(bad);
         } catch (const SheetsError &) {
         }
     }

@@ -1,7 +1,7 @@
 // The record loop: choice of the workbook stream, division into sheets, skipping,
 // the length limit, encrypted files, the error path and bare BIFF2-5 streams.
 #include "reader_test_support.h"
-#include "compound_file.h"
+#include "sheets/internal/compound_file.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ TEST(ReaderStorage, WorkbookStreamWinsOverBookInEitherOrder)
         if (bookFirst)
             std::swap(streams[0], streams[1]);
         auto reader = readBytes(buildCompoundFile(streams));
-        ASSERT_EQ(reader->Sheets.Count(), 1);
-        EXPECT_EQ(reader->Sheets.GetSheet(0).Caption, u"W");
-        EXPECT_EQ(reader->Version, evExcel8);
+        ASSERT_EQ(reader->sheets.count(), 1);
+        EXPECT_EQ(reader->sheets.getSheet(0).caption, u"W");
+        EXPECT_EQ(reader->version, ExcelVersion::Excel8);
     }
 }
 
@@ -36,8 +36,8 @@ TEST(ReaderStorage, BookStreamIsReadAsBiff5)
     const Bytes stream = biff::workbook(biff::codePage(1251) + biff::defaultXFs(),
                                         {{u"S", biff::label5(0, 0, {0xCF, 0xF0, 0xE8})}}, true);
     auto reader = readBytes(biff::compound(stream, u"Book"));
-    EXPECT_EQ(reader->Version, evExcel7);
-    EXPECT_EQ(reader->Sheets.GetSheet(0).Cells.GetCell(0, 0), TCellValue::Wide(u"При"));
+    EXPECT_EQ(reader->version, ExcelVersion::Excel7);
+    EXPECT_EQ(reader->sheets.getSheet(0).cells.getCell(0, 0), CellValue::fromWide(u"При"));
 }
 
 TEST(ReaderStorage, NoWorkbookStreamIsNotAWorkbook)
@@ -48,7 +48,7 @@ TEST(ReaderStorage, NoWorkbookStreamIsNotAWorkbook)
 TEST(ReaderStorage, SheetsInStreamOrderChartsWithoutCells)
 {
     const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"One", biff::number(0, 0, 15, 1)},
-                                                             {u"Chart", {}, biff::kChart},
+                                                             {u"Chart", {}, biff::Chart},
                                                              {u"Two", biff::number(1, 1, 15, 2)},
                                                              {u"Three", biff::number(2, 2, 15, 3)}});
     auto reader = readBytes(biff::compound(stream));
@@ -60,7 +60,7 @@ TEST(ReaderStorage, SheetsInStreamOrderChartsWithoutCells)
 
 TEST(ReaderStorage, EmbeddedChartInsideAWorksheetIsNoSheet)
 {
-    const Bytes chart = biff::bof8(biff::kChart) + biff::number(9, 9, 15, 99) + biff::eof();
+    const Bytes chart = biff::bof8(biff::Chart) + biff::number(9, 9, 15, 99) + biff::eof();
     const Bytes stream = biff::workbook(
         biff::defaultXFs(),
         {{u"One", biff::number(0, 0, 15, 1) + chart + biff::number(1, 0, 15, 2)}, {u"Two", biff::number(0, 0, 15, 3)}});
@@ -72,13 +72,13 @@ TEST(ReaderStorage, EmbeddedChartInsideAWorksheetIsNoSheet)
 TEST(ReaderStorage, SheetLeftWithoutEofEndsAtTheNextListedBof)
 {
     // Gnumeric writes a chart sheet as a BOF followed by the chart's own BOF ... EOF.
-    Sheet chart{u"Chart", biff::bof8(biff::kChart) + biff::eof(), biff::kChart, false};
+    Sheet chart{u"Chart", biff::bof8(biff::Chart) + biff::eof(), biff::Chart, false};
     const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"Data", biff::number(0, 0, 15, 1)}, chart,
                                                              {u"Last", biff::number(0, 0, 15, 2)}});
     auto reader = readBytes(biff::compound(stream));
-    ASSERT_EQ(reader->Sheets.Count(), 3);
-    EXPECT_EQ(reader->Sheets.GetSheet(2).Caption, u"Last");
-    EXPECT_EQ(reader->Sheets.GetSheet(2).Cells.GetCell(0, 0), TCellValue::Number(2));
+    ASSERT_EQ(reader->sheets.count(), 3);
+    EXPECT_EQ(reader->sheets.getSheet(2).caption, u"Last");
+    EXPECT_EQ(reader->sheets.getSheet(2).cells.getCell(0, 0), CellValue::fromNumber(2));
 }
 
 TEST(ReaderStorage, StreamEndingWithoutEofKeepsWhatWasRead)
@@ -86,8 +86,8 @@ TEST(ReaderStorage, StreamEndingWithoutEofKeepsWhatWasRead)
     Bytes stream = threeSheets();
     stream.resize(stream.size() - 4);  // the last EOF
     auto reader = readBytes(biff::compound(stream));
-    EXPECT_EQ(reader->Sheets.Count(), 3);
-    EXPECT_EQ(reader->Sheets.GetSheet(2).Cells.GetCell(0, 0), TCellValue::Number(3));
+    EXPECT_EQ(reader->sheets.count(), 3);
+    EXPECT_EQ(reader->sheets.getSheet(2).cells.getCell(0, 0), CellValue::fromNumber(3));
 }
 
 TEST(ReaderStorage, OverlongRecordIsPassedOver)
@@ -99,16 +99,16 @@ TEST(ReaderStorage, OverlongRecordIsPassedOver)
 
 TEST(ReaderStorage, SkippedSheetResumesAtTheNextBof)
 {
-    TMSExcel reader;
+    ExcelReader reader;
     std::vector<std::uint16_t> seen;
-    reader.OnRecord = [&](TCustomSpreadSheetFile &, const TBIFFRecordHeader &h, std::span<const std::uint8_t>) {
-        seen.push_back(h.RecordNumber);
+    reader.onRecord = [&](AbstractSheetReader &, const BiffRecordHeader &h, std::span<const std::uint8_t>) {
+        seen.push_back(h.recordNumber);
     };
-    reader.OnSheet = [&](TCustomSpreadSheetFile &, const std::u16string &caption, std::int32_t index, bool &skip) {
+    reader.onSheet = [&](AbstractSheetReader &, const std::u16string &caption, std::int32_t index, bool &skip) {
         skip = index == 0;
-        reader.Sheets.GetSheet(reader.Sheets.AddSheet()).Caption = caption;
+        reader.sheets.getSheet(reader.sheets.addSheet()).caption = caption;
     };
-    reader.LoadFromMemory(biff::compound(threeSheets()));
+    reader.loadFromMemory(biff::compound(threeSheets()));
     EXPECT_EQ(dump(reader), "sheet\t0\tA\t0\t0\nsheet\t1\tB\t1\t1\ncell\t0\t0\tictDecimal\t2\n"
                             "sheet\t2\tC\t1\t1\ncell\t0\t0\tictDecimal\t3\n");
     // Sheet A's NUMBER was never even shown: the stream moved straight to B's BOF.
@@ -117,18 +117,18 @@ TEST(ReaderStorage, SkippedSheetResumesAtTheNextBof)
 
 TEST(ReaderStorage, SkippingTheLastSheetEndsTheRead)
 {
-    TMSExcel reader;
+    ExcelReader reader;
     int records = 0;
-    reader.SheetFilter = 0;
-    reader.LoadFromMemory(biff::compound(biff::workbook(biff::defaultXFs(), {{u"A", biff::number(0, 0, 15, 1)},
+    reader.sheetFilter = 0;
+    reader.loadFromMemory(biff::compound(biff::workbook(biff::defaultXFs(), {{u"A", biff::number(0, 0, 15, 1)},
                                                                             {u"B", biff::number(0, 0, 15, 2)}})));
     EXPECT_EQ(dump(reader), "sheet\t0\tA\t1\t1\ncell\t0\t0\tictDecimal\t1\nsheet\t1\tB\t0\t0\n");
-    reader.OnRecord = [&](TCustomSpreadSheetFile &, const TBIFFRecordHeader &, std::span<const std::uint8_t>) {
+    reader.onRecord = [&](AbstractSheetReader &, const BiffRecordHeader &, std::span<const std::uint8_t>) {
         ++records;
     };
-    reader.SheetFilter = 5;
-    reader.LoadFromMemory(biff::compound(threeSheets()));
-    EXPECT_EQ(reader.Sheets.Count(), 3);
+    reader.sheetFilter = 5;
+    reader.loadFromMemory(biff::compound(threeSheets()));
+    EXPECT_EQ(reader.sheets.count(), 3);
     EXPECT_EQ(records, (1 + 16 + 3 + 1) + 3);  // the globals, then the three BOFs and nothing more
 }
 
@@ -145,8 +145,8 @@ TEST(ReaderStorage, SkipOffsetPointingBackIsRefused)
             std::fill_n(stream.begin() + std::ptrdiff_t(pos + 4), 4, 0);
         pos += 4 + length;
     }
-    TMSExcel reader;
-    reader.SheetFilter = 2;
+    ExcelReader reader;
+    reader.sheetFilter = 2;
     EXPECT_EQ(readError(reader, biff::compound(stream)), "File is not valid Excel Workbook");
 }
 
@@ -154,53 +154,53 @@ TEST(ReaderStorage, EncryptedWorkbookIsRefusedAfterAskingForAPassword)
 {
     const Bytes filePass = record(0x002F, BiffData().u16(0).u16(0x1234).u16(0x5678).b);
     const Bytes file = biff::compound(biff::workbook(filePass + biff::defaultXFs(), {{u"S", biff::number(0, 0, 15, 7)}}));
-    TMSExcel reader;
+    ExcelReader reader;
     int asked = 0;
-    reader.Password = "secret";
-    reader.OnPassword = [&](TCustomSpreadSheetFile &, std::string &password, bool &goOn) {
+    reader.password = "secret";
+    reader.onPassword = [&](AbstractSheetReader &, std::string &password, bool &goOn) {
         EXPECT_EQ(password, "secret");
         ++asked;
         goOn = asked < 2;
     };
     EXPECT_EQ(readError(reader, file), "Could not read the password protected file");
     EXPECT_EQ(asked, 2);
-    EXPECT_TRUE(reader.IsEncrypted());
+    EXPECT_TRUE(reader.isEncrypted());
 
     // A handler that never says stop is asked a few times, not for ever.
-    reader.OnPassword = [&](TCustomSpreadSheetFile &, std::string &, bool &) { ++asked; };
+    reader.onPassword = [&](AbstractSheetReader &, std::string &, bool &) { ++asked; };
     EXPECT_EQ(readError(reader, file), "Could not read the password protected file");
     EXPECT_LT(asked, 10);
 
     // An error handler that clears Abort lets the records after FILEPASS be read as they stand.
-    reader.OnPassword = nullptr;
+    reader.onPassword = nullptr;
     std::string reported;
-    reader.OnErrorProcess = [&](TCustomSpreadSheetFile &, const std::exception &e, bool &abort) {
+    reader.onRecordError = [&](AbstractSheetReader &, const std::exception &e, bool &abort) {
         reported = e.what();
         abort = false;
     };
     EXPECT_EQ(readError(reader, file), "");
     EXPECT_EQ(reported, "Could not read the password protected file");
-    EXPECT_EQ(reader.Sheets.GetSheet(0).Cells.GetCell(0, 0), TCellValue::Number(7));
-    EXPECT_TRUE(reader.IsEncrypted());
+    EXPECT_EQ(reader.sheets.getSheet(0).cells.getCell(0, 0), CellValue::fromNumber(7));
+    EXPECT_TRUE(reader.isEncrypted());
 }
 
 TEST(ReaderStorage, RecordErrorsEndTheReadUnlessTheHandlerClearsAbort)
 {
     const Bytes shortNumber = record(0x0203, Bytes(5, 0));
     const Bytes file = oneSheet8(biff::number(0, 0, 15, 1) + shortNumber + biff::number(1, 0, 15, 2));
-    TMSExcel reader;
+    ExcelReader reader;
     EXPECT_EQ(readError(reader, file), "Unexpected end of data");
-    EXPECT_EQ(reader.Sheets.GetSheet(0).Cells.RowCount, 1);  // what came before stays
-    reader.OnErrorProcess = [](TCustomSpreadSheetFile &, const std::exception &, bool &abort) { abort = false; };
+    EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 1);  // what came before stays
+    reader.onRecordError = [](AbstractSheetReader &, const std::exception &, bool &abort) { abort = false; };
     EXPECT_EQ(readError(reader, file), "");
-    EXPECT_EQ(reader.Sheets.GetSheet(0).Cells.RowCount, 2);
+    EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 2);
 }
 
 TEST(ReaderStorage, ObjRecordWithValue21ReadsNormally)
 {
     const Bytes obj = record(0x005D, BiffData().u16(0x15).u16(0x12).u16(0x0015).u16(0).b);
     auto reader = readBytes(oneSheet8(obj + biff::number(0, 0, 15, 1)));
-    EXPECT_EQ(reader->Sheets.GetSheet(0).Cells.GetCell(0, 0), TCellValue::Number(1));
+    EXPECT_EQ(reader->sheets.getSheet(0).cells.getCell(0, 0), CellValue::fromNumber(1));
 }
 
 TEST(ReaderStorage, RecordCutByTheEndOfTheStreamIsAnError)
@@ -213,25 +213,25 @@ TEST(ReaderStorage, RecordCutByTheEndOfTheStreamIsAnError)
 // Bare streams: BIFF2-5 files that are not compound files.
 TEST(ReaderRawStream, Biff5StreamFillsTheFirstSheet)
 {
-    const Bytes stream = biff::bof5(biff::kWorksheet) + biff::defaultXFs() + biff::number(0, 0, 15, 1) +
+    const Bytes stream = biff::bof5(biff::Worksheet) + biff::defaultXFs() + biff::number(0, 0, 15, 1) +
                          biff::eof() + biff::number(1, 1, 15, 2);
     auto reader = readBytes(stream);
-    EXPECT_EQ(reader->Version, evExcel5);
+    EXPECT_EQ(reader->version, ExcelVersion::Excel5);
     EXPECT_EQ(dump(*reader), "sheet\t0\tSheet1\t2\t2\ncell\t0\t0\tictDecimal\t1\ncell\t1\t1\tictDecimal\t2\n");
-    EXPECT_EQ(reader->Sheets.GetSheet(0).Cells.DimRowCount, 2);  // the final dimensions
-    EXPECT_EQ(reader->Sheets.GetSheet(0).Cells.DimColCount, 2);
+    EXPECT_EQ(reader->sheets.getSheet(0).cells.dimRowCount, 2);  // the final dimensions
+    EXPECT_EQ(reader->sheets.getSheet(0).cells.dimColCount, 2);
 }
 
 TEST(ReaderRawStream, VersionComesFromTheBof)
 {
     struct Case {
         std::uint16_t bof;
-        TExcelVersion version;
-    } cases[] = {{0x0009, evExcel2}, {0x0209, evExcel3}, {0x0409, evExcel4}, {0x0809, evExcel5}};
+        ExcelVersion version;
+    } cases[] = {{0x0009, ExcelVersion::Excel2}, {0x0209, ExcelVersion::Excel3}, {0x0409, ExcelVersion::Excel4}, {0x0809, ExcelVersion::Excel5}};
     for (const Case &c : cases) {
         auto reader = readBytes(record(c.bof, BiffData().u16(0).u16(0x10).b) + biff::eof());
-        EXPECT_EQ(reader->Version, c.version) << c.bof;
-        EXPECT_EQ(reader->Sheets.Count(), 1);
+        EXPECT_EQ(reader->version, c.version) << c.bof;
+        EXPECT_EQ(reader->sheets.count(), 1);
     }
 }
 
@@ -244,11 +244,11 @@ TEST(ReaderRawStream, NotAnExcelFile)
 TEST(ReaderRawStream, LyingDimensionsAreCorrectedAtTheEnd)
 {
     const Bytes dims = record(0x0200, BiffData().u16(0).u16(1).u16(0).u16(1).u16(0).b);
-    auto reader = readBytes(biff::bof5(biff::kWorksheet) + dims + biff::number(7, 3, 15, 1) + biff::eof());
-    const auto &cells = reader->Sheets.GetSheet(0).Cells;
-    EXPECT_EQ(cells.DimRowCount, 8);
-    EXPECT_EQ(cells.DimColCount, 4);
-    EXPECT_EQ(cells.RowCount, 8);
+    auto reader = readBytes(biff::bof5(biff::Worksheet) + dims + biff::number(7, 3, 15, 1) + biff::eof());
+    const auto &cells = reader->sheets.getSheet(0).cells;
+    EXPECT_EQ(cells.dimRowCount, 8);
+    EXPECT_EQ(cells.dimColCount, 4);
+    EXPECT_EQ(cells.rowCount, 8);
 }
 
 // Broken containers: every fault of the compound file gives the one message.
@@ -284,14 +284,14 @@ TEST(ReaderRobustness, PrefixesAndByteFlips)
     const Bytes body = biff::labelSst(0, 0, 15, 0) + biff::number(1, 1, 15, 2.5) + biff::formulaSpecial(2, 0, 0, 0) +
                        biff::string8(u"text") + biff::rk(3, 3, 15, 0x3FF00000);
     const Bytes stream = biff::workbook(biff::defaultXFs() + sst, {{u"S", body}, {u"T", body}});
-    const Bytes bare = biff::bof5(biff::kWorksheet) + biff::defaultXFs() + biff::label5(0, 0, {0xC0, 0xC1}) +
+    const Bytes bare = biff::bof5(biff::Worksheet) + biff::defaultXFs() + biff::label5(0, 0, {0xC0, 0xC1}) +
                        biff::number(1, 1, 15, 3) + biff::eof();
     for (const Bytes &file : {biff::compound(stream), bare}) {
         for (std::size_t n = 0; n < file.size(); ++n) {
             const Bytes prefix(file.begin(), file.begin() + std::ptrdiff_t(n));
-            TMSExcel reader;
+            ExcelReader reader;
             try {
-                reader.LoadFromMemory(prefix);
+                reader.loadFromMemory(prefix);
             } catch (const SheetsError &) {
             }
         }
@@ -302,9 +302,9 @@ TEST(ReaderRobustness, PrefixesAndByteFlips)
             for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
                 Bytes bad = file;
                 bad[i] ^= flip;
-                TMSExcel reader;
+                ExcelReader reader;
                 try {
-                    reader.LoadFromMemory(compound ? biff::compound(bad) : bad);
+                    reader.loadFromMemory(compound ? biff::compound(bad) : bad);
                 } catch (const SheetsError &) {
                 }
             }

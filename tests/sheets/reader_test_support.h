@@ -2,25 +2,25 @@
 #pragma once
 
 #include "biff_builder.h"
-#include "cell_dump.h"
-#include "excel_reader.h"
+#include "sheets/cell_dump.h"
+#include "sheets/excel_reader.h"
 
 #include <memory>
 #include <sstream>
 #include <string>
 
-inline std::unique_ptr<TMSExcel> readBytes(const Bytes &bytes)
+inline std::unique_ptr<ExcelReader> readBytes(const Bytes &bytes)
 {
-    auto reader = std::make_unique<TMSExcel>();
-    reader->LoadFromMemory(bytes);
+    auto reader = std::make_unique<ExcelReader>();
+    reader->loadFromMemory(bytes);
     return reader;
 }
 
 // The message the read fails with, or "" when it succeeds.
-inline std::string readError(TMSExcel &reader, const Bytes &bytes)
+inline std::string readError(ExcelReader &reader, const Bytes &bytes)
 {
     try {
-        reader.LoadFromMemory(bytes);
+        reader.loadFromMemory(bytes);
     } catch (const std::exception &e) {
         return e.what();
     }
@@ -29,14 +29,14 @@ inline std::string readError(TMSExcel &reader, const Bytes &bytes)
 
 inline std::string readError(const Bytes &bytes)
 {
-    TMSExcel reader;
+    ExcelReader reader;
     return readError(reader, bytes);
 }
 
-inline std::string dump(const TMSExcel &reader)
+inline std::string dump(const ExcelReader &reader)
 {
     std::ostringstream out;
-    DumpCells(reader.Sheets, out);
+    dumpCells(reader.sheets, out);
     return out.str();
 }
 

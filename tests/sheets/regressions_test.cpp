@@ -1,7 +1,7 @@
 // Inputs the fuzzer once broke the reader with: each must now be read cleanly or
 // refused with the reader's own error, never crash, hang or throw anything else.
-#include "excel_reader.h"
-#include "sheets_error.h"
+#include "sheets/excel_reader.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 
@@ -35,22 +35,22 @@ TEST(ReaderRegressions, EveryFuzzFindingReadsOrIsRefused)
 
     for (const fs::path &file : files) {
         SCOPED_TRACE(file.filename().string());
-        TMSExcel reader;
+        ExcelReader reader;
         try {
-            reader.LoadFromMemory(readBytes(file));
+            reader.loadFromMemory(readBytes(file));
         } catch (const SheetsError &error) {
             EXPECT_STRNE(error.what(), "");
         } catch (const std::exception &error) {
             ADD_FAILURE() << "not the reader's error: " << error.what();
         }
         // What was stored, complete or cut short by the error, must hold together.
-        for (std::int32_t s = 0; s < reader.Sheets.Count(); ++s) {
-            const TSpreadSheetCells &cells = reader.Sheets.Sheet(s).Cells;
-            EXPECT_LE(cells.RowCount, cells.Count());
-            for (std::int32_t r = 0; r < cells.Count(); ++r)
-                for (const auto &entry : cells.Row(r).Cells()) {
-                    EXPECT_LT(entry.Column, cells.ColCount);
-                    EXPECT_FALSE(cells.GetCell(entry.Column, r).isNull());
+        for (std::int32_t s = 0; s < reader.sheets.count(); ++s) {
+            const SheetCells &cells = reader.sheets.sheet(s).cells;
+            EXPECT_LE(cells.rowCount, cells.count());
+            for (std::int32_t r = 0; r < cells.count(); ++r)
+                for (const auto &entry : cells.row(r).cells()) {
+                    EXPECT_LT(entry.column, cells.colCount);
+                    EXPECT_FALSE(cells.getCell(entry.column, r).isNull());
                 }
         }
     }

@@ -32,7 +32,7 @@ std::u16string latin(std::size_t n, char16_t first = u'a')
     return s;
 }
 
-TEST(SharedStrings, WideStringSplitThenEightBitContinuation)
+TEST(sharedStrings, WideStringSplitThenEightBitContinuation)
 {
     // 300 characters stored 16-bit; the first 100 in the SST, the rest in a CONTINUE
     // whose option byte 0 says they go on as 8-bit bytes.
@@ -44,10 +44,10 @@ TEST(SharedStrings, WideStringSplitThenEightBitContinuation)
     for (char16_t c : tail)
         cont.u8(std::uint8_t(c));
     auto reader = readBytes(withSst(record(0x00FC, sst.b) + record(0x003C, cont.b), 1));
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Wide(head + tail));
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromWide(head + tail));
 }
 
-TEST(SharedStrings, EightBitStringSplitThenWideContinuation)
+TEST(sharedStrings, EightBitStringSplitThenWideContinuation)
 {
     const std::u16string head = latin(10), tail = u"ёжик";
     BiffData sst;
@@ -58,11 +58,11 @@ TEST(SharedStrings, EightBitStringSplitThenWideContinuation)
     cont.u8(1).utf16(tail);
     cont.u16(2).u8(0).latin("ok");  // the next string starts inside the CONTINUE
     auto reader = readBytes(withSst(record(0x00FC, sst.b) + record(0x003C, cont.b), 2));
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Wide(head + tail));
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 1), TCellValue::Wide(u"ok"));
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromWide(head + tail));
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 1), CellValue::fromWide(u"ok"));
 }
 
-TEST(SharedStrings, StringHeaderInTheNextRecordAndRunsAcrossIt)
+TEST(sharedStrings, StringHeaderInTheNextRecordAndRunsAcrossIt)
 {
     BiffData sst;
     sst.u32(3).u32(3).u16(2).u8(0).latin("ab").u8(0);  // two bytes left: the next header moves on
@@ -72,13 +72,13 @@ TEST(SharedStrings, StringHeaderInTheNextRecordAndRunsAcrossIt)
     BiffData cont2;
     cont2.u32(0).raw(Bytes(5, 0xEE)).u16(1).u8(0).latin("z");
     auto reader = readBytes(withSst(record(0x00FC, sst.b) + record(0x003C, cont1.b) + record(0x003C, cont2.b), 3));
-    const auto &cells = reader->Sheets.Sheet(0).Cells;
-    EXPECT_EQ(cells.GetCell(0, 0), TCellValue::Wide(u"ab"));
-    EXPECT_EQ(cells.GetCell(0, 1), TCellValue::Wide(u"Щит"));
-    EXPECT_EQ(cells.GetCell(0, 2), TCellValue::Wide(u"z"));
+    const auto &cells = reader->sheets.sheet(0).cells;
+    EXPECT_EQ(cells.getCell(0, 0), CellValue::fromWide(u"ab"));
+    EXPECT_EQ(cells.getCell(0, 1), CellValue::fromWide(u"Щит"));
+    EXPECT_EQ(cells.getCell(0, 2), CellValue::fromWide(u"z"));
 }
 
-TEST(SharedStrings, OptionBytes)
+TEST(sharedStrings, OptionBytes)
 {
     for (std::uint8_t options : {0x05, 0x08, 0x0D, 0x00, 0x01}) {
         BiffData sst;
@@ -89,7 +89,7 @@ TEST(SharedStrings, OptionBytes)
             sst.u32(0);
         options & 1 ? sst.u16(u'Ж') : sst.u8('x');
         auto reader = readBytes(withSst(record(0x00FC, sst.b), 1));
-        EXPECT_EQ(reader->SharedStrings.Count(), 1) << int(options);
+        EXPECT_EQ(reader->sharedStrings.count(), 1) << int(options);
     }
     BiffData bad;
     bad.u32(1).u32(1).u16(1).u8(0x02).u8('x');
@@ -97,7 +97,7 @@ TEST(SharedStrings, OptionBytes)
               "String in SST (Options byte is 0x02) can not be processed.");
 }
 
-TEST(SharedStrings, CountsThatLieFailWithoutReadingOn)
+TEST(sharedStrings, CountsThatLieFailWithoutReadingOn)
 {
     BiffData sst;
     sst.u32(0xFFFFFFFF).u32(0xFFFFFFFF).u16(1).u8(0).u8('x');

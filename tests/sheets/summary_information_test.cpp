@@ -1,8 +1,8 @@
 // The document summary: both property sets, texts in their code page, integers,
 // file times, and streams that are broken.
 #include "reader_test_support.h"
-#include "summary_information.h"
-#include "sheets_error.h"
+#include "sheets/summary_information.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 
@@ -56,24 +56,24 @@ TEST(SummaryInformation, BothStreamsAreRead)
     const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"S", {}}});
     auto reader = readBytes(buildCompoundFile(
         {{u"\x05SummaryInformation", summary}, {u"\x05""DocumentSummaryInformation", document}, {u"Workbook", stream}}));
-    const TWorkbookSummaryInformation &info = reader->SummaryInformation;
-    EXPECT_EQ(info.Title, "Отпуск");
-    EXPECT_EQ(info.Author, "Author");
-    EXPECT_EQ(info.RevNumber, "12");
-    EXPECT_EQ(info.PageCount, 3);
-    EXPECT_EQ(info.Created, 0);  // a file time before 1980 gives 0
-    EXPECT_EQ(info.AppName, "Microsoft Excel");
-    EXPECT_EQ(info.Company, "Company");
-    EXPECT_EQ(info.ByteCount, 2048);
-    EXPECT_EQ(info.CharCount2, 77);
-    EXPECT_EQ(reader->Sheets.Count(), 1);
+    const WorkbookSummary &info = reader->summaryInformation;
+    EXPECT_EQ(info.title, "Отпуск");
+    EXPECT_EQ(info.author, "Author");
+    EXPECT_EQ(info.revNumber, "12");
+    EXPECT_EQ(info.pageCount, 3);
+    EXPECT_EQ(info.created, 0);  // a file time before 1980 gives 0
+    EXPECT_EQ(info.appName, "Microsoft Excel");
+    EXPECT_EQ(info.company, "Company");
+    EXPECT_EQ(info.byteCount, 2048);
+    EXPECT_EQ(info.charCount2, 77);
+    EXPECT_EQ(reader->sheets.count(), 1);
 }
 
 TEST(SummaryInformation, FileTimes)
 {
-    EXPECT_EQ(FileTimeToDateValue(0), 0);
+    EXPECT_EQ(fileTimeToDateValue(0), 0);
     // 2013-01-01 12:00:00 UTC; the local time of the machine decides the day's fraction.
-    const double value = FileTimeToDateValue(130015152000000000ULL);
+    const double value = fileTimeToDateValue(130015152000000000ULL);
     EXPECT_GE(value, 41275.5 - 0.6);
     EXPECT_LE(value, 41275.5 + 0.6);
 }
@@ -81,20 +81,20 @@ TEST(SummaryInformation, FileTimes)
 TEST(SummaryInformation, BrokenStreamsThrowButDoNotCostTheWorkbook)
 {
     Bytes summary = propertySet({{2, text("Title")}});
-    TWorkbookSummaryInformation info;
+    WorkbookSummary info;
     for (std::size_t n = 0; n < summary.size(); ++n) {
         try {
-            ReadPropertySet(std::span(summary.data(), n), false, info);
+            readPropertySet(std::span(summary.data(), n), false, info);
         } catch (const SheetsError &) {
         }
     }
     Bytes lying = summary;
     lying[52] = 0xFF;  // the property count
     lying[53] = 0xFF;
-    EXPECT_THROW(ReadPropertySet(lying, false, info), SheetsError);
+    EXPECT_THROW(readPropertySet(lying, false, info), SheetsError);
     const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"S", biff::number(0, 0, 15, 1)}});
     auto reader = readBytes(buildCompoundFile({{u"\x05SummaryInformation", lying}, {u"Workbook", stream}}));
-    EXPECT_EQ(reader->Sheets.GetSheet(0).Cells.GetCell(0, 0), TCellValue::Number(1));
+    EXPECT_EQ(reader->sheets.getSheet(0).cells.getCell(0, 0), CellValue::fromNumber(1));
 }
 
 } // namespace

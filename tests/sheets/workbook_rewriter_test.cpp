@@ -3,9 +3,9 @@
 // DBCELL, DIMENSIONS) describes the new table, formulas cut off from their shared formula keep
 // their value, and a stream whose sheets cannot be found is refused.
 #include "biff_builder.h"
-#include "excel_reader.h"
-#include "sheets_error.h"
-#include "workbook_rewriter.h"
+#include "sheets/excel_reader.h"
+#include "sheets/sheets_error.h"
+#include "sheets/workbook_rewriter.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,10 @@ std::map<std::size_t, Rec> records(const Bytes &stream)
     return out;
 }
 
-std::unique_ptr<TMSExcel> read(const Bytes &stream)
+std::unique_ptr<ExcelReader> read(const Bytes &stream)
 {
-    auto reader = std::make_unique<TMSExcel>();
-    reader->LoadFromMemory(biff::compound(stream));
+    auto reader = std::make_unique<ExcelReader>();
+    reader->loadFromMemory(biff::compound(stream));
     return reader;
 }
 
@@ -80,9 +80,9 @@ biff::Sheet numberedSheet(const std::u16string &name, int rows)
 
 Bytes globals() { return biff::defaultXFs(16) + biff::sst({u"чёт", u"нечет"}); }
 
-double number(const TMSExcel &reader, int sheet, int row, int column)
+double number(const ExcelReader &reader, int sheet, int row, int column)
 {
-    return reader.Sheets.Sheet(sheet).Cells.GetCell(column, row).number();
+    return reader.sheets.sheet(sheet).cells.getCell(column, row).number();
 }
 
 TEST(WorkbookRewriter, RowsMoveWithTheirCellsAndHeightsAndTheIndexDescribesTheNewTable)
@@ -97,7 +97,7 @@ TEST(WorkbookRewriter, RowsMoveWithTheirCellsAndHeightsAndTheIndexDescribesTheNe
     const Bytes out = biff8::rewriteWorkbookStream(source, std::vector<SheetRows>{edit});
 
     const auto reader = read(out);
-    ASSERT_EQ(reader->Sheets.Count(), 2);
+    ASSERT_EQ(reader->sheets.count(), 2);
     for (int row = 0; row < rows; ++row) {
         SCOPED_TRACE(row);
         const int from = row < 4 ? row : rows - 1 - (row - 4);
@@ -106,9 +106,9 @@ TEST(WorkbookRewriter, RowsMoveWithTheirCellsAndHeightsAndTheIndexDescribesTheNe
             EXPECT_EQ(number(*reader, 0, row, 2), 10.0 * from + 1);
         EXPECT_EQ(number(*reader, 0, row, 1), 10.0 * from);
         EXPECT_EQ(number(*reader, 0, row, 3), 10.0 * from + 2);
-        EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(4, row).wideString(), from % 2 ? u"нечет" : u"чёт");
+        EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(4, row).wideString(), from % 2 ? u"нечет" : u"чёт");
     }
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(2, 4).wideString(), u"новое");
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(2, 4).wideString(), u"новое");
     EXPECT_EQ(number(*reader, 1, 2, 0), 2);
 
     // Every pointer of the new stream lands where it should.
@@ -174,8 +174,8 @@ TEST(WorkbookRewriter, UnchangedRowsStayAsTheyWereAndTheSecondRewriteIsTheSame)
     const auto a = read(source), b = read(once), c = read(untouched);
     for (int row = 0; row < 40; ++row)
         for (int column = 0; column < 5; ++column) {
-            EXPECT_EQ(b->Sheets.Sheet(0).Cells.GetCell(column, row), a->Sheets.Sheet(0).Cells.GetCell(column, row));
-            EXPECT_EQ(c->Sheets.Sheet(0).Cells.GetCell(column, row), a->Sheets.Sheet(0).Cells.GetCell(column, row));
+            EXPECT_EQ(b->sheets.sheet(0).cells.getCell(column, row), a->sheets.sheet(0).cells.getCell(column, row));
+            EXPECT_EQ(c->sheets.sheet(0).cells.getCell(column, row), a->sheets.sheet(0).cells.getCell(column, row));
         }
 }
 
@@ -273,9 +273,9 @@ TEST(WorkbookRewriter, AWorkbookWithoutStringsGetsATableForItsNewTexts)
     SheetRows edit{0, {{4, 4, {{0, CellChange::Kind::Text, u"текст", 0}, {3, CellChange::Kind::Number, {}, 28}}}}};
     const Bytes out = biff8::rewriteWorkbookStream(source, std::vector<SheetRows>{edit});
     const auto reader = read(out);
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.GetCell(0, 4).wideString(), u"текст");
+    EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 4).wideString(), u"текст");
     EXPECT_EQ(number(*reader, 0, 4, 3), 28);
-    EXPECT_EQ(reader->Sheets.Sheet(0).Cells.ColCount, 4);
+    EXPECT_EQ(reader->sheets.sheet(0).cells.colCount, 4);
 }
 
 TEST(WorkbookRewriter, RefusesStreamsWhoseSheetsItCannotFind)

@@ -2,8 +2,8 @@
 // record sizes, where the sheets begin, and the splits of the shared string table, which must
 // follow [MS-XLS] exactly for Excel to read it (a string's header never splits, a split string
 // goes on with a fresh option byte, a 16-bit character never splits).
-#include "biff8_writer.h"
-#include "xls_writer.h"
+#include "sheets/internal/biff8_writer.h"
+#include "sheets/xls_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ std::vector<Record> records(const Bytes &stream, std::size_t *end = nullptr)
         const std::uint16_t length = u16(&stream[at + 2]);
         if (id == 0 && length == 0)
             break;
-        EXPECT_LE(length, biff8::kMaxRecordData) << "record " << id << " at " << at;
+        EXPECT_LE(length, biff8::MaxRecordData) << "record " << id << " at " << at;
         EXPECT_LE(at + 4 + length, stream.size());
         out.push_back({id, at, Bytes(stream.begin() + at + 4, stream.begin() + at + 4 + length)});
         at += 4 + length;
-        if (id == biff8::record::Eof)
+        if (id == BiffRecord::Eof)
             afterLastEof = at;
     }
     if (end)
@@ -57,7 +57,7 @@ DecodedSst decodeSst(const std::vector<Record> &recs)
 {
     DecodedSst out;
     std::size_t r = 0;
-    while (r < recs.size() && recs[r].id != biff8::record::Sst)
+    while (r < recs.size() && recs[r].id != BiffRecord::Sst)
         ++r;
     if (r == recs.size()) {
         ADD_FAILURE() << "no SST";
@@ -69,7 +69,7 @@ DecodedSst decodeSst(const std::vector<Record> &recs)
     auto nextRecord = [&] {
         ++r;
         EXPECT_LT(r, recs.size());
-        EXPECT_EQ(recs[r].id, biff8::record::Continue);
+        EXPECT_EQ(recs[r].id, BiffRecord::Continue);
         out.recordStarts.push_back(recs[r].offset);
         pos = 0;
     };
@@ -148,7 +148,7 @@ TEST(Biff8Writer, SharedStringsSplitOnlyWhereReadersExpect)
         {"thousands of short strings", manyShort},
         {"one long 8-bit string", {repeated(u'q', 20000)}},
         {"one long 16-bit string", {repeated(u'Щ', 10000)}},
-        {"the longest cell text", {repeated(u'Я', biff8::kMaxCellTextLength)}},
+        {"the longest cell text", {repeated(u'Я', biff8::MaxCellTextLength)}},
         {"16-bit text over 8-bit", {u"x", mixed, repeated(u'b', 9000)}},
         {"no room for a header", leaving(0, u"next")},
         {"room for half a header", leaving(2, u"next")},
@@ -173,7 +173,7 @@ TEST(Biff8Writer, SharedStringsSplitOnlyWhereReadersExpect)
         // EXTSST: every bucket names the stream offset of its first string and that string's
         // offset from the header of the record holding it.
         auto ext = std::find_if(recs.begin(), recs.end(),
-                                [](const Record &r) { return r.id == biff8::record::ExtSst; });
+                                [](const Record &r) { return r.id == BiffRecord::ExtSst; });
         ASSERT_NE(ext, recs.end());
         const std::size_t bucketSize = u16(&ext->data[0]);
         EXPECT_GE(bucketSize, 8u);
@@ -211,7 +211,7 @@ TEST(Biff8Writer, StreamLayout)
     EXPECT_TRUE(std::all_of(stream.begin() + end, stream.end(), [](std::uint8_t b) { return b == 0; }));
 
     ASSERT_FALSE(recs.empty());
-    EXPECT_EQ(recs.front().id, biff8::record::Bof);
+    EXPECT_EQ(recs.front().id, BiffRecord::Bof);
     EXPECT_EQ(u16(&recs.front().data[0]), 0x0600);
     EXPECT_EQ(u16(&recs.front().data[2]), 0x0005);
 
@@ -220,11 +220,11 @@ TEST(Biff8Writer, StreamLayout)
     std::vector<bool> xfIsStyle;
     std::size_t formats = 0;
     for (const Record &r : recs) {
-        if (r.id == biff8::record::Format) {
+        if (r.id == BiffRecord::Format) {
             EXPECT_TRUE(xfIsStyle.empty()) << "FORMAT after XF";
             ++formats;
         }
-        if (r.id == biff8::record::Xf)
+        if (r.id == BiffRecord::Xf)
             xfIsStyle.push_back(u16(&r.data[4]) & 0x0004);
     }
     EXPECT_GE(formats, 8u);
@@ -233,7 +233,7 @@ TEST(Biff8Writer, StreamLayout)
         EXPECT_TRUE(xfIsStyle[i]) << i;
     EXPECT_FALSE(xfIsStyle[15]);
     for (const Record &r : recs)
-        if (r.id == biff8::record::LabelSst || r.id == biff8::record::Number) {
+        if (r.id == BiffRecord::LabelSst || r.id == BiffRecord::Number) {
             ASSERT_LT(u16(&r.data[4]), xfIsStyle.size());
             EXPECT_FALSE(xfIsStyle[u16(&r.data[4])]);
         }
@@ -244,10 +244,10 @@ TEST(Biff8Writer, StreamLayout)
     std::vector<std::u16string> names;
     std::vector<std::size_t> sheetStarts;
     for (const Record &r : recs) {
-        if (r.id == biff8::record::Codepage) {
+        if (r.id == BiffRecord::CodePage) {
             EXPECT_EQ(u16(&r.data[0]), 1200);
         }
-        if (r.id != biff8::record::BoundSheet)
+        if (r.id != BiffRecord::BoundSheet)
             continue;
         sheetStarts.push_back(u32(&r.data[0]));
         const std::size_t count = r.data[6];
@@ -263,16 +263,16 @@ TEST(Biff8Writer, StreamLayout)
         SCOPED_TRACE(s);
         ASSERT_TRUE(byOffset.count(sheetStarts[s]));
         const Record *bof = byOffset[sheetStarts[s]];
-        EXPECT_EQ(bof->id, biff8::record::Bof);
+        EXPECT_EQ(bof->id, BiffRecord::Bof);
         EXPECT_EQ(u16(&bof->data[2]), 0x0010);
         // The sheet's records up to its EOF: dimensions and cells in row, then column order.
         auto it = std::find_if(recs.begin(), recs.end(), [&](const Record &r) { return &r == bof; });
         std::vector<std::pair<int, int>> cells;
         std::vector<std::uint32_t> dims;
-        for (++it; it != recs.end() && it->id != biff8::record::Eof; ++it) {
-            if (it->id == biff8::record::Dimensions)
+        for (++it; it != recs.end() && it->id != BiffRecord::Eof; ++it) {
+            if (it->id == BiffRecord::Dimensions)
                 dims = {u32(&it->data[0]), u32(&it->data[4]), u16(&it->data[8]), u16(&it->data[10])};
-            if (it->id == biff8::record::LabelSst || it->id == biff8::record::Number)
+            if (it->id == BiffRecord::LabelSst || it->id == BiffRecord::Number)
                 cells.emplace_back(u16(&it->data[0]), u16(&it->data[2]));
         }
         ASSERT_NE(it, recs.end());

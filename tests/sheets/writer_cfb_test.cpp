@@ -1,9 +1,9 @@
 // The compound-file writer: the container's own fields, and every size of stream read back
 // byte for byte by our compound-file reader, across the point where the FAT outgrows the
 // header and DIFAT sectors begin.
-#include "cfb_writer.h"
-#include "compound_file.h"
-#include "sheets_error.h"
+#include "sheets/internal/cfb_writer.h"
+#include "sheets/internal/compound_file.h"
+#include "sheets/sheets_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The workbook writer end to end: what it writes, our reader reads back value for value, and
 // what an Excel 97-2003 file cannot hold is refused with a message.
-#include "excel_reader.h"
-#include "sheets_error.h"
-#include "xls_writer.h"
+#include "sheets/excel_reader.h"
+#include "sheets/sheets_error.h"
+#include "sheets/xls_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::unique_ptr<TMSExcel> readBack(const xls::Workbook &book)
+std::unique_ptr<ExcelReader> readBack(const xls::Workbook &book)
 {
-    auto reader = std::make_unique<TMSExcel>();
-    reader->LoadFromMemory(xls::writeXls(book));
+    auto reader = std::make_unique<ExcelReader>();
+    reader->loadFromMemory(xls::writeXls(book));
     return reader;
 }
 
@@ -63,18 +63,18 @@ TEST(XlsWriter, ReadsBackValueForValue)
     book.sheets.push_back({u"Пусто", {}, {}});
 
     const auto reader = readBack(book);
-    ASSERT_EQ(reader->Sheets.Count(), 3);
+    ASSERT_EQ(reader->sheets.count(), 3);
     for (int s = 0; s < 3; ++s) {
         const xls::Worksheet &written = book.sheets[std::size_t(s)];
-        const TSpreadSheet &read = reader->Sheets.Sheet(s);
+        const Sheet &read = reader->sheets.sheet(s);
         SCOPED_TRACE(s);
-        EXPECT_TRUE(read.Caption == written.name);
+        EXPECT_TRUE(read.caption == written.name);
         std::uint32_t rowCount = 0;
         std::uint32_t colCount = 0;
         for (const xls::Cell &cell : written.cells) {
             rowCount = std::max(rowCount, cell.row + 1);
             colCount = std::max<std::uint32_t>(colCount, cell.column + 1u);
-            const TCellValue value = read.Cells.GetCell(cell.column, std::int32_t(cell.row));
+            const CellValue value = read.cells.getCell(cell.column, std::int32_t(cell.row));
             SCOPED_TRACE(testing::Message() << "row " << cell.row << " column " << cell.column);
             if (const auto *text = std::get_if<std::u16string>(&cell.value)) {
                 ASSERT_TRUE(value.isWideString());
@@ -84,10 +84,10 @@ TEST(XlsWriter, ReadsBackValueForValue)
                 EXPECT_EQ(value.number(), std::get<double>(cell.value));
             }
         }
-        EXPECT_EQ(read.Cells.RowCount, std::int32_t(rowCount));
-        EXPECT_EQ(read.Cells.ColCount, std::int32_t(colCount));
+        EXPECT_EQ(read.cells.rowCount, std::int32_t(rowCount));
+        EXPECT_EQ(read.cells.colCount, std::int32_t(colCount));
     }
-    EXPECT_EQ(reader->Sheets.Sheet(0).ColumnWidths.at(1), 30 * 256);
+    EXPECT_EQ(reader->sheets.sheet(0).columnWidths.at(1), 30 * 256);
 }
 
 TEST(XlsWriter, CellsInAnyOrderAndTheLaterOfTwoWins)
@@ -99,12 +99,12 @@ TEST(XlsWriter, CellsInAnyOrderAndTheLaterOfTwoWins)
                                                     {0, 5, u"second"},
                                                     {0, 1, u"b"},
                                                 }));
-    const TSpreadSheetCells &cells = reader->Sheets.Sheet(0).Cells;
-    EXPECT_TRUE(cells.GetCell(5, 0).wideString() == u"second");
-    EXPECT_TRUE(cells.GetCell(1, 0).wideString() == u"b");
-    EXPECT_EQ(cells.GetCell(0, 1).number(), 7.0);
-    EXPECT_TRUE(cells.GetCell(2, 3).wideString() == u"c");
-    EXPECT_EQ(cells.RowCount, 4);
+    const SheetCells &cells = reader->sheets.sheet(0).cells;
+    EXPECT_TRUE(cells.getCell(5, 0).wideString() == u"second");
+    EXPECT_TRUE(cells.getCell(1, 0).wideString() == u"b");
+    EXPECT_EQ(cells.getCell(0, 1).number(), 7.0);
+    EXPECT_TRUE(cells.getCell(2, 3).wideString() == u"c");
+    EXPECT_EQ(cells.rowCount, 4);
 }
 
 TEST(XlsWriter, RefusesWhatAnExcelFileCannotHold)

@@ -1,12 +1,12 @@
 // The Office Open XML reader: what it stores from packages written by real programs and by
 // hand, and how it refuses hostile ones.
-#include "cell_dump.h"
+#include "sheets/cell_dump.h"
 #include "cfb_builder.h"
-#include "sheets_error.h"
-#include "workbook_reader.h"
-#include "xlsx_reader.h"
-#include "xlsx_worksheet.h"
-#include "xlsx_xml.h"
+#include "sheets/sheets_error.h"
+#include "sheets/workbook_reader.h"
+#include "sheets/xlsx_reader.h"
+#include "sheets/internal/xlsx_worksheet.h"
+#include "sheets/internal/xlsx_xml.h"
 
 #include <gtest/gtest.h>
 
@@ -18,74 +18,74 @@ namespace {
 
 const std::string ReaderData = std::string(OTPUSK_TEST_DATA) + "/reader/";
 
-std::string failureOf(TSpreadSheetFile &reader, const std::string &path)
+std::string failureOf(SheetReader &reader, const std::string &path)
 {
     try {
-        reader.LoadFromFile(path);
+        reader.loadFromFile(path);
     } catch (const SheetsError &error) {
         return error.what();
     }
     return {};
 }
 
-std::u16string text(const TSpreadSheetCells &cells, int column, int row)
+std::u16string text(const SheetCells &cells, int column, int row)
 {
-    const TCellValue value = cells.GetCell(column, row);
+    const CellValue value = cells.getCell(column, row);
     return value.isWideString() ? value.wideString() : u"<not a text>";
 }
 
 TEST(XlsxReader, HandmadePackage)
 {
     XlsxReader reader;
-    reader.LoadFromFile(ReaderData + "xlsx/handmade_features.xlsx");
-    ASSERT_EQ(reader.Sheets.Count(), 2);
-    EXPECT_EQ(reader.Sheets.Sheet(0).Caption, u"Ручной & лист");
-    EXPECT_EQ(reader.Sheets.Sheet(1).Caption, u"Скрытый");  // very hidden, still listed
-    const TSpreadSheetCells &cells = reader.Sheets.Sheet(0).Cells;
+    reader.loadFromFile(ReaderData + "xlsx/handmade_features.xlsx");
+    ASSERT_EQ(reader.sheets.count(), 2);
+    EXPECT_EQ(reader.sheets.sheet(0).caption, u"Ручной & лист");
+    EXPECT_EQ(reader.sheets.sheet(1).caption, u"Скрытый");  // very hidden, still listed
+    const SheetCells &cells = reader.sheets.sheet(0).cells;
 
     EXPECT_EQ(text(cells, 1, 0), u"жирный и нет");  // runs joined, phonetic guide left out
     EXPECT_EQ(text(cells, 2, 0), u"a\rb tail");     // _x000D_
     EXPECT_EQ(text(cells, 0, 1), u"встроенная");
     EXPECT_EQ(text(cells, 1, 1), u"из частей");
     // Cells and rows without references are counted on from the one before.
-    EXPECT_EQ(cells.GetCell(2, 1), TCellValue::Number(2.5));
-    EXPECT_EQ(cells.GetCell(2, 2), TCellValue::Number(3));
-    EXPECT_EQ(cells.GetCell(3, 2), TCellValue::Number(4));
+    EXPECT_EQ(cells.getCell(2, 1), CellValue::fromNumber(2.5));
+    EXPECT_EQ(cells.getCell(2, 2), CellValue::fromNumber(3));
+    EXPECT_EQ(cells.getCell(3, 2), CellValue::fromNumber(4));
 
-    const TSheetCell *custom = cells.FindCell(0, 4);
+    const SheetCell *custom = cells.findCell(0, 4);
     ASSERT_NE(custom, nullptr);
-    EXPECT_EQ(custom->CellType, ictDateTime);  // "DD.MM.YYYY"
-    EXPECT_EQ(custom->Value, TCellValue::Date(41456));
-    EXPECT_EQ(cells.GetCell(1, 4), TCellValue::Number(25));    // a percentage as shown...
-    EXPECT_EQ(cells.GetCell(2, 4), TCellValue::Number(0.25));  // ...but not a formula's result
-    EXPECT_EQ(cells.FindCell(1, 4)->Alignment, taRightJustify);
-    EXPECT_EQ(cells.FindCell(3, 4)->Alignment, taCenter);
-    EXPECT_EQ(cells.GetCell(3, 4), TCellValue::Date(41456.75));  // built-in format 14
-    EXPECT_EQ(cells.GetCell(4, 4), TCellValue::Date(41456.5));   // an ISO date cell
+    EXPECT_EQ(custom->type, CellType::DateTime);  // "DD.MM.YYYY"
+    EXPECT_EQ(custom->value, CellValue::fromDate(41456));
+    EXPECT_EQ(cells.getCell(1, 4), CellValue::fromNumber(25));    // a percentage as shown...
+    EXPECT_EQ(cells.getCell(2, 4), CellValue::fromNumber(0.25));  // ...but not a formula's result
+    EXPECT_EQ(cells.findCell(1, 4)->alignment, CellAlignment::Right);
+    EXPECT_EQ(cells.findCell(3, 4)->alignment, CellAlignment::Center);
+    EXPECT_EQ(cells.getCell(3, 4), CellValue::fromDate(41456.75));  // built-in format 14
+    EXPECT_EQ(cells.getCell(4, 4), CellValue::fromDate(41456.5));   // an ISO date cell
 
     EXPECT_EQ(text(cells, 0, 5), u"ab");
-    EXPECT_EQ(cells.GetCell(1, 5), TCellValue::Boolean(true));
-    EXPECT_EQ(cells.GetCell(2, 5), TCellValue::Ansi("#DIV/0!"));
-    EXPECT_EQ(cells.FindCell(2, 5)->CellType, ictUnknown);
-    EXPECT_EQ(cells.GetCell(4, 5), TCellValue::Date(41457));
+    EXPECT_EQ(cells.getCell(1, 5), CellValue::fromBoolean(true));
+    EXPECT_EQ(cells.getCell(2, 5), CellValue::fromAnsi("#DIV/0!"));
+    EXPECT_EQ(cells.findCell(2, 5)->type, CellType::Unknown);
+    EXPECT_EQ(cells.getCell(4, 5), CellValue::fromDate(41457));
     // Cells with only a style hold nothing.
-    EXPECT_TRUE(cells.GetCell(0, 6).isNull());
-    EXPECT_EQ(cells.GetCell(4, 6), TCellValue::Boolean(false));
-    EXPECT_EQ(cells.RowCount, 7);
-    EXPECT_EQ(cells.ColCount, 5);
-    EXPECT_EQ(cells.DimRowCount, 7);
-    ASSERT_GE(reader.Sheets.Sheet(0).ColumnWidths.size(), 2u);
-    EXPECT_EQ(reader.Sheets.Sheet(0).ColumnWidths[1], 3200);
+    EXPECT_TRUE(cells.getCell(0, 6).isNull());
+    EXPECT_EQ(cells.getCell(4, 6), CellValue::fromBoolean(false));
+    EXPECT_EQ(cells.rowCount, 7);
+    EXPECT_EQ(cells.colCount, 5);
+    EXPECT_EQ(cells.dimRowCount, 7);
+    ASSERT_GE(reader.sheets.sheet(0).columnWidths.size(), 2u);
+    EXPECT_EQ(reader.sheets.sheet(0).columnWidths[1], 3200);
 }
 
 TEST(XlsxReader, ProgressRunsOverTheWorksheetsToTheirEnd)
 {
     XlsxReader reader;
     std::vector<std::pair<std::int64_t, std::int64_t>> reports;
-    reader.OnLoadProgress = [&](TCustomSpreadSheetFile &, std::int64_t position, std::int64_t total) {
+    reader.onLoadProgress = [&](AbstractSheetReader &, std::int64_t position, std::int64_t total) {
         reports.emplace_back(position, total);
     };
-    reader.LoadFromFile(ReaderData + "xlsx/lo_schedule.xlsx");
+    reader.loadFromFile(ReaderData + "xlsx/lo_schedule.xlsx");
     ASSERT_FALSE(reports.empty());
     for (std::size_t i = 1; i < reports.size(); ++i)
         EXPECT_LE(reports[i - 1].first, reports[i].first);
@@ -96,18 +96,18 @@ TEST(XlsxReader, ProgressRunsOverTheWorksheetsToTheirEnd)
 TEST(XlsxReader, DateSystem1904)
 {
     XlsxReader reader;
-    reader.LoadFromFile(ReaderData + "xlsx/openpyxl_1904.xlsx");
+    reader.loadFromFile(ReaderData + "xlsx/openpyxl_1904.xlsx");
     // 2 January 1904 is day 1 of the 1904 system and day 1463 of the 1900 one.
-    EXPECT_EQ(reader.Sheets.Sheet(0).Cells.GetCell(0, 0), TCellValue::Date(1463));
+    EXPECT_EQ(reader.sheets.sheet(0).cells.getCell(0, 0), CellValue::fromDate(1463));
 }
 
 TEST(XlsxReader, ReadingAgainHoldsOnlyTheSecondWorkbook)
 {
     XlsxReader reader;
-    reader.LoadFromFile(ReaderData + "xlsx/handmade_features.xlsx");
-    reader.LoadFromFile(ReaderData + "xlsx/openpyxl_1904.xlsx");
-    ASSERT_EQ(reader.Sheets.Count(), 1);
-    EXPECT_EQ(reader.Sheets.Sheet(0).Caption, u"1904");
+    reader.loadFromFile(ReaderData + "xlsx/handmade_features.xlsx");
+    reader.loadFromFile(ReaderData + "xlsx/openpyxl_1904.xlsx");
+    ASSERT_EQ(reader.sheets.count(), 1);
+    EXPECT_EQ(reader.sheets.sheet(0).caption, u"1904");
 }
 
 // Each hostile package is refused with a message that says what is wrong.
@@ -153,7 +153,7 @@ TEST(XlsxReader, EncryptedPackageIsPasswordProtected)
     ASSERT_EQ(detectWorkbookFormat(*source), WorkbookFormat::Xls);
     const auto reader = makeWorkbookReader(detectWorkbookFormat(*source));
     try {
-        reader->LoadFromSource(source);
+        reader->loadFromSource(source);
         FAIL() << "read";
     } catch (const SheetsError &error) {
         EXPECT_STREQ(error.what(), "Could not read the password protected file");

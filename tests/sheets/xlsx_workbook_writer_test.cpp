@@ -1,10 +1,10 @@
 // Saving into an Office Open XML workbook: rows placed with their cells and styles, the
 // changed cells written, everything else of the package as it was.
-#include "sheets_error.h"
-#include "xlsx_package.h"
-#include "xlsx_package_writer.h"
-#include "xlsx_reader.h"
-#include "xlsx_workbook_writer.h"
+#include "sheets/sheets_error.h"
+#include "sheets/internal/xlsx_package.h"
+#include "sheets/internal/xlsx_package_writer.h"
+#include "sheets/xlsx_reader.h"
+#include "sheets/xlsx_workbook_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ xlsx::CellChange number(std::int32_t column, double value) { return {column, Kin
 std::unique_ptr<XlsxReader> readBack(std::vector<std::uint8_t> bytes)
 {
     auto reader = std::make_unique<XlsxReader>();
-    reader->LoadFromMemory(std::move(bytes));
+    reader->loadFromMemory(std::move(bytes));
     return reader;
 }
 
@@ -130,13 +130,13 @@ TEST(XlsxWorkbookRewrite, OnlyTheChangedWorksheetIsWritten)
     const std::vector<std::uint8_t> saved = xlsx::rewriteWorkbook(source, std::span(&plan, 1));
     const auto after = readBack(saved);
 
-    ASSERT_EQ(after->Sheets.Count(), before->Sheets.Count());
-    const TSpreadSheetCells &was = before->Sheets.Sheet(0).Cells, &now = after->Sheets.Sheet(0).Cells;
-    EXPECT_EQ(now.GetCell(2, 4), was.GetCell(2, 5));
-    EXPECT_EQ(now.GetCell(2, 5), was.GetCell(2, 4));
-    EXPECT_EQ(now.GetCell(4, 4), TCellValue::Wide(u"28"));
-    EXPECT_EQ(now.FindCell(4, 4)->FormatIndex, was.FindCell(4, 5)->FormatIndex);
-    EXPECT_EQ(now.RowCount, was.RowCount);
+    ASSERT_EQ(after->sheets.count(), before->sheets.count());
+    const SheetCells &was = before->sheets.sheet(0).cells, &now = after->sheets.sheet(0).cells;
+    EXPECT_EQ(now.getCell(2, 4), was.getCell(2, 5));
+    EXPECT_EQ(now.getCell(2, 5), was.getCell(2, 4));
+    EXPECT_EQ(now.getCell(4, 4), CellValue::fromWide(u"28"));
+    EXPECT_EQ(now.findCell(4, 4)->formatIndex, was.findCell(4, 5)->formatIndex);
+    EXPECT_EQ(now.rowCount, was.rowCount);
 
     const xlsx::Package original(makeMemorySource(source)), rewritten(makeMemorySource(saved));
     ASSERT_EQ(original.names(), rewritten.names());
@@ -182,8 +182,8 @@ TEST(XlsxWorkbookRewrite, AMovedFormulaTakesTheCalculationChainAlong)
     EXPECT_EQ(package.readAll("xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
     EXPECT_EQ(package.readAll("[Content_Types].xml").find("calcChain"), std::string::npos);
     const auto after = readBack(saved);
-    EXPECT_EQ(after->Sheets.Sheet(0).Cells.GetCell(0, 4), TCellValue::Number(3));
-    EXPECT_EQ(after->Sheets.Sheet(0).Cells.GetCell(0, 5), TCellValue::Number(2));
+    EXPECT_EQ(after->sheets.sheet(0).cells.getCell(0, 4), CellValue::fromNumber(3));
+    EXPECT_EQ(after->sheets.sheet(0).cells.getCell(0, 5), CellValue::fromNumber(2));
 
     // Rows that stay keep their formulas and the chain.
     xlsx::SheetRows still;

@@ -1,9 +1,9 @@
 // Test tool: `save_as_loaded WORKBOOK OUT` saves the schedule of a workbook as it was loaded,
 // without recalculating it, so the checks of the save also cover workbooks that are not
 // schedules the recalculation accepts (the reader fixtures).
-#include "core_error.h"
-#include "workbook_loader.h"
-#include "workbook_save.h"
+#include "records/core_error.h"
+#include "import/workbook_loader.h"
+#include "import/workbook_save.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +19,8 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        const LoadResult loaded = LoadWorkbook(args.at(1));
-        SaveWorkbook(args.at(2), {loaded.SrcPath, loaded.WorkPath}, loaded.source, loaded.records,
+        const LoadResult loaded = loadWorkbook(args.at(1));
+        SaveWorkbook(args.at(2), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
                      loaded.sheets, 2013);
     } catch (const CoreError &error) {
         std::fprintf(stderr, "%s\n", error.message().toUtf8().constData());

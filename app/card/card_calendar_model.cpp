@@ -1,0 +1,253 @@
+#include "app/card/card_calendar_model.h"
+
+#include "calendar/kind_colour.h"
+#include "calendar/period_computation.h"
+#include "records/field_numbers.h"
+#include "records/text_conversions.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+const QColor TitleYellow(255, 255, 128);
+const QColor CornerYellow(245, 222, 7);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+// Weekday of a column 1..37: Monday 1 ... Sunday 7.
+int weekdayOf(int column) { return (column - 1) % 7 + 1; }
+
+QFont cellFont(bool underline)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    font.setUnderline(underline);
+    return font;
+}
+
+// What a day cell looks like: the kind of day first, then the periods counting it, then overlap.
+struct DayLook {
+    QColor background = White;
+    QColor text = Black;
+    bool underline = false;
+};
+
+DayLook lookOfDay(const PeriodComputation &computation, int dayNumber)
+{
+    DayLook look;
+    switch (computation.calendar().dayKinds[dayNumber]) {
+    case DayKind::SaturdayOff:
+    case DayKind::SundayOff:
+        look.text = Red;
+        break;
+    case DayKind::Shortened:
+        look.text = Blue;
+        break;
+    case DayKind::Holiday:
+        look.background = Red;
+        look.text = White;
+        break;
+    default:
+        break;
+    }
+    int marks = 0;
+    for (int p = 1; p <= Field::MaxPeriods; ++p) {
+        if (computation.marks[dayNumber][p] != 1)
+            continue;
+        ++marks;
+        look.background = QColor::fromRgb(kindColour(computation.currentRecord.field(Field::kind(p))));
+        look.underline = p == computation.currentPeriod;
+    }
+    if (marks >= 2) {
+        look.background = Blue;
+        look.text = White;
+    }
+    return look;
+}
+
+} // namespace
+
+CardCalendarModel::CardCalendarModel(const PeriodComputation &computation, const QDate &viewStart,
+                                     QObject *parent)
+    : QAbstractTableModel(parent), m_computation(computation), m_viewStart(viewStart)
+{
+}
+
+int CardCalendarModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : RowCount;
+}
+
+int CardCalendarModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+Qt::ItemFlags CardCalendarModel::flags(const QModelIndex &index) const
+{
+    // The title row and the month column are fixed: they never become the current cell.
+    if (!index.isValid() || index.row() == 0 || index.column() == 0)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+QDate CardCalendarModel::monthOf(int row) const
+{
+    if (row < 1 || row >= RowCount || !m_viewStart.isValid())
+        return {};
+    return m_viewStart.addMonths(row - 1);
+}
+
+QDate CardCalendarModel::dateAt(int row, int column) const
+{
+    const QDate month = monthOf(row);
+    if (!month.isValid() || column < 1 || column >= ColumnCount)
+        return {};
+    const int first = month.dayOfWeek();
+    const int day = column - first + 1;
+    if (day < 1 || day > month.daysInMonth())
+        return {};
+    return month.addDays(day - 1);
+}
+
+int CardCalendarModel::dayNumberAt(int row, int column) const
+{
+    const QDate date = dateAt(row, column);
+    const ProductionCalendar &calendar = m_computation.calendar();
+    if (!date.isValid() || !calendar.calendarStart.isValid())
+        return 0;
+    const int number = calendar.dayNumber(date);
+    return ProductionCalendar::hasDay(number) ? number : 0;
+}
+
+QString CardCalendarModel::monthTitle(const QDate &month)
+{
+    static const char16_t *const names[12] = {
+        u"Январь", u"Февраль", u"Март",     u"Апрель",  u"Май",    u"Июнь",
+        u"Июль",   u"Август",  u"Сентябрь", u"Октябрь", u"Ноябрь", u"Декабрь",
+    };
+    return QStringLiteral("  %1.%2 %3")
+        .arg(month.month(), 2, 10, QChar(u'0'))
+        .arg(month.year())
+        .arg(QString::fromUtf16(names[month.month() - 1]));
+}
+
+QString CardCalendarModel::weekdayTitle(int column)
+{
+    static const char16_t *const titles[7] = {u"Пн", u"Вт", u"Ср", u"Чт", u"Пт", u"СБ", u"ВС"};
+    if (column < 1 || column >= ColumnCount)
+        return {};
+    return QString::fromUtf16(titles[weekdayOf(column) - 1]);
+}
+
+bool CardCalendarModel::isWeekendColumn(int column)
+{
+    return column >= 1 && column < ColumnCount && weekdayOf(column) >= 6;
+}
+
+QVariant CardCalendarModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= RowCount || index.column() >= ColumnCount)
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+
+    if (row == 0) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return weekdayTitle(column);
+        case Qt::BackgroundRole:
+            return QBrush(column == 0 ? CornerYellow : TitleYellow);
+        case Qt::ForegroundRole:
+            return QBrush(isWeekendColumn(column) ? Red : Black);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::FontRole:
+            return cellFont(false);
+        default:
+            return {};
+        }
+    }
+    if (column == 0) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return monthTitle(monthOf(row));
+        case Qt::BackgroundRole:
+            return QBrush(TitleYellow);
+        case Qt::ForegroundRole:
+            return QBrush(Black);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::FontRole:
+            return cellFont(false);
+        default:
+            return {};
+        }
+    }
+    return dayCellData(row, column, role);
+}
+
+// "01.05.2013, праздник" or "06.05.2013, рабочий день; отпуск: Основной".
+QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
+{
+    QString tip = formatDate(date);
+    if (dayNumber == 0)
+        return tip;
+    switch (m_computation.calendar().dayKinds[dayNumber]) {
+    case DayKind::Shortened:
+        tip += QStringLiteral(", сокращённый день");
+        break;
+    case DayKind::SaturdayOff:
+    case DayKind::SundayOff:
+        tip += QStringLiteral(", выходной");
+        break;
+    case DayKind::Holiday:
+        tip += QStringLiteral(", праздник");
+        break;
+    default:
+        tip += QStringLiteral(", рабочий день");
+        break;
+    }
+    QStringList kinds;
+    for (int p = 1; p <= Field::MaxPeriods; ++p)
+        if (m_computation.marks[dayNumber][p] == 1)
+            kinds << m_computation.currentRecord.field(Field::kind(p));
+    if (!kinds.isEmpty())
+        tip += QStringLiteral("; отпуск: ") + kinds.join(QStringLiteral(", "));
+    return tip;
+}
+
+QVariant CardCalendarModel::dayCellData(int row, int column, int role) const
+{
+    const QDate date = dateAt(row, column);
+    const int number = dayNumberAt(row, column);
+    DayLook look;
+    if (number != 0)
+        look = lookOfDay(m_computation, number);
+
+    switch (role) {
+    case Qt::DisplayRole:
+        return date.isValid() ? QVariant(QString::number(date.day())) : QVariant();
+    case Qt::BackgroundRole:
+        return QBrush(look.background);
+    case Qt::ForegroundRole:
+        return QBrush(look.text);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignHCenter | Qt::AlignTop);
+    case Qt::FontRole:
+        return cellFont(look.underline);
+    case Qt::ToolTipRole:
+        return date.isValid() ? QVariant(dayToolTip(date, number)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+void CardCalendarModel::refresh()
+{
+    emit dataChanged(index(0, 0), index(RowCount - 1, ColumnCount - 1));
+}

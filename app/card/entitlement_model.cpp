@@ -1,0 +1,182 @@
+#include "app/card/entitlement_model.h"
+
+#include "calendar/kind_colour.h"
+#include "calendar/period_computation.h"
+#include "records/field_numbers.h"
+#include "records/text_conversions.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+
+namespace {
+
+const QColor FixedColour(40, 83, 172);
+const QColor WindowColour(255, 255, 255);
+const QColor MutedText(96, 96, 96);
+
+// A period that is not computed for the planning year: its kind's colour faded towards grey.
+QColor muted(const QColor &colour)
+{
+    const QColor grey(214, 214, 214);
+    return QColor((colour.red() + 3 * grey.red()) / 4, (colour.green() + 3 * grey.green()) / 4,
+                  (colour.blue() + 3 * grey.blue()) / 4);
+}
+
+QFont gridFont(bool underline)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    font.setUnderline(underline);
+    return font;
+}
+
+int clampedRows(int rows) { return std::clamp(rows, 2, EntitlementModel::MaxRowCount); }
+
+} // namespace
+
+EntitlementModel::EntitlementModel(const PeriodComputation &computation, QObject *parent)
+    : QAbstractTableModel(parent), m_computation(computation),
+      m_rows(clampedRows(computation.gridRowCount))
+{
+}
+
+int EntitlementModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int EntitlementModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+Qt::ItemFlags EntitlementModel::flags(const QModelIndex &index) const
+{
+    // The title row and the first three columns are fixed: no focus, no editing.
+    if (!index.isValid() || index.row() == 0 || index.column() != DaysColumn)
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+QString EntitlementModel::startText(const QString &period)
+{
+    const qsizetype dash = period.indexOf(QChar(u'-'));
+    return dash < 0 ? QString() : period.left(dash);
+}
+
+QString EntitlementModel::endText(const QString &period)
+{
+    const qsizetype dash = period.indexOf(QChar(u'-'));
+    return dash < 0 ? period.left(12) : period.mid(dash + 1, 12);
+}
+
+QVariant EntitlementModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows || index.column() >= ColumnCount)
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+
+    if (role == Qt::FontRole)
+        return gridFont(row == m_computation.currentPeriod);
+
+    if (row == 0) {
+        static const char16_t *const titles[ColumnCount] = {u" Начало", u" Окончание",
+                                                            u" Вид отпуска", u" Дни"};
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromUtf16(titles[column]);
+        case Qt::BackgroundRole:
+            return QBrush(FixedColour);
+        case Qt::ForegroundRole:
+            return QBrush(Qt::white);
+        case Qt::TextAlignmentRole:
+            return int((column <= 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    const RecordFields &rec = m_computation.currentRecord;
+    const QString days = rec.field(Field::days(row));
+    const QString period = rec.field(Field::period(row));
+    const QString kind = rec.field(Field::kind(row));
+    if (trimBlanks(days).isEmpty()) {
+        // A row without a day count keeps the grid's plain look: the fixed colour, or the
+        // window's in "Дни". Dates it holds still show, so that nothing the record holds is hidden.
+        switch (role) {
+        case Qt::DisplayRole:
+            return column == 0 ? startText(period) : column == 1 ? endText(period) : QVariant();
+        case Qt::BackgroundRole:
+            return QBrush(column == DaysColumn ? WindowColour : FixedColour);
+        case Qt::ForegroundRole:
+            return QBrush(column == DaysColumn ? Qt::black : Qt::white);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignHCenter | Qt::AlignTop);
+        case Qt::ToolTipRole:
+            return period.isEmpty() ? QVariant() : QVariant(QStringLiteral("Число дней не задано"));
+        default:
+            return {};
+        }
+    }
+
+    const bool beforeYear = startsBeforePlanningYear(row);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (column) {
+        case 0:
+            return startText(period);
+        case 1:
+            return endText(period);
+        case 2:
+            return kind;
+        default:
+            return days;
+        }
+    case Qt::BackgroundRole: {
+        const QColor colour = QColor::fromRgb(kindColour(kind));
+        return QBrush(beforeYear ? muted(colour) : colour);
+    }
+    case Qt::ForegroundRole:
+        return QBrush(beforeYear ? MutedText : QColor(Qt::black));
+    case Qt::TextAlignmentRole:
+        return int((column == 2 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
+    case Qt::ToolTipRole:
+        if (beforeYear)
+            return QStringLiteral("Период начинается до %1 года: он не рассчитывается для этого "
+                                  "года и не отмечен в календаре")
+                .arg(m_computation.calendar().calendarStart.year());
+        return {};
+    default:
+        return {};
+    }
+}
+
+bool EntitlementModel::startsBeforePlanningYear(int row) const
+{
+    const QString period = m_computation.currentRecord.field(Field::period(row));
+    QDate start;
+    const QDate yearStart = m_computation.calendar().calendarStart;
+    return !period.isEmpty() && tryParseDate(period.left(10), start) && yearStart.isValid()
+        && start < yearStart;
+}
+
+void EntitlementModel::refresh()
+{
+    const int wanted = clampedRows(m_computation.gridRowCount);
+    m_resizing = true;
+    if (wanted > m_rows) {
+        beginInsertRows({}, m_rows, wanted - 1);
+        m_rows = wanted;
+        endInsertRows();
+    } else if (wanted < m_rows) {
+        beginRemoveRows({}, wanted, m_rows - 1);
+        m_rows = wanted;
+        endRemoveRows();
+    }
+    m_resizing = false;
+    emit dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
+}

@@ -1,0 +1,43 @@
+// The card's entitlement grid as a table model: a title row, then one row per vacation period of
+// the current record (start, end, kind, days). It holds nothing but its row count, which follows
+// the computation's gridRowCount; every data() call reads currentRecord and currentPeriod anew.
+#pragma once
+
+#include <QAbstractTableModel>
+
+class PeriodComputation;
+
+class EntitlementModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int ColumnCount = 4;
+    static constexpr int DaysColumn = 3;     // the only column that can be edited
+    static constexpr int MaxRowCount = 6;    // the title row and five periods
+
+    explicit EntitlementModel(const PeriodComputation &computation, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The texts the cells of period row k show, without the look.
+    static QString startText(const QString &period);
+    static QString endText(const QString &period);
+
+    // True when period `row` starts before the planning year: the computation leaves it alone,
+    // and the grid shows it faded with a tooltip that says so.
+    bool startsBeforePlanningYear(int row) const;
+
+    // Brings the row count to the computation's and tells the views that every cell may show
+    // something else. Rows come and go at the end only.
+    void refresh();
+    // True while rows are being inserted or removed by refresh(): the view moves its current cell
+    // then, and that move is not the user's choice of a period.
+    bool resizing() const { return m_resizing; }
+
+private:
+    const PeriodComputation &m_computation;
+    int m_rows;
+    bool m_resizing = false;
+};

@@ -1,0 +1,37 @@
+// The command line: without a subcommand the window starts; each subcommand prints UTF-8 to
+// standard output, its errors to standard error, and exits 0 (done), 1 (error) or 2 (usage).
+#pragma once
+
+#include "records/core_error.h"
+
+#include <QStringList>
+
+namespace Cli {
+
+enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
+
+// A command line that cannot be obeyed as written; run() prints the message and exits 2.
+class UsageError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
+// True when args[1] names a subcommand (then run() handles it).
+bool isSubcommand(const QStringList &args);
+int run(const QStringList &args);
+
+// One function per subcommand; args are what follows the subcommand's name.
+int runCalendar(const QStringList &args);  // cli_calendar.cpp
+int runPeriod(const QStringList &args);    // cli_calendar.cpp
+int runCells(const QStringList &args);     // cli_cells.cpp
+int runRecords(const QStringList &args);   // cli_records.cpp
+int runRecalc(const QStringList &args);    // cli_records.cpp
+int runSave(const QStringList &args);      // cli_save.cpp
+int runCheck(const QStringList &args);     // cli_check.cpp
+
+// Output helpers shared by the subcommands.
+void printLine(const QString &line);
+void printError(const QString &message);
+
+} // namespace Cli
+

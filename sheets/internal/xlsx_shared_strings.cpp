@@ -1,0 +1,59 @@
+#include "sheets/internal/xlsx_shared_strings.h"
+
+#include "sheets/internal/xlsx_xml.h"
+
+namespace xlsx {
+
+namespace {
+
+class SharedStringsHandler final : public XmlHandler {
+public:
+    explicit SharedStringsHandler(WideStringList &strings) : m_strings(strings) {}
+
+    void startElement(std::string_view name, const XmlAttributes &) override
+    {
+        if (name == "si") {
+            m_inItem = true;
+            m_text.clear();
+        } else if (name == "rPh") {
+            ++m_phonetic;
+        } else if (name == "t" && m_inItem && m_phonetic == 0) {
+            m_inText = true;
+        }
+    }
+    void endElement(std::string_view name) override
+    {
+        if (name == "si") {
+            m_strings.add(SharedWideText(decodeText(m_text)));
+            m_inItem = false;
+        } else if (name == "rPh") {
+            --m_phonetic;
+        } else if (name == "t") {
+            m_inText = false;
+        }
+    }
+    void characters(std::string_view text) override
+    {
+        if (m_inText)
+            m_text.append(text);
+    }
+
+private:
+    WideStringList &m_strings;
+    std::string m_text;
+    bool m_inItem = false;
+    bool m_inText = false;
+    int m_phonetic = 0;
+};
+
+} // namespace
+
+void readSharedStrings(const Package &package, const std::string &part, WideStringList &strings)
+{
+    SharedStringsHandler handler(strings);
+    XmlStream stream(handler, part);
+    package.read(part, [&](std::span<const char> chunk) { stream.feed(chunk); });
+    stream.finish();
+}
+
+} // namespace xlsx

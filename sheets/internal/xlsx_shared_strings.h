@@ -1,0 +1,15 @@
+// The shared string table of an Office Open XML workbook: one text per item, a rich
+// text's runs joined, its phonetic guides left out.
+#pragma once
+
+#include "sheets/internal/private.h"
+
+#include "sheets/wide_string_list.h"
+#include "sheets/internal/xlsx_package.h"
+
+namespace xlsx {
+
+// Appends the table's texts to strings, in order.
+void readSharedStrings(const Package &package, const std::string &part, WideStringList &strings);
+
+} // namespace xlsx

@@ -1,0 +1,170 @@
+#include "sheets/internal/xlsx_xml.h"
+
+#include "sheets/code_pages.h"
+#include "sheets/sheets_error.h"
+
+#include <expat.h>
+
+#include <cstring>
+#include <limits>
+
+namespace xlsx {
+
+namespace {
+
+constexpr char NamespaceSeparator = '|';
+
+// The name after its namespace URI (resolved) or its prefix (dropped).
+std::string_view localName(const char *name)
+{
+    const char *local = name;
+    for (const char *p = name; *p != '\0'; ++p)
+        if (*p == NamespaceSeparator || *p == ':')
+            local = p + 1;
+    return std::string_view(local);
+}
+
+} // namespace
+
+const char *XmlAttributes::get(const char *name) const
+{
+    for (const char **a = m_list; *a != nullptr; a += 2)
+        if (std::strcmp(*a, name) == 0)
+            return a[1];
+    return nullptr;
+}
+
+const char *relationshipId(const XmlAttributes &attributes)
+{
+    for (const char **a = attributes.raw(); *a != nullptr; a += 2) {
+        const std::string_view name(*a);
+        const std::size_t separator = name.rfind(NamespaceSeparator);
+        if (separator == std::string_view::npos || name.substr(separator + 1) != "id")
+            continue;
+        const std::string_view space = name.substr(0, separator);
+        if (space == RelationshipsNamespace || space == StrictRelationshipsNamespace)
+            return a[1];
+    }
+    return nullptr;
+}
+
+std::u16string decodeText(std::string_view utf8)
+{
+    std::u16string text = utf8ToUtf16(utf8);
+    if (text.find(u"_x") == std::u16string::npos)
+        return text;
+    const auto hex = [](char16_t c) -> int {
+        if (c >= u'0' && c <= u'9') return c - u'0';
+        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+        return -1;
+    };
+    std::u16string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            int value = 0;
+            bool ok = true;
+            for (std::size_t k = i + 2; k < i + 6 && ok; ++k) {
+                const int digit = hex(text[k]);
+                ok = digit >= 0;
+                value = value * 16 + digit;
+            }
+            if (ok) {
+                decoded += char16_t(value);
+                i += 7;
+                continue;
+            }
+        }
+        decoded += text[i++];
+    }
+    return decoded;
+}
+
+XmlStream::XmlStream(XmlHandler &handler, std::string partName, Namespaces namespaces)
+    : m_handler(handler), m_partName(std::move(partName)),
+      m_parser(namespaces == Namespaces::Resolved ? XML_ParserCreateNS(nullptr, NamespaceSeparator)
+                                                 : XML_ParserCreate(nullptr))
+{
+    if (m_parser == nullptr)
+        throw std::bad_alloc();
+    XML_SetUserData(m_parser, this);
+    XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_SetElementHandler(
+        m_parser,
+        [](void *self, const char *name, const char **attributes) {
+            auto *stream = static_cast<XmlStream *>(self);
+            try {
+                stream->m_handler.startElement(localName(name), XmlAttributes(attributes));
+            } catch (const std::exception &error) {
+                stream->m_handlerError = error.what();
+                XML_StopParser(stream->m_parser, XML_FALSE);
+            }
+        },
+        [](void *self, const char *name) {
+            auto *stream = static_cast<XmlStream *>(self);
+            try {
+                stream->m_handler.endElement(localName(name));
+            } catch (const std::exception &error) {
+                stream->m_handlerError = error.what();
+                XML_StopParser(stream->m_parser, XML_FALSE);
+            }
+        });
+    XML_SetCharacterDataHandler(m_parser, [](void *self, const char *text, int length) {
+        auto *stream = static_cast<XmlStream *>(self);
+        try {
+            stream->m_handler.characters(std::string_view(text, std::size_t(length)));
+        } catch (const std::exception &error) {
+            stream->m_handlerError = error.what();
+            XML_StopParser(stream->m_parser, XML_FALSE);
+        }
+    });
+    // Any document type declaration stops the parse before its internal subset is read.
+    XML_SetStartDoctypeDeclHandler(m_parser, [](void *self, const char *, const char *, const char *, int) {
+        auto *stream = static_cast<XmlStream *>(self);
+        stream->m_refused = true;
+        XML_StopParser(stream->m_parser, XML_FALSE);
+    });
+    XML_SetEntityDeclHandler(m_parser, [](void *self, const char *, int, const char *, int, const char *,
+                                         const char *, const char *, const char *) {
+        auto *stream = static_cast<XmlStream *>(self);
+        stream->m_refused = true;
+        XML_StopParser(stream->m_parser, XML_FALSE);
+    });
+    XML_SetExternalEntityRefHandler(m_parser, [](XML_Parser, const char *, const char *, const char *,
+                                                const char *) { return int(XML_STATUS_ERROR); });
+}
+
+XmlStream::~XmlStream() { XML_ParserFree(m_parser); }
+
+void XmlStream::parse(const char *data, int length, bool last)
+{
+    if (XML_Parse(m_parser, data, length, last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK)
+        return;
+    if (m_refused)
+        throw SheetsError("The workbook's part \"" + m_partName +
+                          "\" declares a document type or entities; such XML is refused");
+    if (!m_handlerError.empty())
+        throw SheetsError(m_handlerError);
+    throw SheetsError("The workbook's part \"" + m_partName + "\" is not well-formed XML (line " +
+                      std::to_string(XML_GetCurrentLineNumber(m_parser)) + ": " +
+                      XML_ErrorString(XML_GetErrorCode(m_parser)) + ")");
+}
+
+void XmlStream::feed(std::span<const char> chunk)
+{
+    constexpr std::size_t step = std::size_t(std::numeric_limits<int>::max() / 2);
+    while (chunk.size() > step) {
+        parse(chunk.data(), int(step), false);
+        chunk = chunk.subspan(step);
+    }
+    parse(chunk.data(), int(chunk.size()), false);
+}
+
+void XmlStream::finish() { parse(nullptr, 0, true); }
+
+std::int64_t XmlStream::eventOffset() const { return XML_GetCurrentByteIndex(m_parser); }
+
+int XmlStream::eventLength() const { return XML_GetCurrentByteCount(m_parser); }
+
+} // namespace xlsx

@@ -1,0 +1,84 @@
+// The XML of a workbook's parts, parsed as a stream of events (expat), with the
+// document-type machinery refused outright: no part of a workbook needs a DOCTYPE, and
+// refusing it closes off entity expansion and external entities at once.
+#pragma once
+
+#include "sheets/internal/private.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct XML_ParserStruct;
+
+namespace xlsx {
+
+// An element's attributes as expat hands them: name, value, name, value, ..., null.
+// In a stream that resolves namespaces, an attribute in a namespace has its namespace
+// URI in front, separated by '|'; otherwise names are as written.
+class XmlAttributes {
+public:
+    explicit XmlAttributes(const char **list) : m_list(list) {}
+    // The value of the attribute without namespace of that name; nullptr when absent.
+    const char *get(const char *name) const;
+    const char **raw() const { return m_list; }
+
+private:
+    const char **m_list;
+};
+
+class XmlHandler {
+public:
+    virtual ~XmlHandler() = default;
+    // name: the element's local name (its namespace dropped).
+    virtual void startElement(std::string_view name, const XmlAttributes &attributes) = 0;
+    virtual void endElement(std::string_view name) = 0;
+    virtual void characters(std::string_view text) = 0;
+};
+
+class XmlStream {
+public:
+    // Whether element and attribute names are resolved against their namespaces. Only the
+    // parts that carry relationship ids need it; the others are read faster without, an
+    // element's prefix simply dropped.
+    enum class Namespaces { Resolved, Dropped };
+
+    // partName: named in the messages.
+    XmlStream(XmlHandler &handler, std::string partName, Namespaces namespaces = Namespaces::Dropped);
+    ~XmlStream();
+    XmlStream(const XmlStream &) = delete;
+    XmlStream &operator=(const XmlStream &) = delete;
+
+    void feed(std::span<const char> chunk);
+    // Ends the document: fails when it is not complete.
+    void finish();
+
+    // Byte offset and length in the document of the event being handled.
+    std::int64_t eventOffset() const;
+    int eventLength() const;
+
+private:
+    void parse(const char *data, int length, bool last);
+
+    XmlHandler &m_handler;
+    std::string m_partName;
+    XML_ParserStruct *m_parser;
+    bool m_refused = false;
+    std::string m_handlerError;
+};
+
+// The namespace URI of the relationship attributes ("r:id"), transitional and strict.
+inline constexpr std::string_view RelationshipsNamespace =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr std::string_view StrictRelationshipsNamespace =
+    "http://purl.oclc.org/ooxml/officeDocument/relationships";
+
+// UTF-8 of a part's text as the store's UTF-16, with the "_xHHHH_" escapes of
+// SpreadsheetML texts decoded ("_x000D_" a carriage return, "_x005F_" an underscore).
+std::u16string decodeText(std::string_view utf8);
+
+// The value of a relationship id attribute (either namespace), nullptr when absent.
+const char *relationshipId(const XmlAttributes &attributes);
+
+} // namespace xlsx

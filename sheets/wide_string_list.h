@@ -1,0 +1,42 @@
+// A list of wide strings, each with a 32-bit integer beside it: sheet names with
+// their stream offsets, and the shared string table. Items are held as shared
+// immutable texts so a cell can refer to a shared string without copying it.
+#pragma once
+
+#include "sheets/shared_text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr const char *WideStringListIndexError = "WideStrings index out of bounds";
+
+class WideStringList {
+public:
+    virtual ~WideStringList() = default;
+
+    virtual std::int32_t getObject(std::int32_t index) const;
+    virtual void putObject(std::int32_t index, std::int32_t n);
+    virtual void putStringObject(std::int32_t index, const std::u16string &s, std::int32_t n);
+    virtual void remove(std::int32_t index);
+    virtual std::int32_t addObject(const std::u16string &s, std::int32_t n);
+
+    std::int32_t add(const std::u16string &s) { return addObject(s, 0); }
+    std::int32_t add(SharedWideText s);
+    // Empty when index is outside the list.
+    std::u16string get(std::int32_t index) const;
+    // The shared text; one that refers to no text when index is outside the list.
+    SharedWideText getShared(std::int32_t index) const;
+    // index == count appends; any other index outside the list fails.
+    void put(std::int32_t index, const std::u16string &s);
+    std::int32_t count() const { return static_cast<std::int32_t>(m_items.size()); }
+    void clear();
+
+private:
+    struct Item {
+        SharedWideText text;
+        std::int32_t object = 0;
+    };
+    bool inside(std::int32_t index) const { return index >= 0 && index < count(); }
+    std::vector<Item> m_items;
+};
