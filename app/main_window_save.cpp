@@ -17,7 +17,7 @@ void MainWindow::onSaveWorkbook()
 {
     const QString proposed = proposedSaveName(sourcePath);
     // An Excel 2007 workbook is saved as one, an Excel 97-2003 one (or an older) as Excel 97-2003.
-    const bool xlsx = IsXlsxWorkbook(loadedSource);
+    const bool xlsx = isXlsxWorkbook(loadedSource);
     // The question about an existing file is ours, asked after the refusal of the loaded
     // workbook, so the user is never asked to replace a file that will not be replaced.
     QString path = chooseSaveFile
@@ -47,7 +47,7 @@ void MainWindow::onSaveWorkbook()
     SaveReport report;
     {
         WaitCursor wait;
-        report = SaveWorkbook(path, protectedFiles, loadedSource, records, sheets, planningYear());
+        report = saveWorkbook(path, protectedFiles, loadedSource, records, sheets, planningYear());
     }
     lastSave = report;
     // The save says where it went on the page, and takes the user there if asked.

@@ -127,7 +127,7 @@ void BM_SaveIntoWorkbook(benchmark::State &state)
         edited.swapItemsAt(i + 1, i + 2);
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const SavedWorkbook saved = ScheduleIntoWorkbook(source, edited, s.sheets, 2013);
+        const SavedWorkbook saved = scheduleIntoWorkbook(source, edited, s.sheets, 2013);
         bytes = saved.bytes.size();
         benchmark::DoNotOptimize(saved.bytes.data());
     }
@@ -144,7 +144,7 @@ void BM_SaveWorkbook(benchmark::State &state)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     for (auto _ : state)
-        SaveWorkbook(target, {}, source, s.records, s.sheets, 2013);
+        saveWorkbook(target, {}, source, s.records, s.sheets, 2013);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
@@ -186,7 +186,7 @@ void BM_SaveIntoLoadedWorkbook(benchmark::State &state)
     }
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const SavedWorkbook saved = ScheduleIntoWorkbook(s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
+        const SavedWorkbook saved = scheduleIntoWorkbook(s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
         bytes = saved.bytes.size();
         benchmark::DoNotOptimize(saved.bytes.data());
     }
@@ -204,7 +204,7 @@ void BM_SaveLoadedWorkbookToDisk(benchmark::State &state)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     for (auto _ : state)
-        SaveWorkbook(target, {}, s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
+        saveWorkbook(target, {}, s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
 }
 BENCHMARK(BM_SaveLoadedWorkbookToDisk)->Unit(benchmark::kMillisecond);
 
@@ -237,7 +237,7 @@ void BM_SaveIntoXlsx(benchmark::State &state)
     }
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const SavedWorkbook saved = ScheduleIntoWorkbook(source, edited, loaded.sheets, 2013);
+        const SavedWorkbook saved = scheduleIntoWorkbook(source, edited, loaded.sheets, 2013);
         bytes = saved.bytes.size();
         benchmark::DoNotOptimize(saved.bytes.data());
     }

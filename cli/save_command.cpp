@@ -18,7 +18,7 @@ int runSave(const QStringList &arguments)
     LoadResult loaded = loadWorkbookArgument(args.at(0));
     RecalcScratch scratch;
     recalculateAll(loaded.records, calendar, scratch);
-    SaveWorkbook(args.at(1), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
+    saveWorkbook(args.at(1), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
                  loaded.sheets, year);
     return Ok;
 }

@@ -175,7 +175,7 @@ void placeRows(xls::Worksheet &sheet, const biff8::SheetRows &edit)
 
 } // namespace
 
-ConvertedWorkbook ConvertWorkbook(const QByteArray &source, const std::vector<biff8::SheetRows> &rows)
+ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<biff8::SheetRows> &rows)
 {
     const auto bytes = makeMemorySource(std::vector<std::uint8_t>(source.begin(), source.end()));
     const std::unique_ptr<SheetReader> file = makeWorkbookReader(detectWorkbookFormat(*bytes));

@@ -43,7 +43,7 @@ constexpr std::uint16_t ColumnWidths[] = {7, 28, 34, 11, 12, 46, 0, 0, 0, 24};
 } // namespace
 
 // Fifteen digits are exact in a double, so the digits are summed as they stand.
-bool PlainWholeNumber(const QString &text, double &value)
+bool plainWholeNumber(const QString &text, double &value)
 {
     if (text.isEmpty() || text.size() > 15 || (text.size() > 1 && text.front() == u'0'))
         return false;
@@ -78,7 +78,7 @@ public:
     void value(std::uint32_t row, std::uint16_t column, const QString &value)
     {
         double number = 0;
-        if (PlainWholeNumber(value, number))
+        if (plainWholeNumber(value, number))
             this->number(row, column, number);
         else
             text(row, column, value);

@@ -22,7 +22,7 @@ QString joinCellValues(const QStringList &values);
 // True for a whole number exactly as the load writes a number back (up to 15 digits, no sign,
 // no leading zero), with its value: writing it as a number changes nothing on the way back,
 // while "007" or "1.0" stay text.
-bool PlainWholeNumber(const QString &text, double &value);
+bool plainWholeNumber(const QString &text, double &value);
 
 // The workbook of the record list: a worksheet for each entry of sheets, in order and under its
 // caption, holding the employee lines whose sheet index is the entry's, in the list's order.

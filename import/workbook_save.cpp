@@ -41,7 +41,7 @@ biff8::CellChange textChange(std::uint16_t column, const QString &text)
 biff8::CellChange valueChange(std::uint16_t column, const QString &text)
 {
     double number = 0;
-    if (!PlainWholeNumber(text, number))
+    if (!plainWholeNumber(text, number))
         return textChange(column, text);
     biff8::CellChange change;
     change.column = column;
@@ -238,7 +238,7 @@ bool isCompoundFile(const QByteArray &bytes)
 
 } // namespace
 
-bool IsXlsxWorkbook(const WorkbookSource &source)
+bool isXlsxWorkbook(const WorkbookSource &source)
 {
     return source.bytes.startsWith(QByteArrayView("PK\x03\x04", 4));
 }
@@ -249,17 +249,19 @@ QString SaveReport::message() const
                        .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets));
     if (converted)
         text += QStringLiteral(" Файл преобразован в формат Excel 97-2003.");
+    else if (rebuilt)
+        text += QStringLiteral(" Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.");
     return text;
 }
 
-SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
+SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
                                    const std::vector<SheetEntry> &sheets, int planningYear)
 {
     SavedWorkbook saved;
     try {
         const Plan plan = planRows(source.loadedRecords, records);
         saved.report.employees = plan.employees;
-        if (IsXlsxWorkbook(source)) {
+        if (isXlsxWorkbook(source)) {
             // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows
             // change rewritten.
             const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
@@ -268,20 +270,24 @@ SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
             saved.report.worksheets = int(xlsx::sheetCount(view));
             return saved;
         }
+        bool biff8 = false;
         if (!source.bytes.isEmpty() && isCompoundFile(source.bytes)) {
             const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
                                                      std::size_t(source.bytes.size()));
-            if (std::optional<biff8::CompoundRewrite> rewrite = biff8::rewriteCompoundFile(file, plan.sheets)) {
+            if (std::optional<biff8::CompoundRewrite> rewrite = biff8::rewriteCompoundFile(file, plan.sheets, biff8)) {
                 saved.bytes = toByteArray(rewrite->bytes);
                 saved.report.worksheets = rewrite->worksheets;
                 return saved;
             }
         }
         if (!source.bytes.isEmpty()) {
-            ConvertedWorkbook converted = ConvertWorkbook(source.bytes, plan.sheets);
+            ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
             saved.bytes = std::move(converted.bytes);
             saved.report.worksheets = converted.worksheets;
-            saved.report.converted = true;
+            // An Excel 97-2003 workbook whose records the rewrite cannot keep is written anew
+            // from its values; any other is converted.
+            saved.report.converted = !biff8;
+            saved.report.rebuilt = biff8;
             return saved;
         }
     } catch (const CoreError &) {
@@ -295,12 +301,12 @@ SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
     return saved;
 }
 
-SaveReport SaveWorkbook(const QString &target, const QStringList &protectedFiles,
+SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const QStringList &records,
                         const std::vector<SheetEntry> &sheets, int planningYear)
 {
     checkSaveTarget(target, protectedFiles);
-    SavedWorkbook saved = ScheduleIntoWorkbook(source, records, sheets, planningYear);
+    SavedWorkbook saved = scheduleIntoWorkbook(source, records, sheets, planningYear);
     writeFileAtomically(target, saved.bytes);
     saved.report.target = target;
     return saved.report;

@@ -19,8 +19,9 @@ struct SaveReport {
     int employees = 0;   // employee lines with a name
     int worksheets = 0;  // sheets in the saved file, the skipped one included
     bool converted = false;  // the source was not an Excel 97-2003 workbook and was converted
+    bool rebuilt = false;    // an Excel 97-2003 workbook the rewrite could not keep, written anew
 
-    // "Записано в «график.xls»: сотрудников — 27, листов — 5." and, for a converted file, a
+    // "Записано в «график.xls»: сотрудников — 27, листов — 5." and, for a converted or rebuilt file, a
     // sentence that says so.
     QString message() const;
 };
@@ -31,15 +32,15 @@ struct SavedWorkbook {
 };
 
 // Whether the loaded workbook is an Excel 2007 one (a zip package), which the save keeps as such.
-bool IsXlsxWorkbook(const WorkbookSource &source);
+bool isXlsxWorkbook(const WorkbookSource &source);
 
 // The saved workbook's bytes. Without source bytes (nothing loaded from a file) the schedule is
 // laid out in a workbook of its own (scheduleWorkbook). Throws CoreError with the writer's
 // message when the result cannot be written.
-SavedWorkbook ScheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
+SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
                                    const std::vector<SheetEntry> &sheets, int planningYear);
 
-// ScheduleIntoWorkbook written to target atomically, after checkSaveTarget's refusals.
-SaveReport SaveWorkbook(const QString &target, const QStringList &protectedFiles,
+// scheduleIntoWorkbook written to target atomically, after checkSaveTarget's refusals.
+SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const QStringList &records,
                         const std::vector<SheetEntry> &sheets, int planningYear);

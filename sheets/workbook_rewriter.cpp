@@ -943,10 +943,10 @@ std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> st
     return rewriter.run(sheets);
 }
 
-
 std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t> file,
-                                                  std::span<const SheetRows> sheets)
+                                                  std::span<const SheetRows> sheets, bool &biff8)
 {
+    biff8 = false;
     const CompoundFile compound(std::make_shared<MemoryByteSource>(file));
     const std::vector<CompoundElement> elements = compound.elements();
     std::vector<std::vector<std::uint8_t>> streams(elements.size());
@@ -963,6 +963,7 @@ std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t>
     }
     if (!workbook || !isBiff8WorkbookStream(streams[*workbook]))
         return std::nullopt;
+    biff8 = true;
 
     std::vector<std::uint8_t> rewritten;
     try {

@@ -46,8 +46,9 @@ std::size_t sheetCount(std::span<const std::uint8_t> stream);
 // The new stream, padded to the compound file's mini-stream cutoff. References to a moved row
 // follow it: in formulas (a reference to one cell or to a range of one row), and the comments,
 // merged ranges and hyperlinks of one row. A formula that a move or a change would cut off from
-// the shared formula or array it belongs to is written as its last result. Throws SheetsError when the stream is not BIFF8 globals followed by the sheets its
-// BOUNDSHEET records point at, or a sheet named in sheets does not exist.
+// the shared formula or array it belongs to is written as its last result. Throws SheetsError
+// when the stream is not BIFF8 globals followed by the sheets its BOUNDSHEET records point at,
+// or a sheet named in sheets does not exist.
 std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> stream,
                                                 std::span<const SheetRows> sheets);
 
@@ -59,8 +60,9 @@ struct CompoundRewrite {
 };
 
 // Nothing when the workbook stream is not BIFF8 (an Excel 5/95 "Book") or cannot be rewritten;
-// a compound file that does not hold together throws SheetsError.
+// biff8 says which of the two it was. A compound file that does not hold together throws
+// SheetsError.
 std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t> file,
-                                                   std::span<const SheetRows> sheets);
+                                                   std::span<const SheetRows> sheets, bool &biff8);
 
 }

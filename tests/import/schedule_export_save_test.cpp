@@ -129,7 +129,7 @@ TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
                                   dir.path() + QStringLiteral("/./график.xls")}) {
         SCOPED_TRACE(target.toStdString());
         const QString message = errorOf(
-            [&] { SaveWorkbook(target, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013); });
+            [&] { saveWorkbook(target, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013); });
         EXPECT_EQ(message, QStringLiteral("The schedule is not saved over \"%1\": it is the loaded "
                                           "workbook or its working copy")
                                .arg(target));
@@ -138,7 +138,7 @@ TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     EXPECT_EQ(readAll(workingCopy), original);
 
     const QString beside = dir.filePath(QStringLiteral("график_расчет.xls"));
-    SaveWorkbook(beside, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013);
+    saveWorkbook(beside, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013);
     EXPECT_EQ(loadXls(beside).records, loaded.records);
 }
 

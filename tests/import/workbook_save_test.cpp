@@ -3,6 +3,7 @@
 // the second save of a saved file).
 #include "support/qstring_printer.h"
 #include "sheets/cell_dump.h"
+#include "sheets/internal/cfb_writer.h"
 #include "sheets/internal/compound_file.h"
 #include "sheets/excel_reader.h"
 #include "import/load_xls.h"
@@ -59,7 +60,7 @@ std::string dump(const QByteArray &bytes)
 
 QByteArray save(const Loaded &loaded, const QStringList &records)
 {
-    return ScheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013).bytes;
+    return scheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013).bytes;
 }
 
 QString setField(const QString &line, int field, const QString &value)
@@ -179,7 +180,7 @@ TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
         SCOPED_TRACE(name);
         const QByteArray original = readAll(QStringLiteral(OTPUSK_TEST_DATA "/reader/") + QLatin1String(name));
         const Loaded loaded = loadBytes(original);
-        const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, loaded.result.records,
+        const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.records,
                                                          loaded.result.sheets, 2013);
         EXPECT_TRUE(saved.report.converted);
         EXPECT_EQ(read(saved.bytes)->version, ExcelVersion::Excel8);
@@ -192,10 +193,39 @@ TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
     }
 }
 
+TEST(SaveIntoWorkbook, AWorkbookTheRewriteCannotKeepIsWrittenAnewFromItsValues)
+{
+    // The sample with its first BOUNDSHEET pointing one byte past its sheet: our reader finds the
+    // sheet all the same, the rewrite does not.
+    const QByteArray sample = readAll(sampleWorkbook);
+    const CompoundFile file(makeMemorySource(bytesOf(sample)));
+    auto stream = file.openStream(u"Workbook");
+    std::vector<std::uint8_t> bytes(stream->size());
+    stream->read(bytes.data(), bytes.size());
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        const std::size_t id = bytes[at] | (bytes[at + 1] << 8), length = bytes[at + 2] | (bytes[at + 3] << 8);
+        if (id == 0x0085) {
+            ++bytes[at + 4];
+            break;
+        }
+        at += 4 + length;
+    }
+    const std::vector<std::uint8_t> broken = cfb::writeCompoundFile(u"Workbook", bytes);
+    const QByteArray brokenFile(reinterpret_cast<const char *>(broken.data()), qsizetype(broken.size()));
+    const Loaded loaded = loadBytes(brokenFile);
+    ASSERT_EQ(loaded.result.records, loadBytes(sample).result.records);
+
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013);
+    EXPECT_TRUE(saved.report.rebuilt);
+    EXPECT_FALSE(saved.report.converted);
+    EXPECT_EQ(dump(saved.bytes), dump(sample));
+    EXPECT_TRUE(saved.report.message().endsWith(QStringLiteral("часть оформления могла не сохраниться.")));
+}
+
 TEST(SaveIntoWorkbook, ConfirmationNamesTheFileTheEmployeesAndTheWorksheets)
 {
     const Loaded loaded = loadBytes(readAll(sampleWorkbook));
-    SaveReport report = ScheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013).report;
+    SaveReport report = scheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013).report;
     report.target = QStringLiteral("/tmp/график_расчет.xls");
     EXPECT_FALSE(report.converted);
     EXPECT_EQ(report.message(), QStringLiteral("Записано в «график_расчет.xls»: сотрудников — 42, листов — 5."));

@@ -61,8 +61,8 @@ QString text(const XlsxReader &reader, int sheet, int row, int column)
 TEST(SaveIntoXlsx, AnUnchangedWorkbookIsTheSameFile)
 {
     const Loaded loaded = load(readAll(sample));
-    ASSERT_TRUE(IsXlsxWorkbook(loaded.source));
-    const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013);
+    ASSERT_TRUE(isXlsxWorkbook(loaded.source));
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013);
     EXPECT_EQ(saved.bytes, loaded.source.bytes);
     EXPECT_FALSE(saved.report.converted);
     EXPECT_EQ(saved.report.worksheets, 5);
@@ -80,7 +80,7 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     records[first + 1] = setField(records[first + 1], Field::OrderNumber, QStringLiteral("2"));
     records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2013-28.03.2013"));
 
-    const SavedWorkbook saved = ScheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013);
     const auto before = read(loaded.source.bytes), after = read(saved.bytes);
     const SheetCells &cells = after->sheets.sheet(0).cells;
     ASSERT_EQ(cells.rowCount, before->sheets.sheet(0).cells.rowCount);

@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     }
     try {
         const LoadResult loaded = loadWorkbook(args.at(1));
-        SaveWorkbook(args.at(2), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
+        saveWorkbook(args.at(2), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
                      loaded.sheets, 2013);
     } catch (const CoreError &error) {
         std::fprintf(stderr, "%s\n", error.message().toUtf8().constData());
