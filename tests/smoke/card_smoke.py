@@ -4,9 +4,9 @@
 Starts Xvfb on a display it picks itself, then otpusk on the sample workbook with a home, temporary
 and runtime folders of its own, and walks a user's road with xdotool: open the first employee's card
 by a double click, switch the calendar's view, click a day, type a day count, save, go back to the
-list, type a letter as a day count, and close the program. After every step it checks what the program shows: the
-window title (the open card's name, "*" while it has unsaved changes) and the colours of known
-places on the screen. And the program must still run.
+list, type a letter as a day count, and close the program. After every step it checks what the
+program shows: the window title (the open card's name, "*" while it has unsaved changes) and the
+colours of known places on the screen. And the program must still run.
 
 Usage: card_smoke.py OTPUSK WORKBOOK. Exits 77 (skipped) without Xvfb or xdotool.
 """
@@ -21,7 +21,8 @@ import tempfile
 import time
 
 SKIP = 77
-WAIT = float(os.environ.get("SMOKE_WAIT", "60"))        # seconds any one expectation may take; a busy 2-core machine is slow
+# Seconds any one expectation may take (SMOKE_WAIT): a busy 2-core machine is slow.
+WAIT = float(os.environ.get("SMOKE_WAIT", "60"))
 POLL = 0.1
 
 # Where things are in the program's 970 x 600 window (window coordinates).
