@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -73,7 +74,12 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     organisationForm->addRow(QStringLiteral("по ОКПО:"), okpoEdit);
     organisationForm->addRow(QStringLiteral("Номер документа:"), numberEdit);
     organisationForm->addRow(QStringLiteral("Дата составления:"), drawnUpEdit);
-    organisationForm->addRow(QStringLiteral("На год:"), new QLabel(QString::number(m_source.planningYear), organisation));
+    // The program's planning year; the form only names it, so another can be typed.
+    yearEdit = new QSpinBox(organisation);
+    yearEdit->setRange(1990, 2100);
+    yearEdit->setValue(m_source.planningYear > 0 ? m_source.planningYear : m_source.today.year() + 1);
+    yearEdit->setMaximumWidth(90);
+    organisationForm->addRow(QStringLiteral("На год:"), yearEdit);
 
     auto *m_union = new QGroupBox(QStringLiteral("Мнение профсоюзной организации учтено"), this);
     auto *unionForm = new QFormLayout(m_union);
@@ -192,7 +198,7 @@ ScheduleHeader SchedulePrintDialog::header() const
     header.okpo = okpoEdit->text().trimmed();
     header.documentNumber = numberEdit->text().trimmed();
     header.drawnUp = dateField(drawnUpEdit, QStringLiteral("Дата составления"));
-    header.planningYear = m_source.planningYear;
+    header.planningYear = yearEdit->value();
     header.unionOpinionDate = dateField(unionDateEdit, QStringLiteral("Мнение профсоюзной организации от"));
     header.unionOpinionNumber = unionNumberEdit->text().trimmed();
     header.approverPosition = approverPositionEdit->text().trimmed();
@@ -260,7 +266,7 @@ void SchedulePrintDialog::onPdf()
     output([this](const DocumentOutput &out) {
         const QFileInfo workbook(m_source.workbookPath);
         const QString proposed =
-            QDir(workbook.absolutePath()).filePath(QStringLiteral("График отпусков %1.pdf").arg(m_source.planningYear));
+            QDir(workbook.absolutePath()).filePath(QStringLiteral("График отпусков %1.pdf").arg(yearEdit->value()));
         const QString path = choosePdfFile(proposed);
         if (!path.isEmpty())
             out.writePdf(path);

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 struct DocumentOutput;
 
 class SchedulePrintDialog : public QDialog {
@@ -33,6 +34,7 @@ public:
     QLineEdit *okpoEdit = nullptr;
     QLineEdit *numberEdit = nullptr;
     QLineEdit *drawnUpEdit = nullptr;
+    QSpinBox *yearEdit = nullptr;
     QLineEdit *unionDateEdit = nullptr;
     QLineEdit *unionNumberEdit = nullptr;
     QLineEdit *approverPositionEdit = nullptr;
