@@ -1,19 +1,38 @@
 // The one executable: a subcommand goes to the command line, anything else starts the window.
 #include "app/run_window.h"
 #include "cli/command_line.h"
+#include "cli/documents/document_commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 int main(int argc, char **argv)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    if (Cli::isSubcommand(args)) {
-        QCoreApplication app(argc, argv);
-        // The window runs as "otpusk" of "otpusk"; the subcommands have to find the same data folder.
+    // The window runs as "otpusk" of "otpusk"; the subcommands have to find the same data folder.
+    const auto nameApplication = [] {
         QCoreApplication::setOrganizationName(QStringLiteral("otpusk"));
         QCoreApplication::setApplicationName(QStringLiteral("otpusk"));
+    };
+    if (Cli::isDocumentSubcommand(args)) {
+        // Painting a document takes Qt Gui, but no screen.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error is for the subcommand's own messages: the platform's remarks on a machine
+        // without a session ("XDG_RUNTIME_DIR not set") are not one of them.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                Cli::printError(message);
+        });
+        QGuiApplication app(argc, argv);
+        nameApplication();
+        return Cli::runDocumentSubcommand(args);
+    }
+    if (Cli::isSubcommand(args)) {
+        QCoreApplication app(argc, argv);
+        nameApplication();
         return Cli::run(args);
     }
     return runWindow(argc, argv);

@@ -1,0 +1,27 @@
+#include "cli/documents/document_commands.h"
+
+#include "cli/command_line.h"
+
+#include <exception>
+
+namespace Cli {
+
+bool isDocumentSubcommand(const QStringList &args)
+{
+    return args.size() > 1 && (args.at(1) == QLatin1String("t7") || args.at(1) == QLatin1String("notices"));
+}
+
+int runDocumentSubcommand(const QStringList &args)
+{
+    try {
+        return args.at(1) == QLatin1String("t7") ? runT7(args.mid(2)) : runNotices(args.mid(2));
+    } catch (const UsageError &error) {
+        printError(error.message());
+        return Usage;
+    } catch (const std::exception &error) {
+        printError(QString::fromUtf8(error.what()));
+        return Failed;
+    }
+}
+
+} // namespace Cli

@@ -1,0 +1,63 @@
+#include "cli/documents/document_options.h"
+
+#include "cli/command_line.h"
+#include "cli/workbook_input.h"
+#include "documents/vacation_entries.h"
+#include "records/text_conversions.h"
+
+#include <utility>
+
+namespace Cli {
+
+QString takeValueOption(QStringList &args, const QString &name, const QString &usage)
+{
+    QString value;
+    const QString withValue = name + QLatin1Char('=');
+    for (qsizetype i = 0; i < args.size();) {
+        if (args.at(i) == name) {
+            if (i + 1 >= args.size())
+                throw UsageError(usage);
+            value = args.at(i + 1);
+            args.remove(i, 2);
+        } else if (args.at(i).startsWith(withValue)) {
+            value = args.at(i).mid(withValue.size());
+            args.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return value;
+}
+
+QDate takeDateOption(QStringList &args, const QString &name, const QString &usage)
+{
+    const QString text = takeValueOption(args, name, usage);
+    if (text.isNull())
+        return {};
+    QDate date;
+    if (!tryParseDate(text, date))
+        throw UsageError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return date;
+}
+
+void requireNoOtherOption(const QStringList &args, const QString &usage)
+{
+    for (const QString &arg : args) {
+        if (arg.startsWith(QLatin1String("--")))
+            throw UsageError(usage);
+    }
+}
+
+LoadedSchedule loadSchedule(const QString &path, int planningYear, const QString &organisation)
+{
+    LoadResult loaded = loadWorkbookArgument(path);
+    LoadedSchedule schedule;
+    schedule.texts = readWorkbookTexts(loaded.workPath);
+    schedule.header = prefilledHeader(schedule.texts, sheetIndicesOf(loaded.records), planningYear, QDate::currentDate());
+    if (!organisation.isNull())
+        schedule.header.organisation = organisation;
+    schedule.records = std::move(loaded.records);
+    return schedule;
+}
+
+} // namespace Cli

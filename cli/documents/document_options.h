@@ -1,0 +1,31 @@
+// What the two document subcommands share: their valued options and the schedule they load.
+#pragma once
+
+#include "documents/schedule_header.h"
+#include "documents/workbook_texts.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace Cli {
+
+// Removes "NAME VALUE" or "NAME=VALUE" from args and returns VALUE; a null text when absent.
+// Throws UsageError(usage) when the value is missing.
+QString takeValueOption(QStringList &args, const QString &name, const QString &usage);
+// The same for a date "dd.mm.yyyy"; an invalid date when absent. Throws UsageError
+// "'TEXT' is not a valid date".
+QDate takeDateOption(QStringList &args, const QString &name, const QString &usage);
+// Throws UsageError(usage) when an option is left that the subcommand does not know.
+void requireNoOtherOption(const QStringList &args, const QString &usage);
+
+struct LoadedSchedule {
+    QStringList records;
+    WorkbookTexts texts;
+    ScheduleHeader header;   // prefilled from the workbook, the organisation from --org if given
+};
+
+// Loads FILE as the window does and reads its heading rows and columns 7..9 again from the copy.
+LoadedSchedule loadSchedule(const QString &path, int planningYear, const QString &organisation);
+
+} // namespace Cli

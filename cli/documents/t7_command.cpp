@@ -1,0 +1,39 @@
+// `otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--number TEXT] [--date dd.mm.yyyy]`: the
+// schedule of every worksheet in the unified form T-7.
+#include "cli/command_line.h"
+#include "cli/documents/document_commands.h"
+#include "cli/documents/document_options.h"
+#include "cli/year_option.h"
+
+#include "documents/pdf_export.h"
+#include "documents/t7_document.h"
+
+namespace Cli {
+
+int runT7(const QStringList &arguments)
+{
+    const QString usage = QStringLiteral(
+        "usage: otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--number TEXT] [--date dd.mm.yyyy]");
+    QStringList args = arguments;
+    const int year = takeYearOption(args);
+    const QString organisation = takeValueOption(args, QStringLiteral("--org"), usage);
+    const QString number = takeValueOption(args, QStringLiteral("--number"), usage);
+    const QDate drawnUp = takeDateOption(args, QStringLiteral("--date"), usage);
+    requireNoOtherOption(args, usage);
+    if (args.size() != 2)
+        throw UsageError(usage);
+    const ProductionCalendar &calendar = calendarOfYear(year);
+
+    const LoadedSchedule schedule = loadSchedule(args.at(0), year, organisation);
+    T7Document document;
+    document.header = schedule.header;
+    if (!number.isNull())
+        document.header.documentNumber = number;
+    if (drawnUp.isValid())
+        document.header.drawnUp = drawnUp;
+    document.rows = collectVacations(schedule.records, calendar, schedule.texts);
+    writeT7Pdf(args.at(1), document);
+    return Ok;
+}
+
+} // namespace Cli

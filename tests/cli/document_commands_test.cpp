@@ -1,0 +1,141 @@
+// `otpusk t7` and `otpusk notices` as a script runs them: the exit codes and messages of their
+// usage errors and failures, a PDF and nothing on standard output or error when they succeed, and
+// the sample's T-7 read back with pdftotext against `otpusk records` of the same workbook.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun otpusk(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(OTPUSK_BINARY), args);
+    CliRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(CliDocuments, ExitCodesAndMessages)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    const QString notAWorkbook = dir.filePath(QStringLiteral("notes.xls"));
+    {
+        QFile file(notAWorkbook);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("just some text, not a workbook\n");
+    }
+    struct Case {
+        const char *name;
+        QStringList args;
+        int exitCode;
+        QString message;  // a part of standard error
+    };
+    const Case cases[] = {
+        {"t7 without arguments", {"t7"}, 2, "usage: otpusk t7"},
+        {"t7 without OUT", {"t7", sample}, 2, "usage: otpusk t7"},
+        {"t7 with an unknown option", {"t7", sample, out, "--colour", "red"}, 2, "usage: otpusk t7"},
+        {"t7 with a date that is none", {"t7", sample, out, "--date", "31.02.2013"}, 2, "'31.02.2013' is not a valid date"},
+        {"t7 with an option lacking its value", {"t7", sample, out, "--org"}, 2, "usage: otpusk t7"},
+        {"t7 with a year without a calendar", {"t7", sample, out, "--year", "1990"}, 2, "unknown year 1990"},
+        {"notices without a span", {"notices", sample, out}, 2, "usage: otpusk notices"},
+        {"notices with half a span", {"notices", sample, out, "--from", "01.02.2013"}, 2, "usage: otpusk notices"},
+        {"notices with the span reversed", {"notices", sample, out, "--from", "01.03.2013", "--to", "01.02.2013"}, 2,
+         "is before --from"},
+        {"t7 of a missing workbook", {"t7", dir.filePath("missing.xls"), out}, 1, "Cannot open file"},
+        {"t7 of a file that is no workbook", {"t7", notAWorkbook, out}, 1, ""},
+        {"t7 into a folder that does not exist", {"t7", sample, dir.filePath("no/such/folder/t7.pdf")}, 1,
+         "Cannot create file"},
+        {"notices into a folder that does not exist",
+         {"notices", sample, dir.filePath("no/t7.pdf"), "--from", "01.02.2013", "--to", "28.02.2013"}, 1,
+         "Cannot create file"},
+    };
+    for (const Case &c : cases) {
+        const CliRun run = otpusk(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.name;
+        EXPECT_FALSE(QFile::exists(out)) << c.name;
+    }
+}
+
+TEST(CliDocuments, BothWriteAPdfAndPrintNothing)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const QList<QStringList> commands{
+        {"t7", sample, dir.filePath("t7.pdf"), "--org", "АО «Юг»", "--number", "5", "--date", "01.12.2012"},
+        {"notices", sample, dir.filePath("notices.pdf"), "--from", "01.01.2013", "--to", "31.12.2013", "--org", "АО «Юг»"},
+        // A span with no vacation in it still gives a document, saying so.
+        {"notices", sample, dir.filePath("none.pdf"), "--from", "01.01.1990", "--to", "02.01.1990"},
+    };
+    for (const QStringList &args : commands) {
+        const CliRun run = otpusk(args);
+        EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        QFile pdf(args.at(2));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << args.at(2).toStdString();
+        EXPECT_TRUE(pdf.read(5) == "%PDF-") << args.at(2).toStdString();
+    }
+}
+
+TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
+    const CliRun t7 = otpusk({QStringLiteral("t7"), sample, pdf, QStringLiteral("--number"), QStringLiteral("42-О")});
+    ASSERT_EQ(t7.exitCode, 0) << t7.err.toStdString();
+    const CliRun records = otpusk({QStringLiteral("records"), sample});
+    ASSERT_EQ(records.exitCode, 0);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QString text = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("0301020")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ГРАФИК ОТПУСКОВ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("42-О")));
+
+    // Employee lines: fields 6 (name), 7 (personnel number), 9..13 (days), 14..18 (periods).
+    qsizetype at = 0;
+    int periods = 0;
+    for (const QString &line : records.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('~'));
+        if (fields.size() < 18 || fields.at(1) == QLatin1String("0") || fields.at(5).trimmed().isEmpty())
+            continue;
+        for (int k = 0; k < 5; ++k) {
+            const QString days = fields.at(8 + k).trimmed();
+            const QString start = fields.at(13 + k).trimmed().left(10);
+            if (days.isEmpty() && start.isEmpty())
+                continue;
+            ++periods;
+            const QString name = fields.at(5).trimmed();
+            while (at < lines.size() && !(lines.at(at).contains(name) && lines.at(at).contains(fields.at(6).trimmed()) &&
+                                          lines.at(at).contains(start) &&
+                                          (days.isEmpty() || lines.at(at).contains(QStringLiteral(" %1 ").arg(days)))))
+                ++at;
+            ASSERT_LT(at, lines.size()) << "no row in order for " << name.toStdString() << " " << start.toStdString();
+            ++at;
+        }
+    }
+    EXPECT_GT(periods, 0);
+}
+
+} // namespace
