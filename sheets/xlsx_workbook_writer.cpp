@@ -33,6 +33,9 @@ struct CellInfo {
     bool hasFormula = false;
     std::string sharedIndex;    // "si" of a shared formula, empty for any other
     bool sharedMaster = false;  // the cell that holds the shared formula's text
+    bool plainFormula = false;  // a formula of this cell alone (not shared, not an array's)
+    Slice formulaText;          // where the formula's text stands in the document
+    std::string formula;        // that text, unescaped
     std::string value;  // the text of <v>
     std::string inlineText;
     bool hasInline = false;
@@ -57,7 +60,10 @@ public:
         if (m_cell != nullptr) {
             if (name == "f") {
                 m_cell->hasFormula = true;
+                m_inFormula = true;
+                m_cell->formulaText = {tag.end, tag.end};
                 const char *type = attributes.get("t");
+                m_cell->plainFormula = type == nullptr || std::strcmp(type, "normal") == 0;
                 const char *index = attributes.get("si");
                 if (type != nullptr && std::strcmp(type, "shared") == 0 && index != nullptr) {
                     m_cell->sharedIndex = index;
@@ -131,6 +137,9 @@ public:
                 m_cell = nullptr;
             } else if (name == "v") {
                 m_inValue = false;
+            } else if (name == "f") {
+                m_inFormula = false;
+                m_cell->formulaText.end = std::max(m_cell->formulaText.begin, tag.begin);
             } else if (name == "is") {
                 m_inInline = false;
             } else if (name == "rPh") {
@@ -155,7 +164,9 @@ public:
         // A cell's value is needed only to write a moved formula as its result.
         if (m_cell == nullptr || !m_cell->hasFormula)
             return;
-        if (m_inValue)
+        if (m_inFormula)
+            m_cell->formula.append(text);
+        else if (m_inValue)
             m_cell->value.append(text);
         else if (m_inText)
             m_cell->inlineText.append(text);
@@ -176,7 +187,7 @@ private:
     const std::string &m_partName;
     XmlStream *m_stream = nullptr;
     CellInfo *m_cell = nullptr;
-    bool m_inSheetData = false, m_inRow = false, m_inValue = false, m_inInline = false, m_inText = false;
+    bool m_inSheetData = false, m_inRow = false, m_inValue = false, m_inFormula = false, m_inInline = false, m_inText = false;
     int m_phonetic = 0;
     std::int32_t m_column = -1;
 };
@@ -284,6 +295,77 @@ std::string prefixOf(const std::string &qualified)
     return colon == std::string::npos ? std::string() : qualified.substr(0, colon + 1);
 }
 
+// A formula's text with its references to rows that moved following them: single cells only,
+// relative or absolute alike (the row itself moved), not ranges (a range over the employees
+// still covers them), not references into other sheets or workbooks, and nothing inside a
+// text literal.
+std::string followingRows(const std::string &formula, const std::map<std::int64_t, std::int64_t> &moved)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto word = [&](char c) { return letter(c) || digit(c) || c == '_' || c == '.'; };
+    std::string out;
+    out.reserve(formula.size());
+    const std::size_t n = formula.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = formula[i];
+        if (c == '"' || c == '\'' || c == '[') {
+            // A text, a quoted sheet name or a bracketed reference, copied to its end.
+            std::size_t end = i + 1;
+            if (c == '[') {
+                while (end < n && formula[end] != ']')
+                    ++end;
+            } else {
+                while (end < n && !(formula[end] == c && (end + 1 >= n || formula[end + 1] != c)))
+                    end += formula[end] == c ? 2 : 1;  // a doubled quote stands for one
+            }
+            end = std::min(end + 1, n);
+            out.append(formula, i, end - i);
+            i = end;
+            continue;
+        }
+        if (!(letter(c) || c == '$') || (i > 0 && (word(formula[i - 1]) || formula[i - 1] == '$'))) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t at = i;
+        const bool columnFixed = formula[at] == '$';
+        at += columnFixed;
+        const std::size_t lettersBegin = at;
+        while (at < n && letter(formula[at]) && at - lettersBegin < 4)
+            ++at;
+        const std::size_t letters = at - lettersBegin;
+        const bool rowFixed = at < n && formula[at] == '$';
+        const std::size_t digitsBegin = at + rowFixed;
+        std::size_t end = digitsBegin;
+        while (end < n && digit(formula[end]) && end - digitsBegin < 8)
+            ++end;
+        const bool reference = letters >= 1 && letters <= 3 && end > digitsBegin && formula[digitsBegin] != '0' &&
+                               (end == n || (!word(formula[end]) && formula[end] != '(' && formula[end] != '!' &&
+                                             formula[end] != ':')) &&
+                               (i == 0 || (formula[i - 1] != '!' && formula[i - 1] != ':'));
+        if (!reference) {
+            // Not a reference (a function's or a name's word): copied whole, so no part of it is
+            // taken for one.
+            std::size_t wordEnd = i + columnFixed;
+            while (wordEnd < n && word(formula[wordEnd]))
+                ++wordEnd;
+            wordEnd = std::max(wordEnd, i + 1);
+            out.append(formula, i, wordEnd - i);
+            i = wordEnd;
+            continue;
+        }
+        const std::int64_t row = std::stoll(formula.substr(digitsBegin, end - digitsBegin)) - 1;
+        const auto to = moved.find(row);
+        out.append(formula, i, digitsBegin - i);
+        out += to == moved.end() ? formula.substr(digitsBegin, end - digitsBegin) : std::to_string(to->second + 1);
+        i = end;
+    }
+    return out;
+}
+
 class SheetWriter {
 public:
     SheetWriter(const std::string &xml, const LayoutHandler &layout) : m_xml(xml), m_layout(layout) {}
@@ -318,6 +400,17 @@ public:
         noteCell(cell.column, targetRow);
         // A shared formula whose text went away with its moved master cannot stay a formula either.
         const bool orphan = !cell.sharedIndex.empty() && movedMasters.count(cell.sharedIndex);
+        if (cell.hasFormula && cell.plainFormula) {
+            const std::string formula = followingRows(cell.formula, movedRows);
+            if (sourceRow == targetRow && formula == cell.formula)
+                return view(cell.whole);
+            formulasDropped = formulasDropped || sourceRow != targetRow;
+            const std::string tag = sourceRow == targetRow
+                                        ? view(cell.startTag)
+                                        : withAttribute(view(cell.startTag), "r", reference(cell.column, targetRow));
+            return tag + m_xml.substr(cell.startTag.end, cell.formulaText.begin - cell.startTag.end) +
+                   escapeXml(formula, false) + m_xml.substr(cell.formulaText.end, cell.whole.end - cell.formulaText.end);
+        }
         if (sourceRow == targetRow && !orphan)
             return view(cell.whole);
         if (cell.hasFormula) {
@@ -428,6 +521,7 @@ public:
 
     bool formulasDropped = false;
     std::set<std::string> movedMasters;  // shared formulas whose master cell moves
+    std::map<std::int64_t, std::int64_t> movedRows;  // where each moved row went
 
 private:
     const std::string &m_xml;
@@ -467,6 +561,8 @@ std::string rewriteWorksheet(const std::string &xml, const std::string &partName
 
     SheetWriter writer(xml, layout);
     for (const RowPlacement &placement : plan.rows) {
+        if (placement.source >= 0 && placement.source != std::int64_t(placement.target))
+            writer.movedRows[placement.source] = placement.target;
         const auto source = sourceRows.find(placement.source);
         if (placement.source < 0 || placement.source == std::int64_t(placement.target) || source == sourceRows.end())
             continue;

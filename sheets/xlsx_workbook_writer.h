@@ -36,9 +36,11 @@ struct SheetRows {
     std::vector<RowPlacement> rows;
 };
 
-// The rewritten package. A formula in a row that moves would point at other cells than its
-// author meant, so a moved cell keeps the formula's last result instead; the workbook's
-// calculation chain, which lists the formula cells, is then left out for Excel to rebuild.
+// The rewritten package. A formula's references to single cells of rows that moved follow
+// them, so a formula beside an employee still reads that employee's cells; a shared or array
+// formula that a move cuts off from its text is written as its last result. When formula
+// cells move, the workbook's calculation chain, which lists them by place, is left out for
+// Excel to rebuild.
 // Throws SheetsError when the package is refused by the reader's checks or a sheet named is
 // not a worksheet.
 std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets);
@@ -47,7 +49,7 @@ std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package,
 std::size_t sheetCount(std::span<const std::uint8_t> package);
 
 // The worksheet part's XML with the rows placed (the heart of rewriteWorkbook); formulasDropped,
-// when given, tells whether a moved formula was written as its result.
+// when given, tells whether a formula cell moved or was written as its result.
 std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &rows,
                              bool *formulasDropped = nullptr);
 

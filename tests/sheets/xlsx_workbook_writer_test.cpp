@@ -63,13 +63,33 @@ TEST(XlsxWorksheetRewrite, RowsMoveWithTheirCellsAndChangedCellsAreWritten)
                        "_x005F_x0041_</t></is></c></row>"),
               std::string::npos)
         << out;
-    // Row 5 went to row 6 keeping its height; its formula, which would now point elsewhere,
-    // is its last result.
+    // Row 5 went to row 6 keeping its height; its formula still reads its own row.
     EXPECT_NE(out.find("<row r=\"6\" ht=\"20\" customHeight=\"1\"><c r=\"A6\" s=\"1\"><v>2</v></c><c r=\"B6\" "
-                       "t=\"inlineStr\"><is><t>first</t></is></c><c r=\"C6\" s=\"2\"><v>2</v></c></row>"),
+                       "t=\"inlineStr\"><is><t>first</t></is></c><c r=\"C6\" s=\"2\"><f>A6*2</f><v>2</v></c></row>"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("<row r=\"7\"><c r=\"B7\" t=\"inlineStr\"><is><t xml:space=\"preserve\">new</t></is></c></row>"),
+              std::string::npos)
+        << out;
+}
+
+// A formula reads the same employees' cells after the move: references to single cells of moved
+// rows follow them; ranges, other sheets' cells and texts stay as written.
+TEST(XlsxWorksheetRewrite, FormulaReferencesFollowTheMovedRows)
+{
+    const std::string sheet =
+        "<worksheet><sheetData>"
+        "<row r=\"5\"><c r=\"A5\"><v>1</v></c></row>"
+        "<row r=\"6\"><c r=\"A6\"><f>B7+SUM(A5:A7)+Sheet2!A5+\"A5\"&amp;$A$5+LOG10(A7)+'My ''x'' sheet'!A7+XFD5+A05</f>"
+        "<v>0</v></c></row>"
+        "<row r=\"7\"><c r=\"A7\"><v>3</v></c></row>"
+        "</sheetData></worksheet>";
+    xlsx::SheetRows plan;
+    plan.rows.push_back({4, 6, {}});
+    plan.rows.push_back({5, 5, {}});
+    plan.rows.push_back({6, 4, {}});
+    const std::string out = xlsx::rewriteWorksheet(sheet, "sheet.xml", plan);
+    EXPECT_NE(out.find("<f>B5+SUM(A5:A7)+Sheet2!A5+\"A5\"&amp;$A$7+LOG10(A5)+'My ''x'' sheet'!A7+XFD7+A05</f>"),
               std::string::npos)
         << out;
 }
