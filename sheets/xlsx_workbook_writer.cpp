@@ -123,6 +123,8 @@ public:
         } else if (name == "dimension") {
             dimension = tag;
             hasDimension = true;
+        } else if ((name == "mergeCell" || name == "hyperlink") && !m_inSheetData && attributes.get("ref")) {
+            anchored.push_back({tag, attributes.get("ref")});
         }
     }
 
@@ -174,6 +176,12 @@ public:
 
     std::vector<RowInfo> rows;
     std::vector<CellInfo> cells;
+    // Elements after the cells that name a place by its "ref": merged ranges and hyperlinks.
+    struct Anchored {
+        Slice startTag;
+        std::string ref;
+    };
+    std::vector<Anchored> anchored;
     Slice sheetDataStart, sheetDataEnd, dimension;
     bool sawSheetData = false, hasDimension = false;
 
@@ -533,6 +541,41 @@ private:
 
 } // namespace
 
+namespace {
+
+// The rest of the document from from on, with each merged range or hyperlink that lies within
+// one moved row going along with it (a range over several rows stays where it is).
+void appendFollowingRows(std::string &result, const std::string &xml, std::size_t from, const LayoutHandler &layout,
+                         const std::map<std::int64_t, std::int64_t> &moved)
+{
+    for (const LayoutHandler::Anchored &element : layout.anchored) {
+        if (element.startTag.begin < from)
+            continue;
+        const std::size_t colon = element.ref.find(':');
+        CellReference first, last;
+        if (!parseCellReference(std::string_view(element.ref).substr(0, colon), first))
+            continue;
+        if (colon == std::string::npos)
+            last = first;
+        else if (!parseCellReference(std::string_view(element.ref).substr(colon + 1), last))
+            continue;
+        const auto to = moved.find(first.row);
+        if (first.row != last.row || to == moved.end())
+            continue;
+        std::string ref = reference(first.column, to->second);
+        if (colon != std::string::npos)
+            ref += ":" + reference(last.column, to->second);
+        result.append(xml, from, element.startTag.begin - from);
+        result += withAttribute(std::string_view(xml).substr(element.startTag.begin,
+                                                             element.startTag.end - element.startTag.begin),
+                                "ref", ref);
+        from = element.startTag.end;
+    }
+    result.append(xml, from, std::string::npos);
+}
+
+} // namespace
+
 std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &plan,
                              bool *formulasDropped)
 {
@@ -604,13 +647,13 @@ std::string rewriteWorksheet(const std::string &xml, const std::string &partName
         for (const auto &[row, text] : output)
             result += text;
         result += "</" + name + ">";
-        result.append(xml, layout.sheetDataStart.end, std::string::npos);
+        appendFollowingRows(result, xml, layout.sheetDataStart.end, layout, writer.movedRows);
         return result;
     }
     result.append(xml, at, layout.sheetDataStart.end - at);
     for (const auto &[row, text] : output)
         result += text;
-    result.append(xml, layout.sheetDataEnd.begin, std::string::npos);
+    appendFollowingRows(result, xml, layout.sheetDataEnd.begin, layout, writer.movedRows);
     return result;
 }
 

@@ -94,6 +94,21 @@ TEST(XlsxWorksheetRewrite, FormulaReferencesFollowTheMovedRows)
         << out;
 }
 
+TEST(XlsxWorksheetRewrite, MergedRangesAndHyperlinksOfAMovedRowGoWithIt)
+{
+    const std::string sheet =
+        "<worksheet><sheetData><row r=\"5\"><c r=\"A5\"><v>1</v></c></row><row r=\"6\"><c r=\"A6\"><v>2</v></c></row>"
+        "</sheetData><mergeCells count=\"3\"><mergeCell ref=\"A1:D1\"/><mergeCell ref=\"B5:C5\"/><mergeCell ref=\"D5:D6\"/>"
+        "</mergeCells><hyperlinks><hyperlink ref=\"B6\" display=\"x\"/></hyperlinks></worksheet>";
+    xlsx::SheetRows plan;
+    plan.rows.push_back({4, 5, {}});
+    plan.rows.push_back({5, 4, {}});
+    const std::string out = xlsx::rewriteWorksheet(sheet, "sheet.xml", plan);
+    EXPECT_NE(out.find("<mergeCell ref=\"A1:D1\"/><mergeCell ref=\"B6:C6\"/><mergeCell ref=\"D5:D6\"/>"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("<hyperlink ref=\"B5\" display=\"x\"/>"), std::string::npos) << out;
+}
+
 TEST(XlsxWorksheetRewrite, ASharedFormulaLosingItsMovedMasterBecomesValues)
 {
     const std::string sheet =
