@@ -185,6 +185,7 @@ void MainWindow::buildWindow()
             listLinesChanged();
     });
     setupCardPage();
+    buildCheckPage();
 }
 
 void MainWindow::buildListPage()

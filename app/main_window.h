@@ -33,6 +33,8 @@ class BackgroundPicture;
 class ListModel;
 class NoticeBar;
 class OverviewPage;
+class CheckPanel;
+class WorkbookCheck;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -206,6 +208,22 @@ public:
     void placeCalendarFrame(const QDate &date);
     // ---- end of the card page ----
 
+    // ---- the checks against the labour rules (main_window_check.cpp) ----
+    WorkbookCheck *checks = nullptr;
+    CheckPanel *checkPage = nullptr;          // "Проверка", a page of its own
+    QToolButton *checkButton = nullptr;       // on the list page
+    QLabel *cardFindings = nullptr;           // the card's line of the open employee's findings
+    void buildCheckPage();
+    // Runs the checks on the record list as it stands and shows what they found.
+    void runChecks();
+    // The norm and the away limits remembered for the workbook just loaded.
+    void restoreCheckSettings();
+    // The card of the employee at this index of the record list, its worksheet chosen first.
+    void openCardOfLine(qsizetype line);
+    // The card's "Список" after a card opened from the findings goes back to them; false otherwise.
+    bool returnToChecks();
+    void showCardFindings();
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -248,6 +266,8 @@ private:
     void setCardTitle();
 
     std::unique_ptr<CalendarDocuments> m_documents;
+    // The checks count against the planning year's calendar, whatever year the card's view shows.
+    ProductionCalendar m_checkCalendar;
     std::unique_ptr<QTemporaryDir> m_aboutDir;
     int m_planningYear = CalendarDocuments::DefaultYear;
     int m_offeredYear = 0;
@@ -256,6 +276,7 @@ private:
     bool m_formActivated = false;
     bool m_problemsReported = false;
     bool m_cardFromOverview = false;
+    bool m_cardFromChecks = false;
 };
 
 template <class F> void MainWindow::guarded(F &&f)

@@ -202,6 +202,7 @@ void MainWindow::repaintCard()
     cardPage->fitEntitlementGrid();
     cardPage->totalLabel->setText(QString::number(computation.totalDays));
     setCardTitle();
+    showCardFindings();
 }
 
 void MainWindow::closeCountEditor()
@@ -569,7 +570,7 @@ void MainWindow::onBackToList()
     closeCountEditor();
     setWindowTitle(QStringLiteral("Тальвиса"));
     setWindowModified(false);
-    if (returnToOverview())
+    if (returnToOverview() || returnToChecks())
         return;
     pages->setCurrentWidget(listPage);
 }

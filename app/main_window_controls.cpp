@@ -48,6 +48,8 @@ void MainWindow::updateControls()
     titleLabel->setVisible(!loaded);
     helpLabel->setVisible(!loaded);
     saveButton->setVisible(loaded);
+    if (checkButton)
+        checkButton->setVisible(loaded);
     recalculateButton->setVisible(loaded);
     SB_Overview->setVisible(loaded);
 }

@@ -4,6 +4,7 @@
 
 #include "app/card/card_page.h"
 #include "app/check/recalc_report.h"
+#include "app/check/workbook_check.h"
 #include "records/line_fields.h"
 #include "app/list/list_model.h"
 #include "app/list/list_notice_bar.h"
@@ -82,6 +83,7 @@ void MainWindow::selectRow(int row)
 
 void MainWindow::listLinesChanged()
 {
+    runChecks();
     listModel->linesChanged();
     sizeListRows(0, employeeCount() - 1);
     listGrid->viewport()->update();
@@ -216,7 +218,7 @@ void MainWindow::onMoveUp()
 
 void MainWindow::onRecalculateAll()
 {
-    std::optional<RecalcReport> report;
+    std::vector<RecalcFailure> failures;
     {
         WaitCursor wait;
         // The lines recalculated before a failure keep their new text, so the list shows them
@@ -242,12 +244,11 @@ void MainWindow::onRecalculateAll()
         rebuildCalendar();
         m_listYear = m_planningYear;
         // A line that cannot be computed no longer stops the others: the user learns which and why.
-        std::vector<RecalcFailure> failures;
         ::recalculateAll(records, calendar, recalcScratch, &failures);
-        ScheduleCheck check(calendar, CheckSettings());
-        report = recalcReport(records, failures, check.scheduleFindings(records));
     }
-    const auto &tell = report->failures.isEmpty() ? showNotice : showError;
+    // The repaint has run the checks on the new lines.
+    const RecalcReport report = recalcReport(records, failures, checks->findings());
+    const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)
-        tell(report->text());
+        tell(report.text());
 }

@@ -151,6 +151,8 @@ void MainWindow::commitLoad(LoadResult &&result)
     sheetSelector->clear();
     for (const SheetEntry &entry : sheets)
         sheetSelector->addItem(entry.caption);
+    restoreCheckSettings();
+    runChecks();
 
     resizeAfterLoad();
     // A long name is shortened in the middle, where it least tells files apart; the whole path is

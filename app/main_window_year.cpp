@@ -111,6 +111,7 @@ void MainWindow::setPlanningYear(int year)
     calendarMonth = 1;
     viewStart = QDate(year, 1, 1);
     rebuildCalendar();
+    runChecks();
     listGrid->viewport()->update();
     // An offer still standing is asked again against the new year (and goes once it is taken).
     if (m_offeredYear != 0)

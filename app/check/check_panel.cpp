@@ -24,7 +24,11 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     auto *title = new QLabel(QStringLiteral("Проверка графика"), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 2);
+    // The window's fonts are given in pixels.
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(titleFont.pixelSize() + 3);
+    else
+        titleFont.setPointSizeF(titleFont.pointSizeF() + 2);
     title->setFont(titleFont);
     summary = new QLabel(this);
     backButton = new QToolButton(this);

@@ -28,11 +28,13 @@ int FindingsModel::columnCount(const QModelIndex &parent) const
 
 namespace {
 
-// The sentence without the name the employee column shows already.
+// The sentence without the name the employee or the worksheet column shows already.
 QString withoutName(const Finding &finding)
 {
-    const QString prefix = finding.employee + QStringLiteral(": ");
-    return !finding.employee.isEmpty() && finding.text.startsWith(prefix) ? finding.text.mid(prefix.size()) : finding.text;
+    const QString prefix = finding.employee.isEmpty()
+        ? QStringLiteral("Лист «%1»: ").arg(finding.sheetName)
+        : finding.employee + QStringLiteral(": ");
+    return finding.text.startsWith(prefix) ? finding.text.mid(prefix.size()) : finding.text;
 }
 
 } // namespace

@@ -33,6 +33,18 @@ void ListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->drawText(area, int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
                                     | Qt::TextWordWrap), text);
     }
+    // An employee the checks have findings about gets a red corner, as a spreadsheet marks a note.
+    if (index.column() == ListModel::ColName && !index.data(ListModel::FindingsRole).toStringList().isEmpty()) {
+        const QRect r = option.rect;
+        const QPoint corner = r.topRight();
+        const QPoint points[3] = {corner - QPoint(MarkerSize, 0), corner, corner + QPoint(0, MarkerSize)};
+        painter->setClipRect(r);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(220, 30, 30));
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->drawPolygon(points, 3);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
     // While the list has the keyboard, the employee Enter would open is framed.
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     if (view && view->hasFocus() && view->currentIndex().row() == index.row()) {

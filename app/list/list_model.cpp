@@ -121,14 +121,18 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         }
     case Qt::SizeHintRole:
         return QSize(ColumnWidths[size_t(index.column())], lineCountOf(rec) * DefaultRowHeight);
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        QStringList tips = findingsOf ? findingsOf(lineIndex(index.row())) : QStringList();
         if (index.column() == ColTotal) {
             int sum = 0;
             QString bad;
             if (!total(rec, sum, bad))
-                return QStringLiteral("'%1' is not a valid integer value").arg(bad);
+                tips.prepend(QStringLiteral("'%1' is not a valid integer value").arg(bad));
         }
-        return {};
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(QChar(u'\n')));
+    }
+    case FindingsRole:
+        return findingsOf ? findingsOf(lineIndex(index.row())) : QStringList();
     default:
         return {};
     }

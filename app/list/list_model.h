@@ -8,11 +8,14 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { ColOrder, ColPersonnel, ColName, ColPeriods, ColKinds, ColDays, ColTotal, ColumnCount };
+    // The sentences of the checks about a row's employee (a QStringList, empty when there are none).
+    enum Role { FindingsRole = Qt::UserRole + 1 };
 
     static constexpr int DefaultRowHeight = 18;
     static constexpr std::array<int, ColumnCount> ColumnWidths{30, 70, 330, 150, 100, 40, 40};
@@ -33,6 +36,9 @@ public:
 
     // The record list index that data row `row` (from 0) shows.
     int lineIndex(int row) const { return row + m_firstLine; }
+
+    // The checks' findings about the employee line at a record list index; none when unset.
+    std::function<QStringList(int line)> findingsOf;
 
     // Brackets a change of the record list or of the shown worksheet.
     void beginChange() { beginResetModel(); }

@@ -93,6 +93,7 @@ TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
     // The sentence without the name the employee column shows; the tooltip has it whole.
     EXPECT_EQ(panel->proxy->index(1, FindingsModel::ColText).data().toString(), "что-то не так");
     EXPECT_EQ(panel->proxy->index(1, FindingsModel::ColText).data(Qt::ToolTipRole).toString(), "Яковлев Я.Я.: что-то не так");
+    EXPECT_EQ(panel->proxy->index(0, FindingsModel::ColText).data().toString(), "много отпусков");
 
     clickHeader(FindingsModel::ColEmployee);
     EXPECT_EQ(column(FindingsModel::ColEmployee),

@@ -1,0 +1,205 @@
+// The checks in the window, driven through it: the markers and tooltips of the list, the "Проверка"
+// page with its double click into a card, the card's line of findings following the user's edits,
+// and the norm and the away limits set on the page and remembered with the workbook.
+#include "card_test_support.h"
+
+#include "app/check/check_panel.h"
+#include "app/check/findings_model.h"
+#include "app/check/workbook_check.h"
+#include "app/list/list_model.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+
+void choose(MainWindow &w, int item)
+{
+    w.sheetSelector->setCurrentIndex(item);
+    emit w.sheetSelector->activated(item);
+}
+
+// "Лист: ФИО" of every employee the list marks, worksheet by worksheet, with the first line of
+// the row's tooltip.
+QStringList markedEmployees(MainWindow &w)
+{
+    QStringList marked;
+    for (int item = 0; item < w.sheetSelector->count(); ++item) {
+        choose(w, item);
+        for (int row = 0; row < w.employeeCount(); ++row) {
+            const QModelIndex name = w.listModel->index(row, ListModel::ColName);
+            const QStringList findings = name.data(ListModel::FindingsRole).toStringList();
+            if (findings.isEmpty())
+                continue;
+            EXPECT_EQ(w.listModel->index(row, ListModel::ColPeriods).data(Qt::ToolTipRole).toString(),
+                      findings.join('\n'));
+            marked << w.sheetSelector->currentText() + ": " + findings.join(" | ");
+        }
+    }
+    return marked;
+}
+
+QStringList panelKeys(MainWindow &w)
+{
+    QStringList keys;
+    const QAbstractItemModel *shown = w.checkPage->view->model();
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        QStringList cells;
+        for (int column : {FindingsModel::ColSheet, FindingsModel::ColRow, FindingsModel::ColEmployee, FindingsModel::ColCode})
+            cells << shown->index(row, column).data().toString();
+        keys << cells.join(' ');
+    }
+    return keys;
+}
+
+QModelIndex panelRowOf(MainWindow &w, const QString &employee)
+{
+    const QAbstractItemModel *shown = w.checkPage->view->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        if (shown->index(row, FindingsModel::ColEmployee).data().toString() == employee)
+            return shown->index(row, FindingsModel::ColText);
+    return {};
+}
+
+QModelIndex calendarCell(MainWindow &w, const QDate &date)
+{
+    const CardCalendarModel *calendar = w.cardPage->calendarModel;
+    for (int row = 1; row < CardCalendarModel::RowCount; ++row)
+        for (int column = 1; column < CardCalendarModel::ColumnCount; ++column)
+            if (calendar->dateAt(row, column) == date)
+                return calendar->index(row, column);
+    return {};
+}
+
+} // namespace
+
+TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheirCards)
+{
+    gui::Window win;
+    MainWindow &w = *win.w;
+    win.load(sample);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    // The sample plans 2027: the window offers that year, and the user takes it.
+    ASSERT_TRUE(gui::shown(w.yearOfferAccept));
+    gui::click(w.yearOfferAccept);
+    ASSERT_EQ(w.planningYear(), 2027);
+
+    EXPECT_EQ(markedEmployees(w),
+              QStringList({"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
+                           " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
+                           "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"}));
+
+    gui::click(w.checkButton);
+    ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
+    EXPECT_EQ(panelKeys(w), QStringList({"Администрация 9 Мельникова Ольга Андреевна no-days",
+                                         "Администрация 9 Мельникова Ольга Андреевна basic-below-28",
+                                         "Бухгалтерия 5 Назарова Татьяна Михайловна before-year"}));
+
+    // A double click on a finding opens that employee's card, on her worksheet.
+    choose(w, 0);
+    gui::doubleClickCell(w.checkPage->view, panelRowOf(w, "Назарова Татьяна Михайловна"));
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    ASSERT_EQ(w.pages->currentWidget(), w.cardPage);
+    EXPECT_EQ(w.sheetSelector->currentText(), "Бухгалтерия");
+    EXPECT_EQ(w.cardPage->nameLabel->text(), "Назарова Татьяна Михайловна");
+    EXPECT_TRUE(gui::shown(w.cardFindings));
+    EXPECT_EQ(w.cardFindings->text(), "Замечания: период 1 начинается 24.12.2026, до начала 2027 года");
+
+    // Mended and saved on the card, "Список" goes back to the findings without hers; their
+    // "К списку" goes to the list.
+    gui::clickCell(w.cardPage->calendarGrid, calendarCell(w, QDate(2027, 1, 14)));
+    ASSERT_FALSE(gui::shown(w.cardFindings));
+    gui::click(w.cardPage->saveCardButton);
+    gui::click(w.cardPage->backToListButton);
+    ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
+    EXPECT_EQ(panelKeys(w).size(), 2);
+    gui::click(w.checkPage->backButton);
+    ASSERT_EQ(w.pages->currentWidget(), w.listPage);
+
+    // There, "Расчёт" computes everyone and tells so.
+    gui::click(w.recalculateButton);
+    EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_EQ(win.notices, QStringList{"Рассчитано сотрудников: 42 из 42, с замечаниями: 1."});
+    EXPECT_EQ(markedEmployees(w).size(), 1);
+}
+
+TEST(WindowChecks, TheCardsLineOfFindingsFollowsTheEdits)
+{
+    card_test::Window win;
+    win.loadSheet({card_test::employeeLine(5, "Орлов Олег", {{"28", "15.12.2012-11.01.2013", "Основной"}}),
+                   card_test::employeeLine(6, "Петрова Анна", {{"28", "10.06.2013-07.07.2013", "Основной"}})});
+    win.open(1);
+    QLabel *line = win->cardFindings;
+    ASSERT_TRUE(gui::shown(line));
+    EXPECT_EQ(line->text(), "Замечания: период 1 начинается 15.12.2012, до начала 2013 года");
+
+    // A start inside the year mends it.
+    gui::clickCell(win.card()->calendarGrid, win.cellOf(card_test::date(14, 1)));
+    EXPECT_EQ(win.copyField(Field::period(1)), "14.01.2013-10.02.2013");
+    EXPECT_FALSE(gui::shown(line));
+
+    // Fewer days than the norm, as they are typed.
+    gui::clickCell(win.card()->entitlementGrid, win.entitlement()->index(1, EntitlementModel::DaysColumn));
+    gui::type(win.card()->entitlementGrid, "14");
+    EXPECT_TRUE(gui::shown(line));
+    EXPECT_EQ(line->text(), "Замечания: основной отпуск составляет 14 дн., меньше 28 дн.");
+    EXPECT_EQ(line->toolTip(), "Орлов Олег: основной отпуск составляет 14 дн., меньше 28 дн.");
+    // The card's own message covers the line while it lasts.
+    gui::type(win.card()->entitlementGrid, "00");
+    EXPECT_TRUE(gui::shown(win.card()->status));
+    EXPECT_EQ(gui::widgetUnder(line), win.card()->status);
+
+    // The next employee's card says nothing: she has no findings.
+    gui::click(win.card()->cancelCardButton);
+    gui::click(win.card()->nextEmployeeButton);
+    EXPECT_EQ(win.card()->nameLabel->text(), "Петрова Анна");
+    EXPECT_FALSE(gui::shown(line));
+}
+
+TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
+{
+    {
+        gui::Window win;
+        MainWindow &w = *win.w;
+        win.loadFixture("list.xls");
+        gui::click(w.checkButton);
+        const QStringList before = panelKeys(w);
+        EXPECT_EQ(before.size(), 4);
+
+        // Three of the five of "Отдел кадров" are away from 01.07 to 07.07.
+        CheckPanel *page = w.checkPage;
+        ASSERT_EQ(page->sheetBox->currentText(), "Отдел кадров");
+        gui::click(page->awayLimitEdit);
+        gui::type(page->awayLimitEdit, "40%");
+        EXPECT_EQ(panelKeys(w).front(), "Отдел кадров   away-limit");
+        EXPECT_EQ(panelKeys(w).size(), 5);
+
+        gui::click(page->normBox);
+        page->normBox->selectAll();
+        gui::type(page->normBox, "14");
+        EXPECT_EQ(panelKeys(w), QStringList({"Отдел кадров   away-limit", "Склад 5 Орлов Олег before-year"}));
+        // The list's markers follow.
+        gui::click(page->backButton);
+        EXPECT_EQ(markedEmployees(w), QStringList{"Склад: Орлов Олег: период 1 начинается 15.12.2012, до начала 2013 года"});
+    }
+    gui::Window again(true, true);
+    again.loadFixture("list.xls");
+    EXPECT_EQ(again->checks->settings().basicNorm, 14);
+    EXPECT_EQ(again->checks->settings().awayLimitOf("Отдел кадров"), AwayLimit::percent(40));
+    EXPECT_EQ(again->checkPage->normBox->value(), 14);
+    EXPECT_EQ(again->checkPage->awayLimitEdit->text(), "40%");
+    EXPECT_EQ(again->checks->findings().size(), 2u);
+
+    // Another workbook has settings of its own.
+    again.load(sample);
+    EXPECT_EQ(again->checks->settings().basicNorm, 28);
+    EXPECT_FALSE(again->checks->settings().awayLimitOf("Отдел кадров").isSet());
+}
