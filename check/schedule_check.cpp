@@ -205,10 +205,16 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
         return found->second;
     };
 
+    // The checks look at the lines as "Расчёт" leaves them (see recalculated); one run over a copy
+    // of the list costs far less than one per line, whose set-up is that of a whole run.
+    QStringList computedLines = records;
+    m_scratch->failures.clear();
+    recalculateAll(computedLines, m_calendar, m_scratch->recalc, &m_scratch->failures);
+
     std::vector<Finding> findings;
     RecordFields rec;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        splitRecord(records.at(i), RecordSeparator, rec);
+    for (qsizetype i = 0; i < computedLines.size(); ++i) {
+        splitRecord(computedLines.at(i), RecordSeparator, rec);
         int index = 0;
         tryParseInteger(rec.field(Field::SheetIndex), index);
         if (isHeaderLine(rec)) {
@@ -219,9 +225,8 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
             continue;
         Sheet &sheet = sheetOf(index);
         ++sheet.employees;
-        const RecordFields computed = recalculated(records.at(i));
-        const std::vector<EmployeePeriod> periods = employeePeriods(computed, m_calendar);
-        for (Finding &finding : findingsOf(computed, periods)) {
+        const std::vector<EmployeePeriod> periods = employeePeriods(rec, m_calendar);
+        for (Finding &finding : findingsOf(rec, periods)) {
             finding.line = i;
             findings.push_back(std::move(finding));
         }
