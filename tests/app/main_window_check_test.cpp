@@ -9,6 +9,7 @@
 #include "app/list/list_model.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -96,6 +97,16 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
               QStringList({"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
                            " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
                            "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"}));
+    // The marker is painted: a red corner on Мельникова's name (row 5), none on Корнилов's.
+    choose(w, 0);
+    const QImage list = w.listGrid->viewport()->grab().toImage();
+    const auto corner = [&](int row) {
+        const QRect cell = w.listGrid->visualRect(w.listModel->index(row, ListModel::ColName));
+        return QColor(list.pixel(cell.topRight() + QPoint(-2, 2)));
+    };
+    EXPECT_GT(corner(4).red(), 180);
+    EXPECT_LT(corner(4).green(), 90);
+    EXPECT_GT(corner(0).green(), 180);
 
     gui::click(w.checkButton);
     ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
