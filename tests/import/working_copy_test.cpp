@@ -125,6 +125,30 @@ TEST(copyFile, FailuresCarryThePathAndTheSystemsReason)
               QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(unreachable));
 }
 
+// A FIFO would wait for a writer for ever and /dev/zero would fill the disk: neither is read.
+TEST(copyFile, OnlyARegularFileIsCopied)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.xls");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString copy = dir.filePath("copy.xls");
+    const struct { QString source; QString reason; } cases[] = {
+        {fifo, QStringLiteral("Not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("Not a regular file")},
+        {dir.path(), QStringLiteral("Is a directory")},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(messageOf([&] { copyFile(c.source, copy); }),
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(c.source, c.reason));
+        EXPECT_FALSE(QFileInfo::exists(copy)) << c.source.toStdString();
+    }
+
+    writeFile(dir.filePath("book.xls"), "workbook");
+    ASSERT_TRUE(QFile::link(dir.filePath("book.xls"), dir.filePath("link.xls")));
+    copyFile(dir.filePath("link.xls"), copy);
+    EXPECT_EQ(readAll(copy), QByteArray("workbook"));
+}
+
 TEST_F(WorkingCopyDirTest, WorkingCopyLivesInAnOwnerOnlyDirectory)
 {
     const QString path = workingCopyPath();
