@@ -8,11 +8,23 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <exception>
 
+namespace {
+constexpr int LoadTurnWaitMs = 60'000;
+} // namespace
+
 LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
 {
+    // Every running copy of the program shares the one working copy: a second load at the same
+    // moment would replace the file under the first, which would then read (and later save) the
+    // other workbook. Loads take turns; a lock left by a program that died is taken over.
+    QLockFile turn(workingCopyDir() + QStringLiteral("/load.lock"));
+    if (!turn.tryLock(LoadTurnWaitMs))
+        throw CoreError(QStringLiteral("Another copy of the program is loading a workbook; try again"));
+
     QString workPath = workingCopyPath();
     const QString xlsxWorkPath = XlsxWorkingCopyPath();
     // The previous working copy goes first, even when the chosen file then turns out unreadable.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 const QString fixture = QStringLiteral(OTPUSK_TEST_DATA "/import/schedule_cases.xls");
@@ -52,6 +54,32 @@ TEST_F(LoadWorkbookTest, LoadsThroughAWorkingCopyLeftForTheNextLoad)
     EXPECT_EQ(result.records, direct.records);
     EXPECT_EQ(result.sheets.size(), direct.sheets.size());
     EXPECT_EQ(result.warnings, direct.warnings);
+}
+
+// Two programs loading different workbooks at the same moment share the working copy; each must
+// still get its own workbook.
+TEST_F(LoadWorkbookTest, LoadsAtTheSameMomentEachGetTheirOwnWorkbook)
+{
+    const QString other = QStringLiteral(OTPUSK_TEST_DATA "/import/cell_types.xls");
+    const auto expectedA = loadXls(fixture).records;
+    const auto expectedB = loadXls(other).records;
+    ASSERT_NE(expectedA, expectedB);
+    int wrong = 0;
+    auto loadMany = [&wrong](const QString &path, const decltype(expectedA) &expected) {
+        for (int i = 0; i < 40; ++i) {
+            try {
+                if (loadWorkbook(path).records != expected)
+                    ++wrong;
+            } catch (const CoreError &) {
+                ++wrong;
+            }
+        }
+    };
+    std::thread a(loadMany, fixture, std::cref(expectedA));
+    std::thread b(loadMany, other, std::cref(expectedB));
+    a.join();
+    b.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
