@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/overview/absence_chart.h"
+#include "app/check/workbook_check.h"
 #include "app/overview/overview_page.h"
 
 #include <QComboBox>
@@ -38,7 +39,9 @@ void MainWindow::openOverview()
         return;
     const QFileInfo source(sourcePath);
     overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
-    overviewPage->showDepartment(records, firstLine, lastLine, calendar, sheetSelector->currentText(), std::nullopt);
+    const QString sheet = sheetSelector->currentText();
+    overviewPage->showDepartment(records, firstLine, lastLine, calendar, sheet,
+                                 checks->settings().awayLimitOf(sheet));
     m_cardFromOverview = false;
     pages->setCurrentWidget(overviewPage);
     overviewPage->chart()->setFocus();

@@ -123,7 +123,7 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
 
 void OverviewPage::showDepartment(const QStringList &records, int firstLine, int lastLine,
                                   const ProductionCalendar &calendar, const QString &sheetName,
-                                  std::optional<int> awayLimit)
+                                  const AwayLimit &awayLimit)
 {
     m_records = &records;
     m_firstLine = firstLine;
@@ -139,7 +139,10 @@ void OverviewPage::refresh()
     if (!m_records || !m_calendar)
         return;
     m_absences = DepartmentAbsences::build(*m_records, m_firstLine, m_lastLine, *m_calendar);
-    m_chart->setAbsences(&m_absences, m_calendar, m_awayLimit);
+    m_allowedAway.reset();
+    if (m_awayLimit.isSet())
+        m_allowedAway = m_awayLimit.allowed(int(m_absences.employees().size()));
+    m_chart->setAbsences(&m_absences, m_calendar, m_allowedAway);
     m_title->setText(title());
     m_summary->setText(summaryText());
 }
@@ -158,11 +161,11 @@ QString OverviewPage::summaryText() const
                        .arg(employees)
                        .arg(m_absences.mostAway())
                        .arg(formatDate(m_absences.dateOf(m_absences.mostAwayDay())));
-    if (m_awayLimit) {
+    if (m_allowedAway) {
         const auto &away = m_absences.awayPerDay();
-        const auto over = std::count_if(away.begin(), away.end(), [this](int n) { return n > *m_awayLimit; });
-        text += over > 0 ? tr(". Допустимо %1, превышено в %2 дн.").arg(*m_awayLimit).arg(over)
-                         : tr(". Допустимо %1, не превышено.").arg(*m_awayLimit);
+        const auto over = std::count_if(away.begin(), away.end(), [this](int n) { return n > *m_allowedAway; });
+        text += over > 0 ? tr(". Допустимо %1, превышено в %2 дн.").arg(*m_allowedAway).arg(over)
+                         : tr(". Допустимо %1, не превышено.").arg(*m_allowedAway);
     }
     return text;
 }
@@ -184,7 +187,7 @@ void OverviewPage::exportAs(const QString &suffix)
         const QString path = chooseExportFile(proposed, filter);
         if (path.isEmpty())
             return;
-        const OverviewDocument document{m_absences, *m_calendar, title(), m_awayLimit};
+        const OverviewDocument document{m_absences, *m_calendar, title(), m_allowedAway};
         if (suffix == QStringLiteral("png"))
             writeOverviewPng(document, path);
         else

@@ -2,6 +2,7 @@
 // is away when, and how many at once; opened from the list page, and back.
 #pragma once
 
+#include "check/away_limit.h"
 #include "check/department_absences.h"
 
 #include <QStringList>
@@ -21,11 +22,11 @@ public:
     explicit OverviewPage(QWidget *parent = nullptr);
 
     // Shows the employee lines records[firstLine..lastLine] of worksheet `sheetName`; the page
-    // keeps reading the same record list and calendar at every refresh(). awayLimit: the most
-    // employees that may be away at once, when the schedule check has one for this worksheet.
+    // keeps reading the same record list and calendar at every refresh(). awayLimit: the schedule
+    // check's limit of this worksheet, as a number or a share of its employees (unset: none).
     void showDepartment(const QStringList &records, int firstLine, int lastLine,
                         const ProductionCalendar &calendar, const QString &sheetName,
-                        std::optional<int> awayLimit);
+                        const AwayLimit &awayLimit);
     // Rebuilt from the record list: after a card is saved, a recalculation or a reordering.
     void refresh();
 
@@ -56,7 +57,8 @@ private:
     int m_lastLine = -1;
     const ProductionCalendar *m_calendar = nullptr;
     QString m_sheetName;
-    std::optional<int> m_awayLimit;
+    AwayLimit m_awayLimit;
+    std::optional<int> m_allowedAway; // the limit in employees of the worksheet as it stands
     DepartmentAbsences m_absences;
 
     QLabel *m_title = nullptr;

@@ -6,6 +6,7 @@
 #include "app/card/card_page.h"
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
+#include "app/check/workbook_check.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -56,6 +57,28 @@ TEST(OverviewPage, OpensFromTheListPageAndNamesTheBusiestDay)
 
     gui::click(window.control<QToolButton>("overviewBackButton"));
     EXPECT_EQ(window->pages->currentWidget(), window->listPage);
+}
+
+TEST(OverviewPage, TheStripFollowsTheWorksheetsAwayLimitOfTheScheduleCheck)
+{
+    gui::Window window;
+    window.loadFixture(QStringLiteral("list.xls"));
+    CheckSettings settings = window->checks->settings();
+    settings.sheetAwayLimits.insert(QStringLiteral("Отдел кадров"), AwayLimit::percent(40)); // 2 of 5
+    window->checks->setSettings(settings);
+    gui::click(window->SB_Overview);
+
+    OverviewPage *page = window->overviewPage;
+    const DepartmentAbsences &absences = page->absences();
+    const auto &away = absences.awayPerDay();
+    const auto over = std::count_if(away.begin(), away.end(), [](int n) { return n > 2; });
+    ASSERT_GT(over, 0);
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("overviewSummary"))->text(),
+              QStringLiteral("Сотрудников: 5. Больше всего в отпуске одновременно: 3 (01.07.2013). "
+                             "Допустимо 2, превышено в %1 дн.").arg(over));
+    const AbsenceChartPainter *chart = page->chart()->chartPainter();
+    EXPECT_EQ(chart->stripColour(3), QColor(214, 40, 40));
+    EXPECT_NE(chart->stripColour(2), chart->stripColour(3));
 }
 
 TEST(OverviewPage, ABarNamesItsEmployeePeriodKindAndDaysUnderTheMouse)
