@@ -280,6 +280,7 @@ void MainWindow::buildListPage()
                             static_cast<QWidget *>(SB_Overview),
                             static_cast<QWidget *>(sheetSelector)})
         hidden->hide();
+    buildPrintButton();
     setupListKeys();
 }
 

@@ -7,6 +7,7 @@
 #include "calendar/production_calendar.h"
 #include "calendar/recalculate_all.h"
 #include "app/window/guards.h"
+#include "app/print/print_source.h"
 #include "import/workbook_loader.h"
 #include "import/workbook_save.h"
 
@@ -150,6 +151,9 @@ public:
     QToolButton *recalculateButton = nullptr;
     QToolButton *saveButton = nullptr;
     QToolButton *SB_Overview = nullptr;       // the worksheet's year at a glance
+    QToolButton *printButton = nullptr;       // the T-7 and the notices (main_window_print.cpp)
+    // The schedule as the print dialogs take it: the lines, the worksheets, the shown one, today.
+    PrintSource printSource() const;
     QFrame *yearOfferBar = nullptr;              // "most periods start in YYYY: switch?"
     QLabel *yearOfferText = nullptr;
     QPushButton *yearOfferAccept = nullptr;
@@ -235,6 +239,7 @@ private:
     void buildYearSelector();
     void setupListKeys();
     void buildOverviewPage();
+    void buildPrintButton();
     // The selected employee swapped with the one `step` rows away (moveUpButton, moveDownButton); the order numbers
     // stay with the rows.
     void moveSelected(int step);

@@ -52,4 +52,5 @@ void MainWindow::updateControls()
         checkButton->setVisible(loaded);
     recalculateButton->setVisible(loaded);
     SB_Overview->setVisible(loaded);
+    printButton->setVisible(loaded);
 }

@@ -157,7 +157,7 @@ void MainWindow::commitLoad(LoadResult &&result)
     resizeAfterLoad();
     // A long name is shortened in the middle, where it least tells files apart; the whole path is
     // in the tooltip.
-    const int room = SB_Overview->x() - fileLink->x() - 12;
+    const int room = printButton->x() - fileLink->x() - 12;
     fileLink->setText(fileLink->fontMetrics().elidedText(QFileInfo(sourcePath).fileName(), Qt::ElideMiddle, room));
     fileLink->setToolTip(QDir::toNativeSeparators(sourcePath));
     fileLink->adjustSize();

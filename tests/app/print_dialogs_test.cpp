@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -65,8 +66,7 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The first text of the first heading row of the sample's first worksheet, as `otpusk cells` would
-// show it: the organisation the dialog should offer.
+// A worksheet's name, from its header line.
 QString firstWorksheetsDepartments(const QStringList &records, int sheetIndex)
 {
     for (const QString &line : records) {
@@ -229,6 +229,66 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
     dialog.toEdit->setDate(QDate(2011, 1, 31));
     EXPECT_EQ(dialog.noticeList->topLevelItemCount(), 0);
     EXPECT_FALSE(dialog.pdfButton->isEnabled());
+}
+
+TEST(ListPagePrint, TheButtonsMenuOpensTheDialogsOverTheLoadedSchedule)
+{
+    gui::Window window(true, false, QDate(2027, 1, 10));
+    EXPECT_FALSE(gui::shown(window->printButton));
+    window.load(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"));
+    ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(window->printButton); }));
+
+    struct Seen {
+        QString organisation;
+        int noticeRows = -1;
+        QDate from;
+    };
+    for (int entry = 0; entry < 2; ++entry) {
+        Seen seen;
+        bool chosen = false;
+        // The menu and the dialog are modal: they are worked from the event loops they run.
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                if (auto *menu = qobject_cast<QMenu *>(widget); menu && !chosen) {
+                    chosen = true;
+                    // Clicked once this handler has returned: the dialog the entry opens runs its
+                    // own loop, in which this timer has to fire again.
+                    QTimer::singleShot(0, menu, [menu, entry] {
+                        gui::click(menu, menu->actionGeometry(menu->actions().at(entry)).center());
+                    });
+                    return;
+                }
+                if (auto *dialog = qobject_cast<SchedulePrintDialog *>(widget)) {
+                    seen.organisation = dialog->organisationEdit->text();
+                    gui::click(dialog->closeButton);
+                    return;
+                }
+                if (auto *dialog = qobject_cast<NoticesDialog *>(widget)) {
+                    seen.noticeRows = dialog->noticeList->topLevelItemCount();
+                    seen.from = dialog->fromEdit->date();
+                    gui::click(dialog->closeButton);
+                    return;
+                }
+            }
+        });
+        hand.start(50);
+        gui::click(window->printButton);
+        ASSERT_TRUE(gui::waitUntil([&] { return !seen.organisation.isEmpty() || seen.noticeRows >= 0; }, 5000))
+            << "entry " << entry;
+        hand.stop();
+        if (entry == 0) {
+            // The organisation comes from the sample's first heading row.
+            EXPECT_FALSE(seen.organisation.isEmpty());
+        } else {
+            // The window's clock says what "the next two months" are.
+            EXPECT_EQ(seen.from, QDate(2027, 1, 10));
+            EXPECT_GT(seen.noticeRows, 0);
+        }
+    }
+    EXPECT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
 }
 
 } // namespace

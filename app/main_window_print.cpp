@@ -1,0 +1,51 @@
+// The list page's "Печать": a menu of the T-7 and the notices, each opened over the schedule as the
+// window holds it at that moment.
+#include "app/main_window.h"
+
+#include "app/print/print_menu.h"
+
+#include "app/window/background_picture.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+
+void MainWindow::buildPrintButton()
+{
+    // Beside "Обзор", looking like it.
+    printButton = new QToolButton(listPicture);
+    printButton->setAutoRaise(true);
+    printButton->setIcon(QIcon(QStringLiteral(":/images/print.svg")));
+    printButton->setIconSize(QSize(18, 18));
+    printButton->setToolTip(QStringLiteral("Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска"));
+    printButton->setCursor(Qt::PointingHandCursor);
+    printButton->setGeometry(QRect(505, 34, 79, 24));
+    printButton->setText(QStringLiteral("Печать"));
+    printButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    printButton->setFont(SB_Overview->font());
+    printButton->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(printButton);
+    fillPrintMenu(menu, this, [this] { return printSource(); });
+    printButton->setMenu(menu);
+    // The shortcuts work on the list page while there is a schedule to print.
+    for (QAction *action : menu->actions()) {
+        listPage->addAction(action);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    printButton->hide();
+}
+
+PrintSource MainWindow::printSource() const
+{
+    PrintSource source;
+    source.records = records;
+    source.sheets = sheets;
+    const int item = sheetSelector->currentIndex();
+    source.shownSheetIndex = item >= 0 && size_t(item) < sheets.size() ? sheets[size_t(item)].sheetIndex : -1;
+    source.workbookPath = sourcePath;
+    source.workingCopyPath = workPath;
+    source.planningYear = planningYear();
+    source.calendar = &calendar;
+    source.today = clock ? clock() : QDate::currentDate();
+    return source;
+}
