@@ -186,6 +186,7 @@ void MainWindow::buildWindow()
     });
     setupCardPage();
     buildCheckPage();
+    buildPrintButton();
 }
 
 void MainWindow::buildListPage()
@@ -280,7 +281,6 @@ void MainWindow::buildListPage()
                             static_cast<QWidget *>(SB_Overview),
                             static_cast<QWidget *>(sheetSelector)})
         hidden->hide();
-    buildPrintButton();
     setupListKeys();
 }
 

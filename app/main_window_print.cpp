@@ -12,14 +12,15 @@
 
 void MainWindow::buildPrintButton()
 {
-    // Beside "Обзор", looking like it.
+    // Left of the page's row of commands, looking like them.
+    const QToolButton *leftmost = checkButton ? checkButton : SB_Overview;
     printButton = new QToolButton(listPicture);
     printButton->setAutoRaise(true);
     printButton->setIcon(QIcon(QStringLiteral(":/images/print.svg")));
     printButton->setIconSize(QSize(18, 18));
     printButton->setToolTip(QStringLiteral("Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска"));
     printButton->setCursor(Qt::PointingHandCursor);
-    printButton->setGeometry(QRect(505, 34, 79, 24));
+    printButton->setGeometry(leftmost->x() - 83, leftmost->y(), 79, leftmost->height());
     printButton->setText(QStringLiteral("Печать"));
     printButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     printButton->setFont(SB_Overview->font());
@@ -32,6 +33,11 @@ void MainWindow::buildPrintButton()
         listPage->addAction(action);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
+    // Tab reaches it between the year and "Обзор", with the page's focus frame.
+    printButton->setFocusPolicy(SB_Overview->focusPolicy());
+    printButton->setStyleSheet(SB_Overview->styleSheet());
+    QWidget::setTabOrder(yearSelector, printButton);
+    QWidget::setTabOrder(printButton, SB_Overview);
     printButton->hide();
 }
 

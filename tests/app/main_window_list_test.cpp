@@ -268,12 +268,13 @@ TEST_F(ListPage, TheKeyboardReachesEveryCommandOfThePage)
 
     w.openButton->setFocus();
     QList<QWidget *> reached;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         gui::key(w.listGrid, Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
     // The first employee is selected: moving up is disabled and left out.
-    EXPECT_EQ(reached, (QList<QWidget *>{w.sheetSelector, w.yearSelector, w.SB_Overview, w.recalculateButton, w.saveButton, w.listGrid, w.moveDownButton}));
+    EXPECT_EQ(reached, (QList<QWidget *>{w.sheetSelector, w.yearSelector, w.printButton, w.SB_Overview, w.recalculateButton,
+                                         w.saveButton, w.listGrid, w.moveDownButton}));
 }
 
 TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsTooltip)

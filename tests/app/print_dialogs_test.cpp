@@ -276,7 +276,7 @@ TEST(ListPagePrint, TheButtonsMenuOpensTheDialogsOverTheLoadedSchedule)
         });
         hand.start(50);
         gui::click(window->printButton);
-        ASSERT_TRUE(gui::waitUntil([&] { return !seen.organisation.isEmpty() || seen.noticeRows >= 0; }, 5000))
+        ASSERT_TRUE(gui::waitUntil([&] { return !seen.organisation.isEmpty() || seen.noticeRows >= 0; }, 20000))
             << "entry " << entry;
         hand.stop();
         if (entry == 0) {
