@@ -97,7 +97,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     layout->addWidget(noticeList, 1);
     layout->addWidget(summaryLabel);
     layout->addLayout(buttons);
-    resize(820, 480);
+    resize(900, 480);
 
     connect(fromEdit, &QDateEdit::dateChanged, this, &NoticesDialog::fillList);
     connect(toEdit, &QDateEdit::dateChanged, this, &NoticesDialog::fillList);
