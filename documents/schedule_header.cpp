@@ -154,7 +154,8 @@ ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &she
                 break;
         }
     }
-    header.planningYear = planningYear;
+    if (planningYear > 0 || header.planningYear == 0)
+        header.planningYear = planningYear;
     header.drawnUp = header.approvalDate.isValid() ? header.approvalDate : today;
     return header;
 }

@@ -32,7 +32,8 @@ void prefillHeader(ScheduleHeader &header, const SheetTexts &texts);
 struct WorkbookTexts;
 
 // The header a schedule starts from: prefilled from the first of the chosen worksheets that says
-// anything, the planning year the one the schedule is computed for, the date of drawing up the
-// approval's date when the workbook gives one, else today.
+// anything, the planning year the one the schedule is computed for (0: the one the workbook's title
+// names, 0 when it names none), the date of drawing up the approval's date when the workbook gives
+// one, else today.
 ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &sheetIndices, int planningYear,
                                const QDate &today);

@@ -48,12 +48,24 @@ void requireNoOtherOption(const QStringList &args, const QString &usage)
     }
 }
 
-LoadedSchedule loadSchedule(const QString &path, int planningYear, const QString &organisation)
+bool hasOption(const QStringList &args, const QString &name)
+{
+    for (const QString &arg : args) {
+        if (arg == name || arg.startsWith(name + QLatin1Char('=')))
+            return true;
+    }
+    return false;
+}
+
+LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGiven, const QString &organisation)
 {
     LoadResult loaded = loadWorkbookArgument(path);
     LoadedSchedule schedule;
     schedule.texts = readWorkbookTexts(loaded.workPath);
-    schedule.header = prefilledHeader(schedule.texts, sheetIndicesOf(loaded.records), planningYear, QDate::currentDate());
+    schedule.header =
+        prefilledHeader(schedule.texts, sheetIndicesOf(loaded.records), yearGiven ? planningYear : 0, QDate::currentDate());
+    if (schedule.header.planningYear == 0)
+        schedule.header.planningYear = planningYear;
     if (!organisation.isNull())
         schedule.header.organisation = organisation;
     schedule.records = std::move(loaded.records);

@@ -25,7 +25,12 @@ struct LoadedSchedule {
     ScheduleHeader header;   // prefilled from the workbook, the organisation from --org if given
 };
 
+// True when args hold "NAME VALUE" or "NAME=VALUE".
+bool hasOption(const QStringList &args, const QString &name);
+
 // Loads FILE as the window does and reads its heading rows and columns 7..9 again from the copy.
-LoadedSchedule loadSchedule(const QString &path, int planningYear, const QString &organisation);
+// The form names planningYear when it was given (yearGiven), else the year the workbook's title
+// names, else planningYear all the same.
+LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGiven, const QString &organisation);
 
 } // namespace Cli

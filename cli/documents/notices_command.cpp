@@ -16,6 +16,7 @@ int runNotices(const QStringList &arguments)
     const QString usage = QStringLiteral(
         "usage: otpusk notices FILE OUT.pdf --from dd.mm.yyyy --to dd.mm.yyyy [--year YEAR] [--org TEXT]");
     QStringList args = arguments;
+    const bool yearGiven = hasOption(args, QStringLiteral("--year"));
     const int year = takeYearOption(args);
     const QString organisation = takeValueOption(args, QStringLiteral("--org"), usage);
     const QDate from = takeDateOption(args, QStringLiteral("--from"), usage);
@@ -27,7 +28,7 @@ int runNotices(const QStringList &arguments)
         throw UsageError(QStringLiteral("--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
     const ProductionCalendar &calendar = calendarOfYear(year);
 
-    const LoadedSchedule schedule = loadSchedule(args.at(0), year, organisation);
+    const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
     NoticeDocument document;
     document.header = schedule.header;
     document.notices = selectNotices(collectVacations(schedule.records, calendar, schedule.texts), from, to,

@@ -15,6 +15,7 @@ int runT7(const QStringList &arguments)
     const QString usage = QStringLiteral(
         "usage: otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--number TEXT] [--date dd.mm.yyyy]");
     QStringList args = arguments;
+    const bool yearGiven = hasOption(args, QStringLiteral("--year"));
     const int year = takeYearOption(args);
     const QString organisation = takeValueOption(args, QStringLiteral("--org"), usage);
     const QString number = takeValueOption(args, QStringLiteral("--number"), usage);
@@ -24,7 +25,7 @@ int runT7(const QStringList &arguments)
         throw UsageError(usage);
     const ProductionCalendar &calendar = calendarOfYear(year);
 
-    const LoadedSchedule schedule = loadSchedule(args.at(0), year, organisation);
+    const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
     T7Document document;
     document.header = schedule.header;
     if (!number.isNull())

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,12 @@ TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
     EXPECT_TRUE(text.contains(QStringLiteral("0301020")));
     EXPECT_TRUE(text.contains(QStringLiteral("ГРАФИК ОТПУСКОВ")));
     EXPECT_TRUE(text.contains(QStringLiteral("42-О")));
+    // Without --year the form names the year the workbook's title names.
+    const CliRun cells = otpusk({QStringLiteral("cells"), sample});
+    const QRegularExpressionMatch title =
+        QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ № \\S+ на (\\d{4}) год")).match(cells.out);
+    ASSERT_TRUE(title.hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ.*42-О.*%1").arg(title.captured(1))).match(text).hasMatch());
 
     // Employee lines: fields 6 (name), 7 (personnel number), 9..13 (days), 14..18 (periods).
     qsizetype at = 0;

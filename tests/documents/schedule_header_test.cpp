@@ -36,6 +36,14 @@ TEST(ScheduleHeader, WhatIsNotRecognisedStaysEmpty)
     EXPECT_EQ(header.planningYear, 2014);
 }
 
+TEST(ScheduleHeader, WithoutAYearGivenTheTitlesYearStands)
+{
+    const BuiltSchedule schedule = builtSchedule();
+    EXPECT_EQ(prefilledHeader(schedule.texts, {0, 2}, 0, QDate(2012, 12, 1)).planningYear, 2013);
+    EXPECT_EQ(prefilledHeader(schedule.texts, {0, 2}, 2014, QDate(2012, 12, 1)).planningYear, 2014);
+    EXPECT_EQ(prefilledHeader(schedule.texts, {2}, 0, QDate(2012, 12, 1)).planningYear, 0);
+}
+
 TEST(ScheduleHeader, WordingsOfTheTitleAndTheApproval)
 {
     struct Case {
