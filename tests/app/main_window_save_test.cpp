@@ -201,3 +201,40 @@ TEST_F(SavePage, ASaveEndsWithABarNamingTheFileThatOpensItsFolder)
     gui::click(w.savedBar->dismiss());
     EXPECT_FALSE(gui::shown(w.savedBar));
 }
+
+// An Excel 2007 workbook opened through the open button is saved as one: the dialog proposes an
+// .xlsx, and the saved package loads back to the list as the window holds it.
+TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("график.xlsx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OTPUSK_TEST_DATA "/import/lo_sample.xlsx"), source));
+    gui::Window win;
+    MainWindow &w = *win.w;
+    win.chosen = source;
+    gui::click(w.openButton);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_EQ(w.fileLink->text(), QStringLiteral("график.xlsx"));
+    ASSERT_GT(w.employeeCount(), 2);
+
+    QStringList proposed;
+    const QString target = dir.filePath(QStringLiteral("график_расчет.xlsx"));
+    w.chooseSaveFile = [&](const QString &path) {
+        proposed << path;
+        return target;
+    };
+    gui::clickCell(w.listGrid, w.listModel->index(1, 3));
+    gui::click(w.moveUpButton);
+    gui::click(w.recalculateButton);
+    gui::click(w.saveButton);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_EQ(proposed, QStringList{target});
+
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.read(4) == QByteArray("PK\x03\x04", 4));
+    const LoadResult reloaded = loadXls(target);
+    EXPECT_EQ(employees(reloaded.records), employees(w.records));
+    EXPECT_EQ(w.savedBar->text()->text(),
+              QStringLiteral("Записано в «график_расчет.xlsx»: сотрудников — 42, листов — 5."));
+}
