@@ -200,6 +200,8 @@ void MainWindow::moveSelected(int step)
     renumber(records, c, from);
     records[t] = swapLine;
     renumber(records, t, to);
+    // The findings are kept by line: they must be made again, or the marks stay where she was.
+    runChecks();
     listModel->rowsChanged(std::min(from, to) - 1, std::max(from, to) - 1);
     sizeListRows(std::min(from, to) - 1, std::max(from, to) - 1);
     selectRow(to);

@@ -214,3 +214,26 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
     EXPECT_EQ(again->checks->settings().basicNorm, 28);
     EXPECT_FALSE(again->checks->settings().awayLimitOf("Отдел кадров").isSet());
 }
+
+// A moved employee takes her markers along: the list's row that takes her place is not marked
+// with her findings.
+TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
+{
+    gui::Window win;
+    MainWindow &w = *win.w;
+    win.load(sample);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    ASSERT_TRUE(gui::shown(w.yearOfferAccept));
+    gui::click(w.yearOfferAccept);
+    choose(w, 0);
+    const auto findingsAt = [&](int row) {
+        return w.listModel->index(row, ListModel::ColName).data(ListModel::FindingsRole).toStringList().join(" | ");
+    };
+    ASSERT_TRUE(findingsAt(4).startsWith("Мельникова")) << findingsAt(4).toStdString();
+
+    gui::clickCell(w.listGrid, w.listModel->index(4, ListModel::ColName));
+    gui::click(w.moveUpButton);
+    ASSERT_TRUE(w.listModel->index(3, ListModel::ColName).data().toString().contains("Мельникова"));
+    EXPECT_TRUE(findingsAt(3).startsWith("Мельникова")) << findingsAt(3).toStdString();
+    EXPECT_EQ(findingsAt(4), QString());
+}
