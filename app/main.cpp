@@ -1,4 +1,5 @@
 // The one executable: a subcommand goes to the command line, anything else starts the window.
+#include "app/program_translations.h"
 #include "app/run_window.h"
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
@@ -28,11 +29,13 @@ int main(int argc, char **argv)
         });
         QGuiApplication app(argc, argv);
         nameApplication();
+        installProgramTranslations(false);
         return Cli::runDocumentSubcommand(args);
     }
     if (Cli::isSubcommand(args)) {
         QCoreApplication app(argc, argv);
         nameApplication();
+        installProgramTranslations(false);
         return Cli::run(args);
     }
     return runWindow(argc, argv);

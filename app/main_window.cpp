@@ -126,7 +126,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildWindow()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Тальвиса"));
+    setWindowTitle(tr("Тальвиса"));
     setWindowIcon(QIcon(QStringLiteral(":/images/emblem.svg")));
     resize(ClientWidth, ClientHeight);
     QPalette palette = this->palette();
@@ -146,27 +146,27 @@ void MainWindow::buildWindow()
     emblem->setPixmap(QIcon(QStringLiteral(":/images/emblem.svg")).pixmap(32, 32));
     emblem->setAttribute(Qt::WA_TranslucentBackground);
 
-    titleLabel = transparentLabel(windowPicture, QStringLiteral("Планирование отпусков   вер.1.0."),
+    titleLabel = transparentLabel(windowPicture, tr("Планирование отпусков   вер.1.0."),
                              fontOf(QStringLiteral("Tahoma"), 13, true));
     titleLabel->move(69, 20);
-    yearTitleLabel = transparentLabel(windowPicture, QStringLiteral("Тальвиса %1").arg(m_planningYear),
+    yearTitleLabel = transparentLabel(windowPicture, tr("Тальвиса %1").arg(m_planningYear),
                             fontOf(QStringLiteral("Verdana"), 12, true));
     yearTitleLabel->move(69, 22);
     yearTitleLabel->hide();
 
     minimizeButton = captionButton(windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
                         QRect(875, 22, 25, 18));
-    minimizeButton->setToolTip(QStringLiteral("Свернуть"));
-    closeButton = captionButton(windowPicture, QStringLiteral("Х"), fontOf(QStringLiteral("Verdana"), 12, true),
+    minimizeButton->setToolTip(tr("Свернуть"));
+    closeButton = captionButton(windowPicture, tr("Х"), fontOf(QStringLiteral("Verdana"), 12, true),
                         QRect(904, 21, 41, 20));
-    closeButton->setToolTip(QStringLiteral("Закрыть"));
+    closeButton->setToolTip(tr("Закрыть"));
     connect(minimizeButton, &QToolButton::clicked, this, [this] { guarded([this] { onMinimize(); }); });
     connect(closeButton, &QToolButton::clicked, this, [this] { guarded([this] { onClose(); }); });
 
-    helpLabel = transparentLabel(windowPicture, QStringLiteral("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
+    helpLabel = transparentLabel(windowPicture, tr("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
     helpLabel->move(23, 551);
-    auto *link = linkLabel(windowPicture, QStringLiteral("о программе «Тальвиса»"),
+    auto *link = linkLabel(windowPicture, tr("о программе «Тальвиса»"),
                            fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
     connect(link, &ClickLabel::clicked, this, [this] { guarded([this] { onAboutLink(); }); });
     aboutLink = link;
@@ -192,18 +192,18 @@ void MainWindow::buildWindow()
 void MainWindow::buildListPage()
 {
     listPage = new QWidget;
-    listPage->setAccessibleName(QStringLiteral("Главная"));
+    listPage->setAccessibleName(tr("Главная"));
     auto *fill = new QHBoxLayout(listPage);
     fill->setContentsMargins(0, 0, 0, 0);
     listPicture = new BackgroundPicture(listPage);
     listPicture->setTrim(BackgroundPicture::Trim::PageEdge);
     fill->addWidget(listPicture);
 
-    openButton = glyphButton(listPicture, QStringLiteral(":/images/open.svg"), QStringLiteral("Выбрать файл"),
+    openButton = glyphButton(listPicture, QStringLiteral(":/images/open.svg"), tr("Выбрать файл"),
                           QRect(9, 15, 59, 66), 48);
     connect(openButton, &QToolButton::clicked, this, [this] { guarded([this] { onOpenWorkbook(); }); });
 
-    auto *file = linkLabel(listPicture, QStringLiteral("Файл"), fontOf(QStringLiteral("Verdana"), 11),
+    auto *file = linkLabel(listPicture, tr("Файл"), fontOf(QStringLiteral("Verdana"), 11),
                            QStringLiteral("navy"), {86, 40});
     file->hide();
     connect(file, &ClickLabel::clicked, this, [this] { guarded([this] { onFileLink(); }); });
@@ -212,7 +212,7 @@ void MainWindow::buildListPage()
     sheetSelector = new QComboBox(listPicture);
     sheetSelector->setGeometry(84, 66, 253, 21);
     sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
-    sheetSelector->setToolTip(QStringLiteral("Подразделение"));
+    sheetSelector->setToolTip(tr("Подразделение"));
     connect(sheetSelector, &QComboBox::activated, this, [this] { guarded([this] { onSheetChosen(); }); });
 
     buildYearSelector();
@@ -253,22 +253,22 @@ void MainWindow::buildListPage()
     connect(listGrid, &QTableView::clicked, this, [this] { guarded([this] { onListRowChosen(); }); });
     connect(listGrid, &QTableView::doubleClicked, this, [this] { guarded([this] { onOpenCard(); }); });
 
-    moveUpButton = glyphButton(listPicture, QStringLiteral(":/images/up.svg"), QStringLiteral("Переместить вверх"),
+    moveUpButton = glyphButton(listPicture, QStringLiteral(":/images/up.svg"), tr("Переместить вверх"),
                       QRect(19, 110, 33, 33), 26);
-    moveDownButton = glyphButton(listPicture, QStringLiteral(":/images/down.svg"), QStringLiteral("Переместить вниз"),
+    moveDownButton = glyphButton(listPicture, QStringLiteral(":/images/down.svg"), tr("Переместить вниз"),
                       QRect(19, 150, 33, 33), 26);
     connect(moveUpButton, &QToolButton::clicked, this, [this] { guarded([this] { onMoveUp(); }); });
     connect(moveDownButton, &QToolButton::clicked, this, [this] { guarded([this] { onMoveDown(); }); });
 
     recalculateButton = glyphButton(listPicture, QStringLiteral(":/images/calc.svg"),
-                          QStringLiteral("Рассчитать все записи"), QRect(679, 34, 79, 24), 18);
-    recalculateButton->setText(QStringLiteral("Расчёт"));
+                          tr("Рассчитать все записи"), QRect(679, 34, 79, 24), 18);
+    recalculateButton->setText(tr("Расчёт"));
     saveButton = glyphButton(listPicture, QStringLiteral(":/images/save.svg"),
-                          QStringLiteral("Записать в файл Excel"), QRect(766, 34, 79, 24), 18);
-    saveButton->setText(QStringLiteral("Запись"));
+                          tr("Записать в файл Excel"), QRect(766, 34, 79, 24), 18);
+    saveButton->setText(tr("Запись"));
     SB_Overview = glyphButton(listPicture, QStringLiteral(":/images/overview.svg"),
-                              QStringLiteral("Кто когда в отпуске (Ctrl+G)"), QRect(592, 34, 79, 24), 18);
-    SB_Overview->setText(QStringLiteral("Обзор"));
+                              tr("Кто когда в отпуске (Ctrl+G)"), QRect(592, 34, 79, 24), 18);
+    SB_Overview->setText(tr("Обзор"));
     for (QToolButton *button : {SB_Overview, recalculateButton, saveButton}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
@@ -451,8 +451,8 @@ void MainWindow::openDocument(const QUrl &url)
         return;
     const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
     showNotice(url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()
-                   ? QStringLiteral("Не удалось открыть папку «%1»: не найдена программа для просмотра папок.").arg(what)
+                   ? tr("Не удалось открыть папку «%1»: не найдена программа для просмотра папок.").arg(what)
                    : url.fileName().endsWith(QLatin1String(".html"))
-                   ? QStringLiteral("Не удалось открыть «%1»: не найден браузер.").arg(what)
-                   : QStringLiteral("Не удалось открыть «%1»: не найдена программа для таких файлов.").arg(what));
+                   ? tr("Не удалось открыть «%1»: не найден браузер.").arg(what)
+                   : tr("Не удалось открыть «%1»: не найдена программа для таких файлов.").arg(what));
 }

@@ -291,6 +291,6 @@ template <class F> void MainWindow::guarded(F &&f)
     } catch (const std::exception &e) {
         reportError(errorText(e));
     } catch (...) {
-        reportError(QStringLiteral("Внутренняя ошибка программы"));
+        reportError(QCoreApplication::translate("MainWindow", "Внутренняя ошибка программы"));
     }
 }

@@ -26,9 +26,9 @@ void MainWindow::onOpenWorkbook()
 {
     const QString path = chooseWorkbook
         ? chooseWorkbook()
-        : QFileDialog::getOpenFileName(this, QStringLiteral("Выбрать файл"),
+        : QFileDialog::getOpenFileName(this, tr("Выбрать файл"),
                                        sourcePath.isEmpty() ? QString() : QFileInfo(sourcePath).path(),
-                                       QStringLiteral("Книги Excel (*.xls *.xlsx)"));
+                                       tr("Книги Excel (*.xls *.xlsx)"));
     if (path.isEmpty())
         return;
     loadWorkbookFile(path);
@@ -55,7 +55,7 @@ public:
         m_frame->setGeometry(234, 210, 480, 64);
         auto *column = new QVBoxLayout(m_frame);
         column->setContentsMargins(12, 8, 12, 10);
-        auto *caption = new QLabel(QStringLiteral("Чтение %1").arg(fileName), m_frame);
+        auto *caption = new QLabel(QCoreApplication::translate("MainWindow", "Чтение %1").arg(fileName), m_frame);
         caption->setFont(fontOf(QStringLiteral("Verdana"), 11));
         m_bar = new QProgressBar(m_frame);
         m_bar->setRange(0, 1000);
@@ -174,7 +174,7 @@ void MainWindow::commitLoad(LoadResult &&result)
     listGrid->setFocus();
     QStringList notes = result.warnings;
     if (sheets.empty())
-        notes.prepend(QStringLiteral("В книге «%1» нет листов с графиком: лист «%2» программа не читает.")
+        notes.prepend(tr("В книге «%1» нет листов с графиком: лист «%2» программа не читает.")
                           .arg(QFileInfo(sourcePath).fileName(), SkippedSheetName));
     if (!notes.isEmpty() && showNotice)
         showNotice(notes.join(QLatin1Char('\n')));

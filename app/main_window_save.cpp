@@ -22,9 +22,9 @@ void MainWindow::onSaveWorkbook()
     // workbook, so the user is never asked to replace a file that will not be replaced.
     QString path = chooseSaveFile
         ? chooseSaveFile(proposed)
-        : QFileDialog::getSaveFileName(this, QStringLiteral("Записать в файл Excel"), proposed,
-                                       xlsx ? QStringLiteral("Книги Excel (*.xlsx)")
-                                            : QStringLiteral("Excel файлы (*.xls)"),
+        : QFileDialog::getSaveFileName(this, tr("Записать в файл Excel"), proposed,
+                                       xlsx ? tr("Книги Excel (*.xlsx)")
+                                            : tr("Excel файлы (*.xls)"),
                                        nullptr,
                                        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
@@ -35,11 +35,11 @@ void MainWindow::onSaveWorkbook()
     const QStringList protectedFiles{sourcePath, workPath};
     checkSaveTarget(path, protectedFiles);
     if (QFileInfo::exists(path)) {
-        const QString question = QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
+        const QString question = tr("Файл «%1» уже существует.\nЗаменить его?")
                                      .arg(QFileInfo(path).fileName());
         const bool replace = confirm
             ? confirm(question)
-            : QMessageBox::question(this, QStringLiteral("Записать в файл Excel"), question) ==
+            : QMessageBox::question(this, tr("Записать в файл Excel"), question) ==
                   QMessageBox::Yes;
         if (!replace)
             return;
@@ -52,7 +52,7 @@ void MainWindow::onSaveWorkbook()
     lastSave = report;
     // The save says where it went on the page, and takes the user there if asked.
     m_savedFile = QFileInfo(path).absoluteFilePath();
-    savedBar->offer(report.message(), QStringLiteral("Открыть папку"));
+    savedBar->offer(report.message(), tr("Открыть папку"));
     savedBar->text()->setToolTip(m_savedFile);
     updateNoticeBars();
 }

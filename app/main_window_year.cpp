@@ -22,7 +22,7 @@
 void MainWindow::buildYearSelector()
 {
     QWidget *page = sheetSelector->parentWidget();
-    yearLabel = new QLabel(QStringLiteral("Год:"), page);
+    yearLabel = new QLabel(tr("Год:"), page);
     const QFont font = fontOf(QStringLiteral("Verdana"), 11);
     yearLabel->setFont(font);
     yearLabel->setAttribute(Qt::WA_TranslucentBackground);
@@ -30,7 +30,7 @@ void MainWindow::buildYearSelector()
     yearSelector = new QComboBox(page);
     yearSelector->setFont(font);
     yearSelector->setGeometry(382, 66, 70, 21);
-    yearSelector->setToolTip(QStringLiteral("Год планирования"));
+    yearSelector->setToolTip(tr("Год планирования"));
     for (int year : m_documents->years())
         yearSelector->addItem(QString::number(year), year);
     yearSelector->setCurrentIndex(yearSelector->findData(m_planningYear));
@@ -41,13 +41,13 @@ void MainWindow::buildYearSelector()
     yearSelector->hide();
 
     // One place below the list holds the page's bars; updateNoticeBars decides which one shows.
-    auto *yearOffer = new NoticeBar(page, QStringLiteral("Оставить год как есть"));
+    auto *yearOffer = new NoticeBar(page, tr("Оставить год как есть"));
     yearOfferBar = yearOffer;
     yearOfferText = yearOffer->text();
     yearOfferAccept = yearOffer->action();
     yearOfferDismiss = yearOffer->dismiss();
-    recalcOfferBar = new NoticeBar(page, QStringLiteral("Оставить даты как есть"));
-    savedBar = new NoticeBar(page, QStringLiteral("Закрыть"));
+    recalcOfferBar = new NoticeBar(page, tr("Оставить даты как есть"));
+    savedBar = new NoticeBar(page, tr("Закрыть"));
     for (NoticeBar *bar : {yearOffer, recalcOfferBar, savedBar})
         bar->setGeometry(84, 480, 787, 20);
     connect(yearOffer, &NoticeBar::accepted, this, [this] { guarded([this] { acceptYearOffer(); }); });
@@ -76,9 +76,9 @@ void MainWindow::updateNoticeBars()
     const bool recalc = !saved && !year && recalcPending();
     if (recalc)
         recalcOfferBar->offer(
-            QStringLiteral("Год планирования изменён на %1: даты окончания в списке остались от прежнего года.")
+            tr("Год планирования изменён на %1: даты окончания в списке остались от прежнего года.")
                 .arg(m_planningYear),
-            QStringLiteral("Пересчитать для %1").arg(m_planningYear));
+            tr("Пересчитать для %1").arg(m_planningYear));
     savedBar->setVisible(saved);
     yearOfferBar->setVisible(year);
     recalcOfferBar->setVisible(recalc);
@@ -105,7 +105,7 @@ void MainWindow::setPlanningYear(int year)
     m_planningYear = year;
     storedSettings().setValue(QStringLiteral("TMF/PlanningYear"), year);
     yearSelector->setCurrentIndex(yearSelector->findData(year));
-    yearTitleLabel->setText(QStringLiteral("Тальвиса %1").arg(year));
+    yearTitleLabel->setText(tr("Тальвиса %1").arg(year));
     yearTitleLabel->adjustSize();
     calendarYear = year;
     calendarMonth = 1;
@@ -142,9 +142,9 @@ void MainWindow::offerYearOf(const QStringList &lines)
         if (2 * it.value() > dated && it.key() != m_planningYear && m_documents->has(it.key())) {
             m_offeredYear = it.key();
             yearOfferText->setText(
-                QStringLiteral("Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.")
+                tr("Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.")
                     .arg(m_offeredYear).arg(m_planningYear));
-            yearOfferAccept->setText(QStringLiteral("Перейти на %1").arg(m_offeredYear));
+            yearOfferAccept->setText(tr("Перейти на %1").arg(m_offeredYear));
             break;
         }
     }
@@ -164,5 +164,5 @@ void MainWindow::reportCalendarProblems()
     m_problemsReported = true;
     const QStringList &problems = m_documents->problems();
     if (!problems.isEmpty() && showNotice)
-        showNotice(QStringLiteral("Не все календари пользователя удалось прочитать:\n") + problems.join(QLatin1Char('\n')));
+        showNotice(tr("Не все календари пользователя удалось прочитать:\n") + problems.join(QLatin1Char('\n')));
 }

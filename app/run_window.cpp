@@ -3,6 +3,7 @@
 #include "app/run_window.h"
 
 #include "app/main_window.h"
+#include "app/program_translations.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,6 +23,7 @@ int runWindow(int &argc, char **argv)
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    installProgramTranslations(true);
 
     MainWindow MF;
     MF.show();

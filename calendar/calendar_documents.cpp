@@ -3,6 +3,7 @@
 #include "records/core_error.h"
 #include "calendar/production_calendar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -50,12 +51,13 @@ void CalendarDocuments::addUserFolder(const QString &folder)
         const int year = match.captured(1).toInt();
         const QString path = dir.filePath(name);
         if (year < 1) {
-            m_problems.append(QStringLiteral("Calendar file \"%1\" is not used: %2 is not a planning year").arg(path).arg(year));
+            m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2 is not a planning year").arg(path).arg(year));
             continue;
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            m_problems.append(QStringLiteral("Calendar file \"%1\" is not used: %2").arg(path, file.errorString()));
+            m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
+                                  .arg(path, file.errorString()));
             continue;
         }
         const QString document = readUtf8(file);
@@ -65,7 +67,8 @@ void CalendarDocuments::addUserFolder(const QString &folder)
             ProductionCalendar trial;
             trial.build(year, document);
         } catch (const CoreError &error) {
-            m_problems.append(QStringLiteral("Calendar file \"%1\" is not used: %2").arg(path, error.message()));
+            m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
+                                  .arg(path, error.message()));
             continue;
         }
         m_documents.insert(year, document);

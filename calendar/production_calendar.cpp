@@ -3,6 +3,7 @@
 #include "records/core_error.h"
 #include "records/text_conversions.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <vector>
@@ -74,7 +75,8 @@ void ProductionCalendar::readDocument(const QString &documentXml)
     }
     if (xml.hasError()) {
         clearTransferList();
-        throw CoreError(QStringLiteral("The calendar document is not well-formed XML: %1 (line %2, column %3)")
+        throw CoreError(QCoreApplication::translate("ProductionCalendar",
+                                                    "The calendar document is not well-formed XML: %1 (line %2, column %3)")
                             .arg(xml.errorString())
                             .arg(xml.lineNumber())
                             .arg(xml.columnNumber()));

@@ -5,6 +5,8 @@
 #include "cli/command_line.h"
 #include "check/schedule_check.h"
 
+#include <QCoreApplication>
+
 namespace Cli {
 
 namespace {
@@ -17,7 +19,7 @@ AwayLimit takeAwayLimitOption(QStringList &args)
     const auto read = [](const QString &text) {
         const std::optional<AwayLimit> limit = AwayLimit::parse(text);
         if (!limit || !limit->isSet())
-            throw UsageError(QStringLiteral("'%1' is not an away limit: give a number of employees or a percentage, "
+            throw UsageError(QCoreApplication::translate("Cli", "'%1' is not an away limit: give a number of employees or a percentage, "
                                             "such as 3 or 25%")
                                  .arg(text));
         return *limit;
@@ -26,7 +28,7 @@ AwayLimit takeAwayLimitOption(QStringList &args)
     for (qsizetype i = 0; i < args.size();) {
         if (args.at(i) == option) {
             if (i + 1 >= args.size())
-                throw UsageError(QStringLiteral("--max-away needs a number of employees or a percentage, such as 3 or 25%"));
+                throw UsageError(QCoreApplication::translate("Cli", "--max-away needs a number of employees or a percentage, such as 3 or 25%"));
             limit = read(args.at(i + 1));
             args.remove(i, 2);
         } else if (args.at(i).startsWith(optionWithValue)) {

@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "import/message_translation.h"
+
 #include <QHash>
 #include <cstdio>
 #include <exception>
@@ -33,8 +35,11 @@ int run(const QStringList &args)
     } catch (const UsageError &error) {
         printError(error.message());
         return Usage;
+    } catch (const CoreError &error) {
+        printError(error.message());
+        return Failed;
     } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        printError(translatedReaderMessage(error));
         return Failed;
     }
 }

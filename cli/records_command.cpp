@@ -6,6 +6,7 @@
 #include "records/core_error.h"
 #include "calendar/recalculate_all.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace Cli {
@@ -28,7 +29,7 @@ void printRecords(const QStringList &records)
     text.clear();
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
-        throw CoreError(QStringLiteral("Cannot write standard output"));
+        throw CoreError(QCoreApplication::translate("Cli", "Cannot write standard output"));
 }
 
 } // namespace
@@ -51,8 +52,7 @@ int runRecalc(const QStringList &arguments)
     if (args.size() != 1)
         throw UsageError(QStringLiteral("usage: otpusk recalc [--year YEAR] FILE|-"));
     QStringList records = recordLinesOf(args.at(0));
-    RecalcScratch scratch;
-    recalculateAll(records, calendar, scratch);
+    recalculateNamingFailure(records, calendar, args.at(0));
     printRecords(records);
     return Ok;
 }

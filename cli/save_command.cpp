@@ -16,8 +16,7 @@ int runSave(const QStringList &arguments)
         throw UsageError(QStringLiteral("usage: otpusk save [--year YEAR] FILE OUT"));
     const ProductionCalendar &calendar = calendarOfYear(year);
     LoadResult loaded = loadWorkbookArgument(args.at(0));
-    RecalcScratch scratch;
-    recalculateAll(loaded.records, calendar, scratch);
+    recalculateNamingFailure(loaded.records, calendar, args.at(0));
     saveWorkbook(args.at(1), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
                  loaded.sheets, year);
     return Ok;

@@ -2,7 +2,14 @@
 
 #include "cli/command_line.h"
 #include "records/core_error.h"
+#include "import/message_translation.h"
+#include "calendar/recalculate_all.h"
+#include "records/field_numbers.h"
+#include "records/record_fields.h"
+#include "records/record_lines.h"
+#include "records/text_conversions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringTokenizer>
 
@@ -24,7 +31,7 @@ QStringList standardInputLines()
 {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
-        throw CoreError(QStringLiteral("Cannot read standard input"));
+        throw CoreError(QCoreApplication::translate("Cli", "Cannot read standard input"));
     const QString text = QString::fromUtf8(in.readAll());
     QStringList lines;
     lines.reserve(text.count(QLatin1Char('\n')) + 1);
@@ -44,6 +51,32 @@ QStringList standardInputLines()
 QStringList recordLinesOf(const QString &path)
 {
     return path == QLatin1String("-") ? standardInputLines() : loadWorkbookArgument(path).records;
+}
+
+void recalculateNamingFailure(QStringList &records, const ProductionCalendar &calendar, const QString &source)
+{
+    RecalcScratch scratch;
+    std::vector<RecalcFailure> failures;
+    ::recalculateAll(records, calendar, scratch, &failures);
+    if (failures.empty())
+        return;
+    // The first line that could not be computed, by worksheet, row and employee.
+    const RecalcFailure &first = failures.front();
+    const RecordFields line = splitRecord(records.at(first.line));
+    QString sheet = line.field(Field::SheetIndex);
+    for (const QString &other : records) {
+        const RecordFields header = splitRecord(other);
+        if (isHeaderLine(header) && header.field(Field::SheetIndex) == sheet) {
+            sheet = header.field(Field::SheetName);
+            break;
+        }
+    }
+    QString where = QCoreApplication::translate("Cli", "%1, row %2").arg(sheet, line.field(Field::RowNumber));
+    const QString name = trimBlanks(line.field(Field::FullName));
+    if (!name.isEmpty())
+        where += QStringLiteral(", ") + name;
+    where += QStringLiteral(": ") + first.message;
+    throw CoreError(source == QLatin1String("-") ? where : namingFile(source, where));
 }
 
 } // namespace Cli

@@ -3,6 +3,8 @@
 #include "calendar/calendar_cache.h"
 #include "cli/command_line.h"
 
+#include <QCoreApplication>
+
 namespace Cli {
 
 const CalendarDocuments &calendarDocuments()
@@ -21,7 +23,7 @@ int readYear(const QString &text)
     bool ok = false;
     const int year = text.toInt(&ok);
     if (!ok)
-        throw UsageError(QStringLiteral("'%1' is not a year; the years available are %2")
+        throw UsageError(QCoreApplication::translate("Cli", "'%1' is not a year; the years available are %2")
                              .arg(text, calendarDocuments().yearList()));
     return year;
 }
@@ -29,7 +31,7 @@ int readYear(const QString &text)
 void requireYear(int year)
 {
     if (!calendarDocuments().has(year))
-        throw UsageError(QStringLiteral("unknown year %1; the years available are %2")
+        throw UsageError(QCoreApplication::translate("Cli", "unknown year %1; the years available are %2")
                              .arg(year)
                              .arg(calendarDocuments().yearList()));
 }
@@ -42,7 +44,7 @@ int takeYearOption(QStringList &args)
     for (qsizetype i = 0; i < args.size();) {
         if (args.at(i) == option) {
             if (i + 1 >= args.size())
-                throw UsageError(QStringLiteral("--year needs a year; the years available are %1")
+                throw UsageError(QCoreApplication::translate("Cli", "--year needs a year; the years available are %1")
                                      .arg(calendarDocuments().yearList()));
             year = readYear(args.at(i + 1));
             args.remove(i, 2);

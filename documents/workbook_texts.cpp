@@ -1,6 +1,7 @@
 #include "documents/workbook_texts.h"
 
 #include "import/cell_text.h"
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "sheets/cell_store.h"
 #include "sheets/workbook_reader.h"
@@ -96,6 +97,6 @@ WorkbookTexts readWorkbookTexts(const QString &path)
     } catch (const CoreError &) {
         throw;
     } catch (const std::exception &error) {
-        throw CoreError(QString::fromUtf8(error.what()));
+        throw CoreError(translatedReaderMessage(error));
     }
 }

@@ -181,7 +181,7 @@ ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<bi
     const std::unique_ptr<SheetReader> file = makeWorkbookReader(detectWorkbookFormat(*bytes));
     auto *excel = dynamic_cast<ExcelReaderBase *>(file.get());
     if (!excel)
-        throw SheetsError("The workbook's format cannot be converted");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's format cannot be converted"));
     ExcelReaderBase &reader = *excel;
     FontCollector fonts;
     reader.onRecord = [&](AbstractSheetReader &, const BiffRecordHeader &header, std::span<const std::uint8_t> data) {

@@ -6,7 +6,9 @@
 #include "records/record_lines.h"
 #include "records/record_fields.h"
 #include "records/text_conversions.h"
+#include "import/message_translation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -195,8 +197,8 @@ xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<She
     for (const SheetEntry &entry : sheets) {
         const Target &target = bySheetIndex[QString::number(entry.sheetIndex)];
         if (HeadingRows + target.employees > xls::MaxRows)
-            throw CoreError(QStringLiteral("The worksheet \"%1\" has %2 employees; an Excel 97-2003 "
-                                           "worksheet holds at most %3")
+            throw CoreError(QCoreApplication::translate("ScheduleExport", "The worksheet \"%1\" has %2 employees; an "
+                                                        "Excel 97-2003 worksheet holds at most %3")
                                 .arg(entry.caption, QString::number(target.employees),
                                      QString::number(xls::MaxRows - HeadingRows)));
         if (target.employees > 0)
@@ -215,7 +217,7 @@ std::vector<std::uint8_t> scheduleFile(const QStringList &records, const std::ve
     } catch (const CoreError &) {
         throw;
     } catch (const std::exception &error) {
-        throw CoreError(QString::fromUtf8(error.what()));
+        throw CoreError(translatedReaderMessage(error));
     }
 }
 
@@ -232,8 +234,8 @@ void checkSaveTarget(const QString &target, const QStringList &protectedFiles)
 {
     for (const QString &kept : protectedFiles)
         if (isSameFile(target, kept))
-            throw CoreError(QStringLiteral("The schedule is not saved over \"%1\": it is the "
-                                           "loaded workbook or its working copy")
+            throw CoreError(QCoreApplication::translate("ScheduleExport", "The schedule is not saved over \"%1\": it "
+                                                        "is the loaded workbook or its working copy")
                                 .arg(QDir::toNativeSeparators(target)));
 }
 

@@ -1,5 +1,6 @@
 #include "import/workbook_loader.h"
 #include "records/core_error.h"
+#include "import/message_translation.h"
 #include "import/file_copy.h"
 #include "import/load_xls.h"
 #include "import/working_copy.h"
@@ -41,10 +42,11 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
     LoadResult result;
     try {
         result = loadXls(workPath, progress);
-    } catch (const CoreError &) {
-        throw;
+    } catch (const CoreError &error) {
+        throw CoreError(namingFile(srcPath, error.message()));
     } catch (const std::exception &error) {
-        throw CoreError(QString::fromUtf8(error.what()));
+        // The reader speaks of "the file": the user is told which.
+        throw CoreError(namingFile(srcPath, translatedReaderMessage(error)));
     }
     // The save writes the schedule into this very file, whatever happens to the working copy
     // (another instance of the program replaces it at its next load).

@@ -11,7 +11,9 @@
 #include "sheets/sheets_error.h"
 #include "sheets/workbook_rewriter.h"
 #include "sheets/xlsx_workbook_writer.h"
+#include "import/message_translation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
@@ -166,8 +168,8 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
         biff8::RowPlacement placement;
         placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
         if (placement.target > 0xFFFF)
-            throw CoreError(QStringLiteral("The worksheet %1 has more employees than an Excel 97-2003 "
-                                           "worksheet holds").arg(sheet));
+            throw CoreError(QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more employees than an "
+                                                        "Excel 97-2003 worksheet holds").arg(sheet));
         const qint64 key = rowKey(line);
         const qsizetype from = key >= 0 ? loadedLineOf(key) : -1;
         // A line names its row once; a second line naming it (made by hand) gets a row of its own.
@@ -293,7 +295,7 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
     } catch (const CoreError &) {
         throw;
     } catch (const std::exception &error) {
-        throw CoreError(QString::fromUtf8(error.what()));
+        throw CoreError(translatedReaderMessage(error));
     }
     // Nothing was loaded from a file: the schedule in a workbook of its own.
     saved.bytes = scheduleXls(records, sheets, planningYear);

@@ -1,6 +1,8 @@
 #include "records/text_conversions.h"
 #include "records/core_error.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -64,7 +66,7 @@ int parseInteger(const QString &text)
 {
     int value = 0;
     if (!tryParseInteger(text, value))
-        throw CoreError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw CoreError(QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value").arg(text));
     return value;
 }
 
@@ -112,7 +114,7 @@ QDate parseDate(const QString &text)
 {
     QDate date;
     if (!tryParseDate(text, date))
-        throw CoreError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw CoreError(QCoreApplication::translate("TextConversions", "'%1' is not a valid date").arg(text));
     return date;
 }
 

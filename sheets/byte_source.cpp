@@ -12,7 +12,7 @@ void ByteSource::checkRange(std::uint64_t offset, std::size_t count) const
 {
     const std::uint64_t total = size();
     if (offset > total || count > total - offset)
-        throw SheetsError("Unexpected end of data");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "Unexpected end of data"));
 }
 
 MemoryByteSource::MemoryByteSource(std::vector<std::uint8_t> owned)
@@ -30,9 +30,9 @@ void MemoryByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out)
 }
 
 namespace {
-std::string openFailure(const std::string &path, int err)
+SheetsError openFailure(const std::string &path, int err)
 {
-    return "Cannot open file \"" + path + "\". " + std::strerror(err);
+    return SheetsError(SHEETS_MESSAGE("SheetsError", "Cannot open file \"%1\". %2"), {path, std::strerror(err)});
 }
 }
 
@@ -40,16 +40,16 @@ FileByteSource::FileByteSource(const std::string &utf8Path)
 {
     m_fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (m_fd < 0)
-        throw SheetsError(openFailure(utf8Path, errno));
+        throw openFailure(utf8Path, errno);
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) {
         const int err = errno;
         ::close(m_fd);
-        throw SheetsError(openFailure(utf8Path, err));
+        throw openFailure(utf8Path, err);
     }
     if (S_ISDIR(st.st_mode)) {
         ::close(m_fd);
-        throw SheetsError(openFailure(utf8Path, EISDIR));
+        throw openFailure(utf8Path, EISDIR);
     }
     m_size = static_cast<std::uint64_t>(st.st_size);
 }
@@ -72,9 +72,9 @@ void FileByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) c
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw SheetsError(std::string("Cannot read file. ") + std::strerror(errno));
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "Cannot read file. %1"), {std::strerror(errno)});
         if (got == 0)
-            throw SheetsError("Unexpected end of data");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "Unexpected end of data"));
         done += static_cast<std::size_t>(got);
     }
 }

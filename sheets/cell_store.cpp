@@ -7,7 +7,7 @@
 
 void throwListIndexError(std::int64_t index)
 {
-    throw SheetsError("List index out of bounds (" + std::to_string(index) + ")");
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "List index out of bounds (%1)"), {std::to_string(index)});
 }
 
 const char *cellTypeName(CellType type)

@@ -7,7 +7,7 @@ namespace {
 
 [[noreturn]] void wrongKind(const char *wanted)
 {
-    throw SheetsError(std::string("Cell value is not ") + wanted);
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "Cell value is not %1"), {wanted});
 }
 
 } // namespace

@@ -30,7 +30,7 @@ ExcelVersion versionFromBof(std::uint16_t recordNumber)
     case BiffRecord::Bof3: return ExcelVersion::Excel3;
     case BiffRecord::Bof4: return ExcelVersion::Excel4;
     case BiffRecord::Bof: return ExcelVersion::Excel5;
-    default: throw SheetsError("File is not an Excel file");
+    default: throw SheetsError(SHEETS_MESSAGE("SheetsError", "File is not an Excel file"));
     }
 }
 
@@ -119,7 +119,7 @@ void ExcelReader::readData()
     m_recordLength = m_input->read(recordData.data(), length);
     streamPos = m_input->position();
     if (m_recordLength < length)
-        throw SheetsError("The workbook stream ends inside a record");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook stream ends inside a record"));
 }
 
 bool ExcelReader::readRecordData()
@@ -153,7 +153,7 @@ void ExcelReader::readStorage(const CompoundFile &storage)
     // An Excel 2007 workbook saved with a password is its encrypted zip package inside
     // a compound file.
     if (workbook.empty() && encryptedPackage)
-        throw SheetsError("Could not read the password protected file");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "Could not read the password protected file"));
     if (workbook.empty())
         workbook = u"Workbook";
     version = workbook == u"Book" ? ExcelVersion::Excel7 : ExcelVersion::Excel8;
@@ -241,7 +241,7 @@ void ExcelReader::readRawStream()
     {
         std::uint8_t header[4];
         if (m_input->read(header, 4) < 4)
-            throw SheetsError("File is not an Excel file");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "File is not an Excel file"));
         version = versionFromBof(std::uint16_t(header[0] | (header[1] << 8)));
         m_input->seek(0);
     }
@@ -317,7 +317,7 @@ bool ExcelReader::interpretRecord()
 void ExcelReader::readContinue()
 {
     if (!readRecord() || recordHeader.recordNumber != BiffRecord::Continue)
-        throw SheetsError("CONTINUE record is not found in the stream");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "CONTINUE record is not found in the stream"));
     // A continuation may be as long as a record can be: the buffer holds any.
     readData();
 }

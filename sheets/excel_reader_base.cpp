@@ -50,7 +50,7 @@ void ExcelReaderBase::prepare()
 void ExcelReaderBase::addFormat(std::int32_t index, std::u16string text)
 {
     if (index < 0 || index > MaxFormatIndex)
-        throw SheetsError("Number format index " + std::to_string(index) + " is out of range");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "Number format index %1 is out of range"), {std::to_string(index)});
     if (formatList.size() <= std::size_t(index))
         formatList.resize(std::size_t(index) + 1);
     formatList[std::size_t(index)] = std::move(text);

@@ -56,11 +56,11 @@ void SheetReader::loadFromFile(const std::string &utf8FileName)
     if (checkFile) {
         const std::string name = trimmed(utf8FileName);
         if (name.empty())
-            throw SheetsError("File is not defined.");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "File is not defined."));
         std::error_code error;
         const std::filesystem::path path(std::u8string(name.begin(), name.end()));
         if (!std::filesystem::is_regular_file(path, error))
-            throw SheetsError("File does not exist.");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "File does not exist."));
         fileName = name;
     } else {
         fileName = utf8FileName;

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "sheets/shared_text.h"
+#include "sheets/sheets_error.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-inline constexpr const char *WideStringListIndexError = "WideStrings index out of bounds";
+inline constexpr const char *WideStringListIndexError = SHEETS_MESSAGE("SheetsError", "WideStrings index out of bounds");
 
 class WideStringList {
 public:

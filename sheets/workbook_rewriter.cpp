@@ -36,7 +36,7 @@ constexpr std::uint8_t PtgExp = 0x01, PtgTbl = 0x02;
 
 [[noreturn]] void cannotRewrite(const char *why)
 {
-    throw SheetsError(std::string("The workbook cannot be rewritten record by record: ") + why);
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook cannot be rewritten record by record: %1"), {std::string(why)});
 }
 
 std::uint16_t rd16(const std::uint8_t *p) { return std::uint16_t(p[0] | (p[1] << 8)); }
@@ -701,7 +701,7 @@ void Rewriter::rebuildSheet(std::size_t begin, std::size_t end, const SheetRows 
     std::vector<const RowPlacement *> targets(RowTable::RowLimit, nullptr);
     for (const RowPlacement &p : edit.rows) {
         if (p.target > 0xFFFF || p.source > 0xFFFF)
-            throw SheetsError("A worksheet row beyond 65536 cannot be written");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A worksheet row beyond 65536 cannot be written"));
         targets[p.target] = &p;
         if (p.source != std::int64_t(p.target)) {
             moved[p.target] = true;

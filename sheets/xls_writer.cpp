@@ -27,18 +27,18 @@ constexpr std::uint8_t AllButFontAttributes = 0x3D;
 void checkSheetNames(const Workbook &book)
 {
     if (book.sheets.empty())
-        throw SheetsError("A workbook needs at least one worksheet");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A workbook needs at least one worksheet"));
     std::vector<std::u16string> seen;
     for (const Worksheet &sheet : book.sheets) {
         const std::u16string_view name = sheet.name;
         const bool forbidden = name.find_first_of(u":\\/?*[]") != std::u16string_view::npos;
         if (name.empty() || name.size() > 31 || forbidden)
-            throw SheetsError("The worksheet name \"" + utf16ToUtf8(name) +
-                              "\" cannot be written to an Excel workbook");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet name \"%1\" cannot be written to an Excel workbook"),
+                              {utf16ToUtf8(name)});
         // Excel compares sheet names without regard to case, as a compound file compares its names.
         std::u16string key = cfb::foldName(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
-            throw SheetsError("Two worksheets are named \"" + utf16ToUtf8(name) + "\"");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "Two worksheets are named \"%1\""), {utf16ToUtf8(name)});
         seen.push_back(std::move(key));
     }
 }
@@ -56,8 +56,8 @@ std::vector<const Cell *> orderedCells(const Worksheet &sheet)
     cells.reserve(sheet.cells.size());
     for (const Cell &cell : sheet.cells) {
         if (cell.row >= MaxRows || cell.column >= MaxColumns)
-            throw SheetsError("The worksheet \"" + utf16ToUtf8(sheet.name) +
-                              "\" has a cell beyond row 65536 or column 256");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" has a cell beyond row 65536 or column 256"),
+                              {utf16ToUtf8(sheet.name)});
         cells.push_back(&cell);
     }
     const bool strictlyOrdered =
@@ -197,7 +197,7 @@ std::vector<std::uint8_t> workbookStream(const Workbook &book)
 {
     checkSheetNames(book);
     if (book.formats.size() > 4000)
-        throw SheetsError("A workbook of more than 4000 cell formats cannot be written");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A workbook of more than 4000 cell formats cannot be written"));
 
     sharedStrings sst;
     std::vector<SheetPlan> plans;

@@ -92,7 +92,7 @@ public:
             else
                 row.number = rows.empty() ? 0 : rows.back().number + 1;
             if (row.number >= MaxRows)
-                throw SheetsError("The worksheet part \"" + m_partName + "\" has a row beyond the worksheet's rows");
+                throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has a row beyond the worksheet's rows"), {m_partName});
             row.whole.begin = tag.begin;
             row.startTag = tag;
             row.firstCell = cells.size();
@@ -105,7 +105,7 @@ public:
             CellReference at;
             if (r != nullptr && parseCellReference(r, at)) {
                 if (at.column >= MaxColumns)
-                    throw SheetsError("The worksheet part \"" + m_partName + "\" has a cell beyond the worksheet's columns");
+                    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has a cell beyond the worksheet's columns"), {m_partName});
                 cell.column = at.column;
             } else {
                 cell.column = m_column + 1;
@@ -587,7 +587,7 @@ std::string rewriteWorksheet(const std::string &xml, const std::string &partName
         stream.finish();
     }
     if (!layout.sawSheetData)
-        throw SheetsError("The worksheet part \"" + partName + "\" has no sheetData");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has no sheetData"), {std::string(partName)});
 
     std::map<std::int64_t, const RowInfo *> sourceRows;
     for (const RowInfo &row : layout.rows)
@@ -699,7 +699,7 @@ std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package,
     bool formulasDropped = false;
     for (const SheetRows &plan : sheets) {
         if (plan.sheet >= book.sheets.size() || book.sheets[plan.sheet].kind != SheetKind::Worksheet)
-            throw SheetsError("The workbook has no worksheet number " + std::to_string(plan.sheet + 1));
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook has no worksheet number %1"), {std::to_string(plan.sheet + 1)});
         const SheetEntry &sheet = book.sheets[plan.sheet];
         bool dropped = false;
         replacements.emplace_back(sheet.part, rewriteWorksheet(reading.readAll(sheet.part), sheet.part, plan, &dropped));

@@ -143,9 +143,9 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const std::array<QString, ColumnCount> titles{
-        QStringLiteral(" Ном"), QStringLiteral(" Таб"), QStringLiteral(" ФИО , должность"),
-        QStringLiteral(" Период отпуска"), QStringLiteral("  Вид отпуска"), QStringLiteral(" Дни"),
-        QStringLiteral("Всего"),
+        tr(" Ном"), tr(" Таб"), tr(" ФИО , должность"),
+        tr(" Период отпуска"), tr("  Вид отпуска"), tr(" Дни"),
+        tr("Всего"),
     };
     if (role == Qt::DisplayRole)
         return titles[size_t(section)];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "records/core_error.h"
+#include "import/message_translation.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,7 +14,7 @@ inline QString errorText(const std::exception &e)
 {
     if (const auto *core = dynamic_cast<const CoreError *>(&e))
         return core->message();
-    return QString::fromUtf8(e.what());
+    return translatedReaderMessage(e);
 }
 
 class WaitCursor {

@@ -10,7 +10,7 @@ namespace biff8 {
 void RecordStream::begin(std::uint16_t id)
 {
     if (m_open)
-        throw SheetsError("A BIFF record was begun inside another");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A BIFF record was begun inside another"));
     m_open = true;
     m_recordStart = m_bytes.size();
     u16(id);
@@ -21,7 +21,7 @@ void RecordStream::end()
 {
     const std::size_t size = dataSize();
     if (size > MaxRecordData)
-        throw SheetsError("A BIFF record of more than 8224 bytes cannot be written");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A BIFF record of more than 8224 bytes cannot be written"));
     m_bytes[m_recordStart + 2] = std::uint8_t(size);
     m_bytes[m_recordStart + 3] = std::uint8_t(size >> 8);
     m_open = false;
@@ -80,7 +80,7 @@ namespace {
 void shortString(RecordStream &out, std::u16string_view text)
 {
     if (text.size() > 255)
-        throw SheetsError("A name of more than 255 characters cannot be written");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A name of more than 255 characters cannot be written"));
     const bool compressed = fitsCompressed(text);
     out.u8(std::uint8_t(text.size()));
     out.u8(compressed ? 0 : 1);
@@ -211,7 +211,7 @@ std::vector<SstBucket> writeSst(RecordStream &out, std::span<const std::u16strin
     for (std::size_t i = 0; i < strings.size(); ++i) {
         const std::u16string_view text = strings[i];
         if (text.size() > MaxCellTextLength)
-            throw SheetsError("A text of more than 32767 characters cannot be written to a cell");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A text of more than 32767 characters cannot be written to a cell"));
         const bool compressed = fitsCompressed(text);
         const std::size_t charSize = compressed ? 1 : 2;
         if (out.dataSize() + 3 + charSize > MaxRecordData) {

@@ -123,5 +123,5 @@ void ExcelReader::readFilePass()
         for (int attempt = 0; goOn && attempt < PasswordAttempts; ++attempt)
             onPassword(*this, given, goOn);
     }
-    throw SheetsError("Could not read the password protected file");
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "Could not read the password protected file"));
 }

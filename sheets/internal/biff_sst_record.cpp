@@ -37,10 +37,10 @@ public:
         std::size_t characters = m_cursor.u16();
         std::uint8_t options = m_cursor.u8();
         if (options != 0 && options != 1 && !(options & 0x04) && !(options & 0x08)) {
-            char message[80];
-            std::snprintf(message, sizeof message,
-                          "String in SST (Options byte is 0x%.2X) can not be processed.", options);
-            throw SheetsError(message);
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "%.2X", options);
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "String in SST (Options byte is 0x%1) can not be processed."),
+                              {byte});
         }
         std::uint16_t runs = 0;
         std::uint32_t extended = 0;

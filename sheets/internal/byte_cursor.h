@@ -24,7 +24,7 @@ public:
     void seek(std::size_t pos)
     {
         if (pos > m_data.size())
-            throw SheetsError("Unexpected end of data");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "Unexpected end of data"));
         m_pos = pos;
     }
     void skip(std::size_t n) { require(n); m_pos += n; }
@@ -49,7 +49,7 @@ private:
     void require(std::size_t n) const
     {
         if (n > m_data.size() - m_pos)
-            throw SheetsError("Unexpected end of data");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "Unexpected end of data"));
     }
     std::uint64_t little(std::size_t n)
     {

@@ -94,11 +94,11 @@ std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName,
                                             std::span<const std::uint8_t> stream)
 {
     if (stream.size() < MiniStreamCutoff)
-        throw SheetsError("A stream below 4096 bytes cannot be written without a mini stream");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A stream below 4096 bytes cannot be written without a mini stream"));
     if (stream.size() > 0x80000000u)
-        throw SheetsError("A stream above 2 GiB cannot be written to a version 3 compound file");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A stream above 2 GiB cannot be written to a version 3 compound file"));
     if (streamName.empty() || streamName.size() > 31)
-        throw SheetsError("A compound-file stream name must have 1 to 31 characters");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A compound-file stream name must have 1 to 31 characters"));
 
     const Layout layout = layoutFor(stream.size());
     std::vector<std::uint8_t> file((1 + layout.total()) * SectorSize, 0);
@@ -236,11 +236,11 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
     for (std::size_t i = 0; i < count; ++i) {
         const TreeEntry &e = entries[i];
         if (e.name.empty() || e.name.size() > 31)
-            throw SheetsError("A compound-file element name must have 1 to 31 characters");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A compound-file element name must have 1 to 31 characters"));
         if (e.parent >= int(i) || (e.parent >= 0 && !entries[std::size_t(e.parent)].isStorage))
-            throw SheetsError("A compound-file element must lie in an earlier storage");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A compound-file element must lie in an earlier storage"));
         if (!e.isStorage && e.data.size() > 0x80000000u)
-            throw SheetsError("A stream above 2 GiB cannot be written to a version 3 compound file");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A stream above 2 GiB cannot be written to a version 3 compound file"));
         children[std::size_t(e.parent + 1)].push_back(std::uint32_t(i + 1));
     }
 
@@ -254,7 +254,7 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
         });
         for (std::size_t k = 1; k < ids.size(); ++k)
             if (!siblingBefore(entries[ids[k - 1] - 1].name, entries[ids[k] - 1].name))
-                throw SheetsError("Two elements of one compound-file storage share a name");
+                throw SheetsError(SHEETS_MESSAGE("SheetsError", "Two elements of one compound-file storage share a name"));
         int height = 0;
         while ((std::size_t(2) << height) <= ids.size())
             ++height;
@@ -297,7 +297,7 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
     const std::size_t firstBig = firstMiniStream + miniStreamSectors;
     const std::size_t total = firstBig + bigSectors;
     if (total * SectorSize > 0xFFFFFFF0u)
-        throw SheetsError("A compound file above 4 GiB cannot be written");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A compound file above 4 GiB cannot be written"));
 
     std::vector<std::uint8_t> file((1 + total) * SectorSize, 0);
     auto sector = [&](std::size_t s) { return file.data() + (1 + s) * SectorSize; };

@@ -264,7 +264,7 @@ void CompoundStream::seek(std::int64_t offset, SeekOrigin origin)
     if (offset < 0) {
         const std::uint64_t back = std::uint64_t(0) - static_cast<std::uint64_t>(offset);
         if (back > base)
-            throw SheetsError("Seek before the start of a stream");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "Seek before the start of a stream"));
         m_pos = base - back;
     } else {
         const auto forward = static_cast<std::uint64_t>(offset);

@@ -6,6 +6,7 @@
 #include "sheets/internal/private.h"
 
 #include "sheets/byte_source.h"
+#include "sheets/sheets_error.h"
 
 #include <array>
 #include <cstddef>
@@ -15,7 +16,7 @@
 #include <vector>
 
 // The message for every fault of the container itself.
-inline constexpr const char *InvalidCompoundFileMessage = "File is not valid Excel Workbook";
+inline constexpr const char *InvalidCompoundFileMessage = SHEETS_MESSAGE("SheetsError", "File is not valid Excel Workbook");
 
 // True when the source starts with the compound-file signature and can hold a header.
 bool isCompoundFile(const ByteSource &source);

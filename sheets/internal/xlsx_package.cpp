@@ -94,7 +94,7 @@ bool unsafeName(std::string_view name)
 
 [[noreturn]] void throwDamaged(const std::string &what)
 {
-    throw SheetsError("The workbook's zip package is damaged: " + what);
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package is damaged: %1"), {what});
 }
 
 } // namespace
@@ -147,8 +147,8 @@ Package::Package(std::shared_ptr<const ByteSource> source) : m_source(std::move(
 
     const zip_int64_t count = zip_get_num_entries(m_archive, 0);
     if (count < 0 || std::uint64_t(count) > MaxPackageParts)
-        throw SheetsError("The workbook's zip package holds more than " + std::to_string(MaxPackageParts) +
-                          " entries and is refused");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package holds more than %1 entries and is refused"),
+                          {std::to_string(MaxPackageParts)});
     m_names.reserve(std::size_t(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *raw = zip_get_name(m_archive, zip_uint64_t(i), ZIP_FL_ENC_RAW);
@@ -156,8 +156,8 @@ Package::Package(std::shared_ptr<const ByteSource> source) : m_source(std::move(
             throwDamaged("an entry has no name");
         std::string name(raw);
         if (unsafeName(name))
-            throw SheetsError("The workbook's zip package holds an entry with an unsafe name (\"" + name +
-                              "\"): it is refused");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package holds an entry with an unsafe name (\"%1\"): it is refused"),
+                              {name});
         if (!name.empty() && name.back() == '/')
             continue;  // a folder entry holds nothing
         if (!m_byFoldedName.emplace(foldPartName(name), i).second)
@@ -186,26 +186,25 @@ void Package::read(std::string_view partName, const std::function<void(std::span
     const std::int64_t index = indexOf(partName);
     const std::string name(partName);
     if (index < 0)
-        throw SheetsError("The workbook's part \"" + name + "\" is missing");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {name});
 
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_archive, zip_uint64_t(index), 0, &st) != 0)
         throwDamaged(zip_strerror(m_archive));
     if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-        throw SheetsError("Could not read the password protected file");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "Could not read the password protected file"));
     if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
         throwDamaged("the part \"" + name + "\" is packed by a method Excel does not use");
     const std::uint64_t declared = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
     const std::uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
     const auto tooLarge = [&] {
-        throw SheetsError("The workbook's part \"" + name + "\" unpacks to more than " + mib(MaxPartSize) +
-                          "; the file is refused");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" unpacks to more than %2; the file is refused"),
+                          {name, mib(MaxPartSize)});
     };
     const auto bomb = [&] {
-        throw SheetsError("The workbook's part \"" + name + "\" expands more than " +
-                          std::to_string(MaxExpansion) +
-                          "-fold; a file packed this tightly is refused as a zip bomb");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" expands more than %2-fold; a file packed this tightly is refused as a zip bomb"),
+                          {name, std::to_string(MaxExpansion)});
     };
     // What the archive says is checked first, so an honest bomb costs nothing...
     if (declared > MaxPartSize)

@@ -17,7 +17,7 @@ namespace {
 
 [[noreturn]] void throwWrite(const std::string &reason)
 {
-    throw SheetsError("The workbook's zip package cannot be written: " + reason);
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package cannot be written: %1"), {std::string(reason)});
 }
 
 // An archive opened on a growable memory buffer, written back into it when closed.
@@ -250,7 +250,7 @@ std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, co
     };
     for (const auto &[name, content] : replacements)
         if (!find(entries, name, [](const CentralEntry &e) -> const std::string & { return e.name; }))
-            throw SheetsError("The workbook's part \"" + name + "\" is missing");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {std::string(name)});
 
     std::vector<std::uint8_t> out;
     out.reserve(package.size() + package.size() / 4);

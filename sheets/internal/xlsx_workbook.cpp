@@ -12,7 +12,7 @@ namespace xlsx {
 
 namespace {
 
-const char *const NotExcel = "File is not an Excel file";
+const char *const NotExcel = SHEETS_MESSAGE("SheetsError", "File is not an Excel file");
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -142,16 +142,14 @@ void parsePart(const Package &package, const std::string &part, XmlHandler &hand
 
 [[noreturn]] void throwMissing(const Relationship &relationship, const std::string &from)
 {
-    throw SheetsError("The workbook's relationship " + quoted(relationship.id) + " of " +
-                      quoted(from.empty() ? "/" : from) + " leads to the part " +
-                      quoted(relationship.target) + ", which is missing");
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship \"%1\" of \"%2\" leads to the part \"%3\", which is missing"),
+                      {relationship.id, std::string(from.empty() ? "/" : from), relationship.target});
 }
 
 [[noreturn]] void throwCycle(const Relationship &relationship, const std::string &from)
 {
-    throw SheetsError("The workbook's relationship " + quoted(relationship.id) + " of " +
-                      quoted(from.empty() ? "/" : from) + " leads back to " + quoted(relationship.target) +
-                      "; a package whose relationships go round is refused");
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship \"%1\" of \"%2\" leads back to \"%3\"; a package whose relationships go round is refused"),
+                      {relationship.id, std::string(from.empty() ? "/" : from), relationship.target});
 }
 
 SheetKind kindOf(const std::string &type, bool &known)
@@ -196,8 +194,8 @@ std::string resolveTarget(const std::string &sourcePart, std::string_view target
         const std::string segment = path.substr(start, end - start);
         if (segment == "..") {
             if (segments.empty())
-                throw SheetsError("The workbook's relationship target " + quoted(target) +
-                                  " leads out of the package; it is refused");
+                throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship target \"%1\" leads out of the package; it is refused"),
+                                  {std::string(target)});
             segments.pop_back();
         } else if (!segment.empty() && segment != ".") {
             segments.push_back(segment);
@@ -239,7 +237,7 @@ Workbook readWorkbook(const Package &package)
         throwMissing(*office, "");
     const std::string folded = foldPartName(book.part);
     if (folded.size() > 4 && folded.compare(folded.size() - 4, 4, ".bin") == 0)
-        throw SheetsError("The workbook is in Excel's binary format (.xlsb), which is not read");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook is in Excel's binary format (.xlsb), which is not read"));
 
     const std::vector<Relationship> relationships = readRelationships(package, book.part);
     WorkbookHandler handler;
@@ -274,18 +272,16 @@ Workbook readWorkbook(const Package &package)
     for (const SheetElement &element : handler.sheets) {
         const auto found = byId.find(element.relationshipId);
         if (found == byId.end())
-            throw SheetsError("The workbook's sheet " + quoted(utf16ToUtf8(element.name)) +
-                              " names the relationship " + quoted(element.relationshipId) +
-                              ", which is missing");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's sheet \"%1\" names the relationship \"%2\", which is missing"),
+                              {utf16ToUtf8(element.name), element.relationshipId});
         const Relationship &relationship = *found->second;
         checkTarget(relationship);
         const std::string sheetFolded = foldPartName(relationship.target);
         if (sheetFolded == foldPartName(book.sharedStringsPart) || sheetFolded == foldPartName(book.stylesPart))
             throwCycle(relationship, book.part);
         if (!sheetParts.insert(sheetFolded).second)
-            throw SheetsError("The workbook's relationship " + quoted(relationship.id) +
-                              " leads to the part " + quoted(relationship.target) +
-                              " of another sheet; the package is refused");
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship \"%1\" leads to the part \"%2\" of another sheet; the package is refused"),
+                              {relationship.id, relationship.target});
         bool known = false;
         SheetEntry sheet;
         sheet.name = element.name;

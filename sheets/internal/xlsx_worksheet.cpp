@@ -128,9 +128,8 @@ public:
 private:
     [[noreturn]] void beyondLimits(const std::string &where) const
     {
-        throw SheetsError("The worksheet \"" + utf16ToUtf8(m_sheet.name) + "\" has a cell at " + where +
-                          ", beyond the 1,048,576 rows and 16,384 columns a worksheet holds; the file is "
-                          "refused");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" has a cell at %2, beyond the 1,048,576 rows and 16,384 columns a worksheet holds; the file is refused"),
+                          {utf16ToUtf8(m_sheet.name), std::string(where)});
     }
 
     void startRow(const XmlAttributes &attributes)
@@ -152,8 +151,8 @@ private:
         if (r != nullptr) {
             CellReference at;
             if (!parseCellReference(r, at))
-                throw SheetsError("The worksheet \"" + utf16ToUtf8(m_sheet.name) + "\" has a cell whose reference \"" +
-                                  std::string(r) + "\" is not a cell reference");
+                throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" has a cell whose reference \"%2\" is not a cell reference"),
+                                  {utf16ToUtf8(m_sheet.name), std::string(r)});
             if (at.row >= MaxRows || at.column >= MaxColumns)
                 beyondLimits(r);
             m_row = at.row;

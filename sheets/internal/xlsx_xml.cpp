@@ -142,13 +142,13 @@ void XmlStream::parse(const char *data, int length, bool last)
     if (XML_Parse(m_parser, data, length, last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK)
         return;
     if (m_refused)
-        throw SheetsError("The workbook's part \"" + m_partName +
-                          "\" declares a document type or entities; such XML is refused");
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" declares a document type or entities; such XML is refused"),
+                          {m_partName});
     if (!m_handlerError.empty())
         throw SheetsError(m_handlerError);
-    throw SheetsError("The workbook's part \"" + m_partName + "\" is not well-formed XML (line " +
-                      std::to_string(XML_GetCurrentLineNumber(m_parser)) + ": " +
-                      XML_ErrorString(XML_GetErrorCode(m_parser)) + ")");
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is not well-formed XML (line %2: %3)"),
+                      {m_partName, std::to_string(XML_GetCurrentLineNumber(m_parser)),
+                       XML_ErrorString(XML_GetErrorCode(m_parser))});
 }
 
 void XmlStream::feed(std::span<const char> chunk)

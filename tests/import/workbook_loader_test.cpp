@@ -116,7 +116,8 @@ TEST_F(LoadWorkbookTest, FailuresCarryTheSystemsAndTheReadersTexts)
         readerMessage = QString::fromUtf8(error.what());
     }
     ASSERT_FALSE(readerMessage.isEmpty());
-    EXPECT_EQ(loadError(text), readerMessage);
+    // The reader speaks of "the file"; the load says which.
+    EXPECT_EQ(loadError(text), QStringLiteral("«not a workbook.xls»: ") + readerMessage);
 }
 
 TEST_F(LoadWorkbookTest, ReportsProgressUpToTheWholeStream)

@@ -1,0 +1,72 @@
+#include "import/message_translation.h"
+
+#include "sheets/sheets_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The reasons the system gives most often, for the translation tools; the others stay in English.
+[[maybe_unused]] const char *const SystemReasons[] = {
+    QT_TRANSLATE_NOOP("SystemReason", "No such file or directory"),
+    QT_TRANSLATE_NOOP("SystemReason", "Permission denied"),
+    QT_TRANSLATE_NOOP("SystemReason", "Is a directory"),
+    QT_TRANSLATE_NOOP("SystemReason", "No space left on device"),
+    QT_TRANSLATE_NOOP("SystemReason", "Read-only file system"),
+    QT_TRANSLATE_NOOP("SystemReason", "File exists"),
+    QT_TRANSLATE_NOOP("SystemReason", "Device or resource busy"),
+    QT_TRANSLATE_NOOP("SystemReason", "Input/output error"),
+    QT_TRANSLATE_NOOP("SystemReason", "Too many open files"),
+    QT_TRANSLATE_NOOP("SystemReason", "File name too long"),
+    QT_TRANSLATE_NOOP("SystemReason", "Unknown error"),
+};
+
+// Replaces %1 ... %9 at once, so that a piece holding "%2" is not filled again.
+QString filled(const QString &pattern, const QStringList &pieces)
+{
+    QString text;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'%' && i + 1 < pattern.size() && pattern.at(i + 1) >= u'1' && pattern.at(i + 1) <= u'9'
+            && pattern.at(i + 1).unicode() - u'1' < pieces.size()) {
+            text += pieces.at(pattern.at(i + 1).unicode() - u'1');
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+QString translatedReaderMessage(const std::exception &error)
+{
+    const auto *reader = dynamic_cast<const SheetsError *>(&error);
+    if (!reader)
+        return QString::fromUtf8(error.what());
+    if (!reader->pattern())
+        return QCoreApplication::translate("SheetsError", error.what());
+    QStringList pieces;
+    for (const std::string &piece : reader->pieces())
+        pieces << QString::fromUtf8(piece);
+    // The system's reason in an open or read failure is translated too.
+    if (!pieces.isEmpty())
+        pieces.last() = translatedSystemReason(pieces.last());
+    return filled(QCoreApplication::translate("SheetsError", reader->pattern()), pieces);
+}
+
+QString translatedSystemReason(const QString &reason)
+{
+    return QCoreApplication::translate("SystemReason", reason.toUtf8().constData());
+}
+
+QString namingFile(const QString &path, const QString &message)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    if (message.contains(native) || message.contains(path))
+        return message;
+    return QCoreApplication::translate("Workbook", "«%1»: %2").arg(QFileInfo(path).fileName(), message);
+}
