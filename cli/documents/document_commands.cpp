@@ -1,6 +1,8 @@
 #include "cli/documents/document_commands.h"
 
 #include "cli/command_line.h"
+#include "import/message_translation.h"
+#include "records/core_error.h"
 
 #include <exception>
 
@@ -18,8 +20,11 @@ int runDocumentSubcommand(const QStringList &args)
     } catch (const UsageError &error) {
         printError(error.message());
         return Usage;
+    } catch (const CoreError &error) {
+        printError(error.message());
+        return Failed;
     } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        printError(translatedReaderMessage(error));
         return Failed;
     }
 }
