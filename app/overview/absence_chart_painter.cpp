@@ -107,8 +107,22 @@ void AbsenceChartPainter::paintHeader(QPainter &painter, const QRect &target, in
 
     painter.save();
     painter.setClipRect(QRect(left + g.nameWidth, top, target.width() - g.nameWidth, g.headerHeight()));
-    painter.setFont(m_font);
+    // Every month is captioned alike: in full where the shortest month has room for the longest
+    // name, else in a smaller font, else by its first three letters.
     const int year = m_absences.year();
+    const double narrowest = 28 * g.dayWidth - 4;
+    bool abbreviated = false;
+    painter.setFont(m_font);
+    const auto widest = [&painter] {
+        int most = 0;
+        for (const char16_t *caption : MonthCaptions)
+            most = std::max(most, painter.fontMetrics().horizontalAdvance(QString::fromUtf16(caption)));
+        return most;
+    };
+    if (widest() > narrowest) {
+        painter.setFont(m_smallFont);
+        abbreviated = widest() > narrowest;
+    }
     int day = 0;
     for (int month = 1; month <= 12; ++month) {
         const int length = QDate(year, month, 1).daysInMonth();
@@ -117,10 +131,7 @@ void AbsenceChartPainter::paintHeader(QPainter &painter, const QRect &target, in
         if (cell.right() >= left + g.nameWidth && cell.left() <= target.right()) {
             painter.setPen(Qt::black);
             const QString caption = QString::fromUtf16(MonthCaptions[month - 1]);
-            const QString fitted = painter.fontMetrics().horizontalAdvance(caption) < cell.width() - 4
-                ? caption
-                : caption.left(3);
-            painter.drawText(cell, Qt::AlignCenter, fitted);
+            painter.drawText(cell, Qt::AlignCenter, abbreviated ? caption.left(3) : caption);
         }
         painter.setPen(MonthLineColour);
         painter.drawLine(QPointF(x, top), QPointF(x, top + g.headerHeight()));

@@ -15,18 +15,22 @@
 
 namespace {
 
-constexpr int TitleHeight = 30;
+constexpr int TitleHeight = 48;
 constexpr int FooterHeight = 20;
 // Past this height a PNG is more than viewers and mail comfortably take.
 constexpr int MaxPictureHeight = 30000;
 
 QString tr(const char *text) { return QCoreApplication::translate("OverviewExport", text); }
 
-void paintTitle(QPainter &painter, const QRect &area, const QString &title)
+void paintTitle(QPainter &painter, const QRect &area, const OverviewDocument &document)
 {
     painter.setPen(Qt::black);
     painter.setFont(fontOf(QStringLiteral("Tahoma"), 15, true));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(QRect(area.left(), area.top(), area.width(), 26), Qt::AlignLeft | Qt::AlignVCenter,
+                     document.title);
+    painter.setFont(fontOf(QStringLiteral("Tahoma"), 11));
+    painter.drawText(QRect(area.left(), area.top() + 26, area.width(), area.height() - 26),
+                     Qt::AlignLeft | Qt::AlignVCenter, document.summary);
 }
 
 } // namespace
@@ -47,7 +51,7 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        paintTitle(painter, QRect(8, 0, width - 16, TitleHeight), document.title);
+        paintTitle(painter, QRect(8, 0, width - 16, TitleHeight), document);
         const AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
         const int chartHeight = geometry.headerHeight() + rows * geometry.rowHeight;
         chart.paintRows(painter, QRect(0, TitleHeight, width, chartHeight), 0, rows);
@@ -86,7 +90,7 @@ void writeOverviewPdf(const OverviewDocument &document, const QString &path)
         for (int p = 0; p < pages; ++p) {
             if (p > 0)
                 writer.newPage();
-            paintTitle(painter, QRect(page.left(), page.top(), page.width(), TitleHeight), document.title);
+            paintTitle(painter, QRect(page.left(), page.top(), page.width(), TitleHeight), document);
             const int shown = std::min(perPage, rows - p * perPage);
             const QRect chartArea(page.left(), page.top() + TitleHeight, page.width(),
                                   geometry.headerHeight() + std::max(0, shown) * geometry.rowHeight);

@@ -11,6 +11,7 @@ struct OverviewDocument {
     const DepartmentAbsences &absences;
     const ProductionCalendar &calendar;
     QString title;
+    QString summary;         // the line under the title: the busiest day, the limit
     std::optional<int> awayLimit;
 };
 

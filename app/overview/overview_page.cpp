@@ -187,7 +187,7 @@ void OverviewPage::exportAs(const QString &suffix)
         const QString path = chooseExportFile(proposed, filter);
         if (path.isEmpty())
             return;
-        const OverviewDocument document{m_absences, *m_calendar, title(), m_allowedAway};
+        const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway};
         if (suffix == QStringLiteral("png"))
             writeOverviewPng(document, path);
         else

@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -153,6 +155,17 @@ TEST(OverviewPage, ExportsThePictureAndTheDocument)
     QFile pdf(folder.filePath(QStringLiteral("list_Отдел кадров_2013.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    // The head of the department reads what the page says: the title, the busiest day, every month.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        QProcess text;
+        text.start(pdftotext, {pdf.fileName(), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains(QStringLiteral("Отдел кадров: отпуска 2013 года"))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("Больше всего в отпуске одновременно: 3 (01.07.2013)")));
+        EXPECT_TRUE(printed.contains(QStringLiteral("Сентябрь"))) << printed.toStdString();
+    }
     EXPECT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
 
     // A folder that cannot be written is reported, nothing half-written stays.
