@@ -39,7 +39,6 @@ static void initWindowResources() { Q_INIT_RESOURCE(resources); }
 namespace {
 
 const QString BackgroundPictureCell = QStringLiteral(":/images/background.svg");
-constexpr int PictureCells = 20;
 constexpr int ClientWidth = 959;
 constexpr int ClientHeight = 572;
 constexpr int CornerEllipse = 20;
@@ -108,8 +107,7 @@ MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today) : QWidget(
     computation.periodComputed = [this] { updateControls(); };
 
     m_documents = std::make_unique<CalendarDocuments>();
-    m_documents->addUserFolder(
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/calendars"));
+    m_documents->addUserFolder(CalendarDocuments::userFolder());
     // The first start plans the year being planned now; later starts the year chosen last.
     const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"), 0).toInt();
     m_planningYear = m_documents->has(remembered) ? remembered : YearBeingPlanned(clock(), m_documents->years());
@@ -160,15 +158,15 @@ void MainWindow::buildWindow()
     closeButton = captionButton(windowPicture, tr("Х"), fontOf(QStringLiteral("Verdana"), 12, true),
                         QRect(904, 21, 41, 20));
     closeButton->setToolTip(tr("Закрыть"));
-    connect(minimizeButton, &QToolButton::clicked, this, [this] { guarded([this] { onMinimize(); }); });
-    connect(closeButton, &QToolButton::clicked, this, [this] { guarded([this] { onClose(); }); });
+    connectGuarded(minimizeButton, &QToolButton::clicked, &MainWindow::onMinimize);
+    connectGuarded(closeButton, &QToolButton::clicked, &MainWindow::onClose);
 
     helpLabel = transparentLabel(windowPicture, tr("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
     helpLabel->move(23, 551);
     auto *link = linkLabel(windowPicture, tr("о программе «Тальвиса»"),
                            fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
-    connect(link, &ClickLabel::clicked, this, [this] { guarded([this] { onAboutLink(); }); });
+    connectGuarded(link, &ClickLabel::clicked, &MainWindow::onAboutLink);
     aboutLink = link;
 
     pages = new QStackedWidget(windowPicture);
@@ -201,19 +199,19 @@ void MainWindow::buildListPage()
 
     openButton = glyphButton(listPicture, QStringLiteral(":/images/open.svg"), tr("Выбрать файл"),
                           QRect(9, 15, 59, 66), 48);
-    connect(openButton, &QToolButton::clicked, this, [this] { guarded([this] { onOpenWorkbook(); }); });
+    connectGuarded(openButton, &QToolButton::clicked, &MainWindow::onOpenWorkbook);
 
     auto *file = linkLabel(listPicture, tr("Файл"), fontOf(QStringLiteral("Verdana"), 11),
                            QStringLiteral("navy"), {86, 40});
     file->hide();
-    connect(file, &ClickLabel::clicked, this, [this] { guarded([this] { onFileLink(); }); });
+    connectGuarded(file, &ClickLabel::clicked, &MainWindow::onFileLink);
     fileLink = file;
 
     sheetSelector = new QComboBox(listPicture);
     sheetSelector->setGeometry(84, 66, 253, 21);
     sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
     sheetSelector->setToolTip(tr("Подразделение"));
-    connect(sheetSelector, &QComboBox::activated, this, [this] { guarded([this] { onSheetChosen(); }); });
+    connectGuarded(sheetSelector, &QComboBox::activated, &MainWindow::onSheetChosen);
 
     buildYearSelector();
 
@@ -248,17 +246,16 @@ void MainWindow::buildListPage()
     gridPalette.setColor(QPalette::HighlightedText, Qt::black);
     listGrid->setPalette(gridPalette);
     listGrid->hide();
-    connect(listGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { guarded([this] { onListRowChosen(); }); });
-    connect(listGrid, &QTableView::clicked, this, [this] { guarded([this] { onListRowChosen(); }); });
-    connect(listGrid, &QTableView::doubleClicked, this, [this] { guarded([this] { onOpenCard(); }); });
+    connectGuarded(listGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, &MainWindow::onListRowChosen);
+    connectGuarded(listGrid, &QTableView::clicked, &MainWindow::onListRowChosen);
+    connectGuarded(listGrid, &QTableView::doubleClicked, &MainWindow::onOpenCard);
 
     moveUpButton = glyphButton(listPicture, QStringLiteral(":/images/up.svg"), tr("Переместить вверх"),
                       QRect(19, 110, 33, 33), 26);
     moveDownButton = glyphButton(listPicture, QStringLiteral(":/images/down.svg"), tr("Переместить вниз"),
                       QRect(19, 150, 33, 33), 26);
-    connect(moveUpButton, &QToolButton::clicked, this, [this] { guarded([this] { onMoveUp(); }); });
-    connect(moveDownButton, &QToolButton::clicked, this, [this] { guarded([this] { onMoveDown(); }); });
+    connectGuarded(moveUpButton, &QToolButton::clicked, &MainWindow::onMoveUp);
+    connectGuarded(moveDownButton, &QToolButton::clicked, &MainWindow::onMoveDown);
 
     recalculateButton = glyphButton(listPicture, QStringLiteral(":/images/calc.svg"),
                           tr("Рассчитать все записи"), QRect(679, 34, 79, 24), 18);
@@ -273,9 +270,9 @@ void MainWindow::buildListPage()
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
     }
-    connect(recalculateButton, &QToolButton::clicked, this, [this] { guarded([this] { onRecalculateAll(); }); });
-    connect(saveButton, &QToolButton::clicked, this, [this] { guarded([this] { onSaveWorkbook(); }); });
-    connect(SB_Overview, &QToolButton::clicked, this, [this] { guarded([this] { openOverview(); }); });
+    connectGuarded(recalculateButton, &QToolButton::clicked, &MainWindow::onRecalculateAll);
+    connectGuarded(saveButton, &QToolButton::clicked, &MainWindow::onSaveWorkbook);
+    connectGuarded(SB_Overview, &QToolButton::clicked, &MainWindow::openOverview);
     for (QWidget *hidden : {static_cast<QWidget *>(moveUpButton), static_cast<QWidget *>(moveDownButton),
                             static_cast<QWidget *>(recalculateButton), static_cast<QWidget *>(saveButton),
                             static_cast<QWidget *>(SB_Overview),
@@ -296,7 +293,6 @@ void MainWindow::prepareWindow()
     setDateFormat();
 
     calendarYear = m_planningYear;
-    calendarMonth = 1;
     viewStart = QDate(calendarYear, 1, 1);
 
     rebuildCalendar();
@@ -313,7 +309,6 @@ void MainWindow::onFirstActivation()
     setDateFormat();
     pages->hide();
     pages->setCurrentWidget(listPage);
-    pictureIndex = 0;
     showBackgroundPictures();
     pages->show();
     updateControls();
@@ -321,10 +316,9 @@ void MainWindow::onFirstActivation()
 
 void MainWindow::showBackgroundPictures()
 {
-    // The picture store holds one cell, so every cell number shows the same picture.
+    // One picture behind the window and the list page.
     windowPicture->setPicture(BackgroundPictureCell);
     listPicture->setPicture(BackgroundPictureCell);
-    pictureIndex = (pictureIndex + 1) % PictureCells;
 }
 
 bool MainWindow::event(QEvent *event)

@@ -95,11 +95,8 @@ public:
     QString workPath;
     QString swapLine;
     int calendarYear = CalendarDocuments::DefaultYear;
-    int calendarMonth = 1;
-    int calendarDay = 1;
     QDate viewStart;
     QDate todayDate;
-    int pictureIndex = 0;
     ProductionCalendar calendar;
     PeriodComputation computation{calendar};  // currentRecord, workingCopy, currentPeriod, marks, ...
     RecalcScratch recalcScratch;
@@ -124,6 +121,13 @@ public:
 
     // Runs one handler: an exception ends it and its message is shown; none leaves the handler.
     template <class F> void guarded(F &&f);
+    // Connects a signal to a handler of the window, run through guarded(). The handler takes the
+    // signal's first arguments, as Qt allows; a callable's arguments are named explicitly
+    // (connectGuarded<int>(box, &QComboBox::activated, [this](int item) { ... })).
+    template <class Sender, class Signal, class... Args>
+    void connectGuarded(const Sender *sender, Signal signal, void (MainWindow::*handler)(Args...));
+    template <class... Args, class Sender, class Signal, class F>
+    void connectGuarded(const Sender *sender, Signal signal, F handler);
 
     // ---- controls outside the pages ----
     BackgroundPicture *windowPicture = nullptr;
@@ -293,4 +297,16 @@ template <class F> void MainWindow::guarded(F &&f)
     } catch (...) {
         reportError(QCoreApplication::translate("MainWindow", "Внутренняя ошибка программы"));
     }
+}
+
+template <class Sender, class Signal, class... Args>
+void MainWindow::connectGuarded(const Sender *sender, Signal signal, void (MainWindow::*handler)(Args...))
+{
+    connect(sender, signal, this, [this, handler](Args... args) { guarded([&] { (this->*handler)(args...); }); });
+}
+
+template <class... Args, class Sender, class Signal, class F>
+void MainWindow::connectGuarded(const Sender *sender, Signal signal, F handler)
+{
+    connect(sender, signal, this, [this, handler](Args... args) { guarded([&] { handler(args...); }); });
 }

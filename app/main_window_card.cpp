@@ -111,20 +111,19 @@ void MainWindow::setupCardPage()
     page->attachModels(new CardCalendarModel(computation, viewStart, page),
                        new EntitlementModel(computation, page));
 
-    connect(page, &CardPage::calendarCellChosen, this,
-            [this](int column, int row) { guarded([&] { onCalendarDayChosen(column, row); }); });
-    connect(page->laterViewButton, &QToolButton::clicked, this, [this] { guarded([this] { onLaterView(); }); });
-    connect(page->earlierViewButton, &QToolButton::clicked, this, [this] { guarded([this] { onEarlierView(); }); });
+    connectGuarded(page, &CardPage::calendarCellChosen, &MainWindow::onCalendarDayChosen);
+    connectGuarded(page->laterViewButton, &QToolButton::clicked, &MainWindow::onLaterView);
+    connectGuarded(page->earlierViewButton, &QToolButton::clicked, &MainWindow::onEarlierView);
 
     // The row becomes the current period when the user (or a save) moves the current cell; the
     // moves Qt makes itself while rows come and go do not count.
-    connect(page->entitlementGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    connectGuarded(page->entitlementGrid->selectionModel(), &QItemSelectionModel::currentChanged, [this] {
         if (!cardPage->entitlementModel->resizing())
-            guarded([this] { onEntitlementRowChosen(); });
+            onEntitlementRowChosen();
     });
-    connect(page->entitlementGrid, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+    connectGuarded<const QModelIndex &>(page->entitlementGrid, &QAbstractItemView::clicked, [this](const QModelIndex &index) {
         if (index.column() == EntitlementModel::DaysColumn)
-            guarded([this] { onEntitlementRowChosen(); });
+            onEntitlementRowChosen();
     });
     connect(page->entitlementDelegate, &EntitlementDelegate::editingStarted, this, [this](int, int row) {
         m_countEditStart = CountEditStart{row, computation.workingCopy, computation.currentRecord};
@@ -144,30 +143,30 @@ void MainWindow::setupCardPage()
             [this](int, int row, const QString &text) { refuseDayCount(row, text); });
     for (QAction *kind : {page->mainKindAction, page->additionalKindAction, page->harmfulKindAction, page->irregularKindAction, page->agreementKindAction, page->seniorityKindAction}) {
         const int tag = kind->data().toInt();
-        connect(kind, &QAction::triggered, this, [this, tag] { guarded([&] { onKindChosen(tag); }); });
+        connectGuarded(kind, &QAction::triggered, [this, tag] { onKindChosen(tag); });
     }
-    connect(page->addRowAction, &QAction::triggered, this, [this] { guarded([this] { onAddRow(); }); });
-    connect(page->deleteRowAction, &QAction::triggered, this, [this] { guarded([this] { onDeleteRow(); }); });
-    connect(page->periodMenu, &QMenu::aboutToShow, this, [this] { guarded([this] { fillPeriodMenu(); }); });
+    connectGuarded(page->addRowAction, &QAction::triggered, &MainWindow::onAddRow);
+    connectGuarded(page->deleteRowAction, &QAction::triggered, &MainWindow::onDeleteRow);
+    connectGuarded(page->periodMenu, &QMenu::aboutToShow, &MainWindow::fillPeriodMenu);
 
-    connect(page->cancelCardButton, &QToolButton::clicked, this, [this] { guarded([this] { onCancelCard(); }); });
-    connect(page->backToListButton, &QToolButton::clicked, this, [this] { guarded([this] { onBackToList(); }); });
-    connect(page->saveCardButton, &QToolButton::clicked, this, [this] { guarded([this] { onSaveCard(); }); });
-    connect(page->nextEmployeeButton, &QToolButton::clicked, this, [this] { guarded([this] { onNextEmployee(); }); });
-    connect(page->previousEmployeeButton, &QToolButton::clicked, this, [this] { guarded([this] { onPreviousEmployee(); }); });
+    connectGuarded(page->cancelCardButton, &QToolButton::clicked, &MainWindow::onCancelCard);
+    connectGuarded(page->backToListButton, &QToolButton::clicked, &MainWindow::onBackToList);
+    connectGuarded(page->saveCardButton, &QToolButton::clicked, &MainWindow::onSaveCard);
+    connectGuarded(page->nextEmployeeButton, &QToolButton::clicked, &MainWindow::onNextEmployee);
+    connectGuarded(page->previousEmployeeButton, &QToolButton::clicked, &MainWindow::onPreviousEmployee);
 
     // The keys do what the button shown for them does, and nothing while it is hidden: Esc is
     // "Отмена" on a changed card and "Список" on an unchanged one.
     const auto whenShown = [this](QToolButton *button, void (MainWindow::*handler)()) {
         return [this, button, handler] {
             if (!button->isHidden() && cardPage->isVisible())
-                guarded([&] { (this->*handler)(); });
+                (this->*handler)();
         };
     };
-    connect(page->saveKey, &QAction::triggered, this, whenShown(page->saveCardButton, &MainWindow::onSaveCard));
-    connect(page->nextKey, &QAction::triggered, this, whenShown(page->nextEmployeeButton, &MainWindow::onNextEmployee));
-    connect(page->previousKey, &QAction::triggered, this, whenShown(page->previousEmployeeButton, &MainWindow::onPreviousEmployee));
-    connect(page->cancelKey, &QAction::triggered, this, [this, whenShown] {
+    connectGuarded(page->saveKey, &QAction::triggered, whenShown(page->saveCardButton, &MainWindow::onSaveCard));
+    connectGuarded(page->nextKey, &QAction::triggered, whenShown(page->nextEmployeeButton, &MainWindow::onNextEmployee));
+    connectGuarded(page->previousKey, &QAction::triggered, whenShown(page->previousEmployeeButton, &MainWindow::onPreviousEmployee));
+    connectGuarded(page->cancelKey, &QAction::triggered, [this, whenShown] {
         if (!cardPage->cancelCardButton->isHidden())
             whenShown(cardPage->cancelCardButton, &MainWindow::onCancelCard)();
         else
@@ -353,8 +352,6 @@ void MainWindow::shiftCalendarView(int months)
     const QDate framed = cardPage->calendarModel->dateAt(frame.row(), frame.column());
     viewStart = viewStart.addMonths(months);
     calendarYear = viewStart.year();
-    calendarMonth = viewStart.month();
-    calendarDay = viewStart.day();
     rebuildCalendar();
     repaintCard();
     // The frame stays on its day while that day is shown, and goes to the first day otherwise.
@@ -518,7 +515,7 @@ void MainWindow::fillPeriodMenu()
         entry->setData(i);
         entry->setCheckable(true);
         entry->setChecked(i == computation.currentPeriod);
-        connect(entry, &QAction::triggered, this, [this, i] { guarded([&] { choosePeriod(i); }); });
+        connectGuarded(entry, &QAction::triggered, [this, i] { choosePeriod(i); });
     }
 }
 

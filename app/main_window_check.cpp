@@ -34,8 +34,7 @@ void MainWindow::buildCheckPage()
         if (pages->widget(page) == listPage)
             m_cardFromChecks = false;
     });
-    connect(checkPage, &CheckPanel::employeeChosen, this,
-            [this](qsizetype line) { guarded([this, line] { openCardOfLine(line); }); });
+    connectGuarded(checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfLine);
     connect(checkPage, &CheckPanel::settingsChanged, this, [this] {
         guarded([this] {
             checks->setSettings(checkPage->settings());

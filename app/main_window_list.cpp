@@ -156,13 +156,7 @@ void MainWindow::onOpenCard()
         return;
     cardPage->laterViewButton->show();
     cardPage->earlierViewButton->hide();
-    if (todayDate.isValid()) {
-        calendarYear = todayDate.year();
-        calendarMonth = todayDate.month();
-        calendarDay = todayDate.day();
-    }
     calendarYear = m_planningYear;
-    calendarMonth = 1;
     viewStart = QDate(calendarYear, 1, 1);
     if (calendar.calendarYear != calendarYear)
         rebuildCalendar();
@@ -238,9 +232,6 @@ void MainWindow::onRecalculateAll()
             }
         } repaint{this, selected};
         todayDate = clock ? clock() : QDate::currentDate();
-        calendarYear = todayDate.year();
-        calendarMonth = todayDate.month();
-        calendarDay = todayDate.day();
         calendarYear = m_planningYear;
         viewStart = QDate(calendarYear, 1, 1);
         rebuildCalendar();

@@ -22,14 +22,13 @@ void MainWindow::buildOverviewPage()
     overviewPage->chooseExportFile = [this](const QString &proposed, const QString &filter) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить обзор"), proposed, filter);
     };
-    connect(overviewPage, &OverviewPage::backRequested, this, [this] { guarded([this] { closeOverview(); }); });
-    connect(overviewPage, &OverviewPage::employeeActivated, this,
-            [this](int lineIndex) { guarded([this, lineIndex] { openCardFromOverview(lineIndex); }); });
+    connectGuarded(overviewPage, &OverviewPage::backRequested, &MainWindow::closeOverview);
+    connectGuarded(overviewPage, &OverviewPage::employeeActivated, &MainWindow::openCardFromOverview);
 
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    connect(shortcut, &QShortcut::activated, this, [this] {
+    connectGuarded(shortcut, &QShortcut::activated, [this] {
         if (pages->currentWidget() == listPage && SB_Overview->isVisible())
-            guarded([this] { openOverview(); });
+            openOverview();
     });
 }
 

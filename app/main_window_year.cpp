@@ -34,9 +34,8 @@ void MainWindow::buildYearSelector()
     for (int year : m_documents->years())
         yearSelector->addItem(QString::number(year), year);
     yearSelector->setCurrentIndex(yearSelector->findData(m_planningYear));
-    connect(yearSelector, &QComboBox::activated, this, [this](int item) {
-        guarded([this, item] { setPlanningYear(yearSelector->itemData(item).toInt()); });
-    });
+    connectGuarded<int>(yearSelector, &QComboBox::activated,
+                        [this](int item) { setPlanningYear(yearSelector->itemData(item).toInt()); });
     yearLabel->hide();
     yearSelector->hide();
 
@@ -50,17 +49,17 @@ void MainWindow::buildYearSelector()
     savedBar = new NoticeBar(page, tr("Закрыть"));
     for (NoticeBar *bar : {yearOffer, recalcOfferBar, savedBar})
         bar->setGeometry(84, 480, 787, 20);
-    connect(yearOffer, &NoticeBar::accepted, this, [this] { guarded([this] { acceptYearOffer(); }); });
+    connectGuarded(yearOffer, &NoticeBar::accepted, &MainWindow::acceptYearOffer);
     connect(yearOffer, &NoticeBar::dismissed, this, [this] {
         m_offeredYear = 0;
         updateNoticeBars();
     });
-    connect(recalcOfferBar, &NoticeBar::accepted, this, [this] { guarded([this] { onRecalculateAll(); }); });
+    connectGuarded(recalcOfferBar, &NoticeBar::accepted, &MainWindow::onRecalculateAll);
     connect(recalcOfferBar, &NoticeBar::dismissed, this, [this] {
         m_listYear = m_planningYear;
         updateNoticeBars();
     });
-    connect(savedBar, &NoticeBar::accepted, this, [this] { guarded([this] { openSavedFolder(); }); });
+    connectGuarded(savedBar, &NoticeBar::accepted, &MainWindow::openSavedFolder);
     connect(savedBar, &NoticeBar::dismissed, this, [this] {
         m_savedFile.clear();
         updateNoticeBars();
@@ -108,7 +107,6 @@ void MainWindow::setPlanningYear(int year)
     yearTitleLabel->setText(tr("Тальвиса %1").arg(year));
     yearTitleLabel->adjustSize();
     calendarYear = year;
-    calendarMonth = 1;
     viewStart = QDate(year, 1, 1);
     rebuildCalendar();
     runChecks();

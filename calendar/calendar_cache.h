@@ -1,5 +1,6 @@
-// The calendars of the planning years a session has asked for, each built once: the window and
-// the command line take "the calendar of year Y" from here instead of rebuilding it.
+// The calendars of the planning years a run has asked for, each built once: the command line takes
+// "the calendar of year Y" from here instead of rebuilding it. (The window keeps one calendar and
+// rebuilds it in place when the planning year changes.)
 #pragma once
 
 #include "calendar/production_calendar.h"

@@ -88,8 +88,6 @@ public:
     // The periods that found no end in the last computeAllPeriods and the CalkPeriods since.
     std::vector<int> periodsWithoutEnd;
 
-    static constexpr int GridRowHeight = 18;
-    int gridHeight() const { return GridRowHeight * gridRowCount; }
 
     std::function<void()> periodComputed; // the window applies its control-state rules here
 

@@ -1,5 +1,7 @@
 // The one exception type of the program's own rules: it carries the message text the user sees,
 // is thrown where a fault is found and caught once, at the window's guard or the command line's edge.
+// The spreadsheet reader, which knows no Qt, has its own (SheetsError, a UTF-8 message); the edges
+// take either through errorMessage.
 #pragma once
 
 #include <QString>
@@ -14,3 +16,11 @@ public:
 private:
     QString m_message;
 };
+
+// The text the user sees for any exception: a CoreError's own, any other's UTF-8 what().
+inline QString errorMessage(const std::exception &e)
+{
+    if (const auto *core = dynamic_cast<const CoreError *>(&e))
+        return core->message();
+    return QString::fromUtf8(e.what());
+}

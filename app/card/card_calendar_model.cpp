@@ -1,5 +1,6 @@
 #include "app/card/card_calendar_model.h"
 
+#include "app/window/look.h"
 #include "calendar/kind_colour.h"
 #include "calendar/period_computation.h"
 #include "records/field_numbers.h"
@@ -20,14 +21,6 @@ const QColor Black(0, 0, 0);
 
 // Weekday of a column 1..37: Monday 1 ... Sunday 7.
 int weekdayOf(int column) { return (column - 1) % 7 + 1; }
-
-QFont cellFont(bool underline)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    font.setUnderline(underline);
-    return font;
-}
 
 // What a day cell looks like: the kind of day first, then the periods counting it, then overlap.
 struct DayLook {
@@ -167,7 +160,7 @@ QVariant CardCalendarModel::data(const QModelIndex &index, int role) const
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
         case Qt::FontRole:
-            return cellFont(false);
+            return gridCellFont(false);
         default:
             return {};
         }
@@ -183,7 +176,7 @@ QVariant CardCalendarModel::data(const QModelIndex &index, int role) const
         case Qt::TextAlignmentRole:
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::FontRole:
-            return cellFont(false);
+            return gridCellFont(false);
         default:
             return {};
         }
@@ -239,7 +232,7 @@ QVariant CardCalendarModel::dayCellData(int row, int column, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignHCenter | Qt::AlignTop);
     case Qt::FontRole:
-        return cellFont(look.underline);
+        return gridCellFont(look.underline);
     case Qt::ToolTipRole:
         return date.isValid() ? QVariant(dayToolTip(date, number)) : QVariant();
     default:

@@ -1,5 +1,6 @@
 #include "app/card/entitlement_model.h"
 
+#include "app/window/look.h"
 #include "calendar/kind_colour.h"
 #include "calendar/period_computation.h"
 #include "records/field_numbers.h"
@@ -13,7 +14,7 @@
 namespace {
 
 const QColor FixedColour(40, 83, 172);
-const QColor WindowColour(255, 255, 255);
+const QColor EditableColour(255, 255, 255);   // the "Дни" cells, the only ones typed in
 const QColor MutedText(96, 96, 96);
 
 // A period that is not computed for the planning year: its kind's colour faded towards grey.
@@ -22,14 +23,6 @@ QColor muted(const QColor &colour)
     const QColor grey(214, 214, 214);
     return QColor((colour.red() + 3 * grey.red()) / 4, (colour.green() + 3 * grey.green()) / 4,
                   (colour.blue() + 3 * grey.blue()) / 4);
-}
-
-QFont gridFont(bool underline)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    font.setUnderline(underline);
-    return font;
 }
 
 int clampedRows(int rows) { return std::clamp(rows, 2, EntitlementModel::MaxRowCount); }
@@ -80,7 +73,7 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
 
     if (role == Qt::FontRole)
-        return gridFont(row == m_computation.currentPeriod);
+        return gridCellFont(row == m_computation.currentPeriod);
 
     if (row == 0) {
         static const char16_t *const titles[ColumnCount] = {u" Начало", u" Окончание",
@@ -110,7 +103,7 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         case Qt::DisplayRole:
             return column == 0 ? startText(period) : column == 1 ? endText(period) : QVariant();
         case Qt::BackgroundRole:
-            return QBrush(column == DaysColumn ? WindowColour : FixedColour);
+            return QBrush(column == DaysColumn ? EditableColour : FixedColour);
         case Qt::ForegroundRole:
             return QBrush(column == DaysColumn ? Qt::black : Qt::white);
         case Qt::TextAlignmentRole:

@@ -174,9 +174,7 @@ void NoticesDialog::output(const std::function<void(const DocumentOutput &)> &ac
         DocumentOutput out{noticePageLayout(), [notices](QPagedPaintDevice &device) { paintNotices(device, notices); },
                            [notices](const QString &path) { writeNoticesPdf(path, notices); }};
         action(out);
-    } catch (const CoreError &error) {
-        showError(error.message());
     } catch (const std::exception &error) {
-        showError(QString::fromUtf8(error.what()));
+        showError(errorMessage(error));
     }
 }

@@ -244,10 +244,8 @@ void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &
         DocumentOutput out{t7PageLayout(), [t7](QPagedPaintDevice &device) { paintT7(device, t7); },
                            [t7](const QString &path) { writeT7Pdf(path, t7); }};
         action(out);
-    } catch (const CoreError &error) {
-        showError(error.message());
     } catch (const std::exception &error) {
-        showError(QString::fromUtf8(error.what()));
+        showError(errorMessage(error));
     }
 }
 

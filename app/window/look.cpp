@@ -10,6 +10,13 @@ QFont fontOf(const QString &family, int pixels, bool bold)
     return font;
 }
 
+QFont gridCellFont(bool underline)
+{
+    QFont font = fontOf(QStringLiteral("Tahoma"), 11);
+    font.setUnderline(underline);
+    return font;
+}
+
 QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font, const QColor &colour)
 {
     auto *label = new QLabel(text, parent);

@@ -13,6 +13,8 @@ class QWidget;
 inline const QColor WindowColour(147, 184, 230);
 
 QFont fontOf(const QString &family, int pixels, bool bold = false);
+// The cells of the card's grids: Tahoma 11 px, underlined for the current period.
+QFont gridCellFont(bool underline = false);
 
 // A label sized to its text, with no background of its own.
 QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font,

@@ -28,7 +28,7 @@ struct TreeEntry {
     std::u16string name;                 // 1 to 31 characters, unique within its storage
     bool isStorage = false;
     int parent = -1;                     // index of its storage in the same list; -1: the root
-    std::span<const std::uint8_t> data;  // a stream's bytes, kept alive by the caller
+    std::span<const std::uint8_t> data{};  // a stream's bytes, kept alive by the caller
     std::array<std::uint8_t, 16> classId{};
     std::uint32_t stateBits = 0;
     std::uint64_t created = 0;

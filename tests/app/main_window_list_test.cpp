@@ -318,7 +318,6 @@ TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.todayDate, QDate(2013, 3, 15));
     EXPECT_EQ(w.calendarYear, 2013);
-    EXPECT_EQ(w.calendarMonth, 3);
     EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
     // 28 days from 01.05.2013 end on 30.05.2013 (1 and 9 May are not counted).
     EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");

@@ -33,10 +33,9 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_TRUE(shape.contains(QPoint(479, 286)));
 
     EXPECT_EQ(w.calendarYear, 2013);
-    EXPECT_EQ(w.calendarMonth, 1);
     EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
     EXPECT_EQ(w.calendar.calendarYear, 2013);
-    EXPECT_EQ(w.pictureIndex, 1);
+    EXPECT_EQ(w.windowPicture->picture(), QStringLiteral(":/images/background.svg"));
     EXPECT_EQ(w.windowPicture->picture(), w.listPicture->picture());
     EXPECT_FALSE(w.windowPicture->picture().isEmpty());
 
@@ -71,7 +70,7 @@ TEST(MainWindow, ActivationRunsOnceSoFocusComingBackDoesNotLeaveTheCard)
     QApplication::sendEvent(&w, &activate);
     QTest::qWait(20);
     EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
-    EXPECT_EQ(w.pictureIndex, 1);
+    EXPECT_EQ(w.windowPicture->picture(), QStringLiteral(":/images/background.svg"));
 }
 
 TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)

@@ -99,7 +99,6 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
         EXPECT_EQ(w.calendarYear, 2014);
-        EXPECT_EQ(w.calendarMonth, 1);
         EXPECT_EQ(w.viewStart, QDate(2014, 1, 1));
         w.pages->setCurrentWidget(w.listPage);
 

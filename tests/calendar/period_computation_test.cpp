@@ -107,7 +107,6 @@ TEST(computePeriod, RebuildsTheWorkingCopyAndShowsTheTotal)
     EXPECT_EQ(rec.field(Field::Mark), QStringLiteral("x"));
     EXPECT_EQ(computation.totalDays, 49);
     EXPECT_EQ(computation.gridRowCount, 4);
-    EXPECT_EQ(computation.gridHeight(), 72);
 
     computation.currentPeriod = 1;
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
@@ -228,7 +227,6 @@ TEST(computeAllPeriods, TwoPeriodsShowTheirTotal)
     EXPECT_EQ(computation.computeAllPeriods(), 2);
     EXPECT_EQ(computation.totalDays, 42);
     EXPECT_EQ(computation.gridRowCount, 3);
-    EXPECT_EQ(computation.gridHeight(), 54);
 }
 
 TEST(computeAllPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)

@@ -39,8 +39,8 @@ template <class F> QString errorOf(F &&f)
 {
     try {
         f();
-    } catch (const CoreError &error) {
-        return error.message();
+    } catch (const std::exception &error) {
+        return errorMessage(error);
     }
     return QStringLiteral("(no error)");
 }

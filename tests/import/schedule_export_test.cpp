@@ -92,8 +92,8 @@ QString saveError(const QStringList &records, const std::vector<SheetEntry> &she
 {
     try {
         scheduleXls(records, sheets, 2013);
-    } catch (const CoreError &error) {
-        return error.message();
+    } catch (const std::exception &error) {
+        return errorMessage(error);
     }
     return QStringLiteral("(no error)");
 }

@@ -27,8 +27,8 @@ QString loadError(const QString &path)
 {
     try {
         loadWorkbook(path);
-    } catch (const CoreError &error) {
-        return error.message();
+    } catch (const std::exception &error) {
+        return errorMessage(error);
     }
     return QStringLiteral("(no error)");
 }

@@ -39,8 +39,8 @@ QString messageOf(const std::function<void()> &action)
 {
     try {
         action();
-    } catch (const CoreError &error) {
-        return error.message();
+    } catch (const std::exception &error) {
+        return errorMessage(error);
     }
     return QStringLiteral("(no error)");
 }

@@ -66,8 +66,8 @@ TEST_F(XlsxWorkingCopy, AHostilePackageFailsTheLoadWithItsMessage)
     try {
         loadWorkbook(bomb);
         FAIL() << "loaded";
-    } catch (const CoreError &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("zip bomb"))) << qPrintable(error.message());
+    } catch (const std::exception &error) {
+        EXPECT_TRUE(errorMessage(error).contains(QStringLiteral("zip bomb"))) << qPrintable(errorMessage(error));
     }
 }
 

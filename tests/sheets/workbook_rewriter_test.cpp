@@ -102,8 +102,9 @@ TEST(WorkbookRewriter, RowsMoveWithTheirCellsAndHeightsAndTheIndexDescribesTheNe
         SCOPED_TRACE(row);
         const int from = row < 4 ? row : rows - 1 - (row - 4);
         EXPECT_EQ(number(*reader, 0, row, 0), from);
-        if (row != 4)
+        if (row != 4) {
             EXPECT_EQ(number(*reader, 0, row, 2), 10.0 * from + 1);
+        }
         EXPECT_EQ(number(*reader, 0, row, 1), 10.0 * from);
         EXPECT_EQ(number(*reader, 0, row, 3), 10.0 * from + 2);
         EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(4, row).wideString(), from % 2 ? u"нечет" : u"чёт");

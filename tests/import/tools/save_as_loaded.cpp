@@ -22,8 +22,8 @@ int main(int argc, char **argv)
         const LoadResult loaded = loadWorkbook(args.at(1));
         saveWorkbook(args.at(2), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
                      loaded.sheets, 2013);
-    } catch (const CoreError &error) {
-        std::fprintf(stderr, "%s\n", error.message().toUtf8().constData());
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", errorMessage(error).toUtf8().constData());
         return 1;
     }
     return 0;
