@@ -22,7 +22,7 @@ std::size_t walkStore(const CellStore &sheets)
         for (std::int32_t r = 0; r < cells.count(); ++r) {
             for (const auto &entry : cells.row(r).cells()) {
                 const CellValue value = cells.getCell(entry.column, r);
-                seen += static_cast<std::size_t>(value.kind()) + entry.cell.type;
+                seen += static_cast<std::size_t>(value.kind()) + static_cast<std::size_t>(entry.cell.type);
             }
         }
         seen += static_cast<std::size_t>(cells.rowCount) + static_cast<std::size_t>(cells.colCount);
