@@ -14,8 +14,6 @@ namespace {
 
 const char *const NotExcel = SHEETS_MESSAGE("SheetsError", "File is not an Excel file");
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string lastSegment(std::string_view uri)
 {
     const std::size_t slash = uri.rfind('/');
