@@ -110,7 +110,7 @@ MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today) : QWidget(
     m_documents->addUserFolder(CalendarDocuments::userFolder());
     // The first start plans the year being planned now; later starts the year chosen last.
     const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"), 0).toInt();
-    m_planningYear = m_documents->has(remembered) ? remembered : YearBeingPlanned(clock(), m_documents->years());
+    m_planningYear = m_documents->has(remembered) ? remembered : yearBeingPlanned(clock(), m_documents->years());
     if (m_planningYear == 0)
         m_planningYear = CalendarDocuments::DefaultYear;
 
@@ -263,19 +263,19 @@ void MainWindow::buildListPage()
     saveButton = glyphButton(listPicture, QStringLiteral(":/images/save.svg"),
                           tr("Записать в файл Excel"), QRect(766, 34, 79, 24), 18);
     saveButton->setText(tr("Запись"));
-    SB_Overview = glyphButton(listPicture, QStringLiteral(":/images/overview.svg"),
+    overviewButton = glyphButton(listPicture, QStringLiteral(":/images/overview.svg"),
                               tr("Кто когда в отпуске (Ctrl+G)"), QRect(592, 34, 79, 24), 18);
-    SB_Overview->setText(tr("Обзор"));
-    for (QToolButton *button : {SB_Overview, recalculateButton, saveButton}) {
+    overviewButton->setText(tr("Обзор"));
+    for (QToolButton *button : {overviewButton, recalculateButton, saveButton}) {
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
     }
     connectGuarded(recalculateButton, &QToolButton::clicked, &MainWindow::onRecalculateAll);
     connectGuarded(saveButton, &QToolButton::clicked, &MainWindow::onSaveWorkbook);
-    connectGuarded(SB_Overview, &QToolButton::clicked, &MainWindow::openOverview);
+    connectGuarded(overviewButton, &QToolButton::clicked, &MainWindow::openOverview);
     for (QWidget *hidden : {static_cast<QWidget *>(moveUpButton), static_cast<QWidget *>(moveDownButton),
                             static_cast<QWidget *>(recalculateButton), static_cast<QWidget *>(saveButton),
-                            static_cast<QWidget *>(SB_Overview),
+                            static_cast<QWidget *>(overviewButton),
                             static_cast<QWidget *>(sheetSelector)})
         hidden->hide();
     setupListKeys();

@@ -154,7 +154,7 @@ public:
     QToolButton *moveDownButton = nullptr;
     QToolButton *recalculateButton = nullptr;
     QToolButton *saveButton = nullptr;
-    QToolButton *SB_Overview = nullptr;       // the worksheet's year at a glance
+    QToolButton *overviewButton = nullptr;       // the worksheet's year at a glance
     QToolButton *printButton = nullptr;       // the T-7 and the notices (main_window_print.cpp)
     // The schedule as the print dialogs take it: the lines, the worksheets, the shown one, today.
     PrintSource printSource() const;

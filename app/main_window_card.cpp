@@ -304,7 +304,7 @@ void MainWindow::showStoredLine()
     closeCountEditor();
     computation.workingCopy = records.at(index);
     computation.currentRecord = splitRecord(computation.workingCopy);
-    computation.MarkStatedPeriods();
+    computation.markStatedPeriods();
     repaintCard();
     updateControls();
     cardPage->showStatus(QStringLiteral(

@@ -54,7 +54,7 @@ void MainWindow::buildCheckPage()
     checkButton->setCursor(Qt::PointingHandCursor);
     checkButton->setFocusPolicy(Qt::NoFocus);
     // Left of the list page's row of commands.
-    const QToolButton *leftmost = SB_Overview ? SB_Overview : recalculateButton;
+    const QToolButton *leftmost = overviewButton ? overviewButton : recalculateButton;
     checkButton->setGeometry(leftmost->x() - 95, leftmost->y(), 91, leftmost->height());
     checkButton->setText(QStringLiteral("Проверка"));
     checkButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

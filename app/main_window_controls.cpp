@@ -51,6 +51,6 @@ void MainWindow::updateControls()
     if (checkButton)
         checkButton->setVisible(loaded);
     recalculateButton->setVisible(loaded);
-    SB_Overview->setVisible(loaded);
+    overviewButton->setVisible(loaded);
     printButton->setVisible(loaded);
 }

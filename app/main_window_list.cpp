@@ -47,14 +47,14 @@ void MainWindow::setupListKeys()
 
     // Tab walks the page from the open button through the selectors and the buttons to the list;
     // a click on a button leaves the focus where it was.
-    for (QToolButton *button : {openButton, SB_Overview, recalculateButton, saveButton, moveUpButton, moveDownButton}) {
+    for (QToolButton *button : {openButton, overviewButton, recalculateButton, saveButton, moveUpButton, moveDownButton}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setStyleSheet(QStringLiteral(
             "QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
     }
     listGrid->setFocusPolicy(Qt::StrongFocus);
     listGrid->setTabKeyNavigation(false); // rows are walked with the arrows; Tab leaves the list
-    const QList<QWidget *> order{openButton, sheetSelector, yearSelector, SB_Overview, recalculateButton, saveButton, listGrid, moveUpButton, moveDownButton,
+    const QList<QWidget *> order{openButton, sheetSelector, yearSelector, overviewButton, recalculateButton, saveButton, listGrid, moveUpButton, moveDownButton,
                                  yearOfferAccept, recalcOfferBar->action(), savedBar->action()};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order.at(i), order.at(i + 1));

@@ -27,7 +27,7 @@ void MainWindow::buildOverviewPage()
 
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     connectGuarded(shortcut, &QShortcut::activated, [this] {
-        if (pages->currentWidget() == listPage && SB_Overview->isVisible())
+        if (pages->currentWidget() == listPage && overviewButton->isVisible())
             openOverview();
     });
 }

@@ -13,7 +13,7 @@
 void MainWindow::buildPrintButton()
 {
     // Left of the page's row of commands, looking like them.
-    const QToolButton *leftmost = checkButton ? checkButton : SB_Overview;
+    const QToolButton *leftmost = checkButton ? checkButton : overviewButton;
     printButton = new QToolButton(listPicture);
     printButton->setAutoRaise(true);
     printButton->setIcon(QIcon(QStringLiteral(":/images/print.svg")));
@@ -23,7 +23,7 @@ void MainWindow::buildPrintButton()
     printButton->setGeometry(leftmost->x() - 83, leftmost->y(), 79, leftmost->height());
     printButton->setText(QStringLiteral("Печать"));
     printButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    printButton->setFont(SB_Overview->font());
+    printButton->setFont(overviewButton->font());
     printButton->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(printButton);
     fillPrintMenu(menu, this, [this] { return printSource(); });
@@ -34,10 +34,10 @@ void MainWindow::buildPrintButton()
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     // Tab reaches it between the year and "Обзор", with the page's focus frame.
-    printButton->setFocusPolicy(SB_Overview->focusPolicy());
-    printButton->setStyleSheet(SB_Overview->styleSheet());
+    printButton->setFocusPolicy(overviewButton->focusPolicy());
+    printButton->setStyleSheet(overviewButton->styleSheet());
     QWidget::setTabOrder(yearSelector, printButton);
-    QWidget::setTabOrder(printButton, SB_Overview);
+    QWidget::setTabOrder(printButton, overviewButton);
     printButton->hide();
 }
 

@@ -48,7 +48,7 @@ int countPeriods(const RecordFields &rec)
     return count;
 }
 
-int GridRowCount(const RecordFields &rec, int minimum)
+int gridRowsOf(const RecordFields &rec, int minimum)
 {
     int last = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k)
@@ -111,7 +111,7 @@ bool PeriodComputation::computePeriod()
     workingCopy = joinFields24(line);
     splitRecord(workingCopy, RecordSeparator, currentRecord);
 
-    gridRowCount = GridRowCount(currentRecord, minimumGridRows);
+    gridRowCount = gridRowsOf(currentRecord, minimumGridRows);
     totalDays = total;
     if (periodComputed)
         periodComputed();
@@ -147,7 +147,7 @@ int PeriodComputation::computeAllPeriods()
 
 void PeriodComputation::showOwnDayCounts()
 {
-    gridRowCount = GridRowCount(currentRecord, minimumGridRows);
+    gridRowCount = gridRowsOf(currentRecord, minimumGridRows);
     int total = 0;
     for (int k = 1; k <= Field::MaxPeriods; ++k) {
         int days = 0;
@@ -157,7 +157,7 @@ void PeriodComputation::showOwnDayCounts()
     totalDays = total;
 }
 
-void PeriodComputation::MarkStatedPeriods()
+void PeriodComputation::markStatedPeriods()
 {
     for (auto &row : marks)
         row.fill(0);

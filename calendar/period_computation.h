@@ -47,7 +47,7 @@ public:
     // at the failing period.
     int computeAllPeriods();
 
-    // gridRowCount := GridRowCount(currentRecord, minimumGridRows), totalDays := the sum of the day
+    // gridRowCount := gridRowsOf(currentRecord, minimumGridRows), totalDays := the sum of the day
     // counts that read as whole numbers (the others count as 0, nothing throws). What computePeriod
     // would show, for a record none of whose periods can be computed.
     void showOwnDayCounts();
@@ -56,7 +56,7 @@ public:
     // period's start to its stated end that is not a public holiday, for each period with a day
     // count and two dates on or after calendarStart. The card shows a stored line this way when the user
     // has declined what the computation makes of it. The grid size and total follow the record.
-    void MarkStatedPeriods();
+    void markStatedPeriods();
 
     // The start of period k as computeAllPeriods would compute it: a date on or after calendarStart in the
     // first 10 characters of the period field; an invalid date otherwise.
@@ -102,7 +102,7 @@ int countPeriods(const RecordFields &rec);
 // that holds a day count or a date, so that no period the record holds is out of view (an empty
 // period before it shows as an empty row); at least one period row, never fewer than `minimum`,
 // at most five.
-int GridRowCount(const RecordFields &rec, int minimum = 0);
+int gridRowsOf(const RecordFields &rec, int minimum = 0);
 
 // Start and end as the period field holds them: "dd.mm.yyyy-dd.mm.yyyy".
 QString periodText(const QDate &start, const QDate &end);

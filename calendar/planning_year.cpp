@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-int YearBeingPlanned(const QDate &today, const QList<int> &years)
+int yearBeingPlanned(const QDate &today, const QList<int> &years)
 {
     if (years.isEmpty())
         return 0;

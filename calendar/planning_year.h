@@ -7,4 +7,4 @@
 
 // That year, or the nearest of `years` (ascending, not empty) when it has no calendar; 0 when
 // `years` is empty.
-int YearBeingPlanned(const QDate &today, const QList<int> &years);
+int yearBeingPlanned(const QDate &today, const QList<int> &years);

@@ -27,7 +27,7 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
         throw CoreError(QStringLiteral("Another copy of the program is loading a workbook; try again"));
 
     QString workPath = workingCopyPath();
-    const QString xlsxWorkPath = XlsxWorkingCopyPath();
+    const QString xlsxWorkPath = xlsxWorkingCopyPath();
     // The previous working copy goes first, even when the chosen file then turns out unreadable.
     QFile::remove(workPath);
     QFile::remove(xlsxWorkPath);

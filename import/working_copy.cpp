@@ -51,4 +51,4 @@ QString workingCopyDir()
 
 QString workingCopyPath() { return workingCopyDir() + QStringLiteral("/Temp_Excel.xls"); }
 
-QString XlsxWorkingCopyPath() { return workingCopyDir() + QStringLiteral("/Temp_Excel.xlsx"); }
+QString xlsxWorkingCopyPath() { return workingCopyDir() + QStringLiteral("/Temp_Excel.xlsx"); }

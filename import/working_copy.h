@@ -14,4 +14,4 @@ QString workingCopyDir();
 QString workingCopyPath();
 // workingCopyDir() + "/Temp_Excel.xlsx": the working copy of an Excel 2007 workbook keeps the
 // extension of what it holds, so any program that opens it takes it for what it is.
-QString XlsxWorkingCopyPath();
+QString xlsxWorkingCopyPath();

@@ -31,7 +31,7 @@ void LineFields::split(QStringView line, int upTo)
     m_count = n;
 }
 
-int ShownLineCount(QStringView lineCountField)
+int shownLineCount(QStringView lineCountField)
 {
     // The list asks for every row's height at once: a one-digit count is read without a copy.
     if (lineCountField.size() == 1 && lineCountField.at(0).isDigit() && lineCountField.at(0).unicode() < 128)

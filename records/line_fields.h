@@ -35,4 +35,4 @@ private:
 
 // Field 8 of an employee line as the list sizes its row: the whole number it holds, or 2 when it
 // is empty, not a number or below 2.
-int ShownLineCount(QStringView lineCountField);
+int shownLineCount(QStringView lineCountField);

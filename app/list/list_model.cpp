@@ -35,7 +35,7 @@ int ListModel::columnCount(const QModelIndex &parent) const
 
 int ListModel::lineCountOf(const RecordFields &rec)
 {
-    return ShownLineCount(rec.field(Field::LineCount));
+    return shownLineCount(rec.field(Field::LineCount));
 }
 
 bool ListModel::total(const RecordFields &rec, int &sum, QString &bad)
@@ -171,7 +171,7 @@ int ListModel::rowHeight(int row) const
     if (row < 0 || row >= rowCount())
         return 2 * DefaultRowHeight;
     const LineFields fields(m_records.at(lineIndex(row)), Field::LineCount);
-    return ShownLineCount(fields.field(Field::LineCount)) * DefaultRowHeight;
+    return shownLineCount(fields.field(Field::LineCount)) * DefaultRowHeight;
 }
 
 void ListModel::rowsChanged(int first, int last)

@@ -273,7 +273,7 @@ TEST_F(ListPage, TheKeyboardReachesEveryCommandOfThePage)
         reached << QApplication::focusWidget();
     }
     // The first employee is selected: moving up is disabled and left out.
-    EXPECT_EQ(reached, (QList<QWidget *>{w.sheetSelector, w.yearSelector, w.printButton, w.SB_Overview, w.recalculateButton,
+    EXPECT_EQ(reached, (QList<QWidget *>{w.sheetSelector, w.yearSelector, w.printButton, w.overviewButton, w.recalculateButton,
                                          w.saveButton, w.listGrid, w.moveDownButton}));
 }
 
@@ -292,7 +292,7 @@ TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsToolti
     EXPECT_TRUE(shown.startsWith(QStringLiteral("График"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("редакция.xls"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
-    EXPECT_LE(win->fileLink->geometry().right(), win->SB_Overview->x());
+    EXPECT_LE(win->fileLink->geometry().right(), win->overviewButton->x());
     EXPECT_EQ(win->fileLink->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 

@@ -34,7 +34,7 @@ struct OverviewWindow : gui::Window {
     OverviewWindow()
     {
         loadFixture(QStringLiteral("list.xls"));
-        gui::click(w->SB_Overview);
+        gui::click(w->overviewButton);
     }
     OverviewPage *page() const { return w->overviewPage; }
     AbsenceChart *chart() const { return page()->chart(); }
@@ -68,7 +68,7 @@ TEST(OverviewPage, TheStripFollowsTheWorksheetsAwayLimitOfTheScheduleCheck)
     CheckSettings settings = window->checks->settings();
     settings.sheetAwayLimits.insert(QStringLiteral("Отдел кадров"), AwayLimit::percent(40)); // 2 of 5
     window->checks->setSettings(settings);
-    gui::click(window->SB_Overview);
+    gui::click(window->overviewButton);
 
     OverviewPage *page = window->overviewPage;
     const DepartmentAbsences &absences = page->absences();

@@ -329,10 +329,10 @@ TEST(GridRowCount, EveryPeriodUpToTheLastThatHoldsSomethingIsARow)
         {"never more than five periods", {{"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}}, 9, 6},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GridRowCount(splitRecord(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
+        EXPECT_EQ(gridRowsOf(splitRecord(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
 }
 
-TEST(MarkStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
+TEST(markStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
 {
     PeriodComputation computation(calendar2013());
     // 18.02 for 7 days ends on 25.02 (23.02 is a holiday); the line says 24.02.
@@ -342,7 +342,7 @@ TEST(MarkStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
     computation.currentRecord = splitRecord(line);
     computation.workingCopy = line;
     computation.marks[300][2] = 1;
-    computation.MarkStatedPeriods();
+    computation.markStatedPeriods();
     EXPECT_EQ(computation.workingCopy, line);
     EXPECT_EQ(computation.currentRecord.field(Field::period(1)), QStringLiteral("18.02.2013-24.02.2013"));
     const ProductionCalendar &days = computation.calendar();

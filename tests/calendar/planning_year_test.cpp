@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(YearBeingPlanned, TheNextYearFromOctoberOnWithinTheYearsThatHaveACalendar)
+TEST(yearBeingPlanned, TheNextYearFromOctoberOnWithinTheYearsThatHaveACalendar)
 {
     const QList<int> years{2013, 2014, 2015, 2026, 2027};
     const struct {
@@ -14,6 +14,6 @@ TEST(YearBeingPlanned, TheNextYearFromOctoberOnWithinTheYearsThatHaveACalendar)
         {QDate(2031, 5, 1), 2027},   {QDate(2009, 5, 1), 2013},  {QDate(2020, 3, 1), 2015},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(YearBeingPlanned(c.today, years), c.year) << c.today.toString(Qt::ISODate).toStdString();
-    EXPECT_EQ(YearBeingPlanned(QDate(2026, 10, 1), {}), 0);
+        EXPECT_EQ(yearBeingPlanned(c.today, years), c.year) << c.today.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(yearBeingPlanned(QDate(2026, 10, 1), {}), 0);
 }

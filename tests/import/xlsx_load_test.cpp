@@ -56,7 +56,7 @@ TEST_F(XlsxWorkingCopy, IsChosenByContent)
     const LoadResult fromXls = loadWorkbook(disguisedXls);
     EXPECT_EQ(QFileInfo(fromXls.workPath).fileName(), QStringLiteral("Temp_Excel.xls"));
     // The previous load's working copy is gone.
-    EXPECT_FALSE(QFileInfo::exists(XlsxWorkingCopyPath()));
+    EXPECT_FALSE(QFileInfo::exists(xlsxWorkingCopyPath()));
     EXPECT_EQ(fromXls.records, fromXlsx.records);
 }
 
