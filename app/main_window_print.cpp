@@ -49,7 +49,7 @@ PrintSource MainWindow::printSource() const
     const int item = sheetSelector->currentIndex();
     source.shownSheetIndex = item >= 0 && size_t(item) < sheets.size() ? sheets[size_t(item)].sheetIndex : -1;
     source.workbookPath = sourcePath;
-    source.workingCopyPath = workPath;
+    source.workbookBytes = loadedSource.bytes;
     source.planningYear = planningYear();
     source.calendar = &calendar;
     source.today = clock ? clock() : QDate::currentDate();

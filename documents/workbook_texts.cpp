@@ -3,13 +3,16 @@
 #include "import/cell_text.h"
 #include "import/message_translation.h"
 #include "records/core_error.h"
+#include "sheets/byte_source.h"
 #include "sheets/cell_store.h"
 #include "sheets/workbook_reader.h"
 
 #include <QRegularExpression>
 
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -98,5 +101,21 @@ WorkbookTexts readWorkbookTexts(const QString &path)
         throw;
     } catch (const std::exception &error) {
         throw CoreError(translatedReaderMessage(error));
+    }
+}
+
+WorkbookTexts workbookTextsOf(const QByteArray &bytes)
+{
+    try {
+        // A view: the bytes outlive the read.
+        const auto source = std::make_shared<MemoryByteSource>(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
+        const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
+        reader->loadFromSource(source);
+        return collectWorkbookTexts(reader->sheets);
+    } catch (const CoreError &) {
+        throw;
+    } catch (const std::exception &error) {
+        throw CoreError(QString::fromUtf8(error.what()));
     }
 }

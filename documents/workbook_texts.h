@@ -3,6 +3,7 @@
 // loader leaves out (7 actual date, 8 transfer basis, 9 date of the expected vacation).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -36,3 +37,6 @@ WorkbookTexts collectWorkbookTexts(const CellStore &sheets);
 // Reads a workbook as the loader does (the reader chosen by its content; a working copy, whose name
 // the reader accepts) and collects its texts. Throws CoreError with the reader's message.
 WorkbookTexts readWorkbookTexts(const QString &path);
+// The same of a workbook's bytes as the load read them: a file on disk can have been replaced since
+// (the next load starts by removing the working copy, even when that load then fails).
+WorkbookTexts workbookTextsOf(const QByteArray &bytes);

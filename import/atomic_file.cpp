@@ -6,11 +6,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+void requireRegularFileOrNone(const QString &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // status() follows links: a link to a regular file is written through, as a save always was.
+    const fs::file_status status = fs::status(fs::path(path.toStdU16String()), error);
+    if (error || status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular)
+        return;  // what cannot be looked at is left to the write, which says why
+    throwCannotCreate(path, status.type() == fs::file_type::directory ? systemReason(EISDIR)
+                                                                      : QStringLiteral("Not a regular file"));
+}
+
 void writeFileAtomically(const QString &path, QByteArrayView bytes)
 {
+    requireRegularFileOrNone(path);
     QSaveFile file(path);
     // Never fall back to writing the target in place: a failure must leave it as it was.
     file.setDirectWriteFallback(false);

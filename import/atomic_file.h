@@ -8,7 +8,12 @@
 // Throws CoreError "Cannot create file "%s". %s" with the system's reason (no permission, no
 // space, ...) when any step fails; an existing file at path is then untouched and the temporary
 // file is removed.
+// An existing path that is not a regular file (a device, a pipe, a folder) is refused the same
+// way before anything is written: the rename would replace the entry itself with a plain file.
 void writeFileAtomically(const QString &path, QByteArrayView bytes);
+
+// Throws that "Cannot create file" when path exists, links followed, as anything but a regular file.
+void requireRegularFileOrNone(const QString &path);
 
 // True when both paths name the same file: the same path once made absolute and clean, or, when
 // both exist, the same file reached by links.

@@ -237,6 +237,7 @@ void checkSaveTarget(const QString &target, const QStringList &protectedFiles)
             throw CoreError(QCoreApplication::translate("ScheduleExport", "The schedule is not saved over \"%1\": it "
                                                         "is the loaded workbook or its working copy")
                                 .arg(QDir::toNativeSeparators(target)));
+    requireRegularFileOrNone(target);
 }
 
 void saveSchedule(const QString &target, const QStringList &protectedFiles,

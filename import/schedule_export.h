@@ -38,7 +38,7 @@ QByteArray scheduleXls(const QStringList &records, const std::vector<SheetEntry>
                        int planningYear);
 
 // Throws CoreError when target is one of the protected files (the loaded workbook, its working
-// copy), also when reached under another name.
+// copy), also when reached under another name, or is there as anything but a regular file.
 void checkSaveTarget(const QString &target, const QStringList &protectedFiles);
 
 // Writes scheduleXls to target atomically, after checkSaveTarget; nothing is written when it

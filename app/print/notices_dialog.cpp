@@ -42,7 +42,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
 {
     setWindowTitle(QStringLiteral("Уведомления о начале отпуска"));
     try {
-        m_texts = readWorkbookTexts(m_source.workingCopyPath);
+        m_texts = workbookTextsOf(m_source.workbookBytes);
     } catch (const std::exception &) {
         m_texts = {};
     }

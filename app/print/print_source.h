@@ -4,6 +4,7 @@
 
 #include "import/workbook_loader.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ struct PrintSource {
     std::vector<SheetEntry> sheets;   // the worksheet selector's entries
     int shownSheetIndex = -1;         // field 1 of the worksheet on the list page; -1 for none
     QString workbookPath;             // as the user chose it: its name keeps the header's fields
-    QString workingCopyPath;          // read again for the heading rows and columns 7..9
+    QByteArray workbookBytes;         // the workbook as loaded: its heading rows and columns 7..9
     int planningYear = 0;
     const ProductionCalendar *calendar = nullptr;
     QDate today;

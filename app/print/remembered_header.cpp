@@ -52,8 +52,26 @@ ScheduleHeader rememberedHeader(const PrintSource &source, const WorkbookTexts &
     return header;
 }
 
+namespace {
+
+// The date of drawing up does not count: the dialog offers today's when nothing else gives one.
+bool holdsNothing(const ScheduleHeader &header)
+{
+    return header.organisation.isEmpty() && header.okpo.isEmpty() && header.documentNumber.isEmpty() &&
+           !header.unionOpinionDate.isValid() && header.unionOpinionNumber.isEmpty() &&
+           header.approverPosition.isEmpty() && header.approverName.isEmpty() && !header.approvalDate.isValid() &&
+           header.personnelHeadPosition.isEmpty() && header.personnelHeadName.isEmpty();
+}
+
+} // namespace
+
 void rememberHeader(const PrintSource &source, const ScheduleHeader &header)
 {
+    // A header with every field empty is what a workbook that could not be read gives: kept, it
+    // would stand for this workbook's header from then on, over the fields typed before and over
+    // the prefill of its heading rows.
+    if (holdsNothing(header))
+        return;
     QSettings settings = store();
     settings.beginGroup(groupOf(source));
     settings.setValue(QStringLiteral("organisation"), header.organisation);

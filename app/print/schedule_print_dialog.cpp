@@ -53,10 +53,10 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     : QDialog(parent), m_source(source)
 {
     setWindowTitle(QStringLiteral("График отпусков (форма Т-7)"));
-    // The heading rows and columns 7..9 are read again from the working copy; a copy that has gone
-    // only costs the prefill and those columns.
+    // The heading rows and columns 7..9 come from the workbook as it was loaded; one that cannot
+    // be read again only costs the prefill and those columns.
     try {
-        m_texts = readWorkbookTexts(m_source.workingCopyPath);
+        m_texts = workbookTextsOf(m_source.workbookBytes);
     } catch (const std::exception &) {
         m_texts = {};
     }

@@ -61,7 +61,7 @@ LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGive
 {
     LoadResult loaded = loadWorkbookArgument(path);
     LoadedSchedule schedule;
-    schedule.texts = readWorkbookTexts(loaded.workPath);
+    schedule.texts = workbookTextsOf(loaded.source.bytes);
     schedule.header =
         prefilledHeader(schedule.texts, sheetIndicesOf(loaded.records), yearGiven ? planningYear : 0, QDate::currentDate());
     if (schedule.header.planningYear == 0)

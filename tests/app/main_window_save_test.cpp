@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
@@ -143,6 +145,29 @@ TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(readAll(source), original);
     EXPECT_EQ(readAll(w.workPath), original);
+}
+
+TEST_F(SavePage, APipeOrALinkToOneIsRefusedAndLeftAPipe)
+{
+    // The rename that replaces a file whole would replace the pipe (or a device) with a plain file.
+    const QString fifo = dir.filePath(QStringLiteral("канал.xls"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("ссылка.xls"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString &target : {fifo, link}) {
+        SCOPED_TRACE(target.toStdString());
+        win.errors.clear();
+        answer = target;
+        save();
+        ASSERT_EQ(win.errors.size(), 1);
+        EXPECT_EQ(win.errors.front(), QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(target));
+    }
+    EXPECT_TRUE(questions.isEmpty());
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(gui::shown(w.savedBar));
 }
 
 TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)

@@ -51,7 +51,7 @@ LoadedSample sample(const QDate &today)
     s.source.sheets = s.loaded.sheets;
     s.source.shownSheetIndex = s.loaded.sheets.empty() ? -1 : s.loaded.sheets.front().sheetIndex;
     s.source.workbookPath = s.loaded.sourcePath;
-    s.source.workingCopyPath = s.loaded.workPath;
+    s.source.workbookBytes = s.loaded.source.bytes;
     s.source.planningYear = 2027;
     s.source.calendar = &sampleCalendar();
     s.source.today = today;
@@ -123,6 +123,36 @@ TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
     EXPECT_EQ(again.organisationEdit->text(), QStringLiteral("АО «Проверка»"));
     EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("87654321"));
     EXPECT_EQ(again.drawnUpEdit->text(), QStringLiteral("01.12.2012"));
+}
+
+TEST(SchedulePrintDialog, AnEmptyHeaderIsNotRememberedOverTheWorkbooks)
+{
+    gui::clearSettings();
+    LoadedSample s = sample(QDate(2012, 12, 1));
+    PrintSource unreadable = s.source;
+    unreadable.workbookBytes = QByteArrayLiteral("not a workbook");
+    {
+        SchedulePrintDialog dialog(unreadable);
+        EXPECT_TRUE(dialog.organisationEdit->text().isEmpty());
+        gui::click(dialog.closeButton);
+    }
+    {
+        SchedulePrintDialog dialog(s.source);
+        EXPECT_FALSE(dialog.organisationEdit->text().isEmpty());
+        EXPECT_FALSE(dialog.approverNameEdit->text().isEmpty());
+        dialog.okpoEdit->setText(QStringLiteral("87654321"));
+        gui::click(dialog.closeButton);
+    }
+    {
+        // Emptied by hand, the fields typed before stay remembered.
+        SchedulePrintDialog dialog(unreadable);
+        EXPECT_EQ(dialog.okpoEdit->text(), QStringLiteral("87654321"));
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+            edit->clear();
+        gui::click(dialog.closeButton);
+    }
+    SchedulePrintDialog again(s.source);
+    EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("87654321"));
 }
 
 TEST(SchedulePrintDialog, ThePreviewPaintsTheSamePages)
@@ -231,6 +261,56 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
     EXPECT_FALSE(dialog.pdfButton->isEnabled());
 }
 
+struct Seen {
+    QString organisation;
+    QString approverName;
+    int noticeRows = -1;
+    QDate from;
+};
+
+// Chooses entry of the list page's print menu and notes what the dialog it opens shows.
+Seen openFromPrintMenu(gui::Window &window, int entry)
+{
+    Seen seen;
+    bool chosen = false;
+    bool closed = false;
+    // The menu and the dialog are modal: they are worked from the event loops they run.
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto *menu = qobject_cast<QMenu *>(widget); menu && !chosen) {
+                chosen = true;
+                // Clicked once this handler has returned: the dialog the entry opens runs its
+                // own loop, in which this timer has to fire again.
+                QTimer::singleShot(0, menu, [menu, entry] {
+                    gui::click(menu, menu->actionGeometry(menu->actions().at(entry)).center());
+                });
+                return;
+            }
+            if (auto *dialog = qobject_cast<SchedulePrintDialog *>(widget)) {
+                seen.organisation = dialog->organisationEdit->text();
+                seen.approverName = dialog->approverNameEdit->text();
+                closed = true;
+                gui::click(dialog->closeButton);
+                return;
+            }
+            if (auto *dialog = qobject_cast<NoticesDialog *>(widget)) {
+                seen.noticeRows = dialog->noticeList->topLevelItemCount();
+                seen.from = dialog->fromEdit->date();
+                closed = true;
+                gui::click(dialog->closeButton);
+                return;
+            }
+        }
+    });
+    hand.start(50);
+    gui::click(window->printButton);
+    EXPECT_TRUE(gui::waitUntil([&] { return closed; }, 20000)) << "entry " << entry;
+    return seen;
+}
+
 TEST(ListPagePrint, TheButtonsMenuOpensTheDialogsOverTheLoadedSchedule)
 {
     gui::Window window(true, false, QDate(2027, 1, 10));
@@ -238,57 +318,39 @@ TEST(ListPagePrint, TheButtonsMenuOpensTheDialogsOverTheLoadedSchedule)
     window.load(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"));
     ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(window->printButton); }));
 
-    struct Seen {
-        QString organisation;
-        int noticeRows = -1;
-        QDate from;
-    };
-    for (int entry = 0; entry < 2; ++entry) {
-        Seen seen;
-        bool chosen = false;
-        // The menu and the dialog are modal: they are worked from the event loops they run.
-        QTimer hand;
-        QObject::connect(&hand, &QTimer::timeout, [&] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (!widget->isVisible())
-                    continue;
-                if (auto *menu = qobject_cast<QMenu *>(widget); menu && !chosen) {
-                    chosen = true;
-                    // Clicked once this handler has returned: the dialog the entry opens runs its
-                    // own loop, in which this timer has to fire again.
-                    QTimer::singleShot(0, menu, [menu, entry] {
-                        gui::click(menu, menu->actionGeometry(menu->actions().at(entry)).center());
-                    });
-                    return;
-                }
-                if (auto *dialog = qobject_cast<SchedulePrintDialog *>(widget)) {
-                    seen.organisation = dialog->organisationEdit->text();
-                    gui::click(dialog->closeButton);
-                    return;
-                }
-                if (auto *dialog = qobject_cast<NoticesDialog *>(widget)) {
-                    seen.noticeRows = dialog->noticeList->topLevelItemCount();
-                    seen.from = dialog->fromEdit->date();
-                    gui::click(dialog->closeButton);
-                    return;
-                }
-            }
-        });
-        hand.start(50);
-        gui::click(window->printButton);
-        ASSERT_TRUE(gui::waitUntil([&] { return !seen.organisation.isEmpty() || seen.noticeRows >= 0; }, 20000))
-            << "entry " << entry;
-        hand.stop();
-        if (entry == 0) {
-            // The organisation comes from the sample's first heading row.
-            EXPECT_FALSE(seen.organisation.isEmpty());
-        } else {
-            // The window's clock says what "the next two months" are.
-            EXPECT_EQ(seen.from, QDate(2027, 1, 10));
-            EXPECT_GT(seen.noticeRows, 0);
-        }
-    }
+    // The organisation comes from the sample's first heading row.
+    EXPECT_FALSE(openFromPrintMenu(window, 0).organisation.isEmpty());
+    // The window's clock says what "the next two months" are.
+    const Seen notices = openFromPrintMenu(window, 1);
+    EXPECT_EQ(notices.from, QDate(2027, 1, 10));
+    EXPECT_GT(notices.noticeRows, 0);
     EXPECT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
+}
+
+TEST(ListPagePrint, AFailedOpenLeavesTheShownWorkbooksHeaderToPrint)
+{
+    gui::Window window(true, false, QDate(2027, 1, 10));
+    window.load(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"));
+    ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(window->printButton); }));
+    // A workbook cut short: its load fails after the working copy of the shown one is gone.
+    QTemporaryDir dir;
+    const QString cut = dir.filePath(QStringLiteral("обрезан.xlsx"));
+    {
+        QFile whole(QStringLiteral(OTPUSK_TEST_DATA "/import/lo_sample.xlsx"));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QFile part(cut);
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+        part.write(whole.read(whole.size() / 2));
+    }
+    window.load(cut);
+    ASSERT_EQ(window.errors.size(), 1);
+    ASSERT_TRUE(gui::shown(window->printButton));
+
+    const Seen t7 = openFromPrintMenu(window, 0);
+    EXPECT_FALSE(t7.organisation.isEmpty());
+    EXPECT_FALSE(t7.approverName.isEmpty());
+    // And so it is the next time too.
+    EXPECT_EQ(openFromPrintMenu(window, 0).organisation, t7.organisation);
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 #include "support/qstring_printer.h"
 #include "import/load_xls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +60,10 @@ TEST_F(CliSave, UsageAndFailures)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     const QString missingFolder = dir.filePath(QStringLiteral("нет/расчет.xls"));
+    const QString fifo = dir.filePath(QStringLiteral("канал"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("папка.xls"));
+    ASSERT_TRUE(QDir().mkdir(folder));
     const struct {
         const char *name;
         QStringList args;
@@ -68,6 +75,9 @@ TEST_F(CliSave, UsageAndFailures)
         {"over the workbook itself", {"save", source, source}, 1, "The schedule is not saved over \"" + source},
         {"a folder that is not there", {"save", source, missingFolder}, 1,
          "Cannot create file \"" + missingFolder + "\". "},
+        {"over a pipe", {"save", source, fifo, "--year", "2027"}, 1,
+         "Cannot create file \"" + fifo + "\". Not a regular file\n"},
+        {"over a folder", {"save", source, folder}, 1, "Cannot create file \"" + folder + "\". Is a directory\n"},
         {"a workbook that is not there", {"save", dir.filePath("нет.xls"), dir.filePath("out.xls")}, 1,
          "Cannot open file \"" + dir.filePath("нет.xls")},
     };
@@ -80,6 +90,10 @@ TEST_F(CliSave, UsageAndFailures)
     QFile f(source);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), original);
+    struct stat pipe {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 } // namespace
