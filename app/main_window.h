@@ -224,6 +224,10 @@ public:
     void buildCheckPage();
     // Runs the checks on the record list as it stands and shows what they found.
     void runChecks();
+    // The same once the list has painted: a large workbook shows its list first and its findings
+    // (the markers, the "Проверка" page) a moment later. Anything that needs them runs them first.
+    void scheduleChecks();
+    void runPendingChecks();
     // The norm and the away limits remembered for the workbook just loaded.
     void restoreCheckSettings();
     // The card of the employee at this index of the record list, its worksheet chosen first.
@@ -286,6 +290,7 @@ private:
     bool m_problemsReported = false;
     bool m_cardFromOverview = false;
     bool m_cardFromChecks = false;
+    bool m_checksPending = false;
 };
 
 template <class F> void MainWindow::guarded(F &&f)

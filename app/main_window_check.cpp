@@ -18,7 +18,30 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Hands the list's first paint after a load to the checks waiting for it.
+class AfterPaint : public QObject {
+public:
+    AfterPaint(QObject *parent, std::function<void()> paintedAction)
+        : QObject(parent), m_painted(std::move(paintedAction)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
+} // namespace
 
 // Outside any namespace: Q_INIT_RESOURCE declares the resource's initialiser at file scope.
 static void initCheckResources() { Q_INIT_RESOURCE(check_resources); }
@@ -60,7 +83,15 @@ void MainWindow::buildCheckPage()
     checkButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     checkButton->setFont(recalculateButton->font());
     checkButton->hide();
-    connect(checkButton, &QToolButton::clicked, this, [this] { pages->setCurrentWidget(checkPage); });
+    connect(checkButton, &QToolButton::clicked, this, [this] {
+        runPendingChecks();
+        pages->setCurrentWidget(checkPage);
+    });
+    // A moment after the paint, so that the window system has shown it before the checks start.
+    listGrid->viewport()->installEventFilter(new AfterPaint(this, [this] {
+        if (m_checksPending)
+            QTimer::singleShot(20, this, [this] { guarded([this] { runPendingChecks(); }); });
+    }));
 
     listModel->findingsOf = [this](int line) { return checks->textsOf(line); };
 
@@ -78,10 +109,31 @@ void MainWindow::buildCheckPage()
     status->raise();
 }
 
+void MainWindow::scheduleChecks()
+{
+    if (!checks)
+        return;
+    // The findings of the list before the load must not mark the new one meanwhile.
+    checks->clear();
+    checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
+    m_checksPending = true;
+    // A list that does not paint soon (a hidden window, another page in front) is checked anyway.
+    listGrid->viewport()->update();
+    QTimer::singleShot(isVisible() ? 300 : 0, this,
+                       [this] { guarded([this] { runPendingChecks(); }); });
+}
+
+void MainWindow::runPendingChecks()
+{
+    if (m_checksPending)
+        runChecks();
+}
+
 void MainWindow::runChecks()
 {
     if (!checks)
         return;
+    m_checksPending = false;
     // It runs after each change of the list, a repaint at the end of a failed command among them:
     // a calendar that does not build (a broken document of the user's) leaves the list unchecked.
     try {

@@ -239,7 +239,8 @@ void MainWindow::onRecalculateAll()
         // A line that cannot be computed no longer stops the others: the user learns which and why.
         ::recalculateAll(records, calendar, recalcScratch, &failures);
     }
-    // The repaint has run the checks on the new lines.
+    // The repaint has run the checks on the new lines; a load's waiting ones run now.
+    runPendingChecks();
     const RecalcReport report = recalcReport(records, failures, checks->findings());
     const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)

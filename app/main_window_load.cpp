@@ -152,7 +152,7 @@ void MainWindow::commitLoad(LoadResult &&result)
     for (const SheetEntry &entry : sheets)
         sheetSelector->addItem(entry.caption);
     restoreCheckSettings();
-    runChecks();
+    scheduleChecks();
 
     resizeAfterLoad();
     // A long name is shortened in the middle, where it least tells files apart; the whole path is

@@ -207,7 +207,9 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
     EXPECT_EQ(again->checks->settings().awayLimitOf("Отдел кадров"), AwayLimit::percent(40));
     EXPECT_EQ(again->checkPage->normBox->value(), 14);
     EXPECT_EQ(again->checkPage->awayLimitEdit->text(), "40%");
-    EXPECT_EQ(again->checks->findings().size(), 2u);
+    // The checks run once the list has painted.
+    EXPECT_TRUE(gui::waitUntil([&] { return again->checks->findings().size() == 2u; }))
+        << again->checks->findings().size();
 
     // Another workbook has settings of its own.
     again.load(sample);
