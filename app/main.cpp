@@ -3,12 +3,39 @@
 #include "app/run_window.h"
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
+#include "import/working_copy.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A standard stream the caller closed would otherwise be taken by the next file opened (the
+// working copy, say), and output meant for it would land there. Reading /dev/null in its place
+// makes every write to it fail, which the subcommands report.
+void reserveStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1) {
+            const int opened = ::open("/dev/null", O_RDONLY);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
+    }
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    reserveStandardStreams();
+    // Working copies left by runs that ended abnormally hold personnel data: they go at start.
+    removeStaleWorkingCopies(temporaryFolder());
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));

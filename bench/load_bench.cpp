@@ -1,7 +1,8 @@
 // Speed of loading a vacation schedule into record lines: the load benchmark's workbook (about
 // 20 MB, 65,536 employee rows in four department worksheets, made by make_schedule_workbook.py
 // into bench/data/). loadWorkbook is the whole sequence of the open button (working copy, read,
-// lines); loadXls leaves out the copy; loadSheets is the lines alone, from a store already read.
+// lines); loadXls leaves out the copy; loadSheets is the lines alone, from a store already read;
+// LoadSheetsOfEmptyRows the lines of rows that hold nothing, as many as a load accepts.
 // The Xlsx ones load the same schedule written as an Excel 2007 workbook (about 5 MB, made by
 // make_schedule_workbook.py --xlsx).
 #include "sheets/excel_reader.h"
@@ -9,6 +10,7 @@
 #include "import/workbook_loader.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +87,27 @@ void BM_LoadSheets(benchmark::State &state)
     report(state, size, result);
 }
 
+// The worst a small file can ask for within the limit of employee lines: 30 worksheets with one
+// value in their last row, so that nearly two million of the lines are empty rows.
+void BM_LoadSheetsOfEmptyRows(benchmark::State &state)
+{
+    CellStore sheets;
+    const int sheetCount = int(MaxEmployeeLines / (65535 - 4));
+    for (int s = 0; s < sheetCount; ++s) {
+        Sheet &sheet = sheets.getSheet(sheets.addSheet());
+        sheet.cells.setCell(0, 65534, CellValue::fromNumber(1), CellAlignment::Left, 0, CellType::Decimal);
+    }
+    LoadResult result;
+    for (auto _ : state) {
+        result = loadSheets(sheets);
+        benchmark::DoNotOptimize(result.records.size());
+    }
+    state.counters["lines"] = static_cast<double>(result.records.size());
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_LoadWorkbookXlsx(benchmark::State &state)
 {
     xlsxRun = true;
@@ -106,3 +129,4 @@ BENCHMARK(BM_LoadXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadXLS)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadSheets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadSheetsOfEmptyRows)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,6 +9,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Resources of a static library are registered only when something asks for them by name.
 static void registerCalendarResources() { Q_INIT_RESOURCE(calendars); }
 
@@ -20,6 +26,35 @@ constexpr int lastDecreedYear = 2027;
 QString resourcePath(int year) { return QStringLiteral(":/calendars/%1.xml").arg(year); }
 
 QString readUtf8(QFile &file) { return QString::fromUtf8(file.readAll()); }
+
+// Reads a user's calendar into document; returns why it cannot be used, or nothing. Only a
+// regular file of a calendar's size is read: opened without blocking (a named pipe cannot stall
+// the start) and checked on the opened descriptor.
+QString readUserDocument(const QString &path, QString &document)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return QCoreApplication::translate("CalendarDocuments", "it is not a regular file");
+    // The size is asked of what is read, too: the file may grow meanwhile.
+    const QByteArray bytes = file.read(CalendarDocuments::MaxUserDocumentSize + 1);
+    if (info.st_size > CalendarDocuments::MaxUserDocumentSize || bytes.size() > CalendarDocuments::MaxUserDocumentSize)
+        return QCoreApplication::translate("CalendarDocuments", "it is larger than %1 bytes, too large for a calendar")
+            .arg(CalendarDocuments::MaxUserDocumentSize);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    document = QString::fromUtf8(bytes);
+    return {};
+}
 
 } // namespace
 
@@ -43,32 +78,39 @@ void CalendarDocuments::addUserFolder(const QString &folder)
     if (folder.isEmpty() || !dir.exists())
         return;
     static const QRegularExpression yearName(QStringLiteral("^([0-9]{4})\\.xml$"));
-    const QStringList names = dir.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    // Every kind of entry is listed, so that a pipe or a device under a calendar's name is named
+    // in a problem instead of passing unseen.
+    const QStringList names = dir.entryList({QStringLiteral("*.xml")},
+                                            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                            QDir::Name);
     for (const QString &name : names) {
         const QRegularExpressionMatch match = yearName.match(name);
         if (!match.hasMatch())
             continue;
         const int year = match.captured(1).toInt();
         const QString path = dir.filePath(name);
-        if (year < 1) {
-            m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2 is not a planning year").arg(path).arg(year));
-            continue;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const auto refuse = [&](const QString &reason) {
             m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
-                                  .arg(path, file.errorString()));
+                                  .arg(QDir::toNativeSeparators(path), reason));
+        };
+        if (year < FirstPlanningYear || year > LastPlanningYear) {
+            refuse(QCoreApplication::translate("CalendarDocuments", "%1 is not a planning year between %2 and %3")
+                       .arg(QString::number(year), QString::number(FirstPlanningYear), QString::number(LastPlanningYear)));
             continue;
         }
-        const QString document = readUtf8(file);
+        QString document;
+        const QString failure = readUserDocument(path, document);
+        if (!failure.isEmpty()) {
+            refuse(failure);
+            continue;
+        }
         // A trial build is the test: it meets every fault that would otherwise stop the program
         // later, when the year is chosen.
         try {
             ProductionCalendar trial;
             trial.build(year, document);
         } catch (const CoreError &error) {
-            m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
-                                  .arg(path, error.message()));
+            refuse(error.message());
             continue;
         }
         m_documents.insert(year, document);

@@ -11,14 +11,20 @@
 class CalendarDocuments {
 public:
     static constexpr int DefaultYear = 2013;
+    // The planning years a user's calendar may be for, and the largest file read as one.
+    static constexpr int FirstPlanningYear = 1900;
+    static constexpr int LastPlanningYear = 2100;
+    static constexpr qint64 MaxUserDocumentSize = 1024 * 1024;
 
     // The built-in documents only.
     CalendarDocuments();
 
     // Adds the documents "YYYY.xml" of a folder (the user's calendars); other file names are not
-    // looked at, and a folder that does not exist adds nothing. A document that does not parse, or
-    // does not build (a date that is not a date, a kind that is not a number), is left out;
-    // problems() then holds one line naming the file and why.
+    // looked at, and a folder that does not exist adds nothing. A document for a year outside
+    // FirstPlanningYear..LastPlanningYear, one that is not a regular file (a pipe, a device, also
+    // behind a link) or is larger than MaxUserDocumentSize, one that cannot be read, does not
+    // parse or does not build (a date that is not a date, a kind that is not a number) is left
+    // out; problems() then holds one line naming the file and why.
     void addUserFolder(const QString &folder);
 
     // Where the user keeps his calendars: "calendars" in the program's data folder

@@ -3,7 +3,10 @@
 #include "import/message_translation.h"
 
 #include <QHash>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <exception>
 
 namespace Cli {
@@ -31,12 +34,18 @@ int run(const QStringList &args)
 {
     const Handler handler = subcommands().value(args.at(1));
     try {
-        return handler(args.mid(2));
+        const int code = handler(args.mid(2));
+        // What sits in the buffer is written only now: a full disk or a closed pipe shows here.
+        finishOutput();
+        return code;
     } catch (const UsageError &error) {
         printError(error.message());
         return Usage;
     } catch (const CoreError &error) {
         printError(error.message());
+        return Failed;
+    } catch (const std::bad_alloc &) {
+        printError(QCoreApplication::translate("Cli", "There is not enough memory for this command"));
         return Failed;
     } catch (const std::exception &error) {
         printError(translatedReaderMessage(error));
@@ -49,6 +58,21 @@ void printLine(const QString &line)
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fputc('\n', stdout);
+    // Stop at the first failure rather than compute output no one receives.
+    if (std::ferror(stdout))
+        throwOutputFailure(errno);
+}
+
+void throwOutputFailure(int error)
+{
+    throw CoreError(QCoreApplication::translate("Cli", "Cannot write to standard output. %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+}
+
+void finishOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throwOutputFailure(errno != 0 ? errno : EIO);
 }
 
 void printError(const QString &message)

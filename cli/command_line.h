@@ -29,8 +29,12 @@ int runRecalc(const QStringList &args);    // cli_records.cpp
 int runSave(const QStringList &args);      // cli_save.cpp
 int runCheck(const QStringList &args);     // cli_check.cpp
 
-// Output helpers shared by the subcommands.
+// Output helpers shared by the subcommands. A failed write to standard output is an error:
+// printLine and finishOutput throw CoreError "Cannot write to standard output. REASON".
 void printLine(const QString &line);
+[[noreturn]] void throwOutputFailure(int error);
+// Flushes standard output; run() calls it after every subcommand.
+void finishOutput();
 void printError(const QString &message);
 
 } // namespace Cli

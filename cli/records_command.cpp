@@ -7,6 +7,7 @@
 #include "calendar/recalculate_all.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 
 namespace Cli {
@@ -27,9 +28,10 @@ void printRecords(const QStringList &records)
     }
     const QByteArray bytes = text.toUtf8();
     text.clear();
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
-        throw CoreError(QCoreApplication::translate("Cli", "Cannot write standard output"));
+        throwOutputFailure(errno != 0 ? errno : EIO);
 }
 
 } // namespace

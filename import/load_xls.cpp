@@ -2,9 +2,12 @@
 #include "sheets/cell_store.h"
 #include "import/cell_text.h"
 #include "import/cell_values.h"
+#include "records/core_error.h"
 #include "sheets/workbook_reader.h"
 #include "records/field_numbers.h"
 #include "import/record_text.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -16,6 +19,10 @@ constexpr int PeriodsColumn = 6;
 constexpr int KindsColumn = 10;
 constexpr int FirstEmployeeRow = 5;
 
+// Fields 3 to 23 of the line of an empty row, then the line's end: "x", four empty fields, the
+// value count 2 and fifteen empty period fields.
+const QString EmptyRowTail = QStringLiteral("~x~~~~~2~~~~~~~~~~~~~~~~~");
+
 class SheetLoader {
 public:
     SheetLoader(LoadResult &result, const QString &caption, int sheetIndex)
@@ -23,6 +30,17 @@ public:
 
     void appendEmployee(const SheetCells &cells, int row)
     {
+        // A row the worksheet holds nothing in is the same line each time but for its number:
+        // rows below a stray value far down a sheet must cost next to nothing.
+        if (cells.findRow(row - 1) == nullptr) {
+            m_line.resize(0);
+            m_line += m_sheetText;
+            m_line += RecordSeparator;
+            m_line += QString::number(row);
+            m_line += EmptyRowTail;
+            m_result.records.append(QString(m_line.constData(), m_line.size()));
+            return;
+        }
         m_line.resize(0);
         m_line += m_sheetText;
         m_line += RecordSeparator;
@@ -101,8 +119,34 @@ private:
 
 } // namespace
 
+void checkEmployeeLineCount(const CellStore &sheets)
+{
+    qint64 total = 0;
+    qint64 largest = 0;
+    QString largestCaption;
+    for (int s = 0; s < sheets.count(); ++s) {
+        const Sheet &sheet = sheets.sheet(s);
+        const QString caption = QString::fromStdU16String(sheet.caption);
+        if (caption == SkippedSheetName)
+            continue;
+        const qint64 lines = std::max<qint64>(0, qint64(sheet.cells.rowCount) - (FirstEmployeeRow - 1));
+        total += lines;
+        if (lines > largest) {
+            largest = lines;
+            largestCaption = caption;
+        }
+    }
+    if (total > MaxEmployeeLines)
+        throw CoreError(QCoreApplication::translate("LoadXls", "The workbook would give %1 employee lines, more than the %2 "
+                                       "that can be loaded (the worksheet \"%3\" alone gives %4: "
+                                       "every row from the fifth to its last used row is an employee)")
+                            .arg(QString::number(total), QString::number(MaxEmployeeLines),
+                                 largestCaption, QString::number(largest)));
+}
+
 LoadResult loadSheets(const CellStore &sheets)
 {
+    checkEmployeeLineCount(sheets);
     LoadResult result;
     for (int s = 0; s < sheets.count(); ++s) {
         const Sheet &sheet = sheets.sheet(s);

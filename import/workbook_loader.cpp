@@ -2,59 +2,111 @@
 #include "records/core_error.h"
 #include "import/message_translation.h"
 #include "import/file_copy.h"
+#include "import/file_errors.h"
 #include "import/load_xls.h"
 #include "import/working_copy.h"
-#include "import/file_errors.h"
+#include "records/core_error.h"
+#include "sheets/sheets_error.h"
 #include "sheets/workbook_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <exception>
+#include <mutex>
+#include <new>
 
 namespace {
-constexpr int LoadTurnWaitMs = 60'000;
+
+// The largest workbook whose bytes are kept for the save.
+constexpr qint64 MaxKeptWorkbookBytes = qint64(1) << 30;
+
+// Runs read, turning its failures into messages that name path.
+template <typename Read>
+auto readNamingFile(const QString &path, Read read)
+{
+    try {
+        return read();
+    } catch (const SheetsError &error) {
+        throw CoreError(readFailureMessage(path, error));
+    } catch (const CoreError &error) {
+        throw CoreError(readFailureMessage(path, error.message()));
+    } catch (const std::bad_alloc &) {
+        throw CoreError(outOfMemoryMessage(path));
+    } catch (const std::exception &error) {
+        throw CoreError(readFailureMessage(path, QString::fromUtf8(error.what())));
+    }
+}
+
 } // namespace
 
 LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
 {
-    // Every running copy of the program shares the one working copy: a second load at the same
-    // moment would replace the file under the first, which would then read (and later save) the
-    // other workbook. Loads take turns; a lock left by a program that died is taken over.
-    QLockFile turn(workingCopyDir() + QStringLiteral("/load.lock"));
-    if (!turn.tryLock(LoadTurnWaitMs))
-        throw CoreError(QStringLiteral("Another copy of the program is loading a workbook; try again"));
+    // Each program has a working copy of its own; loads of one program from several threads take
+    // turns at it, so that none replaces the file under another.
+    static std::mutex turns;
+    const std::lock_guard<std::mutex> turn(turns);
 
     QString workPath = workingCopyPath();
     const QString xlsxWorkPath = xlsxWorkingCopyPath();
     // The previous working copy goes first, even when the chosen file then turns out unreadable.
     QFile::remove(workPath);
     QFile::remove(xlsxWorkPath);
-    copyFile(srcPath, workPath);
+    if (copyFile(srcPath, workPath) == 0) {
+        QFile::remove(workPath);
+        throwEmptyFile(srcPath);
+    }
     // The copy's content, not the chosen name, says which kind of workbook it is.
     if (detectWorkbookFormat(QFile::encodeName(workPath).toStdString()) == WorkbookFormat::Xlsx) {
-        if (!QFile::rename(workPath, xlsxWorkPath))
+        if (!QFile::rename(workPath, xlsxWorkPath)) {
+            QFile::remove(workPath);
             throwCannotCreate(xlsxWorkPath, QStringLiteral("the working copy cannot be renamed"));
+        }
         workPath = xlsxWorkPath;
     }
 
+    // Every failure of the reading names the chosen file (the working copy means nothing to the
+    // user), and the copy of a workbook that could not be read is not kept.
     LoadResult result;
     try {
-        result = loadXls(workPath, progress);
-    } catch (const CoreError &error) {
-        throw CoreError(namingFile(srcPath, error.message()));
-    } catch (const std::exception &error) {
-        // The reader speaks of "the file": the user is told which.
-        throw CoreError(namingFile(srcPath, translatedReaderMessage(error)));
+        result = readNamingFile(srcPath, [&] { return loadXls(workPath, progress); });
+    } catch (...) {
+        QFile::remove(workPath);
+        throw;
     }
     // The save writes the schedule into this very file, whatever happens to the working copy
     // (another instance of the program replaces it at its next load).
+    // Only as much as a workbook can really be: a file made long with nothing in it (truncate)
+    // would otherwise cost its apparent length in memory; without the bytes the save writes the
+    // schedule afresh.
     QFile copy(workPath);
-    if (copy.open(QIODevice::ReadOnly))
-        result.source.bytes = copy.readAll();
+    if (copy.open(QIODevice::ReadOnly) && copy.size() <= MaxKeptWorkbookBytes) {
+        try {
+            result.source.bytes = copy.readAll();
+        } catch (const std::bad_alloc &) {
+            result.source.bytes.clear();
+        }
+    }
     result.source.loadedRecords = result.records;
     result.sourcePath = QFileInfo(srcPath).absoluteFilePath();
     result.workPath = workPath;
     return result;
+}
+
+std::unique_ptr<SheetReader> readWorkbookFile(const QString &path)
+{
+    std::shared_ptr<ByteSource> source;
+    try {
+        source = openFileSource(QFile::encodeName(path).toStdString());
+    } catch (const SheetsError &error) {
+        throw CoreError(QString::fromUtf8(error.what()));  // already "Cannot open file ..."
+    }
+    if (source->size() == 0)
+        throwEmptyFile(path);
+    return readNamingFile(path, [&] {
+        // By content, not by name: a workbook saved under the other extension reads as well.
+        std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
+        reader->loadFromSource(std::move(source));
+        return reader;
+    });
 }

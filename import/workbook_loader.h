@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class SheetReader;
 
 struct SheetEntry {
     QString caption;   // what the worksheet selector shows
@@ -34,3 +37,8 @@ using LoadProgress = std::function<void(qint64 position, qint64 total)>;
 // The whole sequence beneath the open button: working copy (deleted, then copied from srcPath),
 // read, record lines. Throws CoreError with the system's message on any failure.
 LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress = {});
+
+// Reads the workbook at path straight into the reader its content needs, without a working copy
+// (what `otpusk cells` shows), with the same refusals and messages as loadWorkbook: only a regular
+// file, not an empty one, every failure naming the file.
+std::unique_ptr<SheetReader> readWorkbookFile(const QString &path);

@@ -30,26 +30,44 @@ void MemoryByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out)
 }
 
 namespace {
-SheetsError openFailure(const std::string &path, int err)
+SheetsError openFailure(const std::string &path, const std::string &reason)
 {
-    return SheetsError(SHEETS_MESSAGE("SheetsError", "Cannot open file \"%1\". %2"), {path, std::strerror(err)});
+    return SheetsError(SHEETS_MESSAGE("SheetsError", "Cannot open file \"%1\". %2"), {path, reason});
+}
+
+// Why a file that opened is still no workbook, or nothing when it is a regular file.
+const char *notRegularReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return SHEETS_MESSAGE("SheetsError", "It is a directory");
+    if (S_ISFIFO(mode))
+        return SHEETS_MESSAGE("SheetsError", "It is a named pipe, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return SHEETS_MESSAGE("SheetsError", "It is a device, not a regular file");
+    if (S_ISSOCK(mode))
+        return SHEETS_MESSAGE("SheetsError", "It is a socket, not a regular file");
+    return SHEETS_MESSAGE("SheetsError", "It is not a regular file");
 }
 }
 
 FileByteSource::FileByteSource(const std::string &utf8Path)
 {
-    m_fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a named pipe cannot stall the open; what was opened is then
+    // checked on the descriptor itself, which no one can swap for something else.
+    m_fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (m_fd < 0)
-        throw openFailure(utf8Path, errno);
+        throw openFailure(utf8Path, std::strerror(errno));
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) {
         const int err = errno;
         ::close(m_fd);
-        throw openFailure(utf8Path, err);
+        throw openFailure(utf8Path, std::strerror(err));
     }
-    if (S_ISDIR(st.st_mode)) {
+    if (const char *reason = notRegularReason(st.st_mode)) {
         ::close(m_fd);
-        throw openFailure(utf8Path, EISDIR);
+        throw openFailure(utf8Path, reason);
     }
     m_size = static_cast<std::uint64_t>(st.st_size);
 }

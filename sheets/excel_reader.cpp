@@ -23,6 +23,19 @@ std::u16string upperAscii(std::u16string s)
     return s;
 }
 
+bool isCellRecord(std::uint16_t number)
+{
+    switch (number) {
+    case BiffRecord::Blank2: case BiffRecord::Integer2: case BiffRecord::Number2: case BiffRecord::Label2: case BiffRecord::BoolErr2:
+    case BiffRecord::Formula2: case BiffRecord::LabelSst: case BiffRecord::Label: case BiffRecord::RString: case BiffRecord::Number:
+    case BiffRecord::Rk: case BiffRecord::RkOld: case BiffRecord::MulRk: case BiffRecord::BoolErr: case BiffRecord::MulBlank:
+    case BiffRecord::Formula: case BiffRecord::Formula4: case BiffRecord::Row:
+        return true;
+    default:
+        return false;
+    }
+}
+
 ExcelVersion versionFromBof(std::uint16_t recordNumber)
 {
     switch (recordNumber) {
@@ -119,7 +132,21 @@ void ExcelReader::readData()
     m_recordLength = m_input->read(recordData.data(), length);
     streamPos = m_input->position();
     if (m_recordLength < length)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook stream ends inside a record"));
+        throw SheetsError(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook stream ends inside a record")), currentPlace());
+}
+
+SheetsErrorPlace ExcelReader::currentPlace() const
+{
+    SheetsErrorPlace place;
+    place.offset = m_recordStart;
+    place.record = recordHeader.recordNumber;
+    place.sheet = sheetIndex;
+    if (sheetIndex >= 0 && sheetIndex < sheetNames.count())
+        place.sheetName = sheetNames.get(sheetIndex);
+    // Every cell record begins with its row.
+    if (isCellRecord(recordHeader.recordNumber) && m_recordLength >= 2)
+        place.row = recordData[0] | (recordData[1] << 8);
+    return place;
 }
 
 bool ExcelReader::readRecordData()
@@ -267,9 +294,12 @@ bool ExcelReader::handleRecord()
         bool abort = true;
         if (onRecordError)
             onRecordError(*this, error, abort);
-        if (abort)
+        if (!abort)
+            return true;
+        const auto *readerError = dynamic_cast<const SheetsError *>(&error);
+        if (readerError == nullptr || readerError->hasPlace())
             throw;
-        return true;
+        throw SheetsError(*readerError, currentPlace());
     }
 }
 

@@ -65,6 +65,8 @@ private:
     bool handleRecord();
     bool interpretRecord();
     void readContinue();
+    // Where the record being read lies, for an error message.
+    SheetsErrorPlace currentPlace() const;
     std::span<const std::uint8_t> recordBytes() const { return {recordData.data(), m_recordLength}; }
 
     void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,

@@ -59,7 +59,9 @@ void SheetReader::loadFromFile(const std::string &utf8FileName)
             throw SheetsError(SHEETS_MESSAGE("SheetsError", "File is not defined."));
         std::error_code error;
         const std::filesystem::path path(std::u8string(name.begin(), name.end()));
-        if (!std::filesystem::is_regular_file(path, error))
+        // Anything that exists gets as far as the open, which says what it is when it is no
+        // regular file.
+        if (!std::filesystem::exists(std::filesystem::status(path, error)))
             throw SheetsError(SHEETS_MESSAGE("SheetsError", "File does not exist."));
         fileName = name;
     } else {

@@ -4,6 +4,7 @@
 #include "sheets/sheets_error.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace cfb {
 
@@ -29,9 +30,10 @@ void appendEntries(std::vector<std::uint32_t> &table, const std::vector<std::uin
 std::vector<std::uint32_t> AllocationTable::chain(std::uint32_t start, std::uint64_t count,
                                                   std::uint64_t limit) const
 {
-    // A chain of distinct sectors is never longer than the sectors that exist;
-    // checking that first keeps a hostile stream size from sizing anything.
-    if (count > limit)
+    // A chain of distinct sectors is never longer than the sectors that exist, nor longer than
+    // the table can link (every sector but the last needs an entry); checking that first keeps a
+    // hostile stream size from sizing anything.
+    if (count > std::min<std::uint64_t>(limit, std::uint64_t(m_next.size()) + 1))
         broken();
     return walk(start, count, false, limit);
 }
@@ -48,6 +50,8 @@ std::vector<std::uint32_t> AllocationTable::walk(std::uint32_t start, std::uint6
     std::vector<std::uint32_t> sectors;
     if (!toEnd)
         sectors.reserve(static_cast<std::size_t>(count));
+    // Only sectors the table has an entry for can be followed, so the bookkeeping is sized by
+    // the table (what the file holds), never by the file's apparent length.
     std::vector<bool> seen;
     std::uint32_t current = start;
     while (toEnd || sectors.size() < count) {
@@ -55,11 +59,14 @@ std::vector<std::uint32_t> AllocationTable::walk(std::uint32_t start, std::uint6
             break;
         if (!isRegularSector(current) || current >= limit)
             broken();
-        if (seen.empty())
-            seen.resize(static_cast<std::size_t>(limit));
-        if (seen[current])
-            broken();
-        seen[current] = true;
+        // A sector past the table can only end the chain, so it cannot repeat an earlier one.
+        if (current < m_next.size()) {
+            if (seen.empty())
+                seen.resize(m_next.size());
+            if (seen[current])
+                broken();
+            seen[current] = true;
+        }
         sectors.push_back(current);
         if (!toEnd && sectors.size() == count)
             break;
@@ -92,16 +99,13 @@ AllocationTable readFat(const ByteSource &source, const Header &header)
     // The DIFAT chain: each sector lists FAT sectors and ends with the number of
     // the next DIFAT sector. A free marker there ends the chain as end-of-chain does.
     std::vector<std::uint8_t> buffer(header.sectorSize());
-    std::vector<bool> seen;
+    // Each DIFAT sector adds entries, so the chain is no longer than the FAT sectors still
+    // wanted call for; a loop shows as a sector met twice among those few.
+    std::unordered_set<std::uint32_t> difatSectors;
     std::uint32_t difat = header.firstDifatSector;
     while (fatSectors.size() < wanted && isRegularSector(difat)) {
-        if (difat >= sectorCount)
+        if (difat >= sectorCount || !difatSectors.insert(difat).second)
             broken();
-        if (seen.empty())
-            seen.resize(static_cast<std::size_t>(sectorCount));
-        if (seen[difat])
-            broken();
-        seen[difat] = true;
         readSector(source, layout, difat, buffer, 0xFF);
         for (std::size_t i = 0; i + 1 < perSector && fatSectors.size() < wanted; ++i)
             fatSectors.push_back(entryAt(buffer, i));

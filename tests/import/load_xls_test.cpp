@@ -1,6 +1,8 @@
 // Worksheets of workbooks written by LibreOffice and xlwt turned into record lines.
 #include "support/qstring_printer.h"
+#include "sheets/cell_store.h"
 #include "import/cell_text.h"
+#include "records/core_error.h"
 #include "import/load_xls.h"
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
@@ -113,6 +115,54 @@ TEST(loadXls, NumbersBooleansAndDatesWrittenByXlwt)
         employee(0, 7, {"", "", "", "15.03.2013 9:30:00"}, "2", {"True"}, {}, {"01.07.2013"}),
     };
     EXPECT_EQ(result.records, expected);
+}
+
+// A store as a reader leaves it: per sheet its caption and one value at each of the given rows.
+void addSheet(CellStore &sheets, const std::u16string &caption, std::initializer_list<int> rows)
+{
+    Sheet &sheet = sheets.getSheet(sheets.addSheet());
+    sheet.caption = caption;
+    for (int row : rows)
+        sheet.cells.setCell(0, row, CellValue::fromNumber(row), CellAlignment::Left, 0, CellType::Decimal);
+}
+
+TEST(LoadSheets, RowsBelowAStrayValueGiveEmptyEmployeeLines)
+{
+    CellStore sheets;
+    addSheet(sheets, u"Отдел", {4, 65534});  // rows 5 and 65535
+    const LoadResult result = loadSheets(sheets);
+    ASSERT_EQ(result.records.size(), 1 + 65531);
+    EXPECT_EQ(result.records.at(0), "0~0~Отдел~65535");
+    EXPECT_EQ(result.records.at(1), employee(0, 5, {"4", "", "", ""}, "2", {}, {}, {}));
+    EXPECT_EQ(result.records.at(2), empty(0, 6));
+    EXPECT_EQ(result.records.at(65530), empty(0, 65534));
+    EXPECT_EQ(result.records.last(), employee(0, 65535, {"65534", "", "", ""}, "2", {}, {}, {}));
+}
+
+TEST(LoadSheets, AWorkbookOfTooManyEmployeeLinesIsRefusedBeforeAnyIsMade)
+{
+    const int rowsPerSheet = 65535 - 4;
+    const int sheetsWithin = int(MaxEmployeeLines / rowsPerSheet);
+    CellStore sheets;
+    for (int s = 0; s < sheetsWithin; ++s)
+        addSheet(sheets, u"Лист", {65534});
+    addSheet(sheets, u"Тальвиса", {65534});  // not loaded, so not counted
+    EXPECT_NO_THROW(checkEmployeeLineCount(sheets));
+
+    addSheet(sheets, u"Склад", {3, 65534});
+    const qint64 total = qint64(sheetsWithin + 1) * rowsPerSheet;
+    try {
+        loadSheets(sheets);
+        ADD_FAILURE() << "loaded " << total << " lines";
+    } catch (const CoreError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("The workbook would give %1 employee lines, more than the %2 that can be "
+                                 "loaded (the worksheet \"Лист\" alone gives %3: every row from the fifth to "
+                                 "its last used row is an employee)")
+                      .arg(total)
+                      .arg(MaxEmployeeLines)
+                      .arg(rowsPerSheet));
+    }
 }
 
 TEST(dateValueText, MidnightOmitsTheTime)

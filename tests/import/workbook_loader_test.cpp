@@ -1,7 +1,9 @@
 // The whole load beneath the open button: working copy, read, result; failures with their texts.
 #include "support/qstring_printer.h"
 #include "records/core_error.h"
+#include "import/file_errors.h"
 #include "import/load_xls.h"
+#include "sheets/sheets_error.h"
 #include "import/workbook_loader.h"
 #include "import/working_copy.h"
 
@@ -98,7 +100,7 @@ TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
     EXPECT_FALSE(result.records.isEmpty());
 }
 
-TEST_F(LoadWorkbookTest, FailuresCarryTheSystemsAndTheReadersTexts)
+TEST_F(LoadWorkbookTest, FailuresNameTheChosenFileAndLeaveNoCopyBehind)
 {
     const QString missing = user.filePath("нет такого.xls");
     EXPECT_EQ(loadError(missing),
@@ -109,15 +111,41 @@ TEST_F(LoadWorkbookTest, FailuresCarryTheSystemsAndTheReadersTexts)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("№;Должность;Ф.И.О.\n1;Инженер;Иванов\n");
     f.close();
-    QString readerMessage;
-    try {
-        loadXls(text);
-    } catch (const std::exception &error) {
-        readerMessage = QString::fromUtf8(error.what());
-    }
-    ASSERT_FALSE(readerMessage.isEmpty());
     // The reader speaks of "the file"; the load says which.
-    EXPECT_EQ(loadError(text), QStringLiteral("«not a workbook.xls»: ") + readerMessage);
+    EXPECT_EQ(loadError(text), QStringLiteral("«not a workbook.xls»: File is not an Excel file"));
+    EXPECT_FALSE(QFileInfo::exists(workingCopyPath()));
+
+    const QString empty = user.filePath("empty.xls");
+    QFile emptyFile(empty);
+    ASSERT_TRUE(emptyFile.open(QIODevice::WriteOnly));
+    emptyFile.close();
+    EXPECT_EQ(loadError(empty), QStringLiteral("File \"%1\" is empty: it holds no workbook").arg(empty));
+    EXPECT_FALSE(QFileInfo::exists(workingCopyPath()));
+}
+
+TEST(ReadFailureMessage, SaysWhereTheReaderMetTheFault)
+{
+    const QString path = QStringLiteral("/home/кадры/график.xls");
+    const SheetsError plain("File is not valid Excel Workbook");
+    EXPECT_EQ(readFailureMessage(path, plain),
+              "«график.xls»: File is not valid Excel Workbook");
+
+    SheetsErrorPlace place;
+    place.offset = 1234;
+    place.record = 0x00FC;
+    EXPECT_EQ(readFailureMessage(path, SheetsError(SheetsError("Unexpected end of data"), place)),
+              "«график.xls»: Unexpected end of data "
+              "(record 0x00FC at byte 1234 of the workbook stream)");
+    place.sheet = 1;
+    place.sheetName = u"Склад";
+    place.record = 0x0203;
+    EXPECT_EQ(readFailureMessage(path, SheetsError(SheetsError("Unexpected end of data"), place)),
+              "«график.xls»: Unexpected end of data "
+              "(worksheet \"Склад\", record 0x0203 at byte 1234 of the workbook stream)");
+    place.row = 16;
+    EXPECT_EQ(readFailureMessage(path, SheetsError(SheetsError("Unexpected end of data"), place)),
+              "«график.xls»: Unexpected end of data "
+              "(worksheet \"Склад\", row 17, record 0x0203 at byte 1234 of the workbook stream)");
 }
 
 TEST_F(LoadWorkbookTest, ReportsProgressUpToTheWholeStream)

@@ -1,5 +1,6 @@
-// The working copy: copied byte for byte, in a directory only this user can write, never through
-// a link that someone planted, with the system's reason when a file cannot be opened or created.
+// The working copy: copied byte for byte from a regular file only, in a directory of the process's
+// own that goes when the process ends, never through a link that someone planted, with the
+// system's reason when a file cannot be opened or created.
 #include "records/core_error.h"
 #include "import/file_copy.h"
 #include "import/working_copy.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -44,24 +46,6 @@ QString messageOf(const std::function<void()> &action)
     }
     return QStringLiteral("(no error)");
 }
-
-// Points the temporary directory at a scratch folder for the duration of a test.
-class WorkingCopyDirTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(scratch.isValid());
-        saved = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
-        ASSERT_EQ(QDir::tempPath(), QDir(scratch.path()).canonicalPath());
-    }
-    void TearDown() override { qputenv("TMPDIR", saved); }
-
-    QString privateName() const { return QDir::tempPath() + QStringLiteral("/otpusk-%1").arg(::geteuid()); }
-
-    QTemporaryDir scratch;
-    QByteArray saved;
-};
 
 TEST(copyFile, CopiesEveryByteAndReplacesWhatWasThere)
 {
@@ -125,61 +109,188 @@ TEST(copyFile, FailuresCarryThePathAndTheSystemsReason)
               QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(unreachable));
 }
 
-// A FIFO would wait for a writer for ever and /dev/zero would fill the disk: neither is read.
-TEST(copyFile, OnlyARegularFileIsCopied)
+TEST(copyFile, OnlyARegularFileIsCopiedAndNothingBlocksOrIsLeft)
 {
     QTemporaryDir dir;
-    const QString fifo = dir.filePath("fifo.xls");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString copy = dir.filePath("copy.xls");
-    const struct { QString source; QString reason; } cases[] = {
-        {fifo, QStringLiteral("Not a regular file")},
-        {QStringLiteral("/dev/zero"), QStringLiteral("Not a regular file")},
-        {dir.path(), QStringLiteral("Is a directory")},
+    const QString pipe = dir.filePath("pipe.xls");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.xls")));
+    ASSERT_TRUE(QFile::link(pipe, dir.filePath("to pipe.xls")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.xls"));
+    const struct {
+        const char *name;
+        const char *reason;
+    } cases[] = {
+        {"folder.xls", "It is a directory"},
+        {"pipe.xls", "It is a named pipe, not a regular file"},  // an ordinary open waits for a writer
+        {"to pipe.xls", "It is a named pipe, not a regular file"},
+        {"zero.xls", "It is a device, not a regular file"},      // would be copied until the disk is full
     };
+    const QString copy = dir.filePath("copy.xls");
     for (const auto &c : cases) {
-        EXPECT_EQ(messageOf([&] { copyFile(c.source, copy); }),
-                  QStringLiteral("Cannot open file \"%1\". %2").arg(c.source, c.reason));
-        EXPECT_FALSE(QFileInfo::exists(copy)) << c.source.toStdString();
+        writeFile(copy, "the working copy of the workbook loaded before");
+        const QString path = dir.filePath(c.name);
+        EXPECT_EQ(messageOf([&] { copyFile(path, copy); }),
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(path, c.reason)) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(copy)) << c.name << ": refused before anything is touched";
     }
 
+    // A link to a regular file is followed.
     writeFile(dir.filePath("book.xls"), "workbook");
     ASSERT_TRUE(QFile::link(dir.filePath("book.xls"), dir.filePath("link.xls")));
     copyFile(dir.filePath("link.xls"), copy);
     EXPECT_EQ(readAll(copy), QByteArray("workbook"));
 }
 
-TEST_F(WorkingCopyDirTest, WorkingCopyLivesInAnOwnerOnlyDirectory)
+TEST(copyFile, HolesStayHoles)
 {
-    const QString path = workingCopyPath();
-    EXPECT_EQ(path, privateName() + QStringLiteral("/Temp_Excel.xls"));
-    EXPECT_EQ(modeOf(privateName()), mode_t(0700));
+    // A small workbook made a quarter of a gigabyte long with truncate: the copy must cost what
+    // the file holds.
+    QTemporaryDir dir;
+    const QString source = dir.filePath("long.xls");
+    const qint64 length = qint64(256) << 20;
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("head");
+        ASSERT_TRUE(f.resize(length - 4));
+        ASSERT_TRUE(f.seek(length - 4));
+        f.write("tail");
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(source).constData(), &info), 0);
+    if (qint64(info.st_blocks) * 512 > length / 2)
+        GTEST_SKIP() << "the temporary folder's file system keeps no holes";
 
-    // A directory of ours that lost its rights gets them back.
-    ASSERT_EQ(::chmod(QFile::encodeName(privateName()).constData(), 0777), 0);
-    EXPECT_EQ(workingCopyDir(), privateName());
-    EXPECT_EQ(modeOf(privateName()), mode_t(0700));
+    const QString copy = dir.filePath("copy.xls");
+    EXPECT_EQ(copyFile(source, copy), length);
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &info), 0);
+    EXPECT_EQ(qint64(info.st_size), length);
+    EXPECT_LT(qint64(info.st_blocks) * 512, qint64(1) << 20);
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(4), QByteArray("head"));
+    ASSERT_TRUE(f.seek(length / 2));
+    EXPECT_EQ(f.read(4), QByteArray(4, '\0'));
+    ASSERT_TRUE(f.seek(length - 4));
+    EXPECT_EQ(f.read(4), QByteArray("tail"));
 }
 
-TEST_F(WorkingCopyDirTest, ALinkPlantedAtTheDirectorysNameIsNotUsed)
+// TMPDIR as the user may have left it.
+TEST(temporaryFolder, FallsBackToTheSystemsFolderWhenTmpdirIsUnusable)
 {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a file"), "x");
+    const QByteArray saved = qgetenv("TMPDIR");
+    const struct {
+        const char *name;
+        QByteArray tmpdir;
+        QString expected;
+    } cases[] = {
+        {"a folder", QFile::encodeName(dir.path()), QDir(dir.path()).canonicalPath()},
+        {"a missing folder", QFile::encodeName(dir.filePath("gone")), QStringLiteral("/tmp")},
+        {"a file", QFile::encodeName(dir.filePath("a file")), QStringLiteral("/tmp")},
+        {"empty", QByteArray(), QStringLiteral("/tmp")},
+    };
+    for (const auto &c : cases) {
+        qputenv("TMPDIR", c.tmpdir);
+        EXPECT_EQ(temporaryFolder(), QDir(c.expected).canonicalPath()) << c.name;
+    }
+    qputenv("TMPDIR", saved);
+}
+
+class WorkingCopyFolderTest : public ::testing::Test {
+protected:
+    QStringList entries() const
+    {
+        return QDir(base.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    // A directory as a process that has ended would have left it.
+    QString leftBehind(qint64 pid, const char *suffix = "aB3xYz")
+    {
+        const QString path = base.filePath(QStringLiteral("otpusk-%1-%2-%3").arg(::geteuid()).arg(pid).arg(suffix));
+        EXPECT_TRUE(QDir().mkdir(path));
+        writeFile(path + "/Temp_Excel.xls", "personnel data");
+        writeFile(path + "/owner", "");
+        return path;
+    }
+    static qint64 endedProcess()
+    {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }
+
+    QTemporaryDir base;
+};
+
+TEST_F(WorkingCopyFolderTest, EachFolderIsPrivateAndGoesWithWhatItHolds)
+{
+    QString first;
+    {
+        WorkingCopyFolder one(base.path());
+        WorkingCopyFolder two(base.path());  // another program loading at the same time
+        first = one.path();
+        EXPECT_NE(one.path(), two.path());
+        EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("otpusk-%1-%2-").arg(::geteuid()).arg(::getpid())));
+        EXPECT_EQ(QFileInfo(first).dir().canonicalPath(), QDir(base.path()).canonicalPath());
+        EXPECT_EQ(modeOf(first), mode_t(0700));
+        EXPECT_EQ(one.workingCopyPath(), first + "/Temp_Excel.xls");
+        writeFile(one.workingCopyPath(), "personnel data");
+        writeFile(two.workingCopyPath(), "other personnel data");
+        EXPECT_EQ(one.path(), first);  // later loads keep it
+
+        two.remove();
+        EXPECT_EQ(entries(), QStringList{QFileInfo(first).fileName()});
+    }
+    EXPECT_TRUE(entries().isEmpty());
+
+    // A folder someone removed meanwhile is made again.
+    WorkingCopyFolder again(base.path());
+    const QString made = again.path();
+    QDir(made).removeRecursively();
+    EXPECT_TRUE(QFileInfo(again.path()).isDir());
+}
+
+TEST_F(WorkingCopyFolderTest, AStartRemovesOnlyWhatEndedProcessesLeft)
+{
+    WorkingCopyFolder running(base.path());
+    const QString runningPath = running.path();
+    const QString ended = leftBehind(endedProcess());
+    // Our own process id, no lock taken, made a moment ago: its maker is about to lock it.
+    const QString beingMade = leftBehind(::getpid());
     QTemporaryDir elsewhere;
-    ASSERT_TRUE(QFile::link(elsewhere.path(), privateName()));
-    const QString dir = workingCopyDir();
-    EXPECT_NE(dir, privateName());
-    EXPECT_TRUE(dir.startsWith(privateName() + QLatin1Char('-')));
-    EXPECT_FALSE(QFileInfo(dir).isSymLink());
-    EXPECT_EQ(modeOf(dir), mode_t(0700));
-    EXPECT_EQ(workingCopyDir(), dir);  // later loads of the run use the same one
+    writeFile(elsewhere.filePath("keep"), "x");
+    const QString link = base.filePath(QStringLiteral("otpusk-%1-%2-linkto").arg(::geteuid()).arg(endedProcess()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+    const QString otherUser = base.filePath(QStringLiteral("otpusk-%1-%2-other1").arg(::geteuid() + 1).arg(endedProcess()));
+    ASSERT_TRUE(QDir().mkdir(otherUser));
+
+    EXPECT_EQ(removeStaleWorkingCopies(base.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_TRUE(QFileInfo(runningPath).isDir());  // its owner holds the lock
+    EXPECT_TRUE(QFileInfo(beingMade).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("keep")));
+    EXPECT_TRUE(QFileInfo(otherUser).isDir());
+
+    // Making a folder clears what was left behind first.
+    const QString endedAgain = leftBehind(endedProcess(), "Zz9yX8");
+    WorkingCopyFolder next(base.path());
+    next.path();
+    EXPECT_FALSE(QFileInfo::exists(endedAgain));
 }
 
-TEST_F(WorkingCopyDirTest, ADirectoryOfAnotherUserIsNotUsed)
+TEST_F(WorkingCopyFolderTest, ABaseThatCannotTakeAFolderIsNamed)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to hand a directory to another user";
-    ASSERT_TRUE(QDir().mkdir(privateName()));
-    ASSERT_EQ(::chown(QFile::encodeName(privateName()).constData(), 65534, 65534), 0);
-    EXPECT_NE(workingCopyDir(), privateName());
+    writeFile(base.filePath("not a folder"), "x");
+    WorkingCopyFolder folder(base.filePath("not a folder"));
+    const QString message = messageOf([&] { folder.path(); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file \"%1/otpusk-").arg(base.filePath("not a folder"))))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("Not a directory"))) << message.toStdString();
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST(CellsCommand, ExitCodesAndOutput)
     EXPECT_EQ(run(book.string()), 0);
     EXPECT_EQ(output(), "sheet\t0\tЛист\t1\t1\ncell\t0\t0\tictDecimal\t1.5\n");
     EXPECT_EQ(run((dir / "no_such_book.xls").string()), 1);
-    EXPECT_EQ(output(), "File does not exist.\n");
+    EXPECT_EQ(output(), "Cannot open file \"" + (dir / "no_such_book.xls").string() + "\". No such file or directory\n");
     EXPECT_EQ(run(""), 2);
     EXPECT_EQ(run("a b"), 2);
     std::filesystem::remove(book);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +100,37 @@ TEST(FileByteSource, ReadsAFileAndReportsAMissingOne)
     } catch (const SheetsError &e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + missing + "\". No such file or directory");
     }
+}
+
+TEST(FileByteSource, OnlyARegularFileIsOpenedAndNothingBlocks)
+{
+    const std::string dir = testing::TempDir() + "cfb_not_regular";
+    ::mkdir(dir.c_str(), 0700);
+    const std::string fifo = dir + "/pipe.xls";
+    const std::string linkToDevice = dir + "/zero.xls";
+    ::unlink(fifo.c_str());
+    ::unlink(linkToDevice.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", linkToDevice.c_str()), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {dir, "It is a directory"},
+        {fifo, "It is a named pipe, not a regular file"},  // would block an ordinary open for ever
+        {linkToDevice, "It is a device, not a regular file"},
+    };
+    for (const auto &c : cases) {
+        try {
+            openFileSource(c.path);
+            ADD_FAILURE() << "opened " << c.path;
+        } catch (const SheetsError &e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + c.path + "\". " + c.reason);
+        }
+    }
+    ::unlink(fifo.c_str());
+    ::unlink(linkToDevice.c_str());
+    ::rmdir(dir.c_str());
 }
 
 TEST(FileByteSource, AnEmptyFileHasNoBytes)

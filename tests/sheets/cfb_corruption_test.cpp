@@ -327,3 +327,43 @@ TEST(CompoundFileCorruption, DifatChainFaults)
 }
 
 }
+
+namespace {
+
+// A file that claims to be far longer than what it holds: the bytes given, then zeros (a sparse
+// file made long with truncate reads that way).
+class LongSource final : public ByteSource {
+public:
+    LongSource(std::vector<std::uint8_t> head, std::uint64_t size) : m_head(std::move(head)), m_size(size) {}
+    std::uint64_t size() const override { return m_size; }
+    void readAt(std::uint64_t offset, std::span<std::uint8_t> out) const override
+    {
+        checkRange(offset, out.size());
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = offset + i < m_head.size() ? m_head[std::size_t(offset + i)] : 0;
+    }
+
+private:
+    std::vector<std::uint8_t> m_head;
+    std::uint64_t m_size;
+};
+
+} // namespace
+
+TEST(CompoundFileCorruption, BookkeepingFollowsTheChainsNotTheFilesApparentLength)
+{
+    // A petabyte of apparent length: sized by the sector count, the walks' bookkeeping alone
+    // would ask for hundreds of gigabytes.
+    for (const unsigned version : {3u, 4u}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        const CfbStreams streams = sampleStreams();
+        const auto source = std::make_shared<LongSource>(
+            buildCompoundImage(streams, {.version = int(version)}).bytes, std::uint64_t(1) << 50);
+        const CompoundFile file(source);
+        for (const auto &[name, data] : streams) {
+            auto stream = file.openStream(name);
+            ASSERT_NE(stream, nullptr);
+            EXPECT_EQ(readAll(*stream, 4096), data);
+        }
+    }
+}

@@ -196,6 +196,36 @@ TEST(ReaderStorage, RecordErrorsEndTheReadUnlessTheHandlerClearsAbort)
     EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 2);
 }
 
+TEST(ReaderStorage, AnErrorInARecordSaysWhereItWasMet)
+{
+    struct Case {
+        const char *name;
+        Bytes broken;         // put in the second sheet after one good value
+        std::int32_t row;     // 0-based row the error names, -1 for none
+    } cases[] = {
+        {"cell record cut short", record(0x0203, BiffData().u16(41).u16(0).u8(0).b), 41},
+        {"record with no row", record(0x0042, Bytes(1, 0)), -1},
+    };
+    for (const Case &c : cases) {
+        const Bytes file = biff::compound(biff::workbook(
+            biff::defaultXFs(), {{u"Отдел", biff::number(0, 0, 15, 1)},
+                                 {u"Склад", biff::number(3, 0, 15, 1) + c.broken}}));
+        ExcelReader reader;
+        try {
+            reader.loadFromMemory(file);
+            ADD_FAILURE() << c.name << ": read without an error";
+        } catch (const SheetsError &error) {
+            EXPECT_STREQ(error.what(), "Unexpected end of data") << c.name;
+            ASSERT_TRUE(error.hasPlace()) << c.name;
+            EXPECT_EQ(error.place().sheet, 1) << c.name;
+            EXPECT_EQ(error.place().sheetName, u"Склад") << c.name;
+            EXPECT_EQ(error.place().row, c.row) << c.name;
+            EXPECT_EQ(error.place().record, std::uint16_t(c.broken[0] | c.broken[1] << 8)) << c.name;
+            EXPECT_GT(error.place().offset, 0u) << c.name;
+        }
+    }
+}
+
 TEST(ReaderStorage, ObjRecordWithValue21ReadsNormally)
 {
     const Bytes obj = record(0x005D, BiffData().u16(0x15).u16(0x12).u16(0x0015).u16(0).b);
@@ -237,7 +267,9 @@ TEST(ReaderRawStream, VersionComesFromTheBof)
 
 TEST(ReaderRawStream, NotAnExcelFile)
 {
-    for (const Bytes &bytes : {Bytes{}, Bytes{0x09}, Bytes{'P', 'K', 3, 4, 20, 0, 0, 0}, record(0x0203, Bytes(14, 0))})
+    // 0x1109 looks like a BOF (its low byte is 0x09) but is none the reader knows.
+    for (const Bytes &bytes : {Bytes{}, Bytes{0x09}, Bytes{'P', 'K', 3, 4, 20, 0, 0, 0}, record(0x0203, Bytes(14, 0)),
+                               record(0x1109, BiffData().u16(0x0600).u16(0x10).b) + biff::eof()})
         EXPECT_EQ(readError(bytes), "File is not an Excel file");
 }
 

@@ -1,7 +1,6 @@
 // Every test process gets a temporary folder of its own before main() runs, inherited by the
-// programs it starts. ctest runs the tests side by side, and the working copy of a loaded workbook
-// has one fixed name per user: without this, two loads at the same moment would overwrite each
-// other's copy.
+// programs it starts, so that whatever a test or a program it runs leaves there is removed with
+// it and never meets what the tests running beside it make.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
