@@ -58,8 +58,9 @@ TEST_F(LoadWorkbookTest, LoadsThroughAWorkingCopyLeftForTheNextLoad)
     EXPECT_EQ(result.warnings, direct.warnings);
 }
 
-// Two programs loading different workbooks at the same moment share the working copy; each must
-// still get its own workbook.
+// Two threads of one program loading different workbooks at the same moment share its working
+// copy; each must still get its own workbook (two programs have a working copy each: see the
+// command line's tests).
 TEST_F(LoadWorkbookTest, LoadsAtTheSameMomentEachGetTheirOwnWorkbook)
 {
     const QString other = QStringLiteral(OTPUSK_TEST_DATA "/import/cell_types.xls");
