@@ -2,6 +2,7 @@
 
 #include "import/message_translation.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <cerrno>
 #include <cstdio>
