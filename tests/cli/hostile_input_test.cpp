@@ -110,8 +110,9 @@ TEST_F(CliHostile, LoadsSideBySideEachPrintTheirOwnEmployees)
     for (std::size_t i = 0; i < running.size(); ++i) {
         const Outcome run = finish(*running[i], 60);
         ASSERT_EQ(run.exitCode, 0) << "run " << i << ": " << run.err.toStdString();
-        if (i % 3 != 2)
+        if (i % 3 != 2) {
             EXPECT_EQ(run.out, i % 3 == 0 ? a.out : b.out) << "run " << i;
+        }
     }
     for (int i = 0; i < 10; ++i) {
         const Outcome saved = otpusk({"records", scratch.filePath(QStringLiteral("saved%1.xls").arg(i))});
