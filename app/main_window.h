@@ -224,6 +224,7 @@ public:
     void buildCheckPage();
     // Runs the checks on the record list as it stands and shows what they found.
     void runChecks();
+    void linesSwapped(int a, int b);
     // The same once the list has painted: a large workbook shows its list first and its findings
     // (the markers, the "Проверка" page) a moment later. Anything that needs them runs them first.
     void scheduleChecks();

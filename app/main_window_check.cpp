@@ -150,6 +150,15 @@ void MainWindow::runChecks()
     listGrid->viewport()->update();
 }
 
+void MainWindow::linesSwapped(int a, int b)
+{
+    if (!checks)
+        return;
+    checks->swapLines(a, b);
+    checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
+    listGrid->viewport()->update();
+}
+
 void MainWindow::restoreCheckSettings()
 {
     QStringList names;

@@ -194,8 +194,9 @@ void MainWindow::moveSelected(int step)
     renumber(records, c, from);
     records[t] = swapLine;
     renumber(records, t, to);
-    // The findings are kept by line: they must be made again, or the marks stay where she was.
-    runChecks();
+    // The findings are kept by line: they move with her, or the marks would stay where she was.
+    // Checking the whole workbook again would cost most of a second on a large one, at every move.
+    linesSwapped(c, t);
     listModel->rowsChanged(std::min(from, to) - 1, std::max(from, to) - 1);
     sizeListRows(std::min(from, to) - 1, std::max(from, to) - 1);
     selectRow(to);

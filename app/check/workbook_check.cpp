@@ -23,6 +23,23 @@ void WorkbookCheck::clear()
     emit changed();
 }
 
+void WorkbookCheck::swapLines(qsizetype a, qsizetype b)
+{
+    for (Finding &finding : m_findings) {
+        if (finding.line == a)
+            finding.line = b;
+        else if (finding.line == b)
+            finding.line = a;
+    }
+    const QStringList ofA = m_texts.take(a);
+    const QStringList ofB = m_texts.take(b);
+    if (!ofA.isEmpty())
+        m_texts.insert(b, ofA);
+    if (!ofB.isEmpty())
+        m_texts.insert(a, ofB);
+    emit changed();
+}
+
 std::vector<Finding> WorkbookCheck::employeeFindings(const QString &line, const ProductionCalendar &calendar) const
 {
     ScheduleCheck check(calendar, m_settings);

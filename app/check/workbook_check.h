@@ -22,6 +22,9 @@ public:
     void run(const QStringList &records, const ProductionCalendar &calendar);
     // Forgets the findings (no workbook, or one that could not be checked).
     void clear();
+    // Two employee lines changed places in the record list (a move up or down): their findings go
+    // with them. Nothing a check looks at depends on a line's place, so nothing is checked again.
+    void swapLines(qsizetype a, qsizetype b);
 
     // The findings about one employee line as it stands, a card's working copy say, with this
     // workbook's settings; the away limit, a matter of the whole worksheet, is not among them.

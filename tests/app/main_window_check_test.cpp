@@ -238,4 +238,10 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     ASSERT_TRUE(w.listModel->index(3, ListModel::ColName).data().toString().contains("Мельникова"));
     EXPECT_TRUE(findingsAt(3).startsWith("Мельникова")) << findingsAt(3).toStdString();
     EXPECT_EQ(findingsAt(4), QString());
+    // The Проверка page's findings lead to the line where she is now.
+    for (const Finding &finding : w.checks->findings()) {
+        if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
+            EXPECT_EQ(finding.line, w.firstLine + 3);
+        }
+    }
 }
