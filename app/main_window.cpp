@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 
 #include "app/card/card_page.h"
+#include "records/field_numbers.h"
+#include "records/text_conversions.h"
 #include "app/window/click_label.h"
 #include "import/file_errors.h"
 #include "app/list/list_delegate.h"
@@ -400,7 +402,17 @@ void MainWindow::storePlacement()
 void MainWindow::reportError(const QString &message)
 {
     if (showError)
-        showError(message);
+        showError(pages->currentWidget() == cardPage ? aboutCardEmployee(message) : message);
+}
+
+QString MainWindow::aboutCardEmployee(const QString &message) const
+{
+    const RecordFields &rec = computation.currentRecord;
+    const QString name = trimBlanks(rec.field(Field::FullName));
+    if (name.isEmpty() || message.contains(name))
+        return message;
+    return QCoreApplication::translate("MainWindow", "%1, строка %2, %3: %4")
+        .arg(sheetSelector->currentText(), trimBlanks(rec.field(Field::RowNumber)), name, message);
 }
 
 void MainWindow::onMinimize()

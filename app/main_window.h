@@ -259,6 +259,9 @@ private:
     void keepOnScreen();
     void storePlacement();
     void reportError(const QString &message);
+    // "Склад, строка 7, Иванов Иван: ..." for a message about the card's employee, who is named in
+    // the card's header but not in the message box over it.
+    QString aboutCardEmployee(const QString &message) const;
     void loadWorkbookFile(const QString &path);
     void commitLoad(LoadResult &&result);
     void resizeAfterLoad();

@@ -292,7 +292,8 @@ void MainWindow::fillCard(bool keepWorkingCopy)
     }
     if (!failure.isEmpty()) {
         cardPage->showStatus(failure);
-        reportError(failure);
+        if (showError)
+            showError(aboutCardEmployee(failure));
     }
 }
 
