@@ -11,9 +11,10 @@ core_tests=(records_tests calendar_tests check_tests sheets_tests import_tests d
 
 cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOTPUSK_SANITIZE=ON \
   -DOTPUSK_BUILD_BENCH=OFF >/dev/null
+known=$(cmake --build "$top/build-asan" --target help)
 built=()
 for t in "${core_tests[@]}"; do
-  if cmake --build "$top/build-asan" --target help | grep -q "^$t:"; then built+=("$t"); fi
+  if grep -q "^$t:" <<<"$known"; then built+=("$t"); fi
 done
 cmake --build "$top/build-asan" --parallel "$jobs" --target "${built[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
