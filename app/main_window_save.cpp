@@ -24,7 +24,7 @@ void MainWindow::onSaveWorkbook()
         ? chooseSaveFile(proposed)
         : QFileDialog::getSaveFileName(this, tr("Записать в файл Excel"), proposed,
                                        xlsx ? tr("Книги Excel (*.xlsx)")
-                                            : tr("Excel файлы (*.xls)"),
+                                            : tr("Книги Excel 97-2003 (*.xls)"),
                                        nullptr,
                                        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())

@@ -250,7 +250,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Excel файлы (*.xls)</source>
+        <source>Книги Excel 97-2003 (*.xls)</source>
         <translation type="unfinished" />
     </message>
     <message>
