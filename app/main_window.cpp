@@ -7,6 +7,7 @@
 #include "records/text_conversions.h"
 #include "app/window/click_label.h"
 #include "import/file_errors.h"
+#include "import/working_copy.h"
 #include "app/list/list_delegate.h"
 #include "app/list/list_model.h"
 #include "calendar/planning_year.h"
@@ -430,7 +431,9 @@ void MainWindow::onAboutLink()
     // The about page ships inside the program; it is copied out to a folder only this user can
     // read, kept until the program ends, so the desktop's browser can show it.
     if (!m_aboutDir) {
-        m_aboutDir = std::make_unique<QTemporaryDir>();
+        // In the same temporary folder as the working copy: Qt's own would be the file system's
+        // root when TMPDIR names a folder that is not there.
+        m_aboutDir = std::make_unique<QTemporaryDir>(temporaryFolder() + QStringLiteral("/otpusk-about-XXXXXX"));
         if (!m_aboutDir->isValid())
             throwCannotCreate(m_aboutDir->path(), m_aboutDir->errorString());
         for (const QString &name : {QStringLiteral("about.html"), QStringLiteral("emblem.svg")}) {

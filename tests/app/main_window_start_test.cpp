@@ -135,6 +135,19 @@ TEST(MainWindow, LinkLabelOpensTheBundledAboutPageFromAPrivateCopy)
     EXPECT_FALSE(QFile::permissions(page.filePath()) & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
+TEST(MainWindow, TheAboutPagesCopyStaysOutOfTheRootWhenTmpdirNamesNoFolder)
+{
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent-otpusk-folder");
+    gui::Window win;
+    QTest::mouseClick(win->aboutLink, Qt::LeftButton);
+    qputenv("TMPDIR", tmpdir);
+    ASSERT_EQ(win.opened.size(), 1);
+    const QString page = win.opened.first().toLocalFile();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("/tmp/otpusk-about-"))) << page.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(page));
+}
+
 TEST(MainWindow, DraggingTheBackgroundMovesTheWindowAndSnapsToTheScreenEdge)
 {
     const QRect screen(0, 0, 1920, 1080);
