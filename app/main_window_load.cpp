@@ -29,6 +29,9 @@ void MainWindow::onOpenWorkbook()
         : QFileDialog::getOpenFileName(this, tr("Выбрать файл"),
                                        sourcePath.isEmpty() ? QString() : QFileInfo(sourcePath).path(),
                                        tr("Книги Excel (*.xls *.xlsx)"));
+    // The keys go back to the window when the dialog closes, so Ctrl+P or F9 work at once even on
+    // a desktop that does not give the focus back by itself.
+    activateWindow();
     if (path.isEmpty())
         return;
     loadWorkbookFile(path);
