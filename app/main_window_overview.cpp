@@ -2,8 +2,8 @@
 // and a double click on an employee opening the card, whose "Список" then returns to the overview.
 #include "app/main_window.h"
 
-#include "app/overview/absence_chart.h"
 #include "app/check/workbook_check.h"
+#include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
 
 #include <QComboBox>
@@ -20,7 +20,7 @@ void MainWindow::buildOverviewPage()
     pages->addWidget(overviewPage);
     overviewPage->guarded = [this](const std::function<void()> &run) { guarded(run); };
     overviewPage->chooseExportFile = [this](const QString &proposed, const QString &filter) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить обзор"), proposed, filter);
+        return QFileDialog::getSaveFileName(this, tr("Сохранить обзор"), proposed, filter);
     };
     connectGuarded(overviewPage, &OverviewPage::backRequested, &MainWindow::closeOverview);
     connectGuarded(overviewPage, &OverviewPage::employeeActivated, &MainWindow::openCardFromOverview);
