@@ -96,10 +96,10 @@ QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont 
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today) : QWidget(parent)
+MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today)
+    : QWidget(parent), m_session(std::move(today))
 {
     initWindowResources();
-    clock = today ? std::move(today) : [] { return QDate::currentDate(); };
     showError = [this](const QString &message) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), message);
     };
@@ -107,15 +107,7 @@ MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today) : QWidget(
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), message);
     };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    computation.periodComputed = [this] { updateControls(); };
-
-    m_documents = std::make_unique<CalendarDocuments>();
-    m_documents->addUserFolder(CalendarDocuments::userFolder());
-    // The first start plans the year being planned now; later starts the year chosen last.
-    const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"), 0).toInt();
-    m_planningYear = m_documents->has(remembered) ? remembered : yearBeingPlanned(clock(), m_documents->years());
-    if (m_planningYear == 0)
-        m_planningYear = CalendarDocuments::DefaultYear;
+    m_session.computation.periodComputed = [this] { updateControls(); };
 
     buildWindow();
     guarded([this] { prepareWindow(); });
@@ -150,7 +142,7 @@ void MainWindow::buildWindow()
     titleLabel = transparentLabel(windowPicture, tr("Планирование отпусков   вер.1.0."),
                              fontOf(QStringLiteral("Tahoma"), 13, true));
     titleLabel->move(69, 20);
-    yearTitleLabel = transparentLabel(windowPicture, tr("Тальвиса %1").arg(m_planningYear),
+    yearTitleLabel = transparentLabel(windowPicture, tr("Тальвиса %1").arg(m_session.planningYear()),
                             fontOf(QStringLiteral("Verdana"), 12, true));
     yearTitleLabel->move(69, 22);
     yearTitleLabel->hide();
@@ -218,7 +210,7 @@ void MainWindow::buildListPage()
 
     buildYearSelector();
 
-    listModel = new ListModel(records, firstLine, lastLine, this);
+    listModel = new ListModel(m_session.records, m_session.firstLine, m_session.lastLine, this);
     listGrid = new QTableView(listPicture);
     listGrid->setGeometry(84, 96, 787, 382);
     listGrid->setFont(fontOf(QStringLiteral("Tahoma"), 11));
@@ -295,10 +287,9 @@ void MainWindow::prepareWindow()
 
     setDateFormat();
 
-    calendarYear = m_planningYear;
-    viewStart = QDate(calendarYear, 1, 1);
-
-    rebuildCalendar();
+    m_session.calendarYear = m_session.planningYear();
+    m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
+    m_session.rebuildCalendar();
 
     // The shape is cut once: later growth of the window leaves the visible area as it was.
     QPainterPath shape;
@@ -356,14 +347,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-QSettings MainWindow::storedSettings()
-{
-    return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"));
-}
-
 void MainWindow::restorePlacement()
 {
-    QSettings settings = storedSettings();
+    QSettings settings = Session::storedSettings();
     if (!restoreGeometry(settings.value(QStringLiteral("TMF/Geometry")).toByteArray()))
         move(239, 59);
     else
@@ -396,7 +382,7 @@ void MainWindow::keepOnScreen()
 
 void MainWindow::storePlacement()
 {
-    QSettings settings = storedSettings();
+    QSettings settings = Session::storedSettings();
     settings.setValue(QStringLiteral("TMF/Geometry"), saveGeometry());
 }
 
@@ -408,7 +394,7 @@ void MainWindow::reportError(const QString &message)
 
 QString MainWindow::aboutCardEmployee(const QString &message) const
 {
-    const RecordFields &rec = computation.currentRecord;
+    const RecordFields &rec = m_session.computation.currentRecord;
     const QString name = trimBlanks(rec.field(Field::FullName));
     if (name.isEmpty() || message.contains(name))
         return message;
@@ -451,7 +437,7 @@ void MainWindow::onAboutLink()
 void MainWindow::onFileLink()
 {
     WaitCursor wait;
-    openDocument(QUrl::fromLocalFile(sourcePath));
+    openDocument(QUrl::fromLocalFile(m_session.sourcePath));
 }
 
 void MainWindow::openDocument(const QUrl &url)

@@ -2,10 +2,7 @@
 // record list and all program-wide state, and its handlers are the program's commands.
 #pragma once
 
-#include "calendar/calendar_documents.h"
-#include "calendar/period_computation.h"
-#include "calendar/production_calendar.h"
-#include "calendar/recalculate_all.h"
+#include "app/session.h"
 #include "app/window/guards.h"
 #include "app/print/print_source.h"
 #include "import/workbook_loader.h"
@@ -82,32 +79,17 @@ public:
     void sizeListRows(int first, int last);
 
     // ---- the planning year ----
-    int planningYear() const { return m_planningYear; }
+    // The planning year chosen in the selector: the calendars rebuilt, the checks and the notices
+    // brought up to it. A year without a known calendar changes nothing.
     void setPlanningYear(int year);
-    void rebuildCalendar();                        // rebuilds the calendar for calendarYear
-    const CalendarDocuments &calendarDocuments() const { return *m_documents; }
 
     // ---- program-wide state ----
-    QStringList records;                      // the record list
-    int firstLine = 0;
-    int lastLine = 0;
-    QString sourcePath;                          // the workbook as the user chose it
-    QString workPath;
-    QString swapLine;
-    int calendarYear = CalendarDocuments::DefaultYear;
-    QDate viewStart;
-    QDate todayDate;
-    ProductionCalendar calendar;
-    PeriodComputation computation{calendar};  // currentRecord, workingCopy, currentPeriod, marks, ...
-    RecalcScratch recalcScratch;
-    std::vector<SheetEntry> sheets;           // the selector's entries of the last load
-    WorkbookSource loadedSource;              // what the save writes the schedule into
-    SaveReport lastSave;                      // what the last save wrote
+    Session &session() { return m_session; }
+    const Session &session() const { return m_session; }
 
-    // Seams for the tests: the date taken as today, the file the open dialog returns (empty:
+    // Seams for the tests (the date taken as today is the session's clock): the file the open dialog returns (empty:
     // cancelled), where an error or a notice goes (the standard message boxes by default) and how
     // a document or an address is handed to the desktop.
-    std::function<QDate()> clock;
     std::function<QString()> chooseWorkbook;
     // The save dialog, given the proposed path (empty: cancelled), and a yes/no question.
     std::function<QString(const QString &proposed)> chooseSaveFile;
@@ -165,8 +147,6 @@ public:
     int offeredYear() const { return m_offeredYear; }
     NoticeBar *recalcOfferBar = nullptr;         // "Пересчитать для YYYY" after a change of year
     NoticeBar *savedBar = nullptr;            // the saved file, with "Открыть папку"
-    // True while the list's end dates were computed (or loaded) for another year than the chosen one.
-    bool recalcPending() const;
 
     // ---- the overview page (main_window_overview.cpp) ----
     OverviewPage *overviewPage = nullptr;
@@ -252,8 +232,6 @@ private:
     // The selected employee swapped with the one `step` rows away (moveUpButton, moveDownButton); the order numbers
     // stay with the rows.
     void moveSelected(int step);
-    // Where the placement and the planning year are kept between runs.
-    static QSettings storedSettings();
     void restorePlacement();
     // Moves a window that is mostly off every screen back onto the nearest one.
     void keepOnScreen();
@@ -282,13 +260,9 @@ private:
     void closeCountEditor();
     void setCardTitle();
 
-    std::unique_ptr<CalendarDocuments> m_documents;
-    // The checks count against the planning year's calendar, whatever year the card's view shows.
-    ProductionCalendar m_checkCalendar;
+    Session m_session;
     std::unique_ptr<QTemporaryDir> m_aboutDir;
-    int m_planningYear = CalendarDocuments::DefaultYear;
     int m_offeredYear = 0;
-    int m_listYear = 0;          // the year the list was loaded or last recalculated with
     QString m_savedFile;         // the file the last save wrote, while its bar stands
     bool m_formActivated = false;
     bool m_problemsReported = false;

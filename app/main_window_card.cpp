@@ -108,8 +108,8 @@ void setValue(QLabel *label, const QString &text)
 void MainWindow::setupCardPage()
 {
     CardPage *page = cardPage;
-    page->attachModels(new CardCalendarModel(computation, viewStart, page),
-                       new EntitlementModel(computation, page));
+    page->attachModels(new CardCalendarModel(m_session.computation, m_session.viewStart, page),
+                       new EntitlementModel(m_session.computation, page));
 
     connectGuarded(page, &CardPage::calendarCellChosen, &MainWindow::onCalendarDayChosen);
     connectGuarded(page->laterViewButton, &QToolButton::clicked, &MainWindow::onLaterView);
@@ -126,7 +126,7 @@ void MainWindow::setupCardPage()
             onEntitlementRowChosen();
     });
     connect(page->entitlementDelegate, &EntitlementDelegate::editingStarted, this, [this](int, int row) {
-        m_countEditStart = CountEditStart{row, computation.workingCopy, computation.currentRecord};
+        m_countEditStart = CountEditStart{row, m_session.computation.workingCopy, m_session.computation.currentRecord};
     });
     // A keystroke in the editor is applied while the editor's own key handler runs. A modal box
     // opened from here would run its event loop inside that handler, and the loop may delete the
@@ -136,7 +136,7 @@ void MainWindow::setupCardPage()
                 try {
                     onDayCountEdited(column, row, text);
                 } catch (const std::exception &e) {
-                    cardPage->showStatus(failureText(computation.currentRecord, errorText(e)));
+                    cardPage->showStatus(failureText(m_session.computation.currentRecord, errorText(e)));
                 }
             });
     connect(page->entitlementDelegate, &EntitlementDelegate::editTextRefused, this,
@@ -176,21 +176,21 @@ void MainWindow::setupCardPage()
 
 int MainWindow::cardLineIndex() const
 {
-    const int index = selectedRow() + firstLine - 1;
-    return index >= 0 && index < records.size() ? index : -1;
+    const int index = selectedRow() + m_session.firstLine - 1;
+    return index >= 0 && index < m_session.records.size() ? index : -1;
 }
 
 bool MainWindow::cardChanged() const
 {
     const int index = cardLineIndex();
-    return (index >= 0 ? records.at(index) : QString()) != computation.workingCopy;
+    return (index >= 0 ? m_session.records.at(index) : QString()) != m_session.computation.workingCopy;
 }
 
 void MainWindow::setCardTitle()
 {
     // The task bar names the open card, and a "*" says it has changes that are not saved yet;
     // the platform adds the program's name after it.
-    setWindowTitle(computation.currentRecord.field(Field::FullName) + QStringLiteral("[*]"));
+    setWindowTitle(m_session.computation.currentRecord.field(Field::FullName) + QStringLiteral("[*]"));
     setWindowModified(cardChanged());
 }
 
@@ -199,7 +199,7 @@ void MainWindow::repaintCard()
     cardPage->calendarModel->refresh();
     cardPage->entitlementModel->refresh();
     cardPage->fitEntitlementGrid();
-    cardPage->totalLabel->setText(QString::number(computation.totalDays));
+    cardPage->totalLabel->setText(QString::number(m_session.computation.totalDays));
     setCardTitle();
     showCardFindings();
 }
@@ -238,17 +238,17 @@ void MainWindow::fillCard(bool keepWorkingCopy)
     if (!keepWorkingCopy) {
         // A card opened anew: no editor, no rows added, nothing left of the previous card.
         closeCountEditor();
-        computation.minimumGridRows = 0;
+        m_session.computation.minimumGridRows = 0;
     }
     cardPage->clearStatus();
     setValue(cardPage->sheetLabel, sheetSelector->currentText() + QStringLiteral(" (") + QString::number(selectedRow())
-                               + QChar(u'/') + QString::number(lastLine - firstLine + 1)
+                               + QChar(u'/') + QString::number(m_session.lastLine - m_session.firstLine + 1)
                                + QChar(u')'));
     if (!keepWorkingCopy) {
         const int index = cardLineIndex();
-        computation.workingCopy = index >= 0 ? records.at(index) : QString();
+        m_session.computation.workingCopy = index >= 0 ? m_session.records.at(index) : QString();
     }
-    const RecordFields &rec = computation.currentRecord;
+    const RecordFields &rec = m_session.computation.currentRecord;
     setValue(cardPage->personnelLabel, rec.field(Field::PersonnelNumber));
     setValue(cardPage->nameLabel, rec.field(Field::FullName));
     setValue(cardPage->positionLabel, rec.field(Field::Position));
@@ -259,24 +259,24 @@ void MainWindow::fillCard(bool keepWorkingCopy)
     // same, so that the user can mend the value or leave.
     QString failure;
     try {
-        computation.computeAllPeriods();
+        m_session.computation.computeAllPeriods();
     } catch (const std::exception &e) {
         // The grid still shows every period the record holds, and the total what can be read.
-        computation.showOwnDayCounts();
+        m_session.computation.showOwnDayCounts();
         if (keepWorkingCopy)
             throw;
-        failure = failureText(computation.currentRecord, errorText(e));
+        failure = failureText(m_session.computation.currentRecord, errorText(e));
     }
 
     // A stored count that no day of the calendar completes stays unmarked, and the card says why.
     QStringList problems;
-    for (int k : computation.periodsWithoutEnd)
-        problems << unreachableText(k, computation.currentRecord.field(Field::days(k)), computation.computedStart(k));
+    for (int k : m_session.computation.periodsWithoutEnd)
+        problems << unreachableText(k, m_session.computation.currentRecord.field(Field::days(k)), m_session.computation.computedStart(k));
     // A card that opens changed was changed by the computation alone: it says so, and how to
     // keep either version.
     const int index = cardLineIndex();
     if (!keepWorkingCopy && index >= 0 && cardChanged())
-        problems << recomputedText(records.at(index), computation.workingCopy);
+        problems << recomputedText(m_session.records.at(index), m_session.computation.workingCopy);
     if (!problems.isEmpty())
         cardPage->showStatus(problems.join(QChar(u'\n')));
 
@@ -285,9 +285,9 @@ void MainWindow::fillCard(bool keepWorkingCopy)
     // calendar's frame starts on that period's first day, or on the first day shown.
     if (!keepWorkingCopy) {
         cardPage->entitlementGrid->setCurrentIndex(cardPage->entitlementModel->index(1, EntitlementModel::DaysColumn));
-        QDate start = computation.computedStart(computation.currentPeriod);
+        QDate start = m_session.computation.computedStart(m_session.computation.currentPeriod);
         if (!start.isValid())
-            start = viewStart;
+            start = m_session.viewStart;
         placeCalendarFrame(start);
     }
     if (!failure.isEmpty()) {
@@ -303,9 +303,9 @@ void MainWindow::showStoredLine()
     if (index < 0)
         return;
     closeCountEditor();
-    computation.workingCopy = records.at(index);
-    computation.currentRecord = splitRecord(computation.workingCopy);
-    computation.markStatedPeriods();
+    m_session.computation.workingCopy = m_session.records.at(index);
+    m_session.computation.currentRecord = splitRecord(m_session.computation.workingCopy);
+    m_session.computation.markStatedPeriods();
     repaintCard();
     updateControls();
     cardPage->showStatus(QStringLiteral(
@@ -320,10 +320,10 @@ void MainWindow::onCalendarDayChosen(int column, int row)
         return;
     cardPage->clearStatus();
 
-    const int k = computation.currentPeriod;
+    const int k = m_session.computation.currentPeriod;
     if (k >= 1 && k <= Field::MaxPeriods) {
         // A day gives the period a start only when the period has a count to count off from it.
-        const QString days = computation.currentRecord.field(Field::days(k));
+        const QString days = m_session.computation.currentRecord.field(Field::days(k));
         int count = 0;
         if (isBlank(days)) {
             cardPage->showStatus(QStringLiteral("Период %1: число дней не задано. Введите его в столбце "
@@ -341,9 +341,9 @@ void MainWindow::onCalendarDayChosen(int column, int row)
     }
 
     // A start that gives no period leaves the period as it was, its marks included.
-    const bool computed = computation.startCurrentPeriodOn(day);
-    if (!computed && k >= 1 && k <= Field::MaxPeriods && day >= calendar.calendarStart)
-        cardPage->showStatus(unreachableText(k, computation.currentRecord.field(Field::days(k)), day));
+    const bool computed = m_session.computation.startCurrentPeriodOn(day);
+    if (!computed && k >= 1 && k <= Field::MaxPeriods && day >= m_session.calendar.calendarStart)
+        cardPage->showStatus(unreachableText(k, m_session.computation.currentRecord.field(Field::days(k)), day));
     repaintCard();
 }
 
@@ -351,14 +351,14 @@ void MainWindow::shiftCalendarView(int months)
 {
     const QModelIndex frame = cardPage->calendarGrid->currentIndex();
     const QDate framed = cardPage->calendarModel->dateAt(frame.row(), frame.column());
-    viewStart = viewStart.addMonths(months);
-    calendarYear = viewStart.year();
-    rebuildCalendar();
+    m_session.viewStart = m_session.viewStart.addMonths(months);
+    m_session.calendarYear = m_session.viewStart.year();
+    m_session.rebuildCalendar();
     repaintCard();
     // The frame stays on its day while that day is shown, and goes to the first day otherwise.
-    placeCalendarFrame(framed.isValid() && framed >= viewStart && framed < viewStart.addYears(1)
+    placeCalendarFrame(framed.isValid() && framed >= m_session.viewStart && framed < m_session.viewStart.addYears(1)
                            ? framed
-                           : viewStart);
+                           : m_session.viewStart);
 }
 
 void MainWindow::onLaterView()
@@ -385,14 +385,14 @@ void MainWindow::onEntitlementRowChosen()
 {
     const int row = cardPage->entitlementGrid->currentIndex().row();
     if (row >= 1 && row <= Field::MaxPeriods)
-        computation.currentPeriod = row;
+        m_session.computation.currentPeriod = row;
     repaintCard();
     updateControls();
 }
 
 void MainWindow::refuseDayCount(int row, const QString &text)
 {
-    const QString kept = trimBlanks(computation.currentRecord.field(Field::days(row)));
+    const QString kept = trimBlanks(m_session.computation.currentRecord.field(Field::days(row)));
     cardPage->showStatus(QStringLiteral("Период %1: «%2» — не число дней. Число дней вводится цифрами; %3")
                             .arg(row)
                             .arg(text, kept.isEmpty() ? QStringLiteral("число дней не задано.")
@@ -414,11 +414,11 @@ void MainWindow::onDayCountEdited(int column, int row, const QString &text)
         // period marked over a whole year; and the period goes back to what it was before the
         // editor opened, not to what the keystrokes before this one applied on the way.
         int count = 0;
-        if (!tryParseInteger(text, count) || computation.countFindsNoEnd(row, text)) {
-            const QDate start = computation.computedStart(row);
+        if (!tryParseInteger(text, count) || m_session.computation.countFindsNoEnd(row, text)) {
+            const QDate start = m_session.computation.computedStart(row);
             if (m_countEditStart && m_countEditStart->row == row) {
-                computation.workingCopy = m_countEditStart->workingCopy;
-                computation.currentRecord = m_countEditStart->rec;
+                m_session.computation.workingCopy = m_countEditStart->workingCopy;
+                m_session.computation.currentRecord = m_countEditStart->rec;
                 fillCard(true);
             }
             const QString reason = start.isValid()
@@ -426,14 +426,14 @@ void MainWindow::onDayCountEdited(int column, int row, const QString &text)
                 : QStringLiteral("%1 дн. — слишком много").arg(text);
             cardPage->showStatus(QStringLiteral("Период %1: %2 — период оставлен как был: %3")
                                     .arg(row)
-                                    .arg(reason, periodState(computation.currentRecord, row)));
+                                    .arg(reason, periodState(m_session.computation.currentRecord, row)));
             return;
         }
-        RecordFields line = computation.currentRecord;
+        RecordFields line = m_session.computation.currentRecord;
         line.setField(Field::days(row), text);
-        computation.workingCopy = joinFields24(line);
+        m_session.computation.workingCopy = joinFields24(line);
     }
-    computation.currentRecord = splitRecord(computation.workingCopy);
+    m_session.computation.currentRecord = splitRecord(m_session.computation.workingCopy);
     fillCard(true);
 }
 
@@ -443,27 +443,27 @@ void MainWindow::onKindChosen(int tag)
     if (tag < 0 || tag >= int(kinds.size()))
         return;
     const int k = cardPage->entitlementGrid->currentIndex().row();
-    if (k >= 1 && k <= Field::MaxPeriods && !computation.currentRecord.field(Field::days(k)).isEmpty()) {
-        RecordFields line = computation.currentRecord;
+    if (k >= 1 && k <= Field::MaxPeriods && !m_session.computation.currentRecord.field(Field::days(k)).isEmpty()) {
+        RecordFields line = m_session.computation.currentRecord;
         line.setField(Field::kind(k), kinds[std::size_t(tag)]);
-        computation.workingCopy = joinFields24(line);
+        m_session.computation.workingCopy = joinFields24(line);
     }
-    computation.currentRecord = splitRecord(computation.workingCopy);
+    m_session.computation.currentRecord = splitRecord(m_session.computation.workingCopy);
     repaintCard();
     updateControls();
 }
 
 void MainWindow::onAddRow()
 {
-    if (computation.gridRowCount < EntitlementModel::MaxRowCount) {
-        const int periods = computation.gridRowCount;
-        computation.gridRowCount = periods + 1;
+    if (m_session.computation.gridRowCount < EntitlementModel::MaxRowCount) {
+        const int periods = m_session.computation.gridRowCount;
+        m_session.computation.gridRowCount = periods + 1;
         // The added row stays on the card, empty, until a count is typed into it or the card is
         // opened again; currentRecord keeps its old line count until then.
-        computation.minimumGridRows = computation.gridRowCount;
-        RecordFields line = computation.currentRecord;
+        m_session.computation.minimumGridRows = m_session.computation.gridRowCount;
+        RecordFields line = m_session.computation.currentRecord;
         line.setField(Field::LineCount, QString::number(periods));
-        computation.workingCopy = joinFields24(line);
+        m_session.computation.workingCopy = joinFields24(line);
         repaintCard();
     }
     updateControls();
@@ -474,11 +474,11 @@ void MainWindow::onDeleteRow()
     const int k = cardPage->entitlementGrid->currentIndex().row();
     if (k < 1 || k > Field::MaxPeriods)
         return;
-    if (k == 1 && computation.gridRowCount <= 2)
+    if (k == 1 && m_session.computation.gridRowCount <= 2)
         return;
     // The rows below move up: an editor left open would stand over another period's row.
     closeCountEditor();
-    RecordFields &rec = computation.currentRecord;
+    RecordFields &rec = m_session.computation.currentRecord;
     for (int j = k; j <= Field::MaxPeriods - 1; ++j) {
         rec.setField(Field::period(j), rec.field(Field::period(j + 1)));
         rec.setField(Field::kind(j), rec.field(Field::kind(j + 1)));
@@ -488,12 +488,12 @@ void MainWindow::onDeleteRow()
     rec.setField(Field::kind(Field::MaxPeriods), QString());
     rec.setField(Field::days(Field::MaxPeriods), QString());
     rec.setField(Field::LineCount, k <= 3 ? QStringLiteral("2") : QString::number(k - 1));
-    if (computation.minimumGridRows > 0)
-        computation.minimumGridRows -= 1;
-    computation.workingCopy = joinFields24(rec);
+    if (m_session.computation.minimumGridRows > 0)
+        m_session.computation.minimumGridRows -= 1;
+    m_session.computation.workingCopy = joinFields24(rec);
     fillCard(true);
-    if (computation.currentPeriod > computation.gridRowCount - 1)
-        computation.currentPeriod = computation.gridRowCount - 1;
+    if (m_session.computation.currentPeriod > m_session.computation.gridRowCount - 1)
+        m_session.computation.currentPeriod = m_session.computation.gridRowCount - 1;
     repaintCard();
 }
 
@@ -501,8 +501,8 @@ void MainWindow::fillPeriodMenu()
 {
     QMenu *menu = cardPage->periodMenu;
     menu->clear();
-    const RecordFields &rec = computation.currentRecord;
-    for (int i = 1; i < computation.gridRowCount; ++i) {
+    const RecordFields &rec = m_session.computation.currentRecord;
+    for (int i = 1; i < m_session.computation.gridRowCount; ++i) {
         // "2. Дополн: 01.08.2013-14.08.2013, 14 дн.": two periods of one kind are told apart by
         // their dates.
         const QString kind = rec.field(Field::kind(i));
@@ -515,14 +515,14 @@ void MainWindow::fillPeriodMenu()
         QAction *entry = menu->addAction(caption);
         entry->setData(i);
         entry->setCheckable(true);
-        entry->setChecked(i == computation.currentPeriod);
+        entry->setChecked(i == m_session.computation.currentPeriod);
         connectGuarded(entry, &QAction::triggered, [this, i] { choosePeriod(i); });
     }
 }
 
 void MainWindow::choosePeriod(int tag)
 {
-    computation.currentPeriod = tag;
+    m_session.computation.currentPeriod = tag;
     fillCard(true);
 }
 
@@ -533,7 +533,7 @@ void MainWindow::onSaveCard()
         return;
     closeCountEditor();
     const int row = cardPage->entitlementGrid->currentIndex().row();
-    records[index] = computation.workingCopy;
+    m_session.records[index] = m_session.computation.workingCopy;
     onOpenCard();
 
     // The row that was current stays current; a row the saved card no longer has gives way to
@@ -545,8 +545,8 @@ void MainWindow::onSaveCard()
         cardPage->entitlementGrid->setCurrentIndex(model->index(target, EntitlementModel::DaysColumn));
         const int current = cardPage->entitlementGrid->currentIndex().row();
         if (current >= 1)
-            computation.currentPeriod = current;
-        const QDate start = computation.computedStart(computation.currentPeriod);
+            m_session.computation.currentPeriod = current;
+        const QDate start = m_session.computation.computedStart(m_session.computation.currentPeriod);
         if (start.isValid())
             placeCalendarFrame(start);
     }
@@ -575,7 +575,7 @@ void MainWindow::onBackToList()
 
 void MainWindow::onNextEmployee()
 {
-    if (selectedRow() + firstLine == lastLine + 1)
+    if (selectedRow() + m_session.firstLine == m_session.lastLine + 1)
         return;
     closeCountEditor();
     selectRow(selectedRow() + 1);

@@ -61,9 +61,9 @@ void MainWindow::buildCheckPage()
     connect(checkPage, &CheckPanel::settingsChanged, this, [this] {
         guarded([this] {
             checks->setSettings(checkPage->settings());
-            if (!sourcePath.isEmpty()) {
-                QSettings store = storedSettings();
-                WorkbookCheck::storeSettings(store, QFileInfo(sourcePath).fileName(), checks->settings());
+            if (!m_session.sourcePath.isEmpty()) {
+                QSettings store = Session::storedSettings();
+                WorkbookCheck::storeSettings(store, QFileInfo(m_session.sourcePath).fileName(), checks->settings());
             }
             runChecks();
         });
@@ -137,11 +137,10 @@ void MainWindow::runChecks()
     // It runs after each change of the list, a repaint at the end of a failed command among them:
     // a calendar that does not build (a broken document of the user's) leaves the list unchecked.
     try {
-        if (records.isEmpty()) {
+        if (m_session.records.isEmpty()) {
             checks->clear();
         } else {
-            m_checkCalendar.ensureBuilt(m_planningYear, m_documents->document(m_planningYear));
-            checks->run(records, m_checkCalendar);
+            checks->run(m_session.records, m_session.checkCalendar());
         }
     } catch (const std::exception &) {
         checks->clear();
@@ -162,28 +161,28 @@ void MainWindow::linesSwapped(int a, int b)
 void MainWindow::restoreCheckSettings()
 {
     QStringList names;
-    for (const SheetEntry &entry : sheets)
+    for (const SheetEntry &entry : m_session.sheets)
         names.append(entry.caption);
-    QSettings store = storedSettings();
-    checks->setSettings(WorkbookCheck::storedSettings(store, QFileInfo(sourcePath).fileName()));
+    QSettings store = Session::storedSettings();
+    checks->setSettings(WorkbookCheck::storedSettings(store, QFileInfo(m_session.sourcePath).fileName()));
     checkPage->setSheets(names);
     checkPage->setSettings(checks->settings());
 }
 
 void MainWindow::openCardOfLine(qsizetype line)
 {
-    if (line < 0 || line >= records.size())
+    if (line < 0 || line >= m_session.records.size())
         return;
     int sheet = -1;
-    tryParseInteger(splitRecord(records.at(line)).field(Field::SheetIndex), sheet);
-    for (size_t item = 0; item < sheets.size(); ++item) {
-        if (sheets[item].sheetIndex != sheet)
+    tryParseInteger(splitRecord(m_session.records.at(line)).field(Field::SheetIndex), sheet);
+    for (size_t item = 0; item < m_session.sheets.size(); ++item) {
+        if (m_session.sheets[item].sheetIndex != sheet)
             continue;
         sheetSelector->setCurrentIndex(int(item));
         onSheetChosen();
-        if (line < firstLine || line > lastLine)
+        if (line < m_session.firstLine || line > m_session.lastLine)
             return;
-        selectRow(int(line - firstLine + 1));
+        selectRow(int(line - m_session.firstLine + 1));
         onOpenCard();
         m_cardFromChecks = pages->currentWidget() == cardPage;
         return;
@@ -207,8 +206,7 @@ void MainWindow::showCardFindings()
         return;
     std::vector<Finding> findings;
     try {
-        m_checkCalendar.ensureBuilt(m_planningYear, m_documents->document(m_planningYear));
-        findings = checks->employeeFindings(computation.workingCopy, m_checkCalendar);
+        findings = checks->employeeFindings(m_session.computation.workingCopy, m_session.checkCalendar());
     } catch (const std::exception &) {
         findings.clear();
     }

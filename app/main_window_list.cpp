@@ -115,14 +115,14 @@ void MainWindow::onSheetChosen()
     // The selector leaves out the skipped worksheet, so its item is paired with the worksheet's
     // own number, not with its position in the selector.
     const int item = sheetSelector->currentIndex();
-    const int sheet = item >= 0 && size_t(item) < sheets.size() ? sheets[size_t(item)].sheetIndex : -1;
+    const int sheet = item >= 0 && size_t(item) < m_session.sheets.size() ? m_session.sheets[size_t(item)].sheetIndex : -1;
     listModel->beginChange();
-    firstLine = 0;
-    lastLine = 0;
+    m_session.firstLine = 0;
+    m_session.lastLine = 0;
     const QString sheetText = QString::number(sheet);
     LineFields fields;
-    for (int i = 0; i < records.size(); ++i) {
-        fields.split(records.at(i), Field::HeaderMarker);
+    for (int i = 0; i < m_session.records.size(); ++i) {
+        fields.split(m_session.records.at(i), Field::HeaderMarker);
         // The usual form of the worksheet's number is compared as it stands; any other (" 2",
         // "+2") is read as a number.
         const QStringView index = fields.field(Field::SheetIndex);
@@ -130,9 +130,9 @@ void MainWindow::onSheetChosen()
         if (index != sheetText && (!tryParseInteger(index.toString(), number) || number != sheet))
             continue;
         if (fields.isHeaderLine())
-            firstLine = i + 1;
+            m_session.firstLine = i + 1;
         else
-            lastLine = i;
+            m_session.lastLine = i;
     }
     listModel->endChange();
     const auto widths = ListModel::columnWidthsFor(listGrid->fontMetrics());
@@ -156,12 +156,12 @@ void MainWindow::onOpenCard()
         return;
     cardPage->laterViewButton->show();
     cardPage->earlierViewButton->hide();
-    calendarYear = m_planningYear;
-    viewStart = QDate(calendarYear, 1, 1);
-    if (calendar.calendarYear != calendarYear)
-        rebuildCalendar();
-    computation.currentPeriod = 1;
-    computation.currentRecord = splitRecord(records.at(selectedRow() + firstLine - 1));
+    m_session.calendarYear = m_session.planningYear();
+    m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
+    if (m_session.calendar.calendarYear != m_session.calendarYear)
+        m_session.rebuildCalendar();
+    m_session.computation.currentPeriod = 1;
+    m_session.computation.currentRecord = splitRecord(m_session.records.at(selectedRow() + m_session.firstLine - 1));
     fillCardFromStored();
     pages->setCurrentWidget(cardPage);
     cardPage->entitlementGrid->setFocus();
@@ -187,13 +187,11 @@ void MainWindow::moveSelected(int step)
     const int to = from + step;
     if (from > employeeCount() || to < 1 || to > employeeCount())
         return;
-    const int c = from + firstLine - 1;
-    const int t = to + firstLine - 1;
-    swapLine = records.at(c);
-    records[c] = records.at(t);
-    renumber(records, c, from);
-    records[t] = swapLine;
-    renumber(records, t, to);
+    const int c = from + m_session.firstLine - 1;
+    const int t = to + m_session.firstLine - 1;
+    m_session.records.swapItemsAt(c, t);
+    renumber(m_session.records, c, from);
+    renumber(m_session.records, t, to);
     // The findings are kept by line: they move with her, or the marks would stay where she was.
     // Checking the whole workbook again would cost most of a second on a large one, at every move.
     linesSwapped(c, t);
@@ -232,17 +230,17 @@ void MainWindow::onRecalculateAll()
                 window->updateNoticeBars();
             }
         } repaint{this, selected};
-        todayDate = clock ? clock() : QDate::currentDate();
-        calendarYear = m_planningYear;
-        viewStart = QDate(calendarYear, 1, 1);
-        rebuildCalendar();
-        m_listYear = m_planningYear;
+        m_session.today = m_session.clock();
+        m_session.calendarYear = m_session.planningYear();
+        m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
+        m_session.rebuildCalendar();
+        m_session.listYear = m_session.planningYear();
         // A line that cannot be computed no longer stops the others: the user learns which and why.
-        ::recalculateAll(records, calendar, recalcScratch, &failures);
+        ::recalculateAll(m_session.records, m_session.calendar, m_session.recalcScratch, &failures);
     }
     // The repaint has run the checks on the new lines; a load's waiting ones run now.
     runPendingChecks();
-    const RecalcReport report = recalcReport(records, failures, checks->findings());
+    const RecalcReport report = recalcReport(m_session.records, failures, checks->findings());
     const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)
         tell(report.text());

@@ -27,7 +27,7 @@ void MainWindow::onOpenWorkbook()
     const QString path = chooseWorkbook
         ? chooseWorkbook()
         : QFileDialog::getOpenFileName(this, tr("Выбрать файл"),
-                                       sourcePath.isEmpty() ? QString() : QFileInfo(sourcePath).path(),
+                                       m_session.sourcePath.isEmpty() ? QString() : QFileInfo(m_session.sourcePath).path(),
                                        tr("Книги Excel (*.xls *.xlsx)"));
     // The keys go back to the window when the dialog closes, so Ctrl+P or F9 work at once even on
     // a desktop that does not give the focus back by itself.
@@ -142,17 +142,17 @@ void MainWindow::loadWorkbookFile(const QString &path)
 
 void MainWindow::commitLoad(LoadResult &&result)
 {
-    sourcePath = result.sourcePath;
-    workPath = result.workPath;
+    m_session.sourcePath = result.sourcePath;
+    m_session.workPath = result.workPath;
     listModel->beginChange();
-    records = std::move(result.records);
-    firstLine = 0;
-    lastLine = 0;
+    m_session.records = std::move(result.records);
+    m_session.firstLine = 0;
+    m_session.lastLine = 0;
     listModel->endChange();
-    sheets = std::move(result.sheets);
-    loadedSource = std::move(result.source);
+    m_session.sheets = std::move(result.sheets);
+    m_session.loadedSource = std::move(result.source);
     sheetSelector->clear();
-    for (const SheetEntry &entry : sheets)
+    for (const SheetEntry &entry : m_session.sheets)
         sheetSelector->addItem(entry.caption);
     restoreCheckSettings();
     scheduleChecks();
@@ -161,24 +161,24 @@ void MainWindow::commitLoad(LoadResult &&result)
     // A long name is shortened in the middle, where it least tells files apart; the whole path is
     // in the tooltip.
     const int room = printButton->x() - fileLink->x() - 12;
-    fileLink->setText(fileLink->fontMetrics().elidedText(QFileInfo(sourcePath).fileName(), Qt::ElideMiddle, room));
-    fileLink->setToolTip(QDir::toNativeSeparators(sourcePath));
+    fileLink->setText(fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath).fileName(), Qt::ElideMiddle, room));
+    fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
     fileLink->adjustSize();
     fileLink->show();
 
-    sheetSelector->setCurrentIndex(sheets.empty() ? -1 : 0);
+    sheetSelector->setCurrentIndex(m_session.sheets.empty() ? -1 : 0);
     onSheetChosen();
     update();
     updateControls();
 
-    m_listYear = m_planningYear;
+    m_session.listYear = m_session.planningYear();
     m_savedFile.clear();
-    offerYearOf(records);
+    offerYearOf(m_session.records);
     listGrid->setFocus();
     QStringList notes = result.warnings;
-    if (sheets.empty())
+    if (m_session.sheets.empty())
         notes.prepend(tr("В книге «%1» нет листов с графиком: лист «%2» программа не читает.")
-                          .arg(QFileInfo(sourcePath).fileName(), SkippedSheetName));
+                          .arg(QFileInfo(m_session.sourcePath).fileName(), SkippedSheetName));
     if (!notes.isEmpty() && showNotice)
         showNotice(notes.join(QLatin1Char('\n')));
 }

@@ -34,12 +34,12 @@ void MainWindow::buildOverviewPage()
 
 void MainWindow::openOverview()
 {
-    if (sourcePath.isEmpty())
+    if (m_session.sourcePath.isEmpty())
         return;
-    const QFileInfo source(sourcePath);
+    const QFileInfo source(m_session.sourcePath);
     overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
     const QString sheet = sheetSelector->currentText();
-    overviewPage->showDepartment(records, firstLine, lastLine, calendar, sheet,
+    overviewPage->showDepartment(m_session.records, m_session.firstLine, m_session.lastLine, m_session.calendar, sheet,
                                  checks->settings().awayLimitOf(sheet));
     m_cardFromOverview = false;
     pages->setCurrentWidget(overviewPage);
@@ -55,9 +55,9 @@ void MainWindow::closeOverview()
 
 void MainWindow::openCardFromOverview(int lineIndex)
 {
-    if (lineIndex < firstLine || lineIndex > lastLine)
+    if (lineIndex < m_session.firstLine || lineIndex > m_session.lastLine)
         return;
-    selectRow(lineIndex - firstLine + 1);
+    selectRow(lineIndex - m_session.firstLine + 1);
     onOpenCard();
     m_cardFromOverview = true;
 }

@@ -44,14 +44,14 @@ void MainWindow::buildPrintButton()
 PrintSource MainWindow::printSource() const
 {
     PrintSource source;
-    source.records = records;
-    source.sheets = sheets;
+    source.records = m_session.records;
+    source.sheets = m_session.sheets;
     const int item = sheetSelector->currentIndex();
-    source.shownSheetIndex = item >= 0 && size_t(item) < sheets.size() ? sheets[size_t(item)].sheetIndex : -1;
-    source.workbookPath = sourcePath;
-    source.workbookBytes = loadedSource.bytes;
-    source.planningYear = planningYear();
-    source.calendar = &calendar;
-    source.today = clock ? clock() : QDate::currentDate();
+    source.shownSheetIndex = item >= 0 && size_t(item) < m_session.sheets.size() ? m_session.sheets[size_t(item)].sheetIndex : -1;
+    source.workbookPath = m_session.sourcePath;
+    source.workbookBytes = m_session.loadedSource.bytes;
+    source.planningYear = m_session.planningYear();
+    source.calendar = &m_session.calendar;
+    source.today = m_session.clock();
     return source;
 }

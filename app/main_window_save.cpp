@@ -15,9 +15,9 @@
 
 void MainWindow::onSaveWorkbook()
 {
-    const QString proposed = proposedSaveName(sourcePath);
+    const QString proposed = proposedSaveName(m_session.sourcePath);
     // An Excel 2007 workbook is saved as one, an Excel 97-2003 one (or an older) as Excel 97-2003.
-    const bool xlsx = isXlsxWorkbook(loadedSource);
+    const bool xlsx = isXlsxWorkbook(m_session.loadedSource);
     // The question about an existing file is ours, asked after the refusal of the loaded
     // workbook, so the user is never asked to replace a file that will not be replaced.
     QString path = chooseSaveFile
@@ -32,7 +32,7 @@ void MainWindow::onSaveWorkbook()
     if (QFileInfo(path).suffix().isEmpty())
         path += xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls");
 
-    const QStringList protectedFiles{sourcePath, workPath};
+    const QStringList protectedFiles{m_session.sourcePath, m_session.workPath};
     checkSaveTarget(path, protectedFiles);
     if (QFileInfo::exists(path)) {
         const QString question = tr("Файл «%1» уже существует.\nЗаменить его?")
@@ -47,9 +47,9 @@ void MainWindow::onSaveWorkbook()
     SaveReport report;
     {
         WaitCursor wait;
-        report = saveWorkbook(path, protectedFiles, loadedSource, records, sheets, planningYear());
+        report = saveWorkbook(path, protectedFiles, m_session.loadedSource, m_session.records, m_session.sheets, m_session.planningYear());
     }
-    lastSave = report;
+    m_session.lastSave = report;
     // The save says where it went on the page, and takes the user there if asked.
     m_savedFile = QFileInfo(path).absoluteFilePath();
     savedBar->offer(report.message(), tr("Открыть папку"));

@@ -31,9 +31,9 @@ void MainWindow::buildYearSelector()
     yearSelector->setFont(font);
     yearSelector->setGeometry(382, 66, 70, 21);
     yearSelector->setToolTip(tr("Год планирования"));
-    for (int year : m_documents->years())
+    for (int year : m_session.calendarDocuments().years())
         yearSelector->addItem(QString::number(year), year);
-    yearSelector->setCurrentIndex(yearSelector->findData(m_planningYear));
+    yearSelector->setCurrentIndex(yearSelector->findData(m_session.planningYear()));
     connectGuarded<int>(yearSelector, &QComboBox::activated,
                         [this](int item) { setPlanningYear(yearSelector->itemData(item).toInt()); });
     yearLabel->hide();
@@ -56,7 +56,7 @@ void MainWindow::buildYearSelector()
     });
     connectGuarded(recalcOfferBar, &NoticeBar::accepted, &MainWindow::onRecalculateAll);
     connect(recalcOfferBar, &NoticeBar::dismissed, this, [this] {
-        m_listYear = m_planningYear;
+        m_session.listYear = m_session.planningYear();
         updateNoticeBars();
     });
     connectGuarded(savedBar, &NoticeBar::accepted, &MainWindow::openSavedFolder);
@@ -72,12 +72,12 @@ void MainWindow::updateNoticeBars()
     // still computed for another year.
     const bool saved = !m_savedFile.isEmpty();
     const bool year = !saved && m_offeredYear != 0;
-    const bool recalc = !saved && !year && recalcPending();
+    const bool recalc = !saved && !year && m_session.recalcPending();
     if (recalc)
         recalcOfferBar->offer(
             tr("Год планирования изменён на %1: даты окончания в списке остались от прежнего года.")
-                .arg(m_planningYear),
-            tr("Пересчитать для %1").arg(m_planningYear));
+                .arg(m_session.planningYear()),
+            tr("Пересчитать для %1").arg(m_session.planningYear()));
     savedBar->setVisible(saved);
     yearOfferBar->setVisible(year);
     recalcOfferBar->setVisible(recalc);
@@ -87,33 +87,18 @@ void MainWindow::updateNoticeBars()
             bar->raise();
 }
 
-bool MainWindow::recalcPending() const
-{
-    return !records.isEmpty() && m_listYear != 0 && m_listYear != m_planningYear;
-}
-
-void MainWindow::rebuildCalendar()
-{
-    calendar.build(calendarYear, m_documents->document(calendarYear));
-}
-
 void MainWindow::setPlanningYear(int year)
 {
-    if (!m_documents->has(year))
+    if (!m_session.setPlanningYear(year))
         return;
-    m_planningYear = year;
-    storedSettings().setValue(QStringLiteral("TMF/PlanningYear"), year);
     yearSelector->setCurrentIndex(yearSelector->findData(year));
     yearTitleLabel->setText(tr("Тальвиса %1").arg(year));
     yearTitleLabel->adjustSize();
-    calendarYear = year;
-    viewStart = QDate(year, 1, 1);
-    rebuildCalendar();
     runChecks();
     listGrid->viewport()->update();
     // An offer still standing is asked again against the new year (and goes once it is taken).
     if (m_offeredYear != 0)
-        offerYearOf(records);
+        offerYearOf(m_session.records);
     updateNoticeBars();
 }
 
@@ -137,11 +122,11 @@ void MainWindow::offerYearOf(const QStringList &lines)
         }
     }
     for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
-        if (2 * it.value() > dated && it.key() != m_planningYear && m_documents->has(it.key())) {
+        if (2 * it.value() > dated && it.key() != m_session.planningYear() && m_session.calendarDocuments().has(it.key())) {
             m_offeredYear = it.key();
             yearOfferText->setText(
                 tr("Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.")
-                    .arg(m_offeredYear).arg(m_planningYear));
+                    .arg(m_offeredYear).arg(m_session.planningYear()));
             yearOfferAccept->setText(tr("Перейти на %1").arg(m_offeredYear));
             break;
         }
@@ -160,7 +145,7 @@ void MainWindow::reportCalendarProblems()
     if (m_problemsReported)
         return;
     m_problemsReported = true;
-    const QStringList &problems = m_documents->problems();
+    const QStringList &problems = m_session.calendarDocuments().problems();
     if (!problems.isEmpty() && showNotice)
         showNotice(tr("Не все календари пользователя удалось прочитать:\n") + problems.join(QLatin1Char('\n')));
 }

@@ -136,7 +136,7 @@ TEST_F(CalendarTest, DaysTakeTheColoursOfTheirKindAndPeriods)
               QStringLiteral("28.05.2013, рабочий день; отпуск: Основной, Дополн"));
 
     // Another period becomes current: the first one's days lose their underline.
-    w->computation.currentPeriod = 2;
+    w->session().computation.currentPeriod = 2;
     w->repaintCard();
     EXPECT_FALSE(w.underlined(date(6, 5)));
     EXPECT_TRUE(w.underlined(date(3, 6)));
@@ -158,7 +158,7 @@ TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
     EXPECT_TRUE(w.errors.isEmpty());
 
     // A second click on the same cell, now the current one, still counts.
-    w->computation.currentPeriod = 2;
+    w->session().computation.currentPeriod = 2;
     click(date(10, 6));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("10.06.2013-24.06.2013"));
 }
@@ -226,10 +226,10 @@ TEST_F(CalendarTest, TheViewButtonsAreReachedWithTab)
     gui::key(page.entitlementGrid, Qt::Key_Tab);
     ASSERT_TRUE(page.laterViewButton->hasFocus());
     gui::key(page.entitlementGrid, Qt::Key_Space);
-    EXPECT_EQ(w->viewStart, date(1, 4));
+    EXPECT_EQ(w->session().viewStart, date(1, 4));
     EXPECT_TRUE(page.earlierViewButton->hasFocus()) << "the focus goes to the button that is shown now";
     gui::key(page.entitlementGrid, Qt::Key_Space);
-    EXPECT_EQ(w->viewStart, date(1, 1));
+    EXPECT_EQ(w->session().viewStart, date(1, 1));
     EXPECT_TRUE(page.laterViewButton->hasFocus());
 }
 
@@ -260,7 +260,7 @@ TEST_F(CalendarTest, ACountTheCalendarCannotHoldLeavesThePeriodAsItWas)
     // Period 1 with 400 days: no start gives it an end within the calendar.
     RecordFields rec = w.computation().currentRecord;
     rec.setField(Field::days(1), QStringLiteral("400"));
-    w->records[w->cardLineIndex()] = joinFields24(rec);
+    w->session().records[w->cardLineIndex()] = joinFields24(rec);
     w.open(1);
     EXPECT_FALSE(w.card()->status->isHidden()) << "the stored count is reported";
     EXPECT_EQ(w.background(date(6, 5)), White) << "and its year of marks is not shown";
@@ -281,8 +281,8 @@ TEST_F(CalendarTest, TheTwoViews)
     EXPECT_TRUE(page.earlierViewButton->isHidden());
 
     gui::click(page.laterViewButton);
-    EXPECT_EQ(w->viewStart, date(1, 4));
-    EXPECT_EQ(w->calendarYear, 2013);
+    EXPECT_EQ(w->session().viewStart, date(1, 4));
+    EXPECT_EQ(w->session().calendarYear, 2013);
     EXPECT_TRUE(page.laterViewButton->isHidden());
     EXPECT_FALSE(page.earlierViewButton->isHidden());
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2013 Апрель"));
@@ -294,7 +294,7 @@ TEST_F(CalendarTest, TheTwoViews)
     EXPECT_EQ(w.background(date(6, 5)), Green) << "the periods stay marked";
 
     gui::click(page.earlierViewButton);
-    EXPECT_EQ(w->viewStart, date(1, 1));
+    EXPECT_EQ(w->session().viewStart, date(1, 1));
     EXPECT_FALSE(page.laterViewButton->isHidden());
     EXPECT_TRUE(page.earlierViewButton->isHidden());
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2013 Январь"));
@@ -303,14 +303,14 @@ TEST_F(CalendarTest, TheTwoViews)
 TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
 {
     Window w;
-    if (!w->calendarDocuments().has(2014))
+    if (!w->session().calendarDocuments().has(2014))
         GTEST_SKIP() << "no calendar for 2014";
     w->setPlanningYear(2014);
     w.loadSheet({employeeLine(5, QStringLiteral("Белов Андрей"),
                               {{QStringLiteral("28"), QStringLiteral("12.05.2014-08.06.2014"), QStringLiteral("Основной")}})});
     w.open(1);
-    EXPECT_EQ(w->calendarYear, 2014);
-    EXPECT_EQ(w->viewStart, date(1, 1, 2014));
+    EXPECT_EQ(w->session().calendarYear, 2014);
+    EXPECT_EQ(w->session().viewStart, date(1, 1, 2014));
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2014 Январь"));
     EXPECT_EQ(w.calendar()->dateAt(1, 3), date(1, 1, 2014)) << "1 January 2014 is a Wednesday";
     EXPECT_EQ(w.background(date(1, 1, 2014)), Red);
@@ -319,7 +319,7 @@ TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
     w->onLaterView();
     EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2014 Апрель"));
     EXPECT_EQ(w.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2015 Март"));
-    EXPECT_EQ(w->calendarYear, 2014);
+    EXPECT_EQ(w->session().calendarYear, 2014);
     w->onEarlierView();
-    EXPECT_EQ(w->viewStart, date(1, 1, 2014));
+    EXPECT_EQ(w->session().viewStart, date(1, 1, 2014));
 }

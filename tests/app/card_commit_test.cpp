@@ -83,10 +83,10 @@ TEST_F(CommitTest, SavingAChosenKindLeavesTheCardUnchanged)
 
 TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
 {
-    RecordFields rec = splitRecord(w->records.at(1));
+    RecordFields rec = splitRecord(w->session().records.at(1));
     rec.setField(Field::days(3), QStringLiteral("7"));
     rec.setField(Field::period(3), QStringLiteral("02.09.2013-08.09.2013"));
-    w->records[1] = joinFields24(rec);
+    w->session().records[1] = joinFields24(rec);
     w.open(1);
     w->onLaterView();
     w.card()->entitlementGrid->setCurrentIndex(days(3));
@@ -95,7 +95,7 @@ TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
     click(w.card()->saveCardButton);
     EXPECT_EQ(w.card()->entitlementGrid->currentIndex().row(), 3);
     EXPECT_EQ(w.computation().currentPeriod, 3);
-    EXPECT_EQ(w->viewStart, date(1, 1));
+    EXPECT_EQ(w->session().viewStart, date(1, 1));
     EXPECT_FALSE(w.card()->laterViewButton->isHidden());
     EXPECT_TRUE(w.card()->earlierViewButton->isHidden());
     EXPECT_TRUE(w.underlined(date(5, 9)));
@@ -221,7 +221,7 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     // 18.02.2013 for 7 days ends on 25.02 (23.02 is a holiday); the workbook says 24.02.
     w.loadSheet({employeeLine(5, QStringLiteral("Иванов Иван"), {{QStringLiteral("7"), QStringLiteral("18.02.2013-24.02.2013"), Main}}),
                  employeeLine(6, QStringLiteral("Петрова Анна"), {{QStringLiteral("14"), QStringLiteral("10.06.2013-24.06.2013"), Main}})});
-    const QString stored = w->records.at(1);
+    const QString stored = w->session().records.at(1);
     w.open(1);
     ASSERT_TRUE(w.changed());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("18.02.2013-25.02.2013"));
@@ -248,7 +248,7 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     EXPECT_FALSE(w.changed());
     gui::key(w.card(), Qt::Key_Escape);
     EXPECT_EQ(w->pages->currentWidget(), w->listPage);
-    EXPECT_EQ(w->records.at(1), stored);
+    EXPECT_EQ(w->session().records.at(1), stored);
 
     // An edit after the cancel computes the whole card again, and a save keeps that.
     w.open(1);

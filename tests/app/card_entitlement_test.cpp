@@ -388,7 +388,7 @@ TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QString())});
     w.card()->addRowAction->trigger();
-    w->computation.currentPeriod = 2;
+    w->session().computation.currentPeriod = 2;
     gui::clickCell(w.card()->calendarGrid, w.cellOf(date(10, 10)), Qt::RightButton);
     QMenu *menu = w.card()->periodMenu;
     ASSERT_TRUE(gui::waitUntil([&] { return menu->isVisible(); }));

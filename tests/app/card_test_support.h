@@ -56,7 +56,7 @@ struct Window : gui::Window {
     QStringList &errors = gui::Window::errors;
 
     CardPage *card() const { return w->cardPage; }
-    PeriodComputation &computation() const { return w->computation; }
+    PeriodComputation &computation() const { return w->session().computation; }
     CardCalendarModel *calendar() const { return w->cardPage->calendarModel; }
     EntitlementModel *entitlement() const { return w->cardPage->entitlementModel; }
 
@@ -64,13 +64,13 @@ struct Window : gui::Window {
     void loadSheet(const QStringList &lines, const QString &caption = QStringLiteral("Отдел"))
     {
         MainWindow &window = *w;
-        window.records = QStringList{QStringLiteral("0~0~%1~%2").arg(caption).arg(lines.size() + 4)}
+        window.session().records = QStringList{QStringLiteral("0~0~%1~%2").arg(caption).arg(lines.size() + 4)}
             + lines;
-        window.sheets = {SheetEntry{caption, 0}};
+        window.session().sheets = {SheetEntry{caption, 0}};
         window.sheetSelector->clear();
         window.sheetSelector->addItem(caption);
         window.sheetSelector->setCurrentIndex(0);
-        window.sourcePath = QStringLiteral("/card_test.xls");
+        window.session().sourcePath = QStringLiteral("/card_test.xls");
         window.fileLink->setText(QStringLiteral("card_test.xls"));
         window.onSheetChosen();
     }
@@ -82,7 +82,7 @@ struct Window : gui::Window {
         w->onOpenCard();
     }
 
-    QString stored() const { return w->records.at(w->cardLineIndex()); }
+    QString stored() const { return w->session().records.at(w->cardLineIndex()); }
     QString storedField(int field) const { return splitRecord(stored()).field(field); }
     QString copyField(int field) const { return splitRecord(computation().workingCopy).field(field); }
     bool changed() const { return stored() != computation().workingCopy; }

@@ -91,7 +91,7 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     // The sample plans 2027: the window offers that year, and the user takes it.
     ASSERT_TRUE(gui::shown(w.yearOfferAccept));
     gui::click(w.yearOfferAccept);
-    ASSERT_EQ(w.planningYear(), 2027);
+    ASSERT_EQ(w.session().planningYear(), 2027);
 
     EXPECT_EQ(markedEmployees(w),
               QStringList({"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
@@ -241,7 +241,7 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     // The Проверка page's findings lead to the line where she is now.
     for (const Finding &finding : w.checks->findings()) {
         if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
-            EXPECT_EQ(finding.line, w.firstLine + 3);
+            EXPECT_EQ(finding.line, w.session().firstLine + 3);
         }
     }
 }

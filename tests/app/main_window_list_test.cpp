@@ -42,7 +42,7 @@ QStringList names(MainWindow &w)
 
 QString field(MainWindow &w, int row, int n)
 {
-    return splitRecord(w.records.at(row + w.firstLine - 1)).field(n);
+    return splitRecord(w.session().records.at(row + w.session().firstLine - 1)).field(n);
 }
 
 void choose(MainWindow &w, int item)
@@ -65,14 +65,14 @@ struct ListPage : ::testing::Test {
 
 TEST_F(ListPage, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWorksheet)
 {
-    EXPECT_EQ(w.sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
+    EXPECT_EQ(w.session().sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
     ASSERT_EQ(w.sheetSelector->count(), 3);
     EXPECT_EQ(w.sheetSelector->itemText(0), "Отдел кадров");
     EXPECT_EQ(w.sheetSelector->itemText(1), "Склад");
     EXPECT_EQ(w.sheetSelector->itemText(2), "Пустой");
     EXPECT_EQ(w.sheetSelector->currentIndex(), 0);
-    EXPECT_EQ(w.firstLine, 1);
-    EXPECT_EQ(w.lastLine, 5);
+    EXPECT_EQ(w.session().firstLine, 1);
+    EXPECT_EQ(w.session().lastLine, 5);
     EXPECT_EQ(w.employeeCount(), 5);
     EXPECT_EQ(w.selectedRow(), 1);
 
@@ -137,19 +137,19 @@ TEST_F(ListPage, ChoosingAWorksheetPairsTheSelectorWithTheSheetsOwnNumber)
 
     choose(w, 2); // "Пустой": headings only
     EXPECT_EQ(w.employeeCount(), 0);
-    EXPECT_GT(w.firstLine, 0);
-    EXPECT_EQ(w.lastLine, 0);
+    EXPECT_GT(w.session().firstLine, 0);
+    EXPECT_EQ(w.session().lastLine, 0);
     EXPECT_TRUE(shown(w.listGrid));
     EXPECT_FALSE(w.moveUpButton->isEnabled());
     EXPECT_FALSE(w.moveDownButton->isEnabled());
-    const QStringList before = w.records;
+    const QStringList before = w.session().records;
     w.onMoveDown();
     w.onOpenCard(); // no employee, no card
-    EXPECT_EQ(w.records, before);
+    EXPECT_EQ(w.session().records, before);
     EXPECT_EQ(w.pages->currentWidget(), w.listPage);
 
     choose(w, 0);
-    EXPECT_EQ(w.firstLine, 1);
+    EXPECT_EQ(w.session().firstLine, 1);
     EXPECT_EQ(w.employeeCount(), 5);
     EXPECT_EQ(w.selectedRow(), 1);
 }
@@ -163,8 +163,8 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     EXPECT_TRUE(w.moveUpButton->isEnabled());
     EXPECT_TRUE(w.moveDownButton->isEnabled());
 
-    const QStringList before = w.records;
-    const QString third = w.records.at(3);
+    const QStringList before = w.session().records;
+    const QString third = w.session().records.at(3);
     gui::click(w.moveDownButton);
     EXPECT_EQ(w.selectedRow(), 4);
     EXPECT_EQ(names(w), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
@@ -176,7 +176,7 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     // Apart from the order number, the 24-field form of a loaded line is the same text.
     QStringList renumbered = third.split('~');
     renumbered[3] = "4";
-    EXPECT_EQ(w.records.at(4), renumbered.join('~'));
+    EXPECT_EQ(w.session().records.at(4), renumbered.join('~'));
     EXPECT_EQ(w.listGrid->rowHeight(3), 54);
     EXPECT_EQ(w.listGrid->rowHeight(2), 36);
 
@@ -188,11 +188,11 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     gui::click(w.moveUpButton);
     gui::click(w.moveUpButton);
     EXPECT_EQ(w.selectedRow(), 3);
-    EXPECT_EQ(w.records, before);
+    EXPECT_EQ(w.session().records, before);
 
     w.selectRow(1);
     w.onMoveUp();
-    EXPECT_EQ(w.records, before);
+    EXPECT_EQ(w.session().records, before);
     EXPECT_EQ(w.selectedRow(), 1);
 }
 
@@ -214,9 +214,9 @@ TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
 
     // Recalculating resizes the rows whose line count it changed, and leaves the selected employee
     // selected and in view.
-    RecordFields first = splitRecord(w.records.at(w.firstLine));
+    RecordFields first = splitRecord(w.session().records.at(w.session().firstLine));
     first.setField(Field::LineCount, "4"); // two periods: the recalculation makes it 2 again
-    w.records[w.firstLine] = joinFields24(first);
+    w.session().records[w.session().firstLine] = joinFields24(first);
     resized.clear();
     w.listLinesChanged();
     EXPECT_EQ(resized, QList<int>({0}));
@@ -316,9 +316,9 @@ TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_EQ(win.notices.front().toStdString(), "Рассчитано сотрудников: 6 из 6, с замечаниями: 4.");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(w.todayDate, QDate(2013, 3, 15));
-    EXPECT_EQ(w.calendarYear, 2013);
-    EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.session().today, QDate(2013, 3, 15));
+    EXPECT_EQ(w.session().calendarYear, 2013);
+    EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     // 28 days from 01.05.2013 end on 30.05.2013 (1 and 9 May are not counted).
     EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
     EXPECT_EQ(field(w, 4, Field::kind(1)), "Основной");
@@ -327,37 +327,37 @@ TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
     EXPECT_EQ(w.listModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::red));
-    const QStringList once = w.records;
+    const QStringList once = w.session().records;
     w.onRecalculateAll();
-    EXPECT_EQ(w.records, once);
+    EXPECT_EQ(w.session().records, once);
 }
 
 TEST_F(ListPage, AWorkbookThatCannotBeReadReportsOnceAndKeepsTheLoadedOne)
 {
-    const QStringList records = w.records;
+    const QStringList records = w.session().records;
     choose(w, 0);
     w.selectRow(2);
     win.loadFixture("broken.xls");
     ASSERT_EQ(win.errors.size(), 1);
     EXPECT_FALSE(win.errors.first().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(w.records, records);
+    EXPECT_EQ(w.session().records, records);
     EXPECT_EQ(w.sheetSelector->count(), 3);
     EXPECT_EQ(w.employeeCount(), 5);
     EXPECT_EQ(w.selectedRow(), 2);
     EXPECT_EQ(w.fileLink->text(), "list.xls");
-    EXPECT_EQ(w.sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
+    EXPECT_EQ(w.session().sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
 
     win.errors.clear();
     win.loadFixture("no such file.xls");
     EXPECT_EQ(win.errors.size(), 1);
-    EXPECT_EQ(w.records, records);
+    EXPECT_EQ(w.session().records, records);
 
     // A cancelled dialog changes nothing and says nothing.
     win.errors.clear();
     win.load(QString());
     EXPECT_TRUE(win.errors.isEmpty());
-    EXPECT_EQ(w.records, records);
+    EXPECT_EQ(w.session().records, records);
 }
 
 TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
@@ -402,9 +402,9 @@ TEST_F(ListPage, DoubleClickOpensTheSelectedEmployeesCard)
     gui::doubleClickCell(w.listGrid, w.listModel->index(2, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
-    EXPECT_EQ(w.computation.currentPeriod, 1);
-    EXPECT_EQ(w.calendarYear, 2013);
-    EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.session().computation.currentPeriod, 1);
+    EXPECT_EQ(w.session().calendarYear, 2013);
+    EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     EXPECT_EQ(w.cardPage->sheetLabel->text(), "Отдел кадров (3/5)");
     EXPECT_EQ(w.cardPage->nameLabel->text(), "Сидоров Пётр Ильич");
     EXPECT_TRUE(shown(w.cardPage->laterViewButton));
@@ -436,11 +436,11 @@ TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
     gui::Window win;
     win.loadFixture("list.xls");
     MainWindow &w = *win.w;
-    ASSERT_FALSE(w.workPath.isEmpty());
+    ASSERT_FALSE(w.session().workPath.isEmpty());
     gui::click(w.fileLink);
     ASSERT_EQ(win.opened.size(), 1);
-    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.sourcePath));
-    EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.workPath));
+    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.session().sourcePath));
+    EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.session().workPath));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -458,9 +458,9 @@ TEST_F(ListPage, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffers)
     CardPage &card = *w.cardPage;
     for (const auto &c : cases) {
         w.selectRow(c.row);
-        const QString stored = w.records.at(c.row + w.firstLine - 1);
+        const QString stored = w.session().records.at(c.row + w.session().firstLine - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
-        w.computation.workingCopy = c.changed ? stored.chopped(1) : stored;
+        w.session().computation.workingCopy = c.changed ? stored.chopped(1) : stored;
         w.updateControls();
         EXPECT_EQ(shown(card.saveCardButton), c.save) << c.row << c.changed;
         EXPECT_EQ(shown(card.cancelCardButton), c.cancel) << c.row << c.changed;
@@ -481,7 +481,7 @@ TEST(ListPageLoaded, TheCommandLinesFileIsLoadedOnceTheWindowHasStarted)
     gui::Window plain;
     plain->startWith({"otpusk"});
     QTest::qWait(30);
-    EXPECT_TRUE(plain->records.isEmpty());
+    EXPECT_TRUE(plain->session().records.isEmpty());
     EXPECT_TRUE(plain.errors.isEmpty());
 }
 

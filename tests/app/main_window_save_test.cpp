@@ -90,10 +90,10 @@ TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     const LoadResult reloaded = loadXls(target);
-    EXPECT_EQ(employees(reloaded.records), employees(w.records));
-    ASSERT_EQ(reloaded.sheets.size(), w.sheets.size());
-    for (std::size_t s = 0; s < w.sheets.size(); ++s)
-        EXPECT_EQ(reloaded.sheets[s].caption, w.sheets[s].caption);
+    EXPECT_EQ(employees(reloaded.records), employees(w.session().records));
+    ASSERT_EQ(reloaded.sheets.size(), w.session().sheets.size());
+    for (std::size_t s = 0; s < w.session().sheets.size(); ++s)
+        EXPECT_EQ(reloaded.sheets[s].caption, w.session().sheets[s].caption);
     EXPECT_EQ(w.savedBar->text()->text(),
               QStringLiteral("Записано в «график_отпусков_расчет.xls»: сотрудников — 42, листов — 5."));
 }
@@ -129,13 +129,13 @@ TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
     }
     EXPECT_EQ(text(after, 6, 2), QStringLiteral("Мельникова Ольга Андреевна"));
     EXPECT_EQ(text(after, 6, 6), QStringLiteral("05.02.2027"));
-    EXPECT_EQ(employees(loadXls(answer).records), employees(w.records));
+    EXPECT_EQ(employees(loadXls(answer).records), employees(w.session().records));
 }
 
 TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
 {
     const QByteArray original = readAll(source);
-    for (const QString &target : {source, w.workPath}) {
+    for (const QString &target : {source, w.session().workPath}) {
         win.errors.clear();
         answer = target;
         save();
@@ -144,7 +144,7 @@ TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     }
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(readAll(source), original);
-    EXPECT_EQ(readAll(w.workPath), original);
+    EXPECT_EQ(readAll(w.session().workPath), original);
 }
 
 TEST_F(SavePage, APipeOrALinkToOneIsRefusedAndLeftAPipe)
@@ -188,7 +188,7 @@ TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     agree = true;
     save();
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(employees(loadXls(target).records), employees(w.records));
+    EXPECT_EQ(employees(loadXls(target).records), employees(w.session().records));
 
     // Cancelling the dialog does nothing; a name without an extension gets ".xls".
     answer.clear();
@@ -259,7 +259,7 @@ TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.read(4) == QByteArray("PK\x03\x04", 4));
     const LoadResult reloaded = loadXls(target);
-    EXPECT_EQ(employees(reloaded.records), employees(w.records));
+    EXPECT_EQ(employees(reloaded.records), employees(w.session().records));
     EXPECT_EQ(w.savedBar->text()->text(),
               QStringLiteral("Записано в «график_расчет.xlsx»: сотрудников — 42, листов — 5."));
 }

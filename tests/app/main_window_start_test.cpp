@@ -32,9 +32,9 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_TRUE(shape.contains(QPoint(10, 0)));
     EXPECT_TRUE(shape.contains(QPoint(479, 286)));
 
-    EXPECT_EQ(w.calendarYear, 2013);
-    EXPECT_EQ(w.viewStart, QDate(2013, 1, 1));
-    EXPECT_EQ(w.calendar.calendarYear, 2013);
+    EXPECT_EQ(w.session().calendarYear, 2013);
+    EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.session().calendar.calendarYear, 2013);
     EXPECT_EQ(w.windowPicture->picture(), QStringLiteral(":/images/background.svg"));
     EXPECT_EQ(w.windowPicture->picture(), w.listPicture->picture());
     EXPECT_FALSE(w.windowPicture->picture().isEmpty());
@@ -182,7 +182,7 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
     } cases[] = {{2, true, false, 20}, {3, true, true, 20}, {4, true, true, 20}, {5, true, true, 2},
                  {6, false, true, 2}};
     for (const auto &c : cases) {
-        w.computation.gridRowCount = c.rows;
+        w.session().computation.gridRowCount = c.rows;
         w.updateControls();
         EXPECT_EQ(w.cardPage->addRowAction->isEnabled(), c.add) << c.rows;
         EXPECT_EQ(w.cardPage->deleteRowAction->isEnabled(), c.remove) << c.rows;

@@ -34,7 +34,7 @@ void chooseYear(MainWindow &w, int year)
 
 QString field(MainWindow &w, int line, int n)
 {
-    return splitRecord(w.records.at(line)).field(n);
+    return splitRecord(w.session().records.at(line)).field(n);
 }
 
 } // namespace
@@ -46,11 +46,11 @@ TEST(PlanningYear, OffersEveryYearWithACalendarAndStartsAt2013)
     QList<int> years;
     for (int i = 0; i < w.yearSelector->count(); ++i)
         years << w.yearSelector->itemData(i).toInt();
-    EXPECT_EQ(years, w.calendarDocuments().years());
+    EXPECT_EQ(years, w.session().calendarDocuments().years());
     EXPECT_TRUE(years.contains(2013));
     EXPECT_TRUE(years.contains(2027));
     EXPECT_TRUE(std::is_sorted(years.begin(), years.end()));
-    EXPECT_EQ(w.planningYear(), 2013);
+    EXPECT_EQ(w.session().planningYear(), 2013);
     EXPECT_EQ(w.yearSelector->currentData().toInt(), 2013);
     EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2013");
 }
@@ -63,8 +63,8 @@ TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
     } cases[] = {{QDate(2026, 9, 30), 2026}, {QDate(2026, 10, 1), 2027}, {QDate(2040, 1, 1), 2027}};
     for (const auto &c : cases) {
         gui::Window win(true, false, c.today);
-        EXPECT_EQ(win->planningYear(), c.year) << c.today.toString().toStdString();
-        EXPECT_EQ(win->calendar.calendarYear, c.year);
+        EXPECT_EQ(win->session().planningYear(), c.year) << c.today.toString().toStdString();
+        EXPECT_EQ(win->session().calendar.calendarYear, c.year);
         EXPECT_EQ(win->yearSelector->currentData().toInt(), c.year);
         EXPECT_EQ(win->yearTitleLabel->text(), QStringLiteral("Тальвиса %1").arg(c.year));
     }
@@ -74,7 +74,7 @@ TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
         chooseYear(*win.w, 2015);
     }
     gui::Window again(true, true, QDate(2026, 10, 1));
-    EXPECT_EQ(again->planningYear(), 2015);
+    EXPECT_EQ(again->session().planningYear(), 2015);
 }
 
 TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembered)
@@ -83,37 +83,37 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         gui::Window win;
         MainWindow &w = *win.w;
         win.loadFixture("list.xls");
-        const QStringList loaded = w.records;
+        const QStringList loaded = w.session().records;
         chooseYear(w, 2014);
-        EXPECT_EQ(w.planningYear(), 2014);
-        EXPECT_EQ(w.calendarYear, 2014);
-        EXPECT_EQ(w.viewStart, QDate(2014, 1, 1));
-        EXPECT_EQ(w.calendar.calendarYear, 2014);
-        EXPECT_EQ(w.calendar.calendarStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().planningYear(), 2014);
+        EXPECT_EQ(w.session().calendarYear, 2014);
+        EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().calendar.calendarYear, 2014);
+        EXPECT_EQ(w.session().calendar.calendarStart, QDate(2014, 1, 1));
         EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2014");
-        EXPECT_EQ(w.records, loaded);
+        EXPECT_EQ(w.session().records, loaded);
 
         // Opening a card starts its calendar in January of the chosen year.
         w.selectRow(2);
         w.onOpenCard();
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
-        EXPECT_EQ(w.calendarYear, 2014);
-        EXPECT_EQ(w.viewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().calendarYear, 2014);
+        EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
         w.pages->setCurrentWidget(w.listPage);
 
         // Recalculating against 2014: every period of this workbook began before the year.
         w.onRecalculateAll();
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        EXPECT_EQ(w.calendarYear, 2014);
-        EXPECT_EQ(w.viewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().calendarYear, 2014);
+        EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
         EXPECT_EQ(field(w, 1, Field::Mark), "W");
         EXPECT_EQ(field(w, 1, Field::period(1)), "01.05.2013-31.05.2013");
     }
     gui::Window again(true, true);
-    EXPECT_EQ(again->planningYear(), 2014);
-    EXPECT_EQ(again->calendarYear, 2014);
-    EXPECT_EQ(again->calendar.calendarYear, 2014);
+    EXPECT_EQ(again->session().planningYear(), 2014);
+    EXPECT_EQ(again->session().calendarYear, 2014);
+    EXPECT_EQ(again->session().calendar.calendarYear, 2014);
     EXPECT_EQ(again->yearSelector->currentData().toInt(), 2014);
     EXPECT_EQ(again->yearTitleLabel->text(), "Тальвиса 2014");
 }
@@ -127,15 +127,15 @@ TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheR
     win.loadFixture("list.xls");
     EXPECT_FALSE(shown(w.recalcOfferBar));
     gui::click(w.recalculateButton);
-    const QStringList in2013 = w.records;
+    const QStringList in2013 = w.session().records;
     EXPECT_FALSE(shown(w.recalcOfferBar));
 
     win.loadFixture("list.xls");
-    const QStringList loaded = w.records;
+    const QStringList loaded = w.session().records;
     chooseYear(w, 2014);
     ASSERT_TRUE(shown(w.recalcOfferBar));
     EXPECT_EQ(w.recalcOfferBar->action()->text(), "Пересчитать для 2014");
-    EXPECT_EQ(w.records, loaded); // offered, not done
+    EXPECT_EQ(w.session().records, loaded); // offered, not done
     gui::click(w.recalcOfferBar->action());
     EXPECT_FALSE(shown(w.recalcOfferBar));
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
@@ -147,7 +147,7 @@ TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheR
     EXPECT_EQ(w.recalcOfferBar->action()->text(), "Пересчитать для 2013");
     gui::click(w.recalcOfferBar->action());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_EQ(w.records, in2013);
+    EXPECT_EQ(w.session().records, in2013);
     EXPECT_EQ(w.listModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::black));
 
@@ -174,8 +174,8 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
     EXPECT_TRUE(shown(w.yearOfferBar));
     EXPECT_EQ(w.offeredYear(), 2014);
     EXPECT_TRUE(w.yearOfferAccept->text().contains("2014"));
-    EXPECT_EQ(w.planningYear(), 2013);
-    EXPECT_EQ(w.calendar.calendarYear, 2013);
+    EXPECT_EQ(w.session().planningYear(), 2013);
+    EXPECT_EQ(w.session().calendar.calendarYear, 2013);
     EXPECT_TRUE(win.errors.isEmpty());
     EXPECT_TRUE(win.notices.isEmpty()); // a bar on the page, not a box
 
@@ -187,8 +187,8 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
     EXPECT_FALSE(shown(w.recalcOfferBar));
 
     gui::click(w.yearOfferAccept);
-    EXPECT_EQ(w.planningYear(), 2014);
-    EXPECT_EQ(w.calendar.calendarYear, 2014);
+    EXPECT_EQ(w.session().planningYear(), 2014);
+    EXPECT_EQ(w.session().calendar.calendarYear, 2014);
     EXPECT_FALSE(shown(w.yearOfferBar));
     // The switch is taken, the dates are not yet computed for it.
     EXPECT_TRUE(shown(w.recalcOfferBar));
@@ -198,7 +198,7 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
     EXPECT_EQ(w.offeredYear(), 2013);
     gui::click(w.yearOfferDismiss);
     EXPECT_FALSE(shown(w.yearOfferBar));
-    EXPECT_EQ(w.planningYear(), 2014);
+    EXPECT_EQ(w.session().planningYear(), 2014);
 }
 
 TEST(PlanningYear, ABrokenCalendarOfTheUserIsReportedOnceByNameAndLeftOut)

@@ -1,0 +1,56 @@
+#include "app/session.h"
+
+#include "calendar/planning_year.h"
+
+Session::Session(std::function<QDate()> clock)
+    : clock(clock ? std::move(clock) : [] { return QDate::currentDate(); }),
+      m_documents(std::make_unique<CalendarDocuments>())
+{
+    m_documents->addUserFolder(CalendarDocuments::userFolder());
+    const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"), 0).toInt();
+    m_planningYear = m_documents->has(remembered) ? remembered : yearBeingPlanned(this->clock(), m_documents->years());
+    if (m_planningYear == 0)
+        m_planningYear = CalendarDocuments::DefaultYear;
+    calendarYear = m_planningYear;
+    viewStart = QDate(calendarYear, 1, 1);
+}
+
+QSettings Session::storedSettings()
+{
+    return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"));
+}
+
+int Session::lineIndex(int row) const
+{
+    const int index = row + firstLine - 1;
+    return index >= 0 && index < records.size() ? index : -1;
+}
+
+bool Session::lineChanged(int row) const
+{
+    const int index = lineIndex(row);
+    return (index >= 0 ? records.at(index) : QString()) != computation.workingCopy;
+}
+
+bool Session::setPlanningYear(int year)
+{
+    if (!m_documents->has(year))
+        return false;
+    m_planningYear = year;
+    storedSettings().setValue(QStringLiteral("TMF/PlanningYear"), year);
+    calendarYear = year;
+    viewStart = QDate(year, 1, 1);
+    rebuildCalendar();
+    return true;
+}
+
+void Session::rebuildCalendar()
+{
+    calendar.build(calendarYear, m_documents->document(calendarYear));
+}
+
+const ProductionCalendar &Session::checkCalendar()
+{
+    m_checkCalendar.ensureBuilt(m_planningYear, m_documents->document(m_planningYear));
+    return m_checkCalendar;
+}

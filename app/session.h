@@ -1,0 +1,79 @@
+// The program-wide state both pages work on: the record list and the worksheet shown from it, the
+// workbook it came from, the production calendars and the planning year, and the period
+// computation that holds the open card's working copy. It knows no widget; the pages read it, and
+// the rules of which commands apply (is a workbook loaded, is the card changed, is this the last
+// employee) are worked out here, so that the list and the card agree on them.
+#pragma once
+
+#include "calendar/calendar_documents.h"
+#include "calendar/period_computation.h"
+#include "calendar/production_calendar.h"
+#include "calendar/recalculate_all.h"
+#include "import/workbook_loader.h"
+#include "import/workbook_save.h"
+
+#include <QDate>
+#include <QSettings>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Session {
+public:
+    // `clock` is the program's date (the computer's when not given). The planning year is the one
+    // chosen at the last run, or on a first start the year being planned now.
+    explicit Session(std::function<QDate()> clock = {});
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    // Where the placement, the planning year and the check settings are kept between runs.
+    static QSettings storedSettings();
+
+    // ---- the record list and the shown worksheet ----
+    QStringList records;
+    int firstLine = 0;                  // the shown worksheet's header line in records
+    int lastLine = 0;                   // its last employee line
+    QString sourcePath;                 // the workbook as the user chose it
+    QString workPath;                   // its working copy
+    std::vector<SheetEntry> sheets;     // the worksheet selector's entries of the last load
+    WorkbookSource loadedSource;        // what the save writes the schedule into
+    SaveReport lastSave;                // what the last save wrote
+
+    // A workbook is shown once one has been loaded.
+    bool loaded() const { return !sourcePath.isEmpty(); }
+    // The index in records of the shown worksheet's employee `row` (from 1), or -1.
+    int lineIndex(int row) const;
+    bool isLastRow(int row) const { return row + firstLine == lastLine + 1; }
+    // True while the working copy differs from employee `row`'s stored line: the card has unsaved changes.
+    bool lineChanged(int row) const;
+
+    // ---- the production calendars and the planning year ----
+    std::function<QDate()> clock;
+    QDate today;                        // the date the last recalculation counted from
+    const CalendarDocuments &calendarDocuments() const { return *m_documents; }
+    int planningYear() const { return m_planningYear; }
+    // Makes `year` the planning year, remembered for the next run, and builds its calendar; false
+    // (nothing changes) when no calendar of that year is known.
+    bool setPlanningYear(int year);
+    // The year the card's calendar is built for and the first month its view shows.
+    int calendarYear = CalendarDocuments::DefaultYear;
+    QDate viewStart;
+    ProductionCalendar calendar;
+    void rebuildCalendar();             // calendar for calendarYear
+    // The calendar the checks count against: the planning year's, whatever year the card's view shows.
+    const ProductionCalendar &checkCalendar();
+    // The year the list's end dates were loaded or last recalculated with (0 before a load).
+    int listYear = 0;
+    // True while the list's end dates were computed for another year than the planning year.
+    bool recalcPending() const { return !records.isEmpty() && listYear != 0 && listYear != m_planningYear; }
+
+    // ---- the open card ----
+    PeriodComputation computation{calendar};   // currentRecord, workingCopy, currentPeriod, marks, ...
+    RecalcScratch recalcScratch;
+
+private:
+    std::unique_ptr<CalendarDocuments> m_documents;
+    ProductionCalendar m_checkCalendar;
+    int m_planningYear = CalendarDocuments::DefaultYear;
+};
