@@ -153,15 +153,15 @@ void MainWindow::buildWindow()
     closeButton = captionButton(windowPicture, tr("Х"), fontOf(QStringLiteral("Verdana"), 12, true),
                         QRect(904, 21, 41, 20));
     closeButton->setToolTip(tr("Закрыть"));
-    connectGuarded(minimizeButton, &QToolButton::clicked, &MainWindow::onMinimize);
-    connectGuarded(closeButton, &QToolButton::clicked, &MainWindow::onClose);
+    connectGuarded(this, minimizeButton, &QToolButton::clicked, &MainWindow::onMinimize);
+    connectGuarded(this, closeButton, &QToolButton::clicked, &MainWindow::onClose);
 
     helpLabel = transparentLabel(windowPicture, tr("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
     helpLabel->move(23, 551);
     auto *link = linkLabel(windowPicture, tr("о программе «Тальвиса»"),
                            fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
-    connectGuarded(link, &ClickLabel::clicked, &MainWindow::onAboutLink);
+    connectGuarded(this, link, &ClickLabel::clicked, &MainWindow::onAboutLink);
     aboutLink = link;
 
     pages = new QStackedWidget(windowPicture);
@@ -194,19 +194,19 @@ void MainWindow::buildListPage()
 
     openButton = glyphButton(listPicture, QStringLiteral(":/images/open.svg"), tr("Выбрать файл"),
                           QRect(9, 15, 59, 66), 48);
-    connectGuarded(openButton, &QToolButton::clicked, &MainWindow::onOpenWorkbook);
+    connectGuarded(this, openButton, &QToolButton::clicked, &MainWindow::onOpenWorkbook);
 
     auto *file = linkLabel(listPicture, tr("Файл"), fontOf(QStringLiteral("Verdana"), 11),
                            QStringLiteral("navy"), {86, 40});
     file->hide();
-    connectGuarded(file, &ClickLabel::clicked, &MainWindow::onFileLink);
+    connectGuarded(this, file, &ClickLabel::clicked, &MainWindow::onFileLink);
     fileLink = file;
 
     sheetSelector = new QComboBox(listPicture);
     sheetSelector->setGeometry(84, 66, 253, 21);
     sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
     sheetSelector->setToolTip(tr("Подразделение"));
-    connectGuarded(sheetSelector, &QComboBox::activated, &MainWindow::onSheetChosen);
+    connectGuarded(this, sheetSelector, &QComboBox::activated, &MainWindow::onSheetChosen);
 
     buildYearSelector();
 
@@ -241,16 +241,16 @@ void MainWindow::buildListPage()
     gridPalette.setColor(QPalette::HighlightedText, Qt::black);
     listGrid->setPalette(gridPalette);
     listGrid->hide();
-    connectGuarded(listGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, &MainWindow::onListRowChosen);
-    connectGuarded(listGrid, &QTableView::clicked, &MainWindow::onListRowChosen);
-    connectGuarded(listGrid, &QTableView::doubleClicked, &MainWindow::onOpenCard);
+    connectGuarded(this, listGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, &MainWindow::onListRowChosen);
+    connectGuarded(this, listGrid, &QTableView::clicked, &MainWindow::onListRowChosen);
+    connectGuarded(this, listGrid, &QTableView::doubleClicked, &MainWindow::onOpenCard);
 
     moveUpButton = glyphButton(listPicture, QStringLiteral(":/images/up.svg"), tr("Переместить вверх"),
                       QRect(19, 110, 33, 33), 26);
     moveDownButton = glyphButton(listPicture, QStringLiteral(":/images/down.svg"), tr("Переместить вниз"),
                       QRect(19, 150, 33, 33), 26);
-    connectGuarded(moveUpButton, &QToolButton::clicked, &MainWindow::onMoveUp);
-    connectGuarded(moveDownButton, &QToolButton::clicked, &MainWindow::onMoveDown);
+    connectGuarded(this, moveUpButton, &QToolButton::clicked, &MainWindow::onMoveUp);
+    connectGuarded(this, moveDownButton, &QToolButton::clicked, &MainWindow::onMoveDown);
 
     recalculateButton = glyphButton(listPicture, QStringLiteral(":/images/calc.svg"),
                           tr("Рассчитать все записи"), QRect(679, 34, 79, 24), 18);
@@ -265,9 +265,9 @@ void MainWindow::buildListPage()
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
     }
-    connectGuarded(recalculateButton, &QToolButton::clicked, &MainWindow::onRecalculateAll);
-    connectGuarded(saveButton, &QToolButton::clicked, &MainWindow::onSaveWorkbook);
-    connectGuarded(overviewButton, &QToolButton::clicked, &MainWindow::openOverview);
+    connectGuarded(this, recalculateButton, &QToolButton::clicked, &MainWindow::onRecalculateAll);
+    connectGuarded(this, saveButton, &QToolButton::clicked, &MainWindow::onSaveWorkbook);
+    connectGuarded(this, overviewButton, &QToolButton::clicked, &MainWindow::openOverview);
     for (QWidget *hidden : {static_cast<QWidget *>(moveUpButton), static_cast<QWidget *>(moveDownButton),
                             static_cast<QWidget *>(recalculateButton), static_cast<QWidget *>(saveButton),
                             static_cast<QWidget *>(overviewButton),

@@ -102,14 +102,9 @@ public:
     void openDocument(const QUrl &url);
 
     // Runs one handler: an exception ends it and its message is shown; none leaves the handler.
-    template <class F> void guarded(F &&f);
-    // Connects a signal to a handler of the window, run through guarded(). The handler takes the
-    // signal's first arguments, as Qt allows; a callable's arguments are named explicitly
-    // (connectGuarded<int>(box, &QComboBox::activated, [this](int item) { ... })).
-    template <class Sender, class Signal, class... Args>
-    void connectGuarded(const Sender *sender, Signal signal, void (MainWindow::*handler)(Args...));
-    template <class... Args, class Sender, class Signal, class F>
-    void connectGuarded(const Sender *sender, Signal signal, F handler);
+    template <class F> void guarded(F &&f) { runGuarded(this, std::forward<F>(f)); }
+    // Shows the message of a command that failed, naming the card's employee when it is about the card.
+    void reportError(const QString &message);
 
     // ---- controls outside the pages ----
     BackgroundPicture *windowPicture = nullptr;
@@ -236,7 +231,6 @@ private:
     // Moves a window that is mostly off every screen back onto the nearest one.
     void keepOnScreen();
     void storePlacement();
-    void reportError(const QString &message);
     // "Склад, строка 7, Иванов Иван: ..." for a message about the card's employee, who is named in
     // the card's header but not in the message box over it.
     QString aboutCardEmployee(const QString &message) const;
@@ -270,26 +264,3 @@ private:
     bool m_cardFromChecks = false;
     bool m_checksPending = false;
 };
-
-template <class F> void MainWindow::guarded(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        reportError(errorText(e));
-    } catch (...) {
-        reportError(QCoreApplication::translate("MainWindow", "Внутренняя ошибка программы"));
-    }
-}
-
-template <class Sender, class Signal, class... Args>
-void MainWindow::connectGuarded(const Sender *sender, Signal signal, void (MainWindow::*handler)(Args...))
-{
-    connect(sender, signal, this, [this, handler](Args... args) { guarded([&] { (this->*handler)(args...); }); });
-}
-
-template <class... Args, class Sender, class Signal, class F>
-void MainWindow::connectGuarded(const Sender *sender, Signal signal, F handler)
-{
-    connect(sender, signal, this, [this, handler](Args... args) { guarded([&] { handler(args...); }); });
-}

@@ -111,17 +111,17 @@ void MainWindow::setupCardPage()
     page->attachModels(new CardCalendarModel(m_session.computation, m_session.viewStart, page),
                        new EntitlementModel(m_session.computation, page));
 
-    connectGuarded(page, &CardPage::calendarCellChosen, &MainWindow::onCalendarDayChosen);
-    connectGuarded(page->laterViewButton, &QToolButton::clicked, &MainWindow::onLaterView);
-    connectGuarded(page->earlierViewButton, &QToolButton::clicked, &MainWindow::onEarlierView);
+    connectGuarded(this, page, &CardPage::calendarCellChosen, &MainWindow::onCalendarDayChosen);
+    connectGuarded(this, page->laterViewButton, &QToolButton::clicked, &MainWindow::onLaterView);
+    connectGuarded(this, page->earlierViewButton, &QToolButton::clicked, &MainWindow::onEarlierView);
 
     // The row becomes the current period when the user (or a save) moves the current cell; the
     // moves Qt makes itself while rows come and go do not count.
-    connectGuarded(page->entitlementGrid->selectionModel(), &QItemSelectionModel::currentChanged, [this] {
+    connectGuarded(this, page->entitlementGrid->selectionModel(), &QItemSelectionModel::currentChanged, [this] {
         if (!cardPage->entitlementModel->resizing())
             onEntitlementRowChosen();
     });
-    connectGuarded<const QModelIndex &>(page->entitlementGrid, &QAbstractItemView::clicked, [this](const QModelIndex &index) {
+    connectGuarded<const QModelIndex &>(this, page->entitlementGrid, &QAbstractItemView::clicked, [this](const QModelIndex &index) {
         if (index.column() == EntitlementModel::DaysColumn)
             onEntitlementRowChosen();
     });
@@ -143,17 +143,17 @@ void MainWindow::setupCardPage()
             [this](int, int row, const QString &text) { refuseDayCount(row, text); });
     for (QAction *kind : {page->mainKindAction, page->additionalKindAction, page->harmfulKindAction, page->irregularKindAction, page->agreementKindAction, page->seniorityKindAction}) {
         const int tag = kind->data().toInt();
-        connectGuarded(kind, &QAction::triggered, [this, tag] { onKindChosen(tag); });
+        connectGuarded(this, kind, &QAction::triggered, [this, tag] { onKindChosen(tag); });
     }
-    connectGuarded(page->addRowAction, &QAction::triggered, &MainWindow::onAddRow);
-    connectGuarded(page->deleteRowAction, &QAction::triggered, &MainWindow::onDeleteRow);
-    connectGuarded(page->periodMenu, &QMenu::aboutToShow, &MainWindow::fillPeriodMenu);
+    connectGuarded(this, page->addRowAction, &QAction::triggered, &MainWindow::onAddRow);
+    connectGuarded(this, page->deleteRowAction, &QAction::triggered, &MainWindow::onDeleteRow);
+    connectGuarded(this, page->periodMenu, &QMenu::aboutToShow, &MainWindow::fillPeriodMenu);
 
-    connectGuarded(page->cancelCardButton, &QToolButton::clicked, &MainWindow::onCancelCard);
-    connectGuarded(page->backToListButton, &QToolButton::clicked, &MainWindow::onBackToList);
-    connectGuarded(page->saveCardButton, &QToolButton::clicked, &MainWindow::onSaveCard);
-    connectGuarded(page->nextEmployeeButton, &QToolButton::clicked, &MainWindow::onNextEmployee);
-    connectGuarded(page->previousEmployeeButton, &QToolButton::clicked, &MainWindow::onPreviousEmployee);
+    connectGuarded(this, page->cancelCardButton, &QToolButton::clicked, &MainWindow::onCancelCard);
+    connectGuarded(this, page->backToListButton, &QToolButton::clicked, &MainWindow::onBackToList);
+    connectGuarded(this, page->saveCardButton, &QToolButton::clicked, &MainWindow::onSaveCard);
+    connectGuarded(this, page->nextEmployeeButton, &QToolButton::clicked, &MainWindow::onNextEmployee);
+    connectGuarded(this, page->previousEmployeeButton, &QToolButton::clicked, &MainWindow::onPreviousEmployee);
 
     // The keys do what the button shown for them does, and nothing while it is hidden: Esc is
     // "Отмена" on a changed card and "Список" on an unchanged one.
@@ -163,10 +163,10 @@ void MainWindow::setupCardPage()
                 (this->*handler)();
         };
     };
-    connectGuarded(page->saveKey, &QAction::triggered, whenShown(page->saveCardButton, &MainWindow::onSaveCard));
-    connectGuarded(page->nextKey, &QAction::triggered, whenShown(page->nextEmployeeButton, &MainWindow::onNextEmployee));
-    connectGuarded(page->previousKey, &QAction::triggered, whenShown(page->previousEmployeeButton, &MainWindow::onPreviousEmployee));
-    connectGuarded(page->cancelKey, &QAction::triggered, [this, whenShown] {
+    connectGuarded(this, page->saveKey, &QAction::triggered, whenShown(page->saveCardButton, &MainWindow::onSaveCard));
+    connectGuarded(this, page->nextKey, &QAction::triggered, whenShown(page->nextEmployeeButton, &MainWindow::onNextEmployee));
+    connectGuarded(this, page->previousKey, &QAction::triggered, whenShown(page->previousEmployeeButton, &MainWindow::onPreviousEmployee));
+    connectGuarded(this, page->cancelKey, &QAction::triggered, [this, whenShown] {
         if (!cardPage->cancelCardButton->isHidden())
             whenShown(cardPage->cancelCardButton, &MainWindow::onCancelCard)();
         else
@@ -516,7 +516,7 @@ void MainWindow::fillPeriodMenu()
         entry->setData(i);
         entry->setCheckable(true);
         entry->setChecked(i == m_session.computation.currentPeriod);
-        connectGuarded(entry, &QAction::triggered, [this, i] { choosePeriod(i); });
+        connectGuarded(this, entry, &QAction::triggered, [this, i] { choosePeriod(i); });
     }
 }
 

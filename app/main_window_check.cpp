@@ -57,7 +57,7 @@ void MainWindow::buildCheckPage()
         if (pages->widget(page) == listPage)
             m_cardFromChecks = false;
     });
-    connectGuarded(checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfLine);
+    connectGuarded(this, checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfLine);
     connect(checkPage, &CheckPanel::settingsChanged, this, [this] {
         guarded([this] {
             checks->setSettings(checkPage->settings());

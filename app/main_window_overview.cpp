@@ -22,11 +22,11 @@ void MainWindow::buildOverviewPage()
     overviewPage->chooseExportFile = [this](const QString &proposed, const QString &filter) {
         return QFileDialog::getSaveFileName(this, tr("Сохранить обзор"), proposed, filter);
     };
-    connectGuarded(overviewPage, &OverviewPage::backRequested, &MainWindow::closeOverview);
-    connectGuarded(overviewPage, &OverviewPage::employeeActivated, &MainWindow::openCardFromOverview);
+    connectGuarded(this, overviewPage, &OverviewPage::backRequested, &MainWindow::closeOverview);
+    connectGuarded(this, overviewPage, &OverviewPage::employeeActivated, &MainWindow::openCardFromOverview);
 
     auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    connectGuarded(shortcut, &QShortcut::activated, [this] {
+    connectGuarded(this, shortcut, &QShortcut::activated, [this] {
         if (pages->currentWidget() == listPage && overviewButton->isVisible())
             openOverview();
     });

@@ -34,7 +34,7 @@ void MainWindow::buildYearSelector()
     for (int year : m_session.calendarDocuments().years())
         yearSelector->addItem(QString::number(year), year);
     yearSelector->setCurrentIndex(yearSelector->findData(m_session.planningYear()));
-    connectGuarded<int>(yearSelector, &QComboBox::activated,
+    connectGuarded<int>(this, yearSelector, &QComboBox::activated,
                         [this](int item) { setPlanningYear(yearSelector->itemData(item).toInt()); });
     yearLabel->hide();
     yearSelector->hide();
@@ -49,17 +49,17 @@ void MainWindow::buildYearSelector()
     savedBar = new NoticeBar(page, tr("Закрыть"));
     for (NoticeBar *bar : {yearOffer, recalcOfferBar, savedBar})
         bar->setGeometry(84, 480, 787, 20);
-    connectGuarded(yearOffer, &NoticeBar::accepted, &MainWindow::acceptYearOffer);
+    connectGuarded(this, yearOffer, &NoticeBar::accepted, &MainWindow::acceptYearOffer);
     connect(yearOffer, &NoticeBar::dismissed, this, [this] {
         m_offeredYear = 0;
         updateNoticeBars();
     });
-    connectGuarded(recalcOfferBar, &NoticeBar::accepted, &MainWindow::onRecalculateAll);
+    connectGuarded(this, recalcOfferBar, &NoticeBar::accepted, &MainWindow::onRecalculateAll);
     connect(recalcOfferBar, &NoticeBar::dismissed, this, [this] {
         m_session.listYear = m_session.planningYear();
         updateNoticeBars();
     });
-    connectGuarded(savedBar, &NoticeBar::accepted, &MainWindow::openSavedFolder);
+    connectGuarded(this, savedBar, &NoticeBar::accepted, &MainWindow::openSavedFolder);
     connect(savedBar, &NoticeBar::dismissed, this, [this] {
         m_savedFile.clear();
         updateNoticeBars();
