@@ -126,6 +126,16 @@ struct Window {
     MainWindow *operator->() const { return w.get(); }
 };
 
+// A control of a page by its object name, as the page objects of the tests find them: the pages keep
+// their widgets to themselves, and a test knows a control only as the user does, by what it is.
+template <class T = QWidget> T *control(const QObject *scope, const char *objectName)
+{
+    T *found = scope->findChild<T *>(QLatin1String(objectName));
+    if (!found)
+        ADD_FAILURE() << "no control named " << objectName << " in " << scope->metaObject()->className();
+    return found;
+}
+
 inline bool shown(const QWidget *widget)
 {
     return !widget->isHidden();
