@@ -18,7 +18,7 @@ void MainWindow::buildOverviewPage()
 {
     overviewPage = new OverviewPage(pages);
     pages->addWidget(overviewPage);
-    overviewPage->guarded = [this](const std::function<void()> &run) { guarded(run); };
+    connect(overviewPage, &OverviewPage::failed, this, &MainWindow::reportError);
     overviewPage->chooseExportFile = [this](const QString &proposed, const QString &filter) {
         return QFileDialog::getSaveFileName(this, tr("Сохранить обзор"), proposed, filter);
     };

@@ -4,6 +4,7 @@
 #include "app/overview/overview_export.h"
 #include "records/text_conversions.h"
 #include "app/window/background_picture.h"
+#include "app/window/guards.h"
 #include "app/window/look.h"
 
 #include <QComboBox>
@@ -99,8 +100,8 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
             m_chart->setVisibleDays(ZoomDays[index]);
     });
     connect(m_backButton, &QToolButton::clicked, this, &OverviewPage::backRequested);
-    connect(m_pngButton, &QToolButton::clicked, this, [this] { exportAs(QStringLiteral("png")); });
-    connect(m_pdfButton, &QToolButton::clicked, this, [this] { exportAs(QStringLiteral("pdf")); });
+    connectGuarded(this, m_pngButton, &QToolButton::clicked, [this] { exportAs(QStringLiteral("png")); });
+    connectGuarded(this, m_pdfButton, &QToolButton::clicked, [this] { exportAs(QStringLiteral("pdf")); });
     connect(m_chart, &AbsenceChart::employeeActivated, this, &OverviewPage::employeeActivated);
     // The page's keys work wherever the focus is while the page is shown (a window without a
     // frame may hold the focus nowhere after a page switch).
@@ -172,29 +173,23 @@ QString OverviewPage::summaryText() const
 
 void OverviewPage::exportAs(const QString &suffix)
 {
-    const auto run = [this, suffix] {
-        if (!m_calendar || !chooseExportFile)
-            return;
-        // A worksheet's name may hold characters a file name cannot; the user sees the proposal.
-        QString sheet = m_sheetName;
-        for (QChar &c : sheet)
-            if (QStringView(u"/\\:*?\"<>|").contains(c))
-                c = QChar(u'_');
-        const QString proposed = proposedExportPath + QStringLiteral("_") + sheet
-            + QStringLiteral("_") + QString::number(m_absences.year()) + QChar(u'.') + suffix;
-        const QString filter = suffix == QStringLiteral("png") ? tr("Картинки PNG (*.png)")
-                                                              : tr("Документы PDF (*.pdf)");
-        const QString path = chooseExportFile(proposed, filter);
-        if (path.isEmpty())
-            return;
-        const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway};
-        if (suffix == QStringLiteral("png"))
-            writeOverviewPng(document, path);
-        else
-            writeOverviewPdf(document, path);
-    };
-    if (guarded)
-        guarded(run);
+    if (!m_calendar || !chooseExportFile)
+        return;
+    // A worksheet's name may hold characters a file name cannot; the user sees the proposal.
+    QString sheet = m_sheetName;
+    for (QChar &c : sheet)
+        if (QStringView(u"/\\:*?\"<>|").contains(c))
+            c = QChar(u'_');
+    const QString proposed = proposedExportPath + QStringLiteral("_") + sheet
+        + QStringLiteral("_") + QString::number(m_absences.year()) + QChar(u'.') + suffix;
+    const QString filter = suffix == QStringLiteral("png") ? tr("Картинки PNG (*.png)")
+                                                          : tr("Документы PDF (*.pdf)");
+    const QString path = chooseExportFile(proposed, filter);
+    if (path.isEmpty())
+        return;
+    const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway};
+    if (suffix == QStringLiteral("png"))
+        writeOverviewPng(document, path);
     else
-        run();
+        writeOverviewPdf(document, path);
 }

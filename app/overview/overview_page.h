@@ -37,8 +37,8 @@ public:
 
     // The save dialog for an export, given the proposed path and the filter; empty: cancelled.
     std::function<QString(const QString &proposed, const QString &filter)> chooseExportFile;
-    // Where an export's failure goes; the window's error guard by default.
-    std::function<void(const std::function<void()> &)> guarded;
+    // A failed export, said to the window through failed().
+    void reportError(const QString &message) { emit failed(message); }
     QString proposedExportPath; // the workbook's folder and name, without suffix
 
     // The zoom steps of the selector, from the whole year to a month across.
@@ -47,6 +47,7 @@ public:
 signals:
     void backRequested();
     void employeeActivated(int lineIndex);
+    void failed(const QString &message);
 
 private:
     void exportAs(const QString &suffix);
