@@ -1,5 +1,6 @@
 // The window itself: its controls and their places, start-up (prepareWindow, onFirstActivation), the
-// rounded shape, the placement kept between runs, and the buttons outside the pages.
+// rounded shape, the placement kept between runs, the buttons outside the pages, and the list
+// page's requests routed to the window's commands.
 #include "app/main_window.h"
 
 #include "app/card/card_page.h"
@@ -8,25 +9,21 @@
 #include "app/window/click_label.h"
 #include "import/file_errors.h"
 #include "import/working_copy.h"
-#include "app/list/list_delegate.h"
-#include "app/list/list_model.h"
+#include "app/list/list_page.h"
+#include "records/record_lines.h"
 #include "calendar/planning_year.h"
 #include "app/window/background_picture.h"
 #include "app/window/look.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -50,34 +47,6 @@ constexpr int CornerEllipse = 20;
 void setDateFormat()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-}
-
-QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &hint, QRect place,
-                         int iconSize)
-{
-    auto *button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(glyph));
-    button->setIconSize(QSize(iconSize, iconSize));
-    button->setToolTip(hint);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-// An underlined label drawn straight on the picture that reacts to a click, like a link.
-ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour,
-                      QPoint place)
-{
-    auto *label = new ClickLabel(text, parent);
-    font.setUnderline(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-    label->setCursor(Qt::PointingHandCursor);
-    label->move(place);
-    label->adjustSize();
-    return label;
 }
 
 QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont &font, QRect place)
@@ -169,111 +138,68 @@ void MainWindow::buildWindow()
     pages->hide();
     buildListPage();
     cardPage = new CardPage(pages);
-    pages->addWidget(listPage);
+    pages->addWidget(m_listPage);
     pages->addWidget(cardPage);
     buildOverviewPage();
     // Back on the list, a line changed by a card commit shows with its new text and height.
     connect(pages, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (pages->widget(page) == listPage)
-            listLinesChanged();
+        if (pages->widget(page) == m_listPage)
+            m_listPage->showChangedLines();
     });
     setupCardPage();
     buildCheckPage();
-    buildPrintButton();
+    buildPrintMenu();
 }
 
 void MainWindow::buildListPage()
 {
-    listPage = new QWidget;
-    listPage->setAccessibleName(tr("Главная"));
-    auto *fill = new QHBoxLayout(listPage);
-    fill->setContentsMargins(0, 0, 0, 0);
-    listPicture = new BackgroundPicture(listPage);
-    listPicture->setTrim(BackgroundPicture::Trim::PageEdge);
-    fill->addWidget(listPicture);
+    m_listPage = new ListPage(m_session);
+    connect(m_listPage, &ListPage::failed, this, &MainWindow::reportError);
+    connectGuarded(this, m_listPage, &ListPage::openWorkbookRequested, &MainWindow::onOpenWorkbook);
+    connectGuarded(this, m_listPage, &ListPage::workbookFileRequested, &MainWindow::onFileLink);
+    connectGuarded(this, m_listPage, &ListPage::saveRequested, &MainWindow::onSaveWorkbook);
+    connectGuarded(this, m_listPage, &ListPage::savedFolderRequested, &MainWindow::openSavedFolder);
+    connectGuarded(this, m_listPage, &ListPage::overviewRequested, &MainWindow::openOverview);
+    connectGuarded(this, m_listPage, &ListPage::cardRequested, &MainWindow::onOpenCard);
+    connectGuarded(this, m_listPage, &ListPage::recalculated, &MainWindow::reportRecalculation);
+    connect(m_listPage, &ListPage::stateChanged, this, &MainWindow::updateControls);
+    // The checks follow the list's lines before it paints them.
+    connect(m_listPage, &ListPage::linesChanged, this, &MainWindow::runChecks);
+    connect(m_listPage, &ListPage::linesSwapped, this, &MainWindow::linesSwapped);
+    connect(m_listPage, &ListPage::planningYearChanged, this, [this](int year) {
+        yearTitleLabel->setText(tr("Тальвиса %1").arg(year));
+        yearTitleLabel->adjustSize();
+        runChecks();
+    });
+}
 
-    openButton = glyphButton(listPicture, QStringLiteral(":/images/open.svg"), tr("Выбрать файл"),
-                          QRect(9, 15, 59, 66), 48);
-    connectGuarded(this, openButton, &QToolButton::clicked, &MainWindow::onOpenWorkbook);
+int MainWindow::selectedRow() const
+{
+    return m_listPage->selectedRow();
+}
 
-    auto *file = linkLabel(listPicture, tr("Файл"), fontOf(QStringLiteral("Verdana"), 11),
-                           QStringLiteral("navy"), {86, 40});
-    file->hide();
-    connectGuarded(this, file, &ClickLabel::clicked, &MainWindow::onFileLink);
-    fileLink = file;
+void MainWindow::selectRow(int row)
+{
+    m_listPage->selectRow(row);
+}
 
-    sheetSelector = new QComboBox(listPicture);
-    sheetSelector->setGeometry(84, 66, 253, 21);
-    sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
-    sheetSelector->setToolTip(tr("Подразделение"));
-    connectGuarded(this, sheetSelector, &QComboBox::activated, &MainWindow::onSheetChosen);
-
-    buildYearSelector();
-
-    listModel = new ListModel(m_session.records, m_session.firstLine, m_session.lastLine, this);
-    listGrid = new QTableView(listPicture);
-    listGrid->setGeometry(84, 96, 787, 382);
-    listGrid->setFont(fontOf(QStringLiteral("Tahoma"), 11));
-    listGrid->setModel(listModel);
-    listGrid->setItemDelegate(new ListDelegate(listGrid));
-    listGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    listGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    listGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    listGrid->setWordWrap(true);
-    listGrid->verticalHeader()->hide();
-    listGrid->verticalHeader()->setMinimumSectionSize(ListModel::DefaultRowHeight);
-    listGrid->verticalHeader()->setDefaultSectionSize(2 * ListModel::DefaultRowHeight); // the least a data row has
-    listGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    listGrid->horizontalHeader()->setFixedHeight(ListModel::DefaultRowHeight);
-    listGrid->horizontalHeader()->setHighlightSections(false);
-    listGrid->horizontalHeader()->setSectionsClickable(false);
-    listGrid->horizontalHeader()->setFont(listGrid->font());
-    listGrid->setStyleSheet(QStringLiteral(
-        "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
-        " border: none; border-right: 1px solid rgb(200, 214, 230);"
-        " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 2px; }"
-        "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
-        " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
-    QPalette gridPalette = listGrid->palette();
-    gridPalette.setColor(QPalette::Highlight, QColor(204, 228, 247));
-    gridPalette.setColor(QPalette::HighlightedText, Qt::black);
-    listGrid->setPalette(gridPalette);
-    listGrid->hide();
-    connectGuarded(this, listGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, &MainWindow::onListRowChosen);
-    connectGuarded(this, listGrid, &QTableView::clicked, &MainWindow::onListRowChosen);
-    connectGuarded(this, listGrid, &QTableView::doubleClicked, &MainWindow::onOpenCard);
-
-    moveUpButton = glyphButton(listPicture, QStringLiteral(":/images/up.svg"), tr("Переместить вверх"),
-                      QRect(19, 110, 33, 33), 26);
-    moveDownButton = glyphButton(listPicture, QStringLiteral(":/images/down.svg"), tr("Переместить вниз"),
-                      QRect(19, 150, 33, 33), 26);
-    connectGuarded(this, moveUpButton, &QToolButton::clicked, &MainWindow::onMoveUp);
-    connectGuarded(this, moveDownButton, &QToolButton::clicked, &MainWindow::onMoveDown);
-
-    recalculateButton = glyphButton(listPicture, QStringLiteral(":/images/calc.svg"),
-                          tr("Рассчитать все записи"), QRect(679, 34, 79, 24), 18);
-    recalculateButton->setText(tr("Расчёт"));
-    saveButton = glyphButton(listPicture, QStringLiteral(":/images/save.svg"),
-                          tr("Записать в файл Excel"), QRect(766, 34, 79, 24), 18);
-    saveButton->setText(tr("Запись"));
-    overviewButton = glyphButton(listPicture, QStringLiteral(":/images/overview.svg"),
-                              tr("Кто когда в отпуске (Ctrl+G)"), QRect(592, 34, 79, 24), 18);
-    overviewButton->setText(tr("Обзор"));
-    for (QToolButton *button : {overviewButton, recalculateButton, saveButton}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
-    }
-    connectGuarded(this, recalculateButton, &QToolButton::clicked, &MainWindow::onRecalculateAll);
-    connectGuarded(this, saveButton, &QToolButton::clicked, &MainWindow::onSaveWorkbook);
-    connectGuarded(this, overviewButton, &QToolButton::clicked, &MainWindow::openOverview);
-    for (QWidget *hidden : {static_cast<QWidget *>(moveUpButton), static_cast<QWidget *>(moveDownButton),
-                            static_cast<QWidget *>(recalculateButton), static_cast<QWidget *>(saveButton),
-                            static_cast<QWidget *>(overviewButton),
-                            static_cast<QWidget *>(sheetSelector)})
-        hidden->hide();
-    setupListKeys();
+void MainWindow::onOpenCard()
+{
+    if (m_listPage->employeeCount() == 0)
+        return;
+    cardPage->laterViewButton->show();
+    cardPage->earlierViewButton->hide();
+    m_session.calendarYear = m_session.planningYear();
+    m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
+    if (m_session.calendar.calendarYear != m_session.calendarYear)
+        m_session.rebuildCalendar();
+    m_session.computation.currentPeriod = 1;
+    m_session.computation.currentRecord = splitRecord(m_session.records.at(selectedRow() + m_session.firstLine - 1));
+    fillCardFromStored();
+    pages->setCurrentWidget(cardPage);
+    cardPage->entitlementGrid->setFocus();
+    cardPage->calendarGrid->viewport()->update();
+    updateControls();
 }
 
 void MainWindow::prepareWindow()
@@ -302,7 +228,7 @@ void MainWindow::onFirstActivation()
 {
     setDateFormat();
     pages->hide();
-    pages->setCurrentWidget(listPage);
+    pages->setCurrentWidget(m_listPage);
     showBackgroundPictures();
     pages->show();
     updateControls();
@@ -312,7 +238,7 @@ void MainWindow::showBackgroundPictures()
 {
     // One picture behind the window and the list page.
     windowPicture->setPicture(BackgroundPictureCell);
-    listPicture->setPicture(BackgroundPictureCell);
+    m_listPage->setPicture(BackgroundPictureCell);
 }
 
 bool MainWindow::event(QEvent *event)
@@ -339,6 +265,16 @@ void MainWindow::showEvent(QShowEvent *event)
         }
         reportCalendarProblems();
     }));
+}
+
+void MainWindow::reportCalendarProblems()
+{
+    if (m_problemsReported)
+        return;
+    m_problemsReported = true;
+    const QStringList &problems = m_session.calendarDocuments().problems();
+    if (!problems.isEmpty() && showNotice)
+        showNotice(tr("Не все календари пользователя удалось прочитать:\n") + problems.join(QLatin1Char('\n')));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -399,7 +335,7 @@ QString MainWindow::aboutCardEmployee(const QString &message) const
     if (name.isEmpty() || message.contains(name))
         return message;
     return QCoreApplication::translate("MainWindow", "%1, строка %2, %3: %4")
-        .arg(sheetSelector->currentText(), trimBlanks(rec.field(Field::RowNumber)), name, message);
+        .arg(m_listPage->sheetCaption(), trimBlanks(rec.field(Field::RowNumber)), name, message);
 }
 
 void MainWindow::onMinimize()

@@ -1,5 +1,6 @@
-// MainWindow, the program's one window: it owns every control of the list page and the card page, the
-// record list and all program-wide state, and its handlers are the program's commands.
+// MainWindow, the program's one window: the frame, the pages and the routing between them, the
+// program-wide state (the session) and the commands only the window can carry out (opening and
+// saving a workbook, the overview, the checks, printing, the card).
 #pragma once
 
 #include "app/session.h"
@@ -16,20 +17,15 @@
 #include <optional>
 #include <vector>
 
-class QComboBox;
-class QFrame;
 class QLabel;
-class QPushButton;
 class QSettings;
 class QStackedWidget;
-class QTableView;
 class QTemporaryDir;
 class QUrl;
 class QToolButton;
 class CardPage;
 class BackgroundPicture;
-class ListModel;
-class NoticeBar;
+class ListPage;
 class OverviewPage;
 class CheckPanel;
 class WorkbookCheck;
@@ -59,29 +55,14 @@ public:
     void openWorkbook(const QString &path);   // everything below the dialog, guarded
     // The command line's FILE (arguments[1]), loaded once the window has started.
     void startWith(const QStringList &arguments);
-    void onSheetChosen();
 
-    // ---- the list page ----
-    void onListRowChosen();
+    // ---- commands of the list page ----
+    // The card of the list's selected employee.
     void onOpenCard();
-    void onMoveUp();
-    void onMoveDown();
-    void onRecalculateAll();
-    void onSaveWorkbook();                           // main_window_save.cpp
-    int employeeCount() const;                // of the shown worksheet
-
-    // The list grid's selected data row, from 1 (1 while the grid has no data rows).
+    // The list's selected employee (from 1), whom the card's navigation walks.
     int selectedRow() const;
     void selectRow(int row);
-    // Repaints the list after its lines changed (reordering, a card commit, recalculation).
-    void listLinesChanged();
-    // Data rows first..last (from 0) as high as their lines ask.
-    void sizeListRows(int first, int last);
-
-    // ---- the planning year ----
-    // The planning year chosen in the selector: the calendars rebuilt, the checks and the notices
-    // brought up to it. A year without a known calendar changes nothing.
-    void setPlanningYear(int year);
+    void onSaveWorkbook();                           // main_window_save.cpp
 
     // ---- program-wide state ----
     Session &session() { return m_session; }
@@ -117,31 +98,8 @@ public:
     QLabel *helpLabel = nullptr;
     QStackedWidget *pages = nullptr;
 
-    // ---- the list page ----
-    QWidget *listPage = nullptr;
-    BackgroundPicture *listPicture = nullptr;
-    QToolButton *openButton = nullptr;
-    QLabel *fileLink = nullptr;
-    QComboBox *sheetSelector = nullptr;
-    QLabel *yearLabel = nullptr;
-    QComboBox *yearSelector = nullptr;              // the planning year
-    QTableView *listGrid = nullptr;
-    ListModel *listModel = nullptr;
-    QToolButton *moveUpButton = nullptr;
-    QToolButton *moveDownButton = nullptr;
-    QToolButton *recalculateButton = nullptr;
-    QToolButton *saveButton = nullptr;
-    QToolButton *overviewButton = nullptr;       // the worksheet's year at a glance
-    QToolButton *printButton = nullptr;       // the T-7 and the notices (main_window_print.cpp)
     // The schedule as the print dialogs take it: the lines, the worksheets, the shown one, today.
     PrintSource printSource() const;
-    QFrame *yearOfferBar = nullptr;              // "most periods start in YYYY: switch?"
-    QLabel *yearOfferText = nullptr;
-    QPushButton *yearOfferAccept = nullptr;
-    QToolButton *yearOfferDismiss = nullptr;
-    int offeredYear() const { return m_offeredYear; }
-    NoticeBar *recalcOfferBar = nullptr;         // "Пересчитать для YYYY" after a change of year
-    NoticeBar *savedBar = nullptr;            // the saved file, with "Открыть папку"
 
     // ---- the overview page (main_window_overview.cpp) ----
     OverviewPage *overviewPage = nullptr;
@@ -194,7 +152,6 @@ public:
     // ---- the checks against the labour rules (main_window_check.cpp) ----
     WorkbookCheck *checks = nullptr;
     CheckPanel *checkPage = nullptr;          // "Проверка", a page of its own
-    QToolButton *checkButton = nullptr;       // on the list page
     QLabel *cardFindings = nullptr;           // the card's line of the open employee's findings
     void buildCheckPage();
     // Runs the checks on the record list as it stands and shows what they found.
@@ -219,14 +176,10 @@ protected:
 
 private:
     void buildWindow();
+    // The list page and the window's side of its requests.
     void buildListPage();
-    void buildYearSelector();
-    void setupListKeys();
     void buildOverviewPage();
-    void buildPrintButton();
-    // The selected employee swapped with the one `step` rows away (moveUpButton, moveDownButton); the order numbers
-    // stay with the rows.
-    void moveSelected(int step);
+    void buildPrintMenu();
     void restorePlacement();
     // Moves a window that is mostly off every screen back onto the nearest one.
     void keepOnScreen();
@@ -237,10 +190,9 @@ private:
     void loadWorkbookFile(const QString &path);
     void commitLoad(LoadResult &&result);
     void resizeAfterLoad();
-    void offerYearOf(const QStringList &lines);
-    void acceptYearOffer();
-    void updateNoticeBars();
-    void openSavedFolder();
+    void openSavedFolder(const QString &file);
+    // What "Расчёт" did, once the list shows it: how many were computed, which failed and why.
+    void reportRecalculation(const std::vector<RecalcFailure> &failures);
     void reportCalendarProblems();
 
     // The card as it was when the day count editor opened: a count that cannot be applied puts
@@ -255,9 +207,8 @@ private:
     void setCardTitle();
 
     Session m_session;
+    ListPage *m_listPage = nullptr;
     std::unique_ptr<QTemporaryDir> m_aboutDir;
-    int m_offeredYear = 0;
-    QString m_savedFile;         // the file the last save wrote, while its bar stands
     bool m_formActivated = false;
     bool m_problemsReported = false;
     bool m_cardFromOverview = false;

@@ -5,6 +5,7 @@
 
 #include "app/card/card_calendar_model.h"
 #include "app/card/card_page.h"
+#include "app/list/list_page.h"
 #include "app/card/entitlement_delegate.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
@@ -241,7 +242,7 @@ void MainWindow::fillCard(bool keepWorkingCopy)
         m_session.computation.minimumGridRows = 0;
     }
     cardPage->clearStatus();
-    setValue(cardPage->sheetLabel, sheetSelector->currentText() + QStringLiteral(" (") + QString::number(selectedRow())
+    setValue(cardPage->sheetLabel, m_listPage->sheetCaption() + QStringLiteral(" (") + QString::number(selectedRow())
                                + QChar(u'/') + QString::number(m_session.lastLine - m_session.firstLine + 1)
                                + QChar(u')'));
     if (!keepWorkingCopy) {
@@ -570,7 +571,7 @@ void MainWindow::onBackToList()
     setWindowModified(false);
     if (returnToOverview() || returnToChecks())
         return;
-    pages->setCurrentWidget(listPage);
+    pages->setCurrentWidget(m_listPage);
 }
 
 void MainWindow::onNextEmployee()

@@ -1,47 +1,25 @@
-// The checks of the schedule against the labour rules in the window: the "Проверка" page and its
-// button on the list page, the markers of the list, the card's line of findings, and running the
-// checks again whenever the record list or the rules' settings change.
+// The checks of the schedule against the labour rules in the window: the "Проверка" page opened
+// from the list page, the markers of the list, the card's line of findings, running the checks
+// again whenever the record list or the rules' settings change, and the report of "Расчёт".
 #include "app/main_window.h"
 
 #include "app/card/card_page.h"
 #include "app/check/check_panel.h"
 #include "app/check/workbook_check.h"
-#include "app/list/list_model.h"
+#include "app/check/recalc_report.h"
+#include "app/list/list_page.h"
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
 #include "records/text_conversions.h"
 #include "app/window/look.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QTimer>
-#include <QToolButton>
 
 #include <functional>
-
-namespace {
-
-// Hands the list's first paint after a load to the checks waiting for it.
-class AfterPaint : public QObject {
-public:
-    AfterPaint(QObject *parent, std::function<void()> paintedAction)
-        : QObject(parent), m_painted(std::move(paintedAction)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_painted;
-};
-
-} // namespace
 
 // Outside any namespace: Q_INIT_RESOURCE declares the resource's initialiser at file scope.
 static void initCheckResources() { Q_INIT_RESOURCE(check_resources); }
@@ -52,9 +30,9 @@ void MainWindow::buildCheckPage()
     checks = new WorkbookCheck(this);
     checkPage = new CheckPanel(pages);
     pages->addWidget(checkPage);
-    connect(checkPage, &CheckPanel::backRequested, this, [this] { pages->setCurrentWidget(listPage); });
+    connect(checkPage, &CheckPanel::backRequested, this, [this] { pages->setCurrentWidget(m_listPage); });
     connect(pages, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (pages->widget(page) == listPage)
+        if (pages->widget(page) == m_listPage)
             m_cardFromChecks = false;
     });
     connectGuarded(this, checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfLine);
@@ -69,31 +47,16 @@ void MainWindow::buildCheckPage()
         });
     });
 
-    checkButton = new QToolButton(recalculateButton->parentWidget());
-    checkButton->setAutoRaise(true);
-    checkButton->setIcon(QIcon(QStringLiteral(":/check/images/check.svg")));
-    checkButton->setIconSize(QSize(18, 18));
-    checkButton->setToolTip(QStringLiteral("Проверить график по Трудовому кодексу"));
-    checkButton->setCursor(Qt::PointingHandCursor);
-    checkButton->setFocusPolicy(Qt::NoFocus);
-    // Left of the list page's row of commands.
-    const QToolButton *leftmost = overviewButton ? overviewButton : recalculateButton;
-    checkButton->setGeometry(leftmost->x() - 95, leftmost->y(), 91, leftmost->height());
-    checkButton->setText(QStringLiteral("Проверка"));
-    checkButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    checkButton->setFont(recalculateButton->font());
-    checkButton->hide();
-    connect(checkButton, &QToolButton::clicked, this, [this] {
+    connect(m_listPage, &ListPage::checksRequested, this, [this] {
         runPendingChecks();
         pages->setCurrentWidget(checkPage);
     });
-    // A moment after the paint, so that the window system has shown it before the checks start.
-    listGrid->viewport()->installEventFilter(new AfterPaint(this, [this] {
+    // A moment after the list's paint, so that the window system has shown it before the checks start.
+    connect(m_listPage, &ListPage::gridPainted, this, [this] {
         if (m_checksPending)
             QTimer::singleShot(20, this, [this] { guarded([this] { runPendingChecks(); }); });
-    }));
-
-    listModel->findingsOf = [this](int line) { return checks->textsOf(line); };
+    });
+    m_listPage->setFindingsSource([this](int line) { return checks->textsOf(line); });
 
     // Under the card's calendar, where the card's own messages show; those cover it while they last.
     QLabel *status = cardPage->status;
@@ -118,7 +81,7 @@ void MainWindow::scheduleChecks()
     checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
     m_checksPending = true;
     // A list that does not paint soon (a hidden window, another page in front) is checked anyway.
-    listGrid->viewport()->update();
+    m_listPage->refreshMarkers();
     QTimer::singleShot(isVisible() ? 300 : 0, this,
                        [this] { guarded([this] { runPendingChecks(); }); });
 }
@@ -146,7 +109,7 @@ void MainWindow::runChecks()
         checks->clear();
     }
     checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
-    listGrid->viewport()->update();
+    m_listPage->refreshMarkers();
 }
 
 void MainWindow::linesSwapped(int a, int b)
@@ -155,7 +118,17 @@ void MainWindow::linesSwapped(int a, int b)
         return;
     checks->swapLines(a, b);
     checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
-    listGrid->viewport()->update();
+    m_listPage->refreshMarkers();
+}
+
+void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
+{
+    // The repaint has run the checks on the new lines; a load's waiting ones run now.
+    runPendingChecks();
+    const RecalcReport report = recalcReport(m_session.records, failures, checks->findings());
+    const auto &tell = report.failures.isEmpty() ? showNotice : showError;
+    if (tell)
+        tell(report.text());
 }
 
 void MainWindow::restoreCheckSettings()
@@ -178,8 +151,7 @@ void MainWindow::openCardOfLine(qsizetype line)
     for (size_t item = 0; item < m_session.sheets.size(); ++item) {
         if (m_session.sheets[item].sheetIndex != sheet)
             continue;
-        sheetSelector->setCurrentIndex(int(item));
-        onSheetChosen();
+        m_listPage->showSheet(int(item));
         if (line < m_session.firstLine || line > m_session.lastLine)
             return;
         selectRow(int(line - m_session.firstLine + 1));

@@ -1,12 +1,12 @@
-// updateControls: which controls of both pages are shown and enabled, worked out afresh from the
-// record list, the list grid's selection, the card's working copy and the entitlement grid's rows.
+// updateControls: which controls of both pages and of the window are shown and enabled, worked out
+// afresh from the record list, the list's selection, the card's working copy and the entitlement
+// grid's rows; the list page works out its own.
 #include "app/main_window.h"
 
 #include "app/card/card_page.h"
+#include "app/list/list_page.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
@@ -35,22 +35,8 @@ void MainWindow::updateControls()
         cardPage->previousEmployeeButton->setVisible(!changed && row > 1);
         cardPage->backToListButton->setVisible(!changed);
     }
-    listGrid->setVisible(loaded);
-    moveUpButton->setVisible(loaded);
-    moveUpButton->setEnabled(row > 1);
-    moveDownButton->setVisible(loaded);
-    // A worksheet without employees has no one to move down.
-    moveDownButton->setEnabled(!last && employeeCount() > 0);
-    sheetSelector->setVisible(loaded);
-    yearLabel->setVisible(loaded);
-    yearSelector->setVisible(loaded);
+    m_listPage->updateControls();
     aboutLink->setVisible(!loaded);
     titleLabel->setVisible(!loaded);
     helpLabel->setVisible(!loaded);
-    saveButton->setVisible(loaded);
-    if (checkButton)
-        checkButton->setVisible(loaded);
-    recalculateButton->setVisible(loaded);
-    overviewButton->setVisible(loaded);
-    printButton->setVisible(loaded);
 }

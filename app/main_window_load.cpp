@@ -3,11 +3,10 @@
 // window size once it has been read.
 #include "app/main_window.h"
 
-#include "app/list/list_model.h"
+#include "app/list/list_page.h"
 #include "import/load_xls.h"
 #include "app/window/look.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,7 +18,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QToolButton>
 
 void MainWindow::onOpenWorkbook()
@@ -132,7 +130,7 @@ void MainWindow::startWith(const QStringList &arguments)
 void MainWindow::loadWorkbookFile(const QString &path)
 {
     WaitCursor wait;
-    LoadIndicator indicator(listPage, QFileInfo(path).fileName());
+    LoadIndicator indicator(m_listPage, QFileInfo(path).fileName());
     const auto report = [&indicator](qint64 position, qint64 total) { indicator.reading(position, total); };
     // A workbook that fails to load leaves the one shown before as it was.
     LoadResult result = loadWorkbook(QFileInfo(path).absoluteFilePath(), report);
@@ -144,37 +142,17 @@ void MainWindow::commitLoad(LoadResult &&result)
 {
     m_session.sourcePath = result.sourcePath;
     m_session.workPath = result.workPath;
-    listModel->beginChange();
-    m_session.records = std::move(result.records);
-    m_session.firstLine = 0;
-    m_session.lastLine = 0;
-    listModel->endChange();
+    m_listPage->replaceRecords(std::move(result.records));
     m_session.sheets = std::move(result.sheets);
     m_session.loadedSource = std::move(result.source);
-    sheetSelector->clear();
-    for (const SheetEntry &entry : m_session.sheets)
-        sheetSelector->addItem(entry.caption);
     restoreCheckSettings();
     scheduleChecks();
 
     resizeAfterLoad();
-    // A long name is shortened in the middle, where it least tells files apart; the whole path is
-    // in the tooltip.
-    const int room = printButton->x() - fileLink->x() - 12;
-    fileLink->setText(fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath).fileName(), Qt::ElideMiddle, room));
-    fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
-    fileLink->adjustSize();
-    fileLink->show();
-
-    sheetSelector->setCurrentIndex(m_session.sheets.empty() ? -1 : 0);
-    onSheetChosen();
+    m_listPage->showWorkbook();
     update();
     updateControls();
 
-    m_session.listYear = m_session.planningYear();
-    m_savedFile.clear();
-    offerYearOf(m_session.records);
-    listGrid->setFocus();
     QStringList notes = result.warnings;
     if (m_session.sheets.empty())
         notes.prepend(tr("В книге «%1» нет листов с графиком: лист «%2» программа не читает.")

@@ -3,16 +3,13 @@
 #include "app/main_window.h"
 
 #include "app/check/workbook_check.h"
+#include "app/list/list_page.h"
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
 
-#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QStackedWidget>
-#include <QToolButton>
 
 void MainWindow::buildOverviewPage()
 {
@@ -24,12 +21,6 @@ void MainWindow::buildOverviewPage()
     };
     connectGuarded(this, overviewPage, &OverviewPage::backRequested, &MainWindow::closeOverview);
     connectGuarded(this, overviewPage, &OverviewPage::employeeActivated, &MainWindow::openCardFromOverview);
-
-    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    connectGuarded(this, shortcut, &QShortcut::activated, [this] {
-        if (pages->currentWidget() == listPage && overviewButton->isVisible())
-            openOverview();
-    });
 }
 
 void MainWindow::openOverview()
@@ -38,7 +29,7 @@ void MainWindow::openOverview()
         return;
     const QFileInfo source(m_session.sourcePath);
     overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
-    const QString sheet = sheetSelector->currentText();
+    const QString sheet = m_listPage->sheetCaption();
     overviewPage->showDepartment(m_session.records, m_session.firstLine, m_session.lastLine, m_session.calendar, sheet,
                                  checks->settings().awayLimitOf(sheet));
     m_cardFromOverview = false;
@@ -49,7 +40,7 @@ void MainWindow::openOverview()
 void MainWindow::closeOverview()
 {
     m_cardFromOverview = false;
-    pages->setCurrentWidget(listPage);
+    pages->setCurrentWidget(m_listPage);
     updateControls();
 }
 

@@ -3,13 +3,12 @@
 // confirms it.
 #include "app/main_window.h"
 
-#include "app/list/list_notice_bar.h"
+#include "app/list/list_page.h"
 #include "import/schedule_export.h"
 #include "import/workbook_save.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -51,15 +50,10 @@ void MainWindow::onSaveWorkbook()
     }
     m_session.lastSave = report;
     // The save says where it went on the page, and takes the user there if asked.
-    m_savedFile = QFileInfo(path).absoluteFilePath();
-    savedBar->offer(report.message(), tr("Открыть папку"));
-    savedBar->text()->setToolTip(m_savedFile);
-    updateNoticeBars();
+    m_listPage->showSaved(QFileInfo(path).absoluteFilePath(), report.message());
 }
 
-void MainWindow::openSavedFolder()
+void MainWindow::openSavedFolder(const QString &file)
 {
-    if (m_savedFile.isEmpty())
-        return;
-    openDocument(QUrl::fromLocalFile(QFileInfo(m_savedFile).absolutePath()));
+    openDocument(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }

@@ -14,3 +14,15 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
+
+ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour, QPoint place)
+{
+    auto *label = new ClickLabel(text, parent);
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    label->setCursor(Qt::PointingHandCursor);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}

@@ -15,3 +15,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// An underlined label drawn straight on the picture that reacts to a click, like a link.
+ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour, QPoint place);

@@ -305,7 +305,7 @@ TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
     Window w;
     if (!w->session().calendarDocuments().has(2014))
         GTEST_SKIP() << "no calendar for 2014";
-    w->setPlanningYear(2014);
+    ListPageObject(w).chooseYear(2014);
     w.loadSheet({employeeLine(5, QStringLiteral("Белов Андрей"),
                               {{QStringLiteral("28"), QStringLiteral("12.05.2014-08.06.2014"), QStringLiteral("Основной")}})});
     w.open(1);

@@ -140,24 +140,24 @@ TEST_F(CommitTest, MovingBetweenEmployees)
 {
     w.open(1);
     click(w.card()->nextEmployeeButton);
-    EXPECT_EQ(w->selectedRow(), 2);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 2);
     EXPECT_EQ(w.card()->nameLabel->text(), QStringLiteral("Петрова Анна"));
     EXPECT_EQ(w.entitlement()->rowCount(), 2);
     click(w.card()->nextEmployeeButton);
-    EXPECT_EQ(w->selectedRow(), 3);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 3);
     EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("7"));
     w->onNextEmployee();
-    EXPECT_EQ(w->selectedRow(), 3) << "no one after the last";
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 3) << "no one after the last";
     click(w.card()->previousEmployeeButton);
     click(w.card()->previousEmployeeButton);
-    EXPECT_EQ(w->selectedRow(), 1);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 1);
     w->onPreviousEmployee();
-    EXPECT_EQ(w->selectedRow(), 1);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 1);
     EXPECT_EQ(w.card()->nameLabel->text(), QStringLiteral("Иванов Иван"));
 
     click(w.card()->backToListButton);
-    EXPECT_EQ(w->pages->currentWidget(), w->listPage);
-    EXPECT_EQ(w->selectedRow(), 1);
+    EXPECT_TRUE(ListPageObject(w).isCurrent());
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 1);
 }
 
 TEST_F(CommitTest, TheKeysDoWhatTheShownButtonsDo)
@@ -165,19 +165,19 @@ TEST_F(CommitTest, TheKeysDoWhatTheShownButtonsDo)
     w.open(1);
     QWidget *page = w.card();
     gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(w->selectedRow(), 2);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 2);
     gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(w->selectedRow(), 3);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 3);
     gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(w->selectedRow(), 3) << "no one after the last";
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 3) << "no one after the last";
     gui::key(page, Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(w->selectedRow(), 2);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 2);
 
     gui::clickCell(w.card()->entitlementGrid, days(1));
     gui::type(page, QStringLiteral("21"));
     ASSERT_TRUE(w.changed());
     gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(w->selectedRow(), 2) << "a changed card is saved or cancelled first";
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 2) << "a changed card is saved or cancelled first";
     gui::key(page, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(w.changed());
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
@@ -241,13 +241,13 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("7"));
 
     gui::click(w.card()->nextEmployeeButton);
-    EXPECT_EQ(w->selectedRow(), 2);
+    EXPECT_EQ(ListPageObject(w).selectedRow(), 2);
     gui::click(w.card()->previousEmployeeButton);
     EXPECT_TRUE(w.changed()) << "the computed dates are offered again";
     gui::key(w.card(), Qt::Key_Escape);
     EXPECT_FALSE(w.changed());
     gui::key(w.card(), Qt::Key_Escape);
-    EXPECT_EQ(w->pages->currentWidget(), w->listPage);
+    EXPECT_TRUE(ListPageObject(w).isCurrent());
     EXPECT_EQ(w->session().records.at(1), stored);
 
     // An edit after the cancel computes the whole card again, and a save keeps that.
@@ -276,8 +276,8 @@ TEST(CardSampleWorkbook, OpenEditSaveAndFindItInTheList)
     Window w;
     w.loadFixture(QStringLiteral("list.xls"));
     ASSERT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
-    ASSERT_GE(w->employeeCount(), 2);
-    gui::doubleClickCell(w->listGrid, w->listModel->index(1, 2)); // Петрова Анна: 28 days from 10.06.2013
+    ASSERT_GE(ListPageObject(w).employeeCount(), 2);
+    ListPageObject(w).doubleClickRow(2); // Петрова Анна: 28 days from 10.06.2013
     ASSERT_EQ(w->pages->currentWidget(), w.card());
     ASSERT_EQ(w.card()->nameLabel->text(), QStringLiteral("Петрова Анна Сергеевна"));
     EXPECT_EQ(w.background(date(1, 1)), QColor(255, 0, 0)) << "New Year holidays";
@@ -307,8 +307,8 @@ TEST(CardSampleWorkbook, OpenEditSaveAndFindItInTheList)
     EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton previousEmployeeButton"));
 
     gui::click(w.card()->backToListButton);
-    ASSERT_EQ(w->pages->currentWidget(), w->listPage);
-    const QModelIndex periods = w->listModel->index(1, 3);
+    ASSERT_TRUE(ListPageObject(w).isCurrent());
+    const QModelIndex periods = ListPageObject(w).index(2, 3);
     EXPECT_TRUE(periods.data().toString().contains(QStringLiteral("01.07.2013-21.07.2013")))
         << periods.data().toString().toStdString();
     EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();

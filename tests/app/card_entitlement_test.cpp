@@ -427,7 +427,7 @@ TEST_F(EntitlementTest, EscClosesTheEditorFirstThenCancels)
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
     EXPECT_EQ(w->pages->currentWidget(), w.card());
     gui::key(grid(), Qt::Key_Escape);
-    EXPECT_EQ(w->pages->currentWidget(), w->listPage) << "with nothing to cancel, Esc goes back to the list";
+    EXPECT_TRUE(ListPageObject(w).isCurrent()) << "with nothing to cancel, Esc goes back to the list";
 }
 
 TEST_F(EntitlementTest, ACardWithoutComputedPeriodsShowsItsOwnRowsAndEditsCount)

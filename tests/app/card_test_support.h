@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui_test_support.h"
+#include "list_page_object.h"
 
 #include "app/card/card_calendar_model.h"
 #include "app/card/card_page.h"
@@ -63,16 +64,8 @@ struct Window : gui::Window {
     // One worksheet holding these employee lines, chosen in the selector as after a load.
     void loadSheet(const QStringList &lines, const QString &caption = QStringLiteral("Отдел"))
     {
-        MainWindow &window = *w;
-        window.session().records = QStringList{QStringLiteral("0~0~%1~%2").arg(caption).arg(lines.size() + 4)}
-            + lines;
-        window.session().sheets = {SheetEntry{caption, 0}};
-        window.sheetSelector->clear();
-        window.sheetSelector->addItem(caption);
-        window.sheetSelector->setCurrentIndex(0);
-        window.session().sourcePath = QStringLiteral("/card_test.xls");
-        window.fileLink->setText(QStringLiteral("card_test.xls"));
-        window.onSheetChosen();
+        const QStringList records = QStringList{QStringLiteral("0~0~%1~%2").arg(caption).arg(lines.size() + 4)} + lines;
+        ListPageObject(*this).showWorksheet(records, caption, QStringLiteral("/card_test.xls"));
     }
 
     // Opens the card of employee `row` (from 1) as a double click in the list does.

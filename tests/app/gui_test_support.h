@@ -116,11 +116,7 @@ struct Window {
     }
 
     // Loads a workbook the way the user does: the open button, then the dialog's answer.
-    void load(const QString &path)
-    {
-        chosen = path;
-        QTest::mouseClick(w->openButton, Qt::LeftButton);
-    }
+    void load(const QString &path);
     void loadFixture(const QString &name) { load(fixture(name)); }
 
     MainWindow *operator->() const { return w.get(); }
@@ -289,6 +285,12 @@ inline void type(const QWidget *inWindow, const QString &text)
             character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::sendKeyEvent(QTest::Click, window, code, QString(character), modifiers);
     }
+}
+
+inline void Window::load(const QString &path)
+{
+    chosen = path;
+    click(control<QToolButton>(w.get(), "openButton"));
 }
 
 } // namespace gui

@@ -2,6 +2,7 @@
 // page with its double click into a card, the card's line of findings following the user's edits,
 // and the norm and the away limits set on the page and remembered with the workbook.
 #include "card_test_support.h"
+#include "list_page_object.h"
 
 #include "app/check/check_panel.h"
 #include "app/check/findings_model.h"
@@ -22,27 +23,22 @@ namespace {
 
 const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
 
-void choose(MainWindow &w, int item)
-{
-    w.sheetSelector->setCurrentIndex(item);
-    emit w.sheetSelector->activated(item);
-}
-
 // "Лист: ФИО" of every employee the list marks, worksheet by worksheet, with the first line of
 // the row's tooltip.
 QStringList markedEmployees(MainWindow &w)
 {
+    const ListPageObject list(&w);
     QStringList marked;
-    for (int item = 0; item < w.sheetSelector->count(); ++item) {
-        choose(w, item);
-        for (int row = 0; row < w.employeeCount(); ++row) {
-            const QModelIndex name = w.listModel->index(row, ListModel::ColName);
+    for (int item = 0; item < list.sheetSelector()->count(); ++item) {
+        list.chooseSheet(item);
+        for (int row = 1; row <= list.employeeCount(); ++row) {
+            const QModelIndex name = list.index(row, ListModel::ColName);
             const QStringList findings = name.data(ListModel::FindingsRole).toStringList();
             if (findings.isEmpty())
                 continue;
-            EXPECT_EQ(w.listModel->index(row, ListModel::ColPeriods).data(Qt::ToolTipRole).toString(),
+            EXPECT_EQ(list.index(row, ListModel::ColPeriods).data(Qt::ToolTipRole).toString(),
                       findings.join('\n'));
-            marked << w.sheetSelector->currentText() + ": " + findings.join(" | ");
+            marked << list.sheetSelector()->currentText() + ": " + findings.join(" | ");
         }
     }
     return marked;
@@ -86,11 +82,12 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const ListPageObject list(win);
     win.load(sample);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     // The sample plans 2027: the window offers that year, and the user takes it.
-    ASSERT_TRUE(gui::shown(w.yearOfferAccept));
-    gui::click(w.yearOfferAccept);
+    ASSERT_TRUE(gui::shown(list.yearOfferBar()->action()));
+    gui::click(list.yearOfferBar()->action());
     ASSERT_EQ(w.session().planningYear(), 2027);
 
     EXPECT_EQ(markedEmployees(w),
@@ -98,28 +95,28 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
                            " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
                            "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"}));
     // The marker is painted: a red corner on Мельникова's name (row 5), none on Корнилов's.
-    choose(w, 0);
-    const QImage list = w.listGrid->viewport()->grab().toImage();
+    list.chooseSheet(0);
+    const QImage painted = list.grid()->viewport()->grab().toImage();
     const auto corner = [&](int row) {
-        const QRect cell = w.listGrid->visualRect(w.listModel->index(row, ListModel::ColName));
-        return QColor(list.pixel(cell.topRight() + QPoint(-2, 2)));
+        const QRect cell = list.grid()->visualRect(list.index(row + 1, ListModel::ColName));
+        return QColor(painted.pixel(cell.topRight() + QPoint(-2, 2)));
     };
     EXPECT_GT(corner(4).red(), 180);
     EXPECT_LT(corner(4).green(), 90);
     EXPECT_GT(corner(0).green(), 180);
 
-    gui::click(w.checkButton);
+    gui::click(list.checkButton());
     ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
     EXPECT_EQ(panelKeys(w), QStringList({"Администрация 9 Мельникова Ольга Андреевна no-days",
                                          "Администрация 9 Мельникова Ольга Андреевна basic-below-28",
                                          "Бухгалтерия 5 Назарова Татьяна Михайловна before-year"}));
 
     // A double click on a finding opens that employee's card, on her worksheet.
-    choose(w, 0);
+    list.chooseSheet(0);
     gui::doubleClickCell(w.checkPage->view, panelRowOf(w, "Назарова Татьяна Михайловна"));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     ASSERT_EQ(w.pages->currentWidget(), w.cardPage);
-    EXPECT_EQ(w.sheetSelector->currentText(), "Бухгалтерия");
+    EXPECT_EQ(list.sheetSelector()->currentText(), "Бухгалтерия");
     EXPECT_EQ(w.cardPage->nameLabel->text(), "Назарова Татьяна Михайловна");
     EXPECT_TRUE(gui::shown(w.cardFindings));
     EXPECT_EQ(w.cardFindings->text(), "Замечания: период 1 начинается 24.12.2026, до начала 2027 года");
@@ -133,10 +130,10 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
     EXPECT_EQ(panelKeys(w).size(), 2);
     gui::click(w.checkPage->backButton);
-    ASSERT_EQ(w.pages->currentWidget(), w.listPage);
+    ASSERT_TRUE(list.isCurrent());
 
     // There, "Расчёт" computes everyone and tells so.
-    gui::click(w.recalculateButton);
+    list.recalculate();
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(win.notices, QStringList{"Рассчитано сотрудников: 42 из 42, с замечаниями: 1."});
     EXPECT_EQ(markedEmployees(w).size(), 1);
@@ -181,7 +178,7 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
         gui::Window win;
         MainWindow &w = *win.w;
         win.loadFixture("list.xls");
-        gui::click(w.checkButton);
+        gui::click(ListPageObject(win).checkButton());
         const QStringList before = panelKeys(w);
         EXPECT_EQ(before.size(), 4);
 
@@ -223,19 +220,20 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const ListPageObject list(win);
     win.load(sample);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    ASSERT_TRUE(gui::shown(w.yearOfferAccept));
-    gui::click(w.yearOfferAccept);
-    choose(w, 0);
+    ASSERT_TRUE(gui::shown(list.yearOfferBar()->action()));
+    gui::click(list.yearOfferBar()->action());
+    list.chooseSheet(0);
     const auto findingsAt = [&](int row) {
-        return w.listModel->index(row, ListModel::ColName).data(ListModel::FindingsRole).toStringList().join(" | ");
+        return list.index(row + 1, ListModel::ColName).data(ListModel::FindingsRole).toStringList().join(" | ");
     };
     ASSERT_TRUE(findingsAt(4).startsWith("Мельникова")) << findingsAt(4).toStdString();
 
-    gui::clickCell(w.listGrid, w.listModel->index(4, ListModel::ColName));
-    gui::click(w.moveUpButton);
-    ASSERT_TRUE(w.listModel->index(3, ListModel::ColName).data().toString().contains("Мельникова"));
+    gui::clickCell(list.grid(), list.index(5, ListModel::ColName));
+    list.moveUp();
+    ASSERT_TRUE(list.cell(4, ListModel::ColName).contains("Мельникова"));
     EXPECT_TRUE(findingsAt(3).startsWith("Мельникова")) << findingsAt(3).toStdString();
     EXPECT_EQ(findingsAt(4), QString());
     // The Проверка page's findings lead to the line where she is now.

@@ -1,11 +1,10 @@
 // The list page driven through the real window: loading a workbook by the open button, the
 // worksheet selector, what the grid shows, the control rules of the list, reordering,
 // recalculating all, opening a card, and a broken workbook that leaves the loaded one as it was.
-#include "gui_test_support.h"
+#include "list_page_object.h"
 
 #include "app/card/card_page.h"
 #include "app/list/list_delegate.h"
-#include "app/list/list_model.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "records/record_fields.h"
@@ -27,33 +26,15 @@ using gui::shown;
 
 namespace {
 
-QString cell(MainWindow &w, int row, int column)
-{
-    return w.listModel->index(row - 1, column).data().toString();
-}
-
-QStringList names(MainWindow &w)
-{
-    QStringList result;
-    for (int r = 1; r <= w.employeeCount(); ++r)
-        result << cell(w, r, ListModel::ColName).split('\n', Qt::SkipEmptyParts).value(0);
-    return result;
-}
-
 QString field(MainWindow &w, int row, int n)
 {
     return splitRecord(w.session().records.at(row + w.session().firstLine - 1)).field(n);
 }
 
-void choose(MainWindow &w, int item)
-{
-    w.sheetSelector->setCurrentIndex(item);
-    emit w.sheetSelector->activated(item);
-}
-
-struct ListPage : ::testing::Test {
+struct ListPageTest : ::testing::Test {
     gui::Window win;
     MainWindow &w = *win.w;
+    ListPageObject list{win};
     void SetUp() override
     {
         win.loadFixture("list.xls");
@@ -63,18 +44,18 @@ struct ListPage : ::testing::Test {
 
 } // namespace
 
-TEST_F(ListPage, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWorksheet)
+TEST_F(ListPageTest, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWorksheet)
 {
     EXPECT_EQ(w.session().sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
-    ASSERT_EQ(w.sheetSelector->count(), 3);
-    EXPECT_EQ(w.sheetSelector->itemText(0), "Отдел кадров");
-    EXPECT_EQ(w.sheetSelector->itemText(1), "Склад");
-    EXPECT_EQ(w.sheetSelector->itemText(2), "Пустой");
-    EXPECT_EQ(w.sheetSelector->currentIndex(), 0);
+    ASSERT_EQ(list.sheetSelector()->count(), 3);
+    EXPECT_EQ(list.sheetSelector()->itemText(0), "Отдел кадров");
+    EXPECT_EQ(list.sheetSelector()->itemText(1), "Склад");
+    EXPECT_EQ(list.sheetSelector()->itemText(2), "Пустой");
+    EXPECT_EQ(list.sheetSelector()->currentIndex(), 0);
     EXPECT_EQ(w.session().firstLine, 1);
     EXPECT_EQ(w.session().lastLine, 5);
-    EXPECT_EQ(w.employeeCount(), 5);
-    EXPECT_EQ(w.selectedRow(), 1);
+    EXPECT_EQ(list.employeeCount(), 5);
+    EXPECT_EQ(list.selectedRow(), 1);
 
     // The window grows, its shape does not.
     EXPECT_EQ(w.size(), QSize(970, 600));
@@ -83,91 +64,91 @@ TEST_F(ListPage, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWo
     EXPECT_EQ(w.closeButton->pos(), QPoint(900, 21));
     EXPECT_TRUE(shown(w.yearTitleLabel));
     EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2013");
-    EXPECT_TRUE(shown(w.fileLink));
-    EXPECT_EQ(w.fileLink->text(), "list.xls");
+    EXPECT_TRUE(shown(list.fileLink()));
+    EXPECT_EQ(list.fileLink()->text(), "list.xls");
 
-    for (QWidget *visible : {(QWidget *)w.listGrid, (QWidget *)w.sheetSelector, (QWidget *)w.moveUpButton, (QWidget *)w.moveDownButton,
-                             (QWidget *)w.recalculateButton, (QWidget *)w.saveButton, (QWidget *)w.yearSelector})
+    for (QWidget *visible : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
+                             (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton(), (QWidget *)list.yearSelector()})
         EXPECT_TRUE(shown(visible)) << visible->metaObject()->className();
     for (QWidget *hidden : {(QWidget *)w.aboutLink, (QWidget *)w.titleLabel, (QWidget *)w.helpLabel})
         EXPECT_FALSE(shown(hidden));
 }
 
-TEST_F(ListPage, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
+TEST_F(ListPageTest, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
 {
-    EXPECT_EQ(w.listGrid->model()->columnCount(), 7);
+    EXPECT_EQ(list.grid()->model()->columnCount(), 7);
     // The order number column fits five digits; what it needs more is taken from the name column.
     const int widths[] = {30, 70, 330, 150, 100, 40, 40};
-    const int order = w.listGrid->columnWidth(0);
-    EXPECT_GE(order - 2 * ListDelegate::TextMargin, w.listGrid->fontMetrics().horizontalAdvance("99999"));
-    EXPECT_EQ(w.listGrid->columnWidth(2), 330 - (order - 30));
+    const int order = list.grid()->columnWidth(0);
+    EXPECT_GE(order - 2 * ListDelegate::TextMargin, list.grid()->fontMetrics().horizontalAdvance("99999"));
+    EXPECT_EQ(list.grid()->columnWidth(2), 330 - (order - 30));
     for (int c : {1, 3, 4, 5, 6})
-        EXPECT_EQ(w.listGrid->columnWidth(c), widths[c]) << c;
-    EXPECT_EQ(w.listGrid->horizontalHeader()->height(), 18);
+        EXPECT_EQ(list.grid()->columnWidth(c), widths[c]) << c;
+    EXPECT_EQ(list.grid()->horizontalHeader()->height(), 18);
 
-    EXPECT_EQ(cell(w, 1, ListModel::ColOrder), "1");
-    EXPECT_EQ(cell(w, 1, ListModel::ColPersonnel), "1001");
-    EXPECT_EQ(cell(w, 1, ListModel::ColName), "Иванов Иван Иванович\nНачальник отдела");
-    EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-31.05.2013\n01.08.2013-14.08.2013\n\n\n");
-    EXPECT_EQ(cell(w, 1, ListModel::ColKinds), "  Основной\n  Дополн\n  \n  \n  ");
-    EXPECT_EQ(cell(w, 1, ListModel::ColDays), "28\n14\n\n\n");
-    EXPECT_EQ(cell(w, 1, ListModel::ColTotal), "42");
-    EXPECT_EQ(cell(w, 2, ListModel::ColDays), "28\n\n\n\n"); // a number cell reads as its digits
-    EXPECT_EQ(cell(w, 4, ListModel::ColName), "Без Должности"); // no position: the name alone
-    EXPECT_EQ(cell(w, 4, ListModel::ColPersonnel), "1004");
+    EXPECT_EQ(list.cell(1, ListModel::ColOrder), "1");
+    EXPECT_EQ(list.cell(1, ListModel::ColPersonnel), "1001");
+    EXPECT_EQ(list.cell(1, ListModel::ColName), "Иванов Иван Иванович\nНачальник отдела");
+    EXPECT_EQ(list.cell(1, ListModel::ColPeriods), "01.05.2013-31.05.2013\n01.08.2013-14.08.2013\n\n\n");
+    EXPECT_EQ(list.cell(1, ListModel::ColKinds), "  Основной\n  Дополн\n  \n  \n  ");
+    EXPECT_EQ(list.cell(1, ListModel::ColDays), "28\n14\n\n\n");
+    EXPECT_EQ(list.cell(1, ListModel::ColTotal), "42");
+    EXPECT_EQ(list.cell(2, ListModel::ColDays), "28\n\n\n\n"); // a number cell reads as its digits
+    EXPECT_EQ(list.cell(4, ListModel::ColName), "Без Должности"); // no position: the name alone
+    EXPECT_EQ(list.cell(4, ListModel::ColPersonnel), "1004");
 
     // Line counts 2, 2, 3, 2 and 5 as loaded.
     const int heights[] = {36, 36, 54, 36, 90};
     for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(w.listGrid->rowHeight(r - 1), heights[r - 1]) << r;
-    EXPECT_EQ(cell(w, 5, ListModel::ColName), "\n\nКузнецова Мария\nБухгалтер");
+        EXPECT_EQ(list.grid()->rowHeight(r - 1), heights[r - 1]) << r;
+    EXPECT_EQ(list.cell(5, ListModel::ColName), "\n\nКузнецова Мария\nБухгалтер");
 }
 
-TEST_F(ListPage, ChoosingAWorksheetPairsTheSelectorWithTheSheetsOwnNumber)
+TEST_F(ListPageTest, ChoosingAWorksheetPairsTheSelectorWithTheSheetsOwnNumber)
 {
-    choose(w, 1); // "Склад" follows the skipped sheet: its lines carry sheet index 2
-    EXPECT_EQ(w.employeeCount(), 1);
-    EXPECT_EQ(cell(w, 1, ListModel::ColPersonnel), "2001");
+    list.chooseSheet(1); // "Склад" follows the skipped sheet: its lines carry sheet index 2
+    EXPECT_EQ(list.employeeCount(), 1);
+    EXPECT_EQ(list.cell(1, ListModel::ColPersonnel), "2001");
     EXPECT_EQ(field(w, 1, Field::SheetIndex), "2");
-    EXPECT_EQ(w.selectedRow(), 1);
-    EXPECT_EQ(w.listGrid->columnWidth(2), 330 - (w.listGrid->columnWidth(0) - 30));
+    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_EQ(list.grid()->columnWidth(2), 330 - (list.grid()->columnWidth(0) - 30));
     // One employee: neither move is offered.
-    EXPECT_FALSE(w.moveUpButton->isEnabled());
-    EXPECT_FALSE(w.moveDownButton->isEnabled());
+    EXPECT_FALSE(list.moveUpButton()->isEnabled());
+    EXPECT_FALSE(list.moveDownButton()->isEnabled());
 
-    choose(w, 2); // "Пустой": headings only
-    EXPECT_EQ(w.employeeCount(), 0);
+    list.chooseSheet(2); // "Пустой": headings only
+    EXPECT_EQ(list.employeeCount(), 0);
     EXPECT_GT(w.session().firstLine, 0);
     EXPECT_EQ(w.session().lastLine, 0);
-    EXPECT_TRUE(shown(w.listGrid));
-    EXPECT_FALSE(w.moveUpButton->isEnabled());
-    EXPECT_FALSE(w.moveDownButton->isEnabled());
+    EXPECT_TRUE(shown(list.grid()));
+    EXPECT_FALSE(list.moveUpButton()->isEnabled());
+    EXPECT_FALSE(list.moveDownButton()->isEnabled());
     const QStringList before = w.session().records;
-    w.onMoveDown();
-    w.onOpenCard(); // no employee, no card
+    list.moveSelected(1);
+    list.pressEnter(); // no employee, no card
     EXPECT_EQ(w.session().records, before);
-    EXPECT_EQ(w.pages->currentWidget(), w.listPage);
+    EXPECT_TRUE(list.isCurrent());
 
-    choose(w, 0);
+    list.chooseSheet(0);
     EXPECT_EQ(w.session().firstLine, 1);
-    EXPECT_EQ(w.employeeCount(), 5);
-    EXPECT_EQ(w.selectedRow(), 1);
+    EXPECT_EQ(list.employeeCount(), 5);
+    EXPECT_EQ(list.selectedRow(), 1);
 }
 
-TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
+TEST_F(ListPageTest, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
 {
-    EXPECT_FALSE(w.moveUpButton->isEnabled()); // first employee
-    EXPECT_TRUE(w.moveDownButton->isEnabled());
-    gui::clickCell(w.listGrid, w.listModel->index(2, 3));
-    EXPECT_EQ(w.selectedRow(), 3);
-    EXPECT_TRUE(w.moveUpButton->isEnabled());
-    EXPECT_TRUE(w.moveDownButton->isEnabled());
+    EXPECT_FALSE(list.moveUpButton()->isEnabled()); // first employee
+    EXPECT_TRUE(list.moveDownButton()->isEnabled());
+    gui::clickCell(list.grid(), list.index(3, 3));
+    EXPECT_EQ(list.selectedRow(), 3);
+    EXPECT_TRUE(list.moveUpButton()->isEnabled());
+    EXPECT_TRUE(list.moveDownButton()->isEnabled());
 
     const QStringList before = w.session().records;
     const QString third = w.session().records.at(3);
-    gui::click(w.moveDownButton);
-    EXPECT_EQ(w.selectedRow(), 4);
-    EXPECT_EQ(names(w), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
+    gui::click(list.moveDownButton());
+    EXPECT_EQ(list.selectedRow(), 4);
+    EXPECT_EQ(list.names(), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
                                      "Сидоров Пётр Ильич", "Кузнецова Мария"}));
     EXPECT_EQ(field(w, 4, Field::OrderNumber), "4");
     EXPECT_EQ(field(w, 3, Field::OrderNumber), "3");
@@ -177,40 +158,40 @@ TEST_F(ListPage, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     QStringList renumbered = third.split('~');
     renumbered[3] = "4";
     EXPECT_EQ(w.session().records.at(4), renumbered.join('~'));
-    EXPECT_EQ(w.listGrid->rowHeight(3), 54);
-    EXPECT_EQ(w.listGrid->rowHeight(2), 36);
+    EXPECT_EQ(list.grid()->rowHeight(3), 54);
+    EXPECT_EQ(list.grid()->rowHeight(2), 36);
 
-    gui::click(w.moveDownButton);
-    EXPECT_EQ(w.selectedRow(), 5);
-    EXPECT_FALSE(w.moveDownButton->isEnabled()); // last employee
-    w.onMoveDown();                     // the handler asks again
-    EXPECT_EQ(w.selectedRow(), 5);
-    gui::click(w.moveUpButton);
-    gui::click(w.moveUpButton);
-    EXPECT_EQ(w.selectedRow(), 3);
+    gui::click(list.moveDownButton());
+    EXPECT_EQ(list.selectedRow(), 5);
+    EXPECT_FALSE(list.moveDownButton()->isEnabled()); // last employee
+    list.moveSelected(1);                // the page asks again
+    EXPECT_EQ(list.selectedRow(), 5);
+    gui::click(list.moveUpButton());
+    gui::click(list.moveUpButton());
+    EXPECT_EQ(list.selectedRow(), 3);
     EXPECT_EQ(w.session().records, before);
 
-    w.selectRow(1);
-    w.onMoveUp();
+    list.selectRow(1);
+    list.moveSelected(-1);
     EXPECT_EQ(w.session().records, before);
-    EXPECT_EQ(w.selectedRow(), 1);
+    EXPECT_EQ(list.selectedRow(), 1);
 }
 
 // Sizing every row at each change made the list cost the square of its length: a change sizes only
 // the rows whose height it changed.
-TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
+TEST_F(ListPageTest, OnlyTheRowsWhoseHeightChangedAreResized)
 {
     QList<int> resized;
-    QObject::connect(w.listGrid->verticalHeader(), &QHeaderView::sectionResized, w.listGrid,
+    QObject::connect(list.grid()->verticalHeader(), &QHeaderView::sectionResized, list.grid(),
             [&resized](int row, int, int) { resized << row; });
-    w.selectRow(1);
-    gui::click(w.moveDownButton); // rows 1 and 2 are both two lines high
+    list.selectRow(1);
+    gui::click(list.moveDownButton()); // rows 1 and 2 are both two lines high
     EXPECT_TRUE(resized.isEmpty()) << resized.size();
-    w.selectRow(3);
-    gui::click(w.moveDownButton); // three lines and two change places
+    list.selectRow(3);
+    gui::click(list.moveDownButton()); // three lines and two change places
     EXPECT_EQ(resized, QList<int>({2, 3}));
-    EXPECT_EQ(w.listGrid->rowHeight(2), 36);
-    EXPECT_EQ(w.listGrid->rowHeight(3), 54);
+    EXPECT_EQ(list.grid()->rowHeight(2), 36);
+    EXPECT_EQ(list.grid()->rowHeight(3), 54);
 
     // Recalculating resizes the rows whose line count it changed, and leaves the selected employee
     // selected and in view.
@@ -218,20 +199,20 @@ TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
     first.setField(Field::LineCount, "4"); // two periods: the recalculation makes it 2 again
     w.session().records[w.session().firstLine] = joinFields24(first);
     resized.clear();
-    w.listLinesChanged();
+    list.showChangedLines();
     EXPECT_EQ(resized, QList<int>({0}));
     QList<int> before;
-    for (int row = 0; row < w.employeeCount(); ++row)
-        before << w.listGrid->rowHeight(row);
+    for (int row = 0; row < list.employeeCount(); ++row)
+        before << list.grid()->rowHeight(row);
     resized.clear();
-    w.selectRow(5);
-    gui::click(w.recalculateButton);
-    EXPECT_EQ(w.selectedRow(), 5);
-    EXPECT_TRUE(w.listGrid->viewport()->rect().intersects(w.listGrid->visualRect(w.listModel->index(4, 0))));
+    list.selectRow(5);
+    gui::click(list.recalculateButton());
+    EXPECT_EQ(list.selectedRow(), 5);
+    EXPECT_TRUE(list.grid()->viewport()->rect().intersects(list.grid()->visualRect(list.index(5, 0))));
     QList<int> changed;
-    for (int row = 0; row < w.employeeCount(); ++row) {
-        EXPECT_EQ(w.listGrid->rowHeight(row), w.listModel->rowHeight(row)) << row;
-        if (w.listGrid->rowHeight(row) != before.at(row))
+    for (int row = 0; row < list.employeeCount(); ++row) {
+        EXPECT_EQ(list.grid()->rowHeight(row), list.model()->rowHeight(row)) << row;
+        if (list.grid()->rowHeight(row) != before.at(row))
             changed << row;
     }
     EXPECT_FALSE(changed.isEmpty());
@@ -240,41 +221,41 @@ TEST_F(ListPage, OnlyTheRowsWhoseHeightChangedAreResized)
 
 // A personnel officer's day from the keyboard: the list has the focus after a load, Enter opens the
 // card, F9 recalculates, Ctrl+S saves, Ctrl+O opens, and Tab walks the page's controls.
-TEST_F(ListPage, TheKeyboardReachesEveryCommandOfThePage)
+TEST_F(ListPageTest, TheKeyboardReachesEveryCommandOfThePage)
 {
-    ASSERT_TRUE(w.listGrid->hasFocus());
-    gui::key(w.listGrid, Qt::Key_Down);
-    gui::key(w.listGrid, Qt::Key_Down);
-    EXPECT_EQ(w.selectedRow(), 3);
-    gui::key(w.listGrid, Qt::Key_Return);
+    ASSERT_TRUE(list.grid()->hasFocus());
+    gui::key(list.grid(), Qt::Key_Down);
+    gui::key(list.grid(), Qt::Key_Down);
+    EXPECT_EQ(list.selectedRow(), 3);
+    gui::key(list.grid(), Qt::Key_Return);
     EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
     EXPECT_EQ(w.cardPage->nameLabel->text(), "Сидоров Пётр Ильич");
-    w.pages->setCurrentWidget(w.listPage);
-    w.listGrid->setFocus();
+    w.pages->setCurrentWidget(list.page());
+    list.grid()->setFocus();
 
-    gui::key(w.listGrid, Qt::Key_F9);
-    EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
+    gui::key(list.grid(), Qt::Key_F9);
+    EXPECT_EQ(list.cell(1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
     QStringList proposed;
     w.chooseSaveFile = [&proposed](const QString &path) {
         proposed << path;
         return QString(); // cancelled
     };
-    gui::key(w.listGrid, Qt::Key_S, Qt::ControlModifier);
+    gui::key(list.grid(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(proposed.size(), 1);
     win.chosen = gui::fixture("year2014.xls");
-    gui::key(w.listGrid, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(w.fileLink->text(), "year2014.xls");
+    gui::key(list.grid(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(list.fileLink()->text(), "year2014.xls");
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 
-    w.openButton->setFocus();
+    list.openButton()->setFocus();
     QList<QWidget *> reached;
     for (int i = 0; i < 8; ++i) {
-        gui::key(w.listGrid, Qt::Key_Tab);
+        gui::key(list.grid(), Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
     // The first employee is selected: moving up is disabled and left out.
-    EXPECT_EQ(reached, (QList<QWidget *>{w.sheetSelector, w.yearSelector, w.printButton, w.overviewButton, w.recalculateButton,
-                                         w.saveButton, w.listGrid, w.moveDownButton}));
+    EXPECT_EQ(reached, (QList<QWidget *>{list.sheetSelector(), list.yearSelector(), list.printButton(), list.overviewButton(), list.recalculateButton(),
+                                         list.saveButton(), list.grid(), list.moveDownButton()}));
 }
 
 TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsTooltip)
@@ -285,32 +266,34 @@ TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsToolti
     const QString path = dir.filePath(name);
     ASSERT_TRUE(QFile::copy(gui::fixture("list.xls"), path));
     gui::Window win;
+    ListPageObject list(win);
     win.load(path);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    const QString shown = win->fileLink->text();
+    const QString shown = list.fileLink()->text();
     EXPECT_NE(shown, name);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("График"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("редакция.xls"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
-    EXPECT_LE(win->fileLink->geometry().right(), win->overviewButton->x());
-    EXPECT_EQ(win->fileLink->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    EXPECT_LE(list.fileLink()->geometry().right(), list.overviewButton()->x());
+    EXPECT_EQ(list.fileLink()->toolTip(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 TEST(ListPageLoaded, AWorkbookWithOnlyTheSkippedSheetSaysSo)
 {
     gui::Window win;
+    ListPageObject list(win);
     win.loadFixture("only_skipped.xls");
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains("«only_skipped.xls»")) << win.notices.first().toStdString();
     EXPECT_TRUE(win.notices.first().contains("«Тальвиса»"));
-    EXPECT_EQ(win->sheetSelector->count(), 0);
-    EXPECT_EQ(win->employeeCount(), 0);
+    EXPECT_EQ(list.sheetSelector()->count(), 0);
+    EXPECT_EQ(list.employeeCount(), 0);
 }
 
-TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
+TEST_F(ListPageTest, RecalculateAllRewritesEveryWorksheetAndRepaints)
 {
-    gui::click(w.recalculateButton);
+    gui::click(list.recalculateButton());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     // Орлов's vacation begun in 2012, and three employees with 14 days of basic leave only.
     ASSERT_EQ(win.notices.size(), 1);
@@ -320,32 +303,32 @@ TEST_F(ListPage, RecalculateAllRewritesEveryWorksheetAndRepaints)
     EXPECT_EQ(w.session().calendarYear, 2013);
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     // 28 days from 01.05.2013 end on 30.05.2013 (1 and 9 May are not counted).
-    EXPECT_EQ(cell(w, 1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
+    EXPECT_EQ(list.cell(1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
     EXPECT_EQ(field(w, 4, Field::kind(1)), "Основной");
     // The other worksheet was recalculated too: a period begun in 2012 is marked.
-    choose(w, 1);
+    list.chooseSheet(1);
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
-    EXPECT_EQ(w.listModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
+    EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::red));
     const QStringList once = w.session().records;
-    w.onRecalculateAll();
+    list.recalculate();
     EXPECT_EQ(w.session().records, once);
 }
 
-TEST_F(ListPage, AWorkbookThatCannotBeReadReportsOnceAndKeepsTheLoadedOne)
+TEST_F(ListPageTest, AWorkbookThatCannotBeReadReportsOnceAndKeepsTheLoadedOne)
 {
     const QStringList records = w.session().records;
-    choose(w, 0);
-    w.selectRow(2);
+    list.chooseSheet(0);
+    list.selectRow(2);
     win.loadFixture("broken.xls");
     ASSERT_EQ(win.errors.size(), 1);
     EXPECT_FALSE(win.errors.first().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.session().records, records);
-    EXPECT_EQ(w.sheetSelector->count(), 3);
-    EXPECT_EQ(w.employeeCount(), 5);
-    EXPECT_EQ(w.selectedRow(), 2);
-    EXPECT_EQ(w.fileLink->text(), "list.xls");
+    EXPECT_EQ(list.sheetSelector()->count(), 3);
+    EXPECT_EQ(list.employeeCount(), 5);
+    EXPECT_EQ(list.selectedRow(), 2);
+    EXPECT_EQ(list.fileLink()->text(), "list.xls");
     EXPECT_EQ(w.session().sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
 
     win.errors.clear();
@@ -360,13 +343,13 @@ TEST_F(ListPage, AWorkbookThatCannotBeReadReportsOnceAndKeepsTheLoadedOne)
     EXPECT_EQ(w.session().records, records);
 }
 
-TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
+TEST_F(ListPageTest, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
 {
     win.loadFixture("bad_days.xls");
     ASSERT_TRUE(win.errors.isEmpty());
     // A day count that is no number shows as not computable, without a message per paint.
-    EXPECT_EQ(cell(w, 2, ListModel::ColTotal), "?");
-    w.listGrid->grab();
+    EXPECT_EQ(list.cell(2, ListModel::ColTotal), "?");
+    list.grid()->grab();
     EXPECT_TRUE(win.errors.isEmpty());
 
     // The real box: the recalculation goes on past the second employee and names it with the
@@ -384,7 +367,7 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
         }
     });
     closer.start(20);
-    gui::click(w.recalculateButton);
+    gui::click(list.recalculateButton());
     EXPECT_EQ(shownText, "Рассчитано сотрудников: 2 из 3, с замечаниями: 3.\n"
                          "Не удалось рассчитать:\n"
                          "Цех, строка 6, Зайцев Павел: '1x' is not a valid integer value");
@@ -392,14 +375,14 @@ TEST_F(ListPage, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
     // The employees before and after the failure are computed.
     EXPECT_EQ(field(w, 1, Field::period(1)), "01.07.2013-14.07.2013");
     EXPECT_EQ(field(w, 3, Field::period(1)), "01.09.2013-14.09.2013");
-    EXPECT_EQ(w.pages->currentWidget(), w.listPage);
+    EXPECT_TRUE(list.isCurrent());
 }
 
-TEST_F(ListPage, DoubleClickOpensTheSelectedEmployeesCard)
+TEST_F(ListPageTest, DoubleClickOpensTheSelectedEmployeesCard)
 {
-    w.selectRow(3);
-    gui::clickCell(w.listGrid, w.listModel->index(2, 2));
-    gui::doubleClickCell(w.listGrid, w.listModel->index(2, 2));
+    list.selectRow(3);
+    gui::clickCell(list.grid(), list.index(3, 2));
+    gui::doubleClickCell(list.grid(), list.index(3, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
     EXPECT_EQ(w.session().computation.currentPeriod, 1);
@@ -410,8 +393,8 @@ TEST_F(ListPage, DoubleClickOpensTheSelectedEmployeesCard)
     EXPECT_TRUE(shown(w.cardPage->laterViewButton));
     EXPECT_FALSE(shown(w.cardPage->earlierViewButton));
     // Coming back to the list keeps the employee selected.
-    w.pages->setCurrentWidget(w.listPage);
-    EXPECT_EQ(w.selectedRow(), 3);
+    w.pages->setCurrentWidget(list.page());
+    EXPECT_EQ(list.selectedRow(), 3);
 }
 
 TEST(ListPageLoaded, AShortFileNameStillShowsTheWorkbook)
@@ -419,13 +402,14 @@ TEST(ListPageLoaded, AShortFileNameStillShowsTheWorkbook)
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(gui::fixture("list.xls"), dir.filePath("a.xls")));
     gui::Window win;
+    ListPageObject list(win);
     win.load(dir.filePath("a.xls"));
     MainWindow &w = *win.w;
     ASSERT_TRUE(win.errors.isEmpty());
-    EXPECT_EQ(w.fileLink->text(), "a.xls");
-    EXPECT_EQ(w.sheetSelector->count(), 3);
-    for (QWidget *visible : {(QWidget *)w.listGrid, (QWidget *)w.sheetSelector, (QWidget *)w.moveUpButton, (QWidget *)w.moveDownButton,
-                             (QWidget *)w.recalculateButton, (QWidget *)w.saveButton})
+    EXPECT_EQ(list.fileLink()->text(), "a.xls");
+    EXPECT_EQ(list.sheetSelector()->count(), 3);
+    for (QWidget *visible : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
+                             (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton()})
         EXPECT_TRUE(shown(visible));
     for (QWidget *hidden : {(QWidget *)w.aboutLink, (QWidget *)w.titleLabel, (QWidget *)w.helpLabel})
         EXPECT_FALSE(shown(hidden));
@@ -434,17 +418,18 @@ TEST(ListPageLoaded, AShortFileNameStillShowsTheWorkbook)
 TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
 {
     gui::Window win;
+    ListPageObject list(win);
     win.loadFixture("list.xls");
     MainWindow &w = *win.w;
     ASSERT_FALSE(w.session().workPath.isEmpty());
-    gui::click(w.fileLink);
+    gui::click(list.fileLink());
     ASSERT_EQ(win.opened.size(), 1);
     EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.session().sourcePath));
     EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.session().workPath));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ListPage, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffers)
+TEST_F(ListPageTest, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffers)
 {
     const struct {
         int row;
@@ -457,7 +442,7 @@ TEST_F(ListPage, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffers)
     };
     CardPage &card = *w.cardPage;
     for (const auto &c : cases) {
-        w.selectRow(c.row);
+        list.selectRow(c.row);
         const QString stored = w.session().records.at(c.row + w.session().firstLine - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
         w.session().computation.workingCopy = c.changed ? stored.chopped(1) : stored;
@@ -473,10 +458,11 @@ TEST_F(ListPage, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffers)
 TEST(ListPageLoaded, TheCommandLinesFileIsLoadedOnceTheWindowHasStarted)
 {
     gui::Window win;
+    ListPageObject list(win);
     win->startWith({"otpusk", gui::fixture("list.xls")});
-    ASSERT_TRUE(gui::waitUntil([&win] { return win->employeeCount() == 5; }));
-    EXPECT_EQ(win->fileLink->text(), "list.xls");
-    EXPECT_TRUE(shown(win->listGrid));
+    ASSERT_TRUE(gui::waitUntil([&list] { return list.employeeCount() == 5; }));
+    EXPECT_EQ(list.fileLink()->text(), "list.xls");
+    EXPECT_TRUE(shown(list.grid()));
 
     gui::Window plain;
     plain->startWith({"otpusk"});

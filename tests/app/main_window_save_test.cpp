@@ -2,7 +2,7 @@
 // the proposed name loads back unchanged, its employees' rows moved with them when the list was
 // reordered; the loaded workbook is never written over; an existing file is replaced only when
 // the user agrees.
-#include "gui_test_support.h"
+#include "list_page_object.h"
 
 #include "sheets/excel_reader.h"
 #include "app/list/list_model.h"
@@ -55,6 +55,7 @@ struct SavePage : ::testing::Test {
     QString source = dir.filePath(QStringLiteral("график_отпусков.xls"));
     gui::Window win;
     MainWindow &w = *win.w;
+    ListPageObject list{win};
     QStringList proposed;
     QString answer;  // what the save dialog returns
     QStringList questions;
@@ -74,14 +75,14 @@ struct SavePage : ::testing::Test {
             return agree;
         };
     }
-    void save() { gui::click(w.saveButton); }
+    void save() { list.save(); }
 };
 
 } // namespace
 
 TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
 {
-    gui::click(w.recalculateButton);
+    list.recalculate();
     const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
     answer = target;
     save();
@@ -94,7 +95,7 @@ TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
     ASSERT_EQ(reloaded.sheets.size(), w.session().sheets.size());
     for (std::size_t s = 0; s < w.session().sheets.size(); ++s)
         EXPECT_EQ(reloaded.sheets[s].caption, w.session().sheets[s].caption);
-    EXPECT_EQ(w.savedBar->text()->text(),
+    EXPECT_EQ(list.savedBar()->text()->text(),
               QStringLiteral("Записано в «график_отпусков_расчет.xls»: сотрудников — 42, листов — 5."));
 }
 
@@ -102,10 +103,10 @@ TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
 {
     // The fifth employee of the first worksheet has an actual date in column 7; moved up two
     // places and recalculated, the saved row 7 is hers with that date, and row 9 is not.
-    gui::clickCell(w.listGrid, w.listModel->index(4, 3));
-    gui::click(w.moveUpButton);
-    gui::click(w.moveUpButton);
-    gui::click(w.recalculateButton);
+    list.clickRow(5);
+    list.moveUp();
+    list.moveUp();
+    list.recalculate();
     answer = dir.filePath(QStringLiteral("переставлено.xls"));
     save();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
@@ -167,7 +168,7 @@ TEST_F(SavePage, APipeOrALinkToOneIsRefusedAndLeftAPipe)
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &after), 0);
     EXPECT_TRUE(S_ISFIFO(after.st_mode));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_FALSE(gui::shown(w.savedBar));
+    EXPECT_FALSE(gui::shown(list.savedBar()));
 }
 
 TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
@@ -202,29 +203,29 @@ TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 
 TEST_F(SavePage, ASaveEndsWithABarNamingTheFileThatOpensItsFolder)
 {
-    EXPECT_FALSE(gui::shown(w.savedBar));
+    EXPECT_FALSE(gui::shown(list.savedBar()));
     const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
     answer = target;
     save();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    ASSERT_TRUE(gui::shown(w.savedBar));
-    EXPECT_TRUE(w.savedBar->text()->text().contains(QStringLiteral("«график_отпусков_расчет.xls»")));
-    EXPECT_EQ(w.savedBar->text()->toolTip(), QFileInfo(target).absoluteFilePath());
-    EXPECT_EQ(w.savedBar->action()->text(), QStringLiteral("Открыть папку"));
+    ASSERT_TRUE(gui::shown(list.savedBar()));
+    EXPECT_TRUE(list.savedBar()->text()->text().contains(QStringLiteral("«график_отпусков_расчет.xls»")));
+    EXPECT_EQ(list.savedBar()->text()->toolTip(), QFileInfo(target).absoluteFilePath());
+    EXPECT_EQ(list.savedBar()->action()->text(), QStringLiteral("Открыть папку"));
 
-    gui::click(w.savedBar->action());
+    gui::click(list.savedBar()->action());
     ASSERT_EQ(win.opened.size(), 1);
     EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(QFileInfo(target).absolutePath()));
 
     // A desktop that has nothing to show a folder with is said, not passed over.
     w.openUrl = [](const QUrl &) { return false; };
-    gui::click(w.savedBar->action());
+    gui::click(list.savedBar()->action());
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains(QDir::toNativeSeparators(QFileInfo(target).absolutePath())))
         << win.notices.first().toStdString();
 
-    gui::click(w.savedBar->dismiss());
-    EXPECT_FALSE(gui::shown(w.savedBar));
+    gui::click(list.savedBar()->dismiss());
+    EXPECT_FALSE(gui::shown(list.savedBar()));
 }
 
 // An Excel 2007 workbook opened through the open button is saved as one: the dialog proposes an
@@ -236,11 +237,12 @@ TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
     ASSERT_TRUE(QFile::copy(QStringLiteral(OTPUSK_TEST_DATA "/import/lo_sample.xlsx"), source));
     gui::Window win;
     MainWindow &w = *win.w;
+    const ListPageObject list(win);
     win.chosen = source;
-    gui::click(w.openButton);
+    gui::click(list.openButton());
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_EQ(w.fileLink->text(), QStringLiteral("график.xlsx"));
-    ASSERT_GT(w.employeeCount(), 2);
+    EXPECT_EQ(list.fileLink()->text(), QStringLiteral("график.xlsx"));
+    ASSERT_GT(list.employeeCount(), 2);
 
     QStringList proposed;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xlsx"));
@@ -248,10 +250,10 @@ TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
         proposed << path;
         return target;
     };
-    gui::clickCell(w.listGrid, w.listModel->index(1, 3));
-    gui::click(w.moveUpButton);
-    gui::click(w.recalculateButton);
-    gui::click(w.saveButton);
+    list.clickRow(2);
+    list.moveUp();
+    list.recalculate();
+    list.save();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(proposed, QStringList{target});
 
@@ -260,6 +262,6 @@ TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
     EXPECT_TRUE(saved.read(4) == QByteArray("PK\x03\x04", 4));
     const LoadResult reloaded = loadXls(target);
     EXPECT_EQ(employees(reloaded.records), employees(w.session().records));
-    EXPECT_EQ(w.savedBar->text()->text(),
+    EXPECT_EQ(list.savedBar()->text()->text(),
               QStringLiteral("Записано в «график_расчет.xlsx»: сотрудников — 42, листов — 5."));
 }

@@ -1,6 +1,6 @@
 // Start-up and the window: shape, size and colour, what shows before a workbook is loaded, the one
 // activation, the placement kept between runs, the link labels and the outside buttons.
-#include "gui_test_support.h"
+#include "list_page_object.h"
 
 #include "app/card/card_page.h"
 #include "app/window/background_picture.h"
@@ -21,6 +21,7 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const ListPageObject list(win);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.size(), QSize(959, 572));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(147, 184, 230));
@@ -36,22 +37,22 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     EXPECT_EQ(w.session().calendar.calendarYear, 2013);
     EXPECT_EQ(w.windowPicture->picture(), QStringLiteral(":/images/background.svg"));
-    EXPECT_EQ(w.windowPicture->picture(), w.listPicture->picture());
+    EXPECT_EQ(w.windowPicture->picture(), list.picture()->picture());
     EXPECT_FALSE(w.windowPicture->picture().isEmpty());
 
     EXPECT_TRUE(shown(w.pages));
-    EXPECT_EQ(w.pages->currentWidget(), w.listPage);
-    EXPECT_TRUE(shown(w.openButton));
-    for (QWidget *hidden : {(QWidget *)w.listGrid, (QWidget *)w.sheetSelector, (QWidget *)w.moveUpButton, (QWidget *)w.moveDownButton,
-                            (QWidget *)w.recalculateButton, (QWidget *)w.saveButton, (QWidget *)w.fileLink,
-                            (QWidget *)w.yearTitleLabel, (QWidget *)w.yearSelector})
+    EXPECT_TRUE(list.isCurrent());
+    EXPECT_TRUE(shown(list.openButton()));
+    for (QWidget *hidden : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
+                            (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton(), (QWidget *)list.fileLink(),
+                            (QWidget *)w.yearTitleLabel, (QWidget *)list.yearSelector()})
         EXPECT_FALSE(shown(hidden)) << hidden->metaObject()->className();
     EXPECT_TRUE(shown(w.aboutLink));
     EXPECT_TRUE(shown(w.titleLabel));
     EXPECT_TRUE(shown(w.helpLabel));
     EXPECT_TRUE(w.titleLabel->text().contains("вер.1.0."));
-    EXPECT_EQ(w.fileLink->text(), "Файл");
-    EXPECT_EQ(w.openButton->toolTip(), "Выбрать файл");
+    EXPECT_EQ(list.fileLink()->text(), "Файл");
+    EXPECT_EQ(list.openButton()->toolTip(), "Выбрать файл");
     EXPECT_EQ(w.minimizeButton->text(), "-");
     EXPECT_EQ(w.closeButton->text(), "Х");
     EXPECT_EQ(w.closeButton->geometry(), QRect(904, 21, 41, 20));
@@ -198,12 +199,13 @@ TEST(MainWindowPictures, WritesTheStartAndTheLoadedListPage)
     if (folder.isEmpty())
         GTEST_SKIP() << "set OTPUSK_SCREENSHOT_DIR to write the pictures";
     gui::Window win;
+    const ListPageObject list(win);
     win->grab().save(folder + "/otpusk_start.png");
     const QString sample = qEnvironmentVariable("OTPUSK_SCREENSHOT_WORKBOOK", gui::fixture("list.xls"));
     win.load(sample);
-    win->selectRow(2);
+    list.selectRow(2);
     win->grab().save(folder + "/otpusk_list.png");
-    win->recalculateButton->click();
+    list.recalculate();
     win->grab().save(folder + "/otpusk_recalculated.png");
     win->onOpenCard();
     win->grab().save(folder + "/otpusk_card.png");

@@ -1,7 +1,7 @@
 // The planning year on the list page: the years on offer, the calendar rebuilt for the chosen one,
 // the choice kept between runs, every place that starts from it, and the offer to switch when a
 // workbook plans another year.
-#include "gui_test_support.h"
+#include "list_page_object.h"
 
 #include "app/card/card_page.h"
 #include "app/list/list_model.h"
@@ -26,10 +26,7 @@ namespace {
 
 void chooseYear(MainWindow &w, int year)
 {
-    const int item = w.yearSelector->findData(year);
-    ASSERT_GE(item, 0) << year;
-    w.yearSelector->setCurrentIndex(item);
-    emit w.yearSelector->activated(item);
+    ListPageObject(&w).chooseYear(year);
 }
 
 QString field(MainWindow &w, int line, int n)
@@ -43,15 +40,16 @@ TEST(PlanningYear, OffersEveryYearWithACalendarAndStartsAt2013)
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const ListPageObject list(win);
     QList<int> years;
-    for (int i = 0; i < w.yearSelector->count(); ++i)
-        years << w.yearSelector->itemData(i).toInt();
+    for (int i = 0; i < list.yearSelector()->count(); ++i)
+        years << list.yearSelector()->itemData(i).toInt();
     EXPECT_EQ(years, w.session().calendarDocuments().years());
     EXPECT_TRUE(years.contains(2013));
     EXPECT_TRUE(years.contains(2027));
     EXPECT_TRUE(std::is_sorted(years.begin(), years.end()));
     EXPECT_EQ(w.session().planningYear(), 2013);
-    EXPECT_EQ(w.yearSelector->currentData().toInt(), 2013);
+    EXPECT_EQ(list.yearSelector()->currentData().toInt(), 2013);
     EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2013");
 }
 
@@ -65,7 +63,7 @@ TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
         gui::Window win(true, false, c.today);
         EXPECT_EQ(win->session().planningYear(), c.year) << c.today.toString().toStdString();
         EXPECT_EQ(win->session().calendar.calendarYear, c.year);
-        EXPECT_EQ(win->yearSelector->currentData().toInt(), c.year);
+        EXPECT_EQ(ListPageObject(win).yearSelector()->currentData().toInt(), c.year);
         EXPECT_EQ(win->yearTitleLabel->text(), QStringLiteral("Тальвиса %1").arg(c.year));
     }
     // A year chosen by the user is kept over it.
@@ -82,6 +80,7 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
     {
         gui::Window win;
         MainWindow &w = *win.w;
+        const ListPageObject list(win);
         win.loadFixture("list.xls");
         const QStringList loaded = w.session().records;
         chooseYear(w, 2014);
@@ -94,16 +93,16 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         EXPECT_EQ(w.session().records, loaded);
 
         // Opening a card starts its calendar in January of the chosen year.
-        w.selectRow(2);
+        list.selectRow(2);
         w.onOpenCard();
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
         EXPECT_EQ(w.session().calendarYear, 2014);
         EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
-        w.pages->setCurrentWidget(w.listPage);
+        w.pages->setCurrentWidget(list.page());
 
         // Recalculating against 2014: every period of this workbook began before the year.
-        w.onRecalculateAll();
+        list.recalculate();
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         EXPECT_EQ(w.session().calendarYear, 2014);
         EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
@@ -114,7 +113,7 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
     EXPECT_EQ(again->session().planningYear(), 2014);
     EXPECT_EQ(again->session().calendarYear, 2014);
     EXPECT_EQ(again->session().calendar.calendarYear, 2014);
-    EXPECT_EQ(again->yearSelector->currentData().toInt(), 2014);
+    EXPECT_EQ(ListPageObject(again).yearSelector()->currentData().toInt(), 2014);
     EXPECT_EQ(again->yearTitleLabel->text(), "Тальвиса 2014");
 }
 
@@ -124,56 +123,58 @@ TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheR
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const ListPageObject list(win);
     win.loadFixture("list.xls");
-    EXPECT_FALSE(shown(w.recalcOfferBar));
-    gui::click(w.recalculateButton);
+    EXPECT_FALSE(shown(list.recalcOfferBar()));
+    list.recalculate();
     const QStringList in2013 = w.session().records;
-    EXPECT_FALSE(shown(w.recalcOfferBar));
+    EXPECT_FALSE(shown(list.recalcOfferBar()));
 
     win.loadFixture("list.xls");
     const QStringList loaded = w.session().records;
     chooseYear(w, 2014);
-    ASSERT_TRUE(shown(w.recalcOfferBar));
-    EXPECT_EQ(w.recalcOfferBar->action()->text(), "Пересчитать для 2014");
+    ASSERT_TRUE(shown(list.recalcOfferBar()));
+    EXPECT_EQ(list.recalcOfferBar()->action()->text(), "Пересчитать для 2014");
     EXPECT_EQ(w.session().records, loaded); // offered, not done
-    gui::click(w.recalcOfferBar->action());
-    EXPECT_FALSE(shown(w.recalcOfferBar));
+    gui::click(list.recalcOfferBar()->action());
+    EXPECT_FALSE(shown(list.recalcOfferBar()));
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
     // Wholly before the year, the row keeps the height of its periods.
-    EXPECT_EQ(w.listGrid->rowHeight(2), 54);
+    EXPECT_EQ(list.grid()->rowHeight(2), 54);
 
     chooseYear(w, 2013);
-    ASSERT_TRUE(shown(w.recalcOfferBar));
-    EXPECT_EQ(w.recalcOfferBar->action()->text(), "Пересчитать для 2013");
-    gui::click(w.recalcOfferBar->action());
+    ASSERT_TRUE(shown(list.recalcOfferBar()));
+    EXPECT_EQ(list.recalcOfferBar()->action()->text(), "Пересчитать для 2013");
+    gui::click(list.recalcOfferBar()->action());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(w.session().records, in2013);
-    EXPECT_EQ(w.listModel->index(0, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
+    EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::black));
 
     // Waved off, the bar stays away until the year changes again.
     chooseYear(w, 2015);
-    gui::click(w.recalcOfferBar->dismiss());
-    EXPECT_FALSE(shown(w.recalcOfferBar));
+    gui::click(list.recalcOfferBar()->dismiss());
+    EXPECT_FALSE(shown(list.recalcOfferBar()));
     chooseYear(w, 2015);
-    EXPECT_FALSE(shown(w.recalcOfferBar));
+    EXPECT_FALSE(shown(list.recalcOfferBar()));
     chooseYear(w, 2016);
-    EXPECT_TRUE(shown(w.recalcOfferBar));
+    EXPECT_TRUE(shown(list.recalcOfferBar()));
     win.loadFixture("list.xls"); // a new load has nothing to recalculate yet
-    EXPECT_FALSE(shown(w.recalcOfferBar));
+    EXPECT_FALSE(shown(list.recalcOfferBar()));
 }
 
 TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitched)
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const ListPageObject list(win);
     win.loadFixture("list.xls");
-    EXPECT_FALSE(shown(w.yearOfferBar));
+    EXPECT_FALSE(shown(list.yearOfferBar()));
 
     win.loadFixture("year2014.xls"); // three of its four periods start in 2014
-    EXPECT_TRUE(shown(w.yearOfferBar));
-    EXPECT_EQ(w.offeredYear(), 2014);
-    EXPECT_TRUE(w.yearOfferAccept->text().contains("2014"));
+    EXPECT_TRUE(shown(list.yearOfferBar()));
+    EXPECT_EQ(list.offeredYear(), 2014);
+    EXPECT_TRUE(list.yearOfferBar()->action()->text().contains("2014"));
     EXPECT_EQ(w.session().planningYear(), 2013);
     EXPECT_EQ(w.session().calendar.calendarYear, 2013);
     EXPECT_TRUE(win.errors.isEmpty());
@@ -181,23 +182,23 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
 
     // Another year chosen by hand: the offer stands, now against that year, in the bars' one place.
     chooseYear(w, 2015);
-    EXPECT_EQ(w.offeredYear(), 2014);
-    EXPECT_TRUE(w.yearOfferText->text().contains("2015")) << w.yearOfferText->text().toStdString();
-    EXPECT_TRUE(shown(w.yearOfferBar));
-    EXPECT_FALSE(shown(w.recalcOfferBar));
+    EXPECT_EQ(list.offeredYear(), 2014);
+    EXPECT_TRUE(list.yearOfferBar()->text()->text().contains("2015")) << list.yearOfferBar()->text()->text().toStdString();
+    EXPECT_TRUE(shown(list.yearOfferBar()));
+    EXPECT_FALSE(shown(list.recalcOfferBar()));
 
-    gui::click(w.yearOfferAccept);
+    gui::click(list.yearOfferBar()->action());
     EXPECT_EQ(w.session().planningYear(), 2014);
     EXPECT_EQ(w.session().calendar.calendarYear, 2014);
-    EXPECT_FALSE(shown(w.yearOfferBar));
+    EXPECT_FALSE(shown(list.yearOfferBar()));
     // The switch is taken, the dates are not yet computed for it.
-    EXPECT_TRUE(shown(w.recalcOfferBar));
+    EXPECT_TRUE(shown(list.recalcOfferBar()));
 
     // And back: with 2014 chosen, the 2013 workbook brings the offer of 2013, which can be waved off.
     win.loadFixture("list.xls");
-    EXPECT_EQ(w.offeredYear(), 2013);
-    gui::click(w.yearOfferDismiss);
-    EXPECT_FALSE(shown(w.yearOfferBar));
+    EXPECT_EQ(list.offeredYear(), 2013);
+    gui::click(list.yearOfferBar()->dismiss());
+    EXPECT_FALSE(shown(list.yearOfferBar()));
     EXPECT_EQ(w.session().planningYear(), 2014);
 }
 
@@ -219,7 +220,7 @@ TEST(PlanningYear, ABrokenCalendarOfTheUserIsReportedOnceByNameAndLeftOut)
     QTest::qWait(50);
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains(broken)) << win.notices.first().toStdString();
-    EXPECT_EQ(win->yearSelector->findData(2031), -1);
+    EXPECT_EQ(ListPageObject(win).yearSelector()->findData(2031), -1);
     // Showing the window again (after a minimise, say) says nothing more.
     win->hide();
     win->show();

@@ -1,7 +1,7 @@
 // The overview page as the user meets it: opened from the list page with the button, the busiest
 // day named, a bar's tooltip under the mouse, a double click opening the card and "Список" there
 // leading back, the exports written.
-#include "gui_test_support.h"
+#include "list_page_object.h"
 
 #include "app/card/card_page.h"
 #include "app/overview/absence_chart.h"
@@ -34,7 +34,7 @@ struct OverviewWindow : gui::Window {
     OverviewWindow()
     {
         loadFixture(QStringLiteral("list.xls"));
-        gui::click(w->overviewButton);
+        gui::click(ListPageObject(w.get()).overviewButton());
     }
     OverviewPage *page() const { return w->overviewPage; }
     AbsenceChart *chart() const { return page()->chart(); }
@@ -58,7 +58,7 @@ TEST(OverviewPage, OpensFromTheListPageAndNamesTheBusiestDay)
               QStringLiteral("Сотрудников: 5. Больше всего в отпуске одновременно: 3 (01.07.2013)"));
 
     gui::click(window.control<QToolButton>("overviewBackButton"));
-    EXPECT_EQ(window->pages->currentWidget(), window->listPage);
+    EXPECT_TRUE(ListPageObject(window).isCurrent());
 }
 
 TEST(OverviewPage, TheStripFollowsTheWorksheetsAwayLimitOfTheScheduleCheck)
@@ -68,7 +68,7 @@ TEST(OverviewPage, TheStripFollowsTheWorksheetsAwayLimitOfTheScheduleCheck)
     CheckSettings settings = window->checks->settings();
     settings.sheetAwayLimits.insert(QStringLiteral("Отдел кадров"), AwayLimit::percent(40)); // 2 of 5
     window->checks->setSettings(settings);
-    gui::click(window->overviewButton);
+    gui::click(ListPageObject(window).overviewButton());
 
     OverviewPage *page = window->overviewPage;
     const DepartmentAbsences &absences = page->absences();

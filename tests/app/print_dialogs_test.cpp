@@ -1,7 +1,7 @@
 // The print dialogs as the officer meets them: the T-7's header prefilled from the sample and
 // remembered under its name, the worksheets to print, the notices of a span with the late ones
 // marked, and each written to PDF by a click on its button.
-#include "gui_test_support.h"
+#include "list_page_object.h"
 
 #include "app/print/notices_dialog.h"
 #include "app/print/schedule_print_dialog.h"
@@ -306,7 +306,7 @@ Seen openFromPrintMenu(gui::Window &window, int entry)
         }
     });
     hand.start(50);
-    gui::click(window->printButton);
+    gui::click(ListPageObject(window).printButton());
     EXPECT_TRUE(gui::waitUntil([&] { return closed; }, 20000)) << "entry " << entry;
     return seen;
 }
@@ -314,9 +314,9 @@ Seen openFromPrintMenu(gui::Window &window, int entry)
 TEST(ListPagePrint, TheButtonsMenuOpensTheDialogsOverTheLoadedSchedule)
 {
     gui::Window window(true, false, QDate(2027, 1, 10));
-    EXPECT_FALSE(gui::shown(window->printButton));
+    EXPECT_FALSE(gui::shown(ListPageObject(window).printButton()));
     window.load(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"));
-    ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(window->printButton); }));
+    ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(ListPageObject(window).printButton()); }));
 
     // The organisation comes from the sample's first heading row.
     EXPECT_FALSE(openFromPrintMenu(window, 0).organisation.isEmpty());
@@ -331,7 +331,7 @@ TEST(ListPagePrint, AFailedOpenLeavesTheShownWorkbooksHeaderToPrint)
 {
     gui::Window window(true, false, QDate(2027, 1, 10));
     window.load(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"));
-    ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(window->printButton); }));
+    ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(ListPageObject(window).printButton()); }));
     // A workbook cut short: its load fails after the working copy of the shown one is gone.
     QTemporaryDir dir;
     const QString cut = dir.filePath(QStringLiteral("обрезан.xlsx"));
@@ -344,7 +344,7 @@ TEST(ListPagePrint, AFailedOpenLeavesTheShownWorkbooksHeaderToPrint)
     }
     window.load(cut);
     ASSERT_EQ(window.errors.size(), 1);
-    ASSERT_TRUE(gui::shown(window->printButton));
+    ASSERT_TRUE(gui::shown(ListPageObject(window).printButton()));
 
     const Seen t7 = openFromPrintMenu(window, 0);
     EXPECT_FALSE(t7.organisation.isEmpty());

@@ -1,0 +1,173 @@
+// The list page's way through the workbook: a loaded workbook shown, choosing a worksheet, the
+// grid's selection and rows, and the employee whose card is asked for.
+#include "app/list/list_page.h"
+
+#include "app/list/list_model.h"
+#include "app/session.h"
+#include "app/window/click_label.h"
+#include "records/field_numbers.h"
+#include "records/line_fields.h"
+#include "records/text_conversions.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QToolButton>
+
+int ListPage::employeeCount() const
+{
+    return m_model->rowCount();
+}
+
+int ListPage::selectedRow() const
+{
+    const QModelIndex current = m_grid->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+QString ListPage::sheetCaption() const
+{
+    return m_sheetSelector->currentText();
+}
+
+int ListPage::shownSheetIndex() const
+{
+    // The selector leaves out the skipped worksheet, so its item is paired with the worksheet's
+    // own number, not with its position in the selector.
+    const int item = m_sheetSelector->currentIndex();
+    return item >= 0 && size_t(item) < m_session.sheets.size() ? m_session.sheets[size_t(item)].sheetIndex : -1;
+}
+
+void ListPage::selectRow(int row)
+{
+    if (row < 1 || row > employeeCount())
+        return;
+    const QModelIndex index = m_model->index(row - 1, 0);
+    m_grid->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->scrollTo(index);
+}
+
+void ListPage::showSheet(int item)
+{
+    m_sheetSelector->setCurrentIndex(item);
+    onSheetChosen();
+}
+
+void ListPage::replaceRecords(QStringList records)
+{
+    m_model->beginChange();
+    m_session.records = std::move(records);
+    m_session.firstLine = 0;
+    m_session.lastLine = 0;
+    m_model->endChange();
+}
+
+void ListPage::showWorkbook()
+{
+    m_sheetSelector->clear();
+    for (const SheetEntry &entry : m_session.sheets)
+        m_sheetSelector->addItem(entry.caption);
+    // A long name is shortened in the middle, where it least tells files apart; the whole path is
+    // in the tooltip.
+    const int room = m_printButton->x() - m_fileLink->x() - 12;
+    m_fileLink->setText(m_fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath).fileName(),
+                                                             Qt::ElideMiddle, room));
+    m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
+    m_fileLink->adjustSize();
+    m_fileLink->show();
+
+    m_sheetSelector->setCurrentIndex(m_session.sheets.empty() ? -1 : 0);
+    onSheetChosen();
+    updateControls();
+
+    m_session.listYear = m_session.planningYear();
+    m_savedFile.clear();
+    offerYearOf(m_session.records);
+    m_grid->setFocus();
+}
+
+void ListPage::onSheetChosen()
+{
+    const int sheet = shownSheetIndex();
+    m_model->beginChange();
+    m_session.firstLine = 0;
+    m_session.lastLine = 0;
+    const QString sheetText = QString::number(sheet);
+    LineFields fields;
+    for (int i = 0; i < m_session.records.size(); ++i) {
+        fields.split(m_session.records.at(i), Field::HeaderMarker);
+        // The usual form of the worksheet's number is compared as it stands; any other (" 2",
+        // "+2") is read as a number.
+        const QStringView index = fields.field(Field::SheetIndex);
+        int number = 0;
+        if (index != sheetText && (!tryParseInteger(index.toString(), number) || number != sheet))
+            continue;
+        if (fields.isHeaderLine())
+            m_session.firstLine = i + 1;
+        else
+            m_session.lastLine = i;
+    }
+    m_model->endChange();
+    const auto widths = ListModel::columnWidthsFor(m_grid->fontMetrics());
+    for (int c = 0; c < ListModel::ColumnCount; ++c)
+        m_grid->setColumnWidth(c, widths[size_t(c)]);
+    sizeRows(0, employeeCount() - 1);
+    if (employeeCount() > 0)
+        selectRow(1);
+    m_grid->viewport()->update();
+    onListRowChosen();
+}
+
+void ListPage::onListRowChosen()
+{
+    emit stateChanged();
+}
+
+void ListPage::onOpenCard()
+{
+    if (employeeCount() > 0)
+        emit cardRequested(selectedRow());
+}
+
+void ListPage::showChangedLines()
+{
+    emit linesChanged();
+    m_model->linesChanged();
+    sizeRows(0, employeeCount() - 1);
+    m_grid->viewport()->update();
+}
+
+void ListPage::refreshMarkers()
+{
+    m_grid->viewport()->update();
+}
+
+void ListPage::setFindingsSource(std::function<QStringList(int line)> findingsOf)
+{
+    m_model->findingsOf = std::move(findingsOf);
+}
+
+void ListPage::sizeRows(int first, int last)
+{
+    // Each row is as many default rows high as its employee has lines (at least two). Only the
+    // rows whose height changed are touched, and while many are, the header leaves the positions of
+    // the rows before each one alone: recomputed at every call, they made sizing a list cost the
+    // square of its length.
+    QHeaderView *rows = m_grid->verticalHeader();
+    first = std::max(first, 0);
+    last = std::min(last, employeeCount() - 1);
+    const bool many = last - first >= 16;
+    if (many)
+        rows->setUpdatesEnabled(false);
+    for (int row = first; row <= last; ++row) {
+        const int height = m_model->rowHeight(row);
+        if (rows->sectionSize(row) != height)
+            rows->resizeSection(row, height);
+    }
+    if (many)
+        rows->setUpdatesEnabled(true);
+}

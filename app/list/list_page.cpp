@@ -1,0 +1,265 @@
+// The list page's controls and their places, its keys, and which of them show and apply.
+#include "app/list/list_page.h"
+
+#include "app/list/list_delegate.h"
+#include "app/list/list_model.h"
+#include "app/list/list_notice_bar.h"
+#include "app/session.h"
+#include "app/window/background_picture.h"
+#include "app/window/click_label.h"
+#include "app/window/guards.h"
+#include "app/window/look.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolButton>
+
+// Outside any namespace: Q_INIT_RESOURCE declares the resource's initialiser at file scope. The
+// check button's icon is among the checks' pictures.
+static void initCheckResources() { Q_INIT_RESOURCE(check_resources); }
+
+namespace {
+
+QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &hint, QRect place,
+                         int iconSize)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(glyph));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setToolTip(hint);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// A command of the row above the list: its glyph with its caption beside it.
+QToolButton *rowCommand(QWidget *parent, const QString &glyph, const QString &hint, const QString &caption,
+                        QRect place)
+{
+    QToolButton *button = glyphButton(parent, glyph, hint, place, 18);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
+    return button;
+}
+
+} // namespace
+
+ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
+{
+    initCheckResources();
+    setObjectName(QStringLiteral("listPage"));
+    setAccessibleName(tr("Главная"));
+    auto *fill = new QHBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    m_picture = new BackgroundPicture(this);
+    m_picture->setObjectName(QStringLiteral("listPicture"));
+    m_picture->setTrim(BackgroundPicture::Trim::PageEdge);
+    fill->addWidget(m_picture);
+
+    m_openButton = glyphButton(m_picture, QStringLiteral(":/images/open.svg"), tr("Выбрать файл"),
+                               QRect(9, 15, 59, 66), 48);
+    m_openButton->setObjectName(QStringLiteral("openButton"));
+    connect(m_openButton, &QToolButton::clicked, this, &ListPage::openWorkbookRequested);
+
+    m_fileLink = linkLabel(m_picture, tr("Файл"), fontOf(QStringLiteral("Verdana"), 11),
+                           QStringLiteral("navy"), {86, 40});
+    m_fileLink->setObjectName(QStringLiteral("fileLink"));
+    m_fileLink->hide();
+    connect(m_fileLink, &ClickLabel::clicked, this, &ListPage::workbookFileRequested);
+
+    m_sheetSelector = new QComboBox(m_picture);
+    m_sheetSelector->setObjectName(QStringLiteral("sheetSelector"));
+    m_sheetSelector->setGeometry(84, 66, 253, 21);
+    m_sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
+    m_sheetSelector->setToolTip(tr("Подразделение"));
+    connectGuarded(this, m_sheetSelector, &QComboBox::activated, &ListPage::onSheetChosen);
+
+    buildYearSelector();
+    buildNoticeBars();
+    buildGrid();
+    buildCommands();
+    setupKeys();
+}
+
+void ListPage::buildGrid()
+{
+    m_model = new ListModel(m_session.records, m_session.firstLine, m_session.lastLine, this);
+    m_grid = new QTableView(m_picture);
+    m_grid->setObjectName(QStringLiteral("listGrid"));
+    m_grid->setGeometry(84, 96, 787, 382);
+    m_grid->setFont(fontOf(QStringLiteral("Tahoma"), 11));
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new ListDelegate(m_grid));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_grid->setWordWrap(true);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setMinimumSectionSize(ListModel::DefaultRowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(2 * ListModel::DefaultRowHeight); // the least a data row has
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setFixedHeight(ListModel::DefaultRowHeight);
+    m_grid->horizontalHeader()->setHighlightSections(false);
+    m_grid->horizontalHeader()->setSectionsClickable(false);
+    m_grid->horizontalHeader()->setFont(m_grid->font());
+    m_grid->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
+        " border: none; border-right: 1px solid rgb(200, 214, 230);"
+        " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 2px; }"
+        "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
+        " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
+    QPalette gridPalette = m_grid->palette();
+    gridPalette.setColor(QPalette::Highlight, QColor(204, 228, 247));
+    gridPalette.setColor(QPalette::HighlightedText, Qt::black);
+    m_grid->setPalette(gridPalette);
+    m_grid->hide();
+    // The checks waiting for a load's list to show learn when it has painted.
+    m_grid->viewport()->installEventFilter(this);
+    connectGuarded(this, m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, &ListPage::onListRowChosen);
+    connectGuarded(this, m_grid, &QTableView::clicked, &ListPage::onListRowChosen);
+    connectGuarded(this, m_grid, &QTableView::doubleClicked, &ListPage::onOpenCard);
+}
+
+void ListPage::buildCommands()
+{
+    m_moveUpButton = glyphButton(m_picture, QStringLiteral(":/images/up.svg"), tr("Переместить вверх"),
+                                 QRect(19, 110, 33, 33), 26);
+    m_moveUpButton->setObjectName(QStringLiteral("moveUpButton"));
+    m_moveDownButton = glyphButton(m_picture, QStringLiteral(":/images/down.svg"), tr("Переместить вниз"),
+                                   QRect(19, 150, 33, 33), 26);
+    m_moveDownButton->setObjectName(QStringLiteral("moveDownButton"));
+    connectGuarded(this, m_moveUpButton, &QToolButton::clicked, &ListPage::onMoveUp);
+    connectGuarded(this, m_moveDownButton, &QToolButton::clicked, &ListPage::onMoveDown);
+
+    // The row of commands above the list, from the right: "Запись", "Расчёт", "Обзор", "Проверка", "Печать".
+    m_recalculateButton = rowCommand(m_picture, QStringLiteral(":/images/calc.svg"), tr("Рассчитать все записи"),
+                                     tr("Расчёт"), QRect(679, 34, 79, 24));
+    m_recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
+    m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"), tr("Записать в файл Excel"),
+                              tr("Запись"), QRect(766, 34, 79, 24));
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_overviewButton = rowCommand(m_picture, QStringLiteral(":/images/overview.svg"),
+                                  tr("Кто когда в отпуске (Ctrl+G)"), tr("Обзор"), QRect(592, 34, 79, 24));
+    m_overviewButton->setObjectName(QStringLiteral("overviewButton"));
+    connectGuarded(this, m_recalculateButton, &QToolButton::clicked, &ListPage::onRecalculateAll);
+    connect(m_saveButton, &QToolButton::clicked, this, &ListPage::saveRequested);
+    connect(m_overviewButton, &QToolButton::clicked, this, &ListPage::overviewRequested);
+
+    const QRect overview = m_overviewButton->geometry();
+    m_checkButton = rowCommand(m_picture, QStringLiteral(":/check/images/check.svg"),
+                               QStringLiteral("Проверить график по Трудовому кодексу"), QStringLiteral("Проверка"),
+                               QRect(overview.x() - 95, overview.y(), 91, overview.height()));
+    m_checkButton->setObjectName(QStringLiteral("checkButton"));
+    connect(m_checkButton, &QToolButton::clicked, this, &ListPage::checksRequested);
+
+    const QRect check = m_checkButton->geometry();
+    m_printButton = rowCommand(m_picture, QStringLiteral(":/images/print.svg"),
+                               QStringLiteral("Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска"),
+                               QStringLiteral("Печать"), QRect(check.x() - 83, check.y(), 79, check.height()));
+    m_printButton->setObjectName(QStringLiteral("printButton"));
+    m_printButton->setPopupMode(QToolButton::InstantPopup);
+
+    for (QWidget *hidden : {static_cast<QWidget *>(m_moveUpButton), static_cast<QWidget *>(m_moveDownButton),
+                            static_cast<QWidget *>(m_recalculateButton), static_cast<QWidget *>(m_saveButton),
+                            static_cast<QWidget *>(m_overviewButton), static_cast<QWidget *>(m_checkButton),
+                            static_cast<QWidget *>(m_printButton), static_cast<QWidget *>(m_sheetSelector)})
+        hidden->hide();
+}
+
+void ListPage::setupKeys()
+{
+    // The list page's keys work wherever the focus is on the page; the card has keys of its own.
+    const auto pageKey = [this](const QKeySequence &keys, QWidget *scope, auto run) {
+        auto *action = new QAction(scope);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        scope->addAction(action);
+        connect(action, &QAction::triggered, this, [this, run] { runGuarded(this, run); });
+    };
+    pageKey(QKeySequence::Open, this, [this] { emit openWorkbookRequested(); });
+    pageKey(QKeySequence::Save, this, [this] {
+        if (!m_saveButton->isHidden())
+            emit saveRequested();
+    });
+    pageKey(QKeySequence(Qt::Key_F9), this, [this] {
+        if (!m_recalculateButton->isHidden())
+            onRecalculateAll();
+    });
+    pageKey(QKeySequence(Qt::Key_Return), m_grid, [this] { onOpenCard(); });
+    pageKey(QKeySequence(Qt::Key_Enter), m_grid, [this] { onOpenCard(); });
+    // The overview's key works anywhere in the window while the list page shows.
+    auto *overviewKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    connect(overviewKey, &QShortcut::activated, this, [this] {
+        if (m_overviewButton->isVisible())
+            emit overviewRequested();
+    });
+
+    // Tab walks the page from the open button through the selectors and the buttons to the list;
+    // a click on a button leaves the focus where it was.
+    for (QToolButton *button : {m_openButton, m_printButton, m_overviewButton, m_recalculateButton, m_saveButton,
+                                m_moveUpButton, m_moveDownButton}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
+    }
+    m_grid->setFocusPolicy(Qt::StrongFocus);
+    m_grid->setTabKeyNavigation(false); // rows are walked with the arrows; Tab leaves the list
+    const QList<QWidget *> order{m_openButton, m_sheetSelector, m_yearSelector, m_printButton, m_overviewButton,
+                                 m_recalculateButton, m_saveButton, m_grid, m_moveUpButton, m_moveDownButton,
+                                 m_yearOfferBar->action(), m_recalcOfferBar->action(), m_savedBar->action()};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
+
+void ListPage::setPrintMenu(QMenu *menu)
+{
+    m_printButton->setMenu(menu);
+    // The shortcuts work on the list page while there is a schedule to print.
+    for (QAction *action : menu->actions()) {
+        addAction(action);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+}
+
+void ListPage::setPicture(const QString &resource)
+{
+    m_picture->setPicture(resource);
+}
+
+bool ListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::Paint)
+        emit gridPainted();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ListPage::updateControls()
+{
+    const int row = selectedRow();
+    const bool loaded = m_session.loaded();
+    m_grid->setVisible(loaded);
+    m_moveUpButton->setVisible(loaded);
+    m_moveUpButton->setEnabled(row > 1);
+    m_moveDownButton->setVisible(loaded);
+    // A worksheet without employees has no one to move down.
+    m_moveDownButton->setEnabled(!m_session.isLastRow(row) && employeeCount() > 0);
+    for (QWidget *command : {static_cast<QWidget *>(m_sheetSelector), static_cast<QWidget *>(m_yearLabel),
+                             static_cast<QWidget *>(m_yearSelector), static_cast<QWidget *>(m_saveButton),
+                             static_cast<QWidget *>(m_checkButton), static_cast<QWidget *>(m_recalculateButton),
+                             static_cast<QWidget *>(m_overviewButton), static_cast<QWidget *>(m_printButton)})
+        command->setVisible(loaded);
+}

@@ -1,0 +1,129 @@
+// The list page: the workbook's file and worksheet, the planning year, one row per employee of the
+// shown worksheet, and the commands over the whole list (move an employee up or down, recalculate
+// everything) with the bars below it that offer the next step. What only the window can do (open
+// or save a workbook, the overview, the checks, a card) the page asks for by a signal.
+#pragma once
+
+#include "calendar/recalculate_all.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class BackgroundPicture;
+class ClickLabel;
+class ListModel;
+class NoticeBar;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTableView;
+class QToolButton;
+class Session;
+
+class ListPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListPage(Session &session, QWidget *parent = nullptr);
+
+    // ---- what the list shows ----
+    int employeeCount() const;              // of the shown worksheet
+    // The selected employee's row, from 1 (1 while the worksheet has none).
+    int selectedRow() const;
+    // The shown worksheet as the selector names it, and its own number in the workbook (-1: none).
+    QString sheetCaption() const;
+    int shownSheetIndex() const;
+
+    // ---- commands of the window ----
+    void selectRow(int row);
+    // The worksheet at this item of the selector shown, as when the user chooses it.
+    void showSheet(int item);
+    // A new record list under the grid (nothing shown of it until showWorkbook).
+    void replaceRecords(QStringList records);
+    // The session's workbook just loaded: its file, its worksheets with the first one shown, the
+    // end dates counted as of the planning year, the offer of the year it plans.
+    void showWorkbook();
+    // The shown lines have new texts (a recalculation, a card's commit): repainted at their new heights.
+    void showChangedLines();
+    // The checks' findings changed: the markers are painted again.
+    void refreshMarkers();
+    // The checks' sentences about the employee line at a record list index, for the markers.
+    void setFindingsSource(std::function<QStringList(int line)> findingsOf);
+    // The planning year chosen (in the selector or by the year offer); a year without a known
+    // calendar changes nothing.
+    void setPlanningYear(int year);
+    // The bar saying what the save wrote, with the way to the file's folder.
+    void showSaved(const QString &file, const QString &message);
+    // The entries of the "Печать" button, their shortcuts working on the page.
+    void setPrintMenu(QMenu *menu);
+    // The selected employee swapped with the one `step` rows away; nothing past either end.
+    void moveSelected(int step);
+    void setPicture(const QString &resource);
+    // Which controls show and which apply, from the session's rules.
+    void updateControls();
+
+    void reportError(const QString &message) { emit failed(message); }
+
+signals:
+    void openWorkbookRequested();
+    void workbookFileRequested();           // the file link: the workbook as the user chose it
+    void saveRequested();
+    void overviewRequested();
+    void checksRequested();
+    void cardRequested(int row);
+    void savedFolderRequested(const QString &file);
+    // The selection or the shown lines changed: every page's controls follow.
+    void stateChanged();
+    // Before the list paints lines with new texts: the checks run on them first.
+    void linesChanged();
+    // Two lines (record list indexes) changed places: their findings go with them.
+    void linesSwapped(int first, int second);
+    void planningYearChanged(int year);
+    // Every line recalculated (those that failed named), the list already repainted.
+    void recalculated(const std::vector<RecalcFailure> &failures);
+    void gridPainted();
+    void failed(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildCommands();
+    void buildGrid();
+    void buildYearSelector();
+    void buildNoticeBars();
+    void setupKeys();
+    void onSheetChosen();
+    void onListRowChosen();
+    void onOpenCard();
+    void onMoveUp();
+    void onMoveDown();
+    void onRecalculateAll();
+    void sizeRows(int first, int last);
+    void offerYearOf(const QStringList &lines);
+    void acceptYearOffer();
+    void updateNoticeBars();
+
+    Session &m_session;
+    BackgroundPicture *m_picture = nullptr;
+    QToolButton *m_openButton = nullptr;
+    ClickLabel *m_fileLink = nullptr;
+    QComboBox *m_sheetSelector = nullptr;
+    QLabel *m_yearLabel = nullptr;
+    QComboBox *m_yearSelector = nullptr;
+    QTableView *m_grid = nullptr;
+    ListModel *m_model = nullptr;
+    QToolButton *m_moveUpButton = nullptr;
+    QToolButton *m_moveDownButton = nullptr;
+    QToolButton *m_recalculateButton = nullptr;
+    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_overviewButton = nullptr;    // the worksheet's year at a glance
+    QToolButton *m_checkButton = nullptr;       // the checks against the labour rules
+    QToolButton *m_printButton = nullptr;       // the T-7 and the notices
+    NoticeBar *m_yearOfferBar = nullptr;        // "most periods start in YYYY: switch?"
+    NoticeBar *m_recalcOfferBar = nullptr;      // "Пересчитать для YYYY" after a change of year
+    NoticeBar *m_savedBar = nullptr;            // the saved file, with "Открыть папку"
+    int m_offeredYear = 0;
+    QString m_savedFile;                        // the file the last save wrote, while its bar stands
+};

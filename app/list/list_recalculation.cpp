@@ -1,0 +1,35 @@
+// "Расчёт": every line of every worksheet computed again against the planning year's calendar.
+#include "app/list/list_page.h"
+
+#include "app/session.h"
+#include "app/window/guards.h"
+
+void ListPage::onRecalculateAll()
+{
+    std::vector<RecalcFailure> failures;
+    {
+        WaitCursor wait;
+        // The lines recalculated before a failure keep their new text, so the list shows them
+        // anyway, with the employee the user was on still selected and in view, before the report
+        // is read.
+        const int selected = selectedRow();
+        struct Repaint {
+            ListPage *page;
+            int selected;
+            ~Repaint()
+            {
+                page->showChangedLines();
+                page->selectRow(selected);
+                page->updateNoticeBars();
+            }
+        } repaint{this, selected};
+        m_session.today = m_session.clock();
+        m_session.calendarYear = m_session.planningYear();
+        m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
+        m_session.rebuildCalendar();
+        m_session.listYear = m_session.planningYear();
+        // A line that cannot be computed no longer stops the others: the user learns which and why.
+        ::recalculateAll(m_session.records, m_session.calendar, m_session.recalcScratch, &failures);
+    }
+    emit recalculated(failures);
+}
