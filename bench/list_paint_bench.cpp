@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,12 @@ public:
     }
 };
 
+// The list page's grid, found as the window's tests find it: by its name.
+QTableView *listGrid(const MainWindow &window)
+{
+    return window.findChild<QTableView *>(QStringLiteral("listGrid"));
+}
+
 void waitForPaint(const PaintCounter &counter, int before)
 {
     QElapsedTimer timer;
@@ -64,7 +71,7 @@ void BM_LoadedListPainted(benchmark::State &state)
         window.showNotice = [](const QString &) {};
         window.show();
         PaintCounter counter;
-        window.listGrid->viewport()->installEventFilter(&counter);
+        listGrid(window)->viewport()->installEventFilter(&counter);
         while (!window.formActivated())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.ResumeTiming();
@@ -74,8 +81,8 @@ void BM_LoadedListPainted(benchmark::State &state)
         waitForPaint(counter, before);
 
         state.PauseTiming();
-        rows = window.employeeCount();
-        window.listGrid->viewport()->removeEventFilter(&counter);
+        rows = listGrid(window)->model()->rowCount();
+        listGrid(window)->viewport()->removeEventFilter(&counter);
         window.close();
         state.ResumeTiming();
     }
@@ -99,13 +106,13 @@ void BM_RecalculatedListPainted(benchmark::State &state)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     window.openWorkbook(QString::fromStdString(workbookPath().string()));
     PaintCounter counter;
-    window.listGrid->viewport()->installEventFilter(&counter);
+    listGrid(window)->viewport()->installEventFilter(&counter);
     for (auto _ : state) {
         const int before = counter.paints;
-        window.onRecalculateAll();
+        window.findChild<QToolButton *>(QStringLiteral("recalculateButton"))->click();
         waitForPaint(counter, before);
     }
-    window.listGrid->viewport()->removeEventFilter(&counter);
+    listGrid(window)->viewport()->removeEventFilter(&counter);
     window.close();
 }
 BENCHMARK(BM_RecalculatedListPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
