@@ -26,6 +26,8 @@ void MainWindow::onSaveWorkbook()
                                             : tr("Книги Excel 97-2003 (*.xls)"),
                                        nullptr,
                                        QFileDialog::DontConfirmOverwrite);
+    // As after the open dialog: the keys come back to the window, whatever the desktop does.
+    activateWindow();
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
