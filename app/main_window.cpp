@@ -76,7 +76,6 @@ MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today)
         QMessageBox::warning(this, QGuiApplication::applicationDisplayName(), message);
     };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    m_session.computation.periodComputed = [this] { updateControls(); };
 
     buildWindow();
     guarded([this] { prepareWindow(); });
@@ -137,7 +136,7 @@ void MainWindow::buildWindow()
     pages->setGeometry(7, 45, 945, 502);
     pages->hide();
     buildListPage();
-    cardPage = new CardPage(pages);
+    cardPage = new CardPage(m_session, pages);
     pages->addWidget(m_listPage);
     pages->addWidget(cardPage);
     buildOverviewPage();
@@ -146,7 +145,7 @@ void MainWindow::buildWindow()
         if (pages->widget(page) == m_listPage)
             m_listPage->showChangedLines();
     });
-    setupCardPage();
+    connectCardPage();
     buildCheckPage();
     buildPrintMenu();
 }
@@ -187,30 +186,35 @@ void MainWindow::onOpenCard()
 {
     if (m_listPage->employeeCount() == 0)
         return;
-    cardPage->laterViewButton->show();
-    cardPage->earlierViewButton->hide();
-    m_session.calendarYear = m_session.planningYear();
-    m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
-    if (m_session.calendar.calendarYear != m_session.calendarYear)
-        m_session.rebuildCalendar();
-    m_session.computation.currentPeriod = 1;
-    m_session.computation.currentRecord = splitRecord(m_session.records.at(selectedRow() + m_session.firstLine - 1));
-    fillCardFromStored();
-    pages->setCurrentWidget(cardPage);
-    cardPage->entitlementGrid->setFocus();
-    cardPage->calendarGrid->viewport()->update();
-    updateControls();
+    cardPage->openEmployee(selectedRow(), m_listPage->sheetCaption());
+}
+
+void MainWindow::connectCardPage()
+{
+    connect(cardPage, &CardPage::failed, this, &MainWindow::reportError);
+    connect(cardPage, &CardPage::showRequested, this, [this] { pages->setCurrentWidget(cardPage); });
+    connect(cardPage, &CardPage::employeeChanged, this, &MainWindow::selectRow);
+    connect(cardPage, &CardPage::titleChanged, this, [this](const QString &title, bool modified) {
+        setWindowTitle(title);
+        setWindowModified(modified);
+    });
+    connect(cardPage, &CardPage::repainted, this, &MainWindow::showCardFindings);
+    // A saved line shows on the list with its new text and height, and is checked again.
+    connectGuarded(this, cardPage, &CardPage::lineSaved, [this] { m_listPage->showChangedLines(); });
+    connectGuarded(this, cardPage, &CardPage::backRequested, &MainWindow::onCardClosed);
+}
+
+void MainWindow::onCardClosed()
+{
+    setWindowTitle(QStringLiteral("Тальвиса"));
+    setWindowModified(false);
+    if (returnToOverview() || returnToChecks())
+        return;
+    pages->setCurrentWidget(m_listPage);
 }
 
 void MainWindow::prepareWindow()
 {
-    cardPage->headerPanel->setAutoFillBackground(true);
-    QPalette panel = cardPage->headerPanel->palette();
-    panel.setColor(QPalette::Window, WindowColour);
-    cardPage->headerPanel->setPalette(panel);
-
-    cardPage->sizeGridColumns();
-
     setDateFormat();
 
     m_session.calendarYear = m_session.planningYear();
@@ -325,17 +329,7 @@ void MainWindow::storePlacement()
 void MainWindow::reportError(const QString &message)
 {
     if (showError)
-        showError(pages->currentWidget() == cardPage ? aboutCardEmployee(message) : message);
-}
-
-QString MainWindow::aboutCardEmployee(const QString &message) const
-{
-    const RecordFields &rec = m_session.computation.currentRecord;
-    const QString name = trimBlanks(rec.field(Field::FullName));
-    if (name.isEmpty() || message.contains(name))
-        return message;
-    return QCoreApplication::translate("MainWindow", "%1, строка %2, %3: %4")
-        .arg(m_listPage->sheetCaption(), trimBlanks(rec.field(Field::RowNumber)), name, message);
+        showError(pages->currentWidget() == cardPage ? cardPage->aboutEmployee(message) : message);
 }
 
 void MainWindow::onMinimize()

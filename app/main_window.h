@@ -1,6 +1,6 @@
 // MainWindow, the program's one window: the frame, the pages and the routing between them, the
 // program-wide state (the session) and the commands only the window can carry out (opening and
-// saving a workbook, the overview, the checks, printing, the card).
+// saving a workbook, the overview, the checks, printing); each page keeps its own behaviour.
 #pragma once
 
 #include "app/session.h"
@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -109,50 +108,12 @@ public:
     // The card's "Список" after a card opened from the overview goes back there; false otherwise.
     bool returnToOverview();
 
-    // ---- card page (implemented in main_window_card.cpp) ----
+    // ---- the card page (app/card/): the window brings it to the front and routes its requests ----
     CardPage *cardPage = nullptr;
-    void fillCardFromStored();
-    void onCalendarDayChosen(int column, int row);
-    void onLaterView();
-    void onEarlierView();
-    void onEntitlementRowChosen();
-    void onDayCountEdited(int column, int row, const QString &text);
-    void onKindChosen(int tag);
-    void onAddRow();
-    void onDeleteRow();
-    void fillPeriodMenu();
-    void choosePeriod(int tag);
-    void onCancelCard();
-    void onBackToList();
-    void onSaveCard();
-    void onNextEmployee();
-    void onPreviousEmployee();
-    void setupCardPage();
-    // fillCardFromStored as the card's own edits use it: the working copy they wrote stays, so an edit of a
-    // card none of whose periods is computed still counts as a change (fillCardFromStored itself, when a
-    // card opens, starts from the stored line).
-    void fillCard(bool keepWorkingCopy);
-    // Both grids, entitlementGrid's size and the total, from the shared state.
-    void repaintCard();
-    // The calendar view moved by this many months, its calendar built and painted (laterViewButton, earlierViewButton).
-    void shiftCalendarView(int months);
-    // The index of the open employee's stored line in the record list, or -1.
-    int cardLineIndex() const;
-    // True while the working copy differs from the stored line (the card has unsaved changes).
-    bool cardChanged() const;
-    // After "Отмена" on a card that the computation alone changed: the stored line as it is,
-    // marked by its own dates, so the card is unchanged and the user can leave it.
-    void showStoredLine();
-    // A typed day count refused, with the reason: the period keeps what it had.
-    void refuseDayCount(int row, const QString &text);
-    // The frame of the calendar's current cell on a date of the shown months, if it is one.
-    void placeCalendarFrame(const QDate &date);
-    // ---- end of the card page ----
 
     // ---- the checks against the labour rules (main_window_check.cpp) ----
     WorkbookCheck *checks = nullptr;
     CheckPanel *checkPage = nullptr;          // "Проверка", a page of its own
-    QLabel *cardFindings = nullptr;           // the card's line of the open employee's findings
     void buildCheckPage();
     // Runs the checks on the record list as it stands and shows what they found.
     void runChecks();
@@ -167,6 +128,7 @@ public:
     void openCardOfLine(qsizetype line);
     // The card's "Список" after a card opened from the findings goes back to them; false otherwise.
     bool returnToChecks();
+    // The checks' findings of the card's working copy, on the card's line of findings.
     void showCardFindings();
 
 protected:
@@ -184,9 +146,10 @@ private:
     // Moves a window that is mostly off every screen back onto the nearest one.
     void keepOnScreen();
     void storePlacement();
-    // "Склад, строка 7, Иванов Иван: ..." for a message about the card's employee, who is named in
-    // the card's header but not in the message box over it.
-    QString aboutCardEmployee(const QString &message) const;
+    // The card page and the window's side of its requests.
+    void connectCardPage();
+    // The card's "Список": back to the overview or the findings it was opened from, or to the list.
+    void onCardClosed();
     void loadWorkbookFile(const QString &path);
     void commitLoad(LoadResult &&result);
     void resizeAfterLoad();
@@ -195,16 +158,6 @@ private:
     void reportRecalculation(const std::vector<RecalcFailure> &failures);
     void reportCalendarProblems();
 
-    // The card as it was when the day count editor opened: a count that cannot be applied puts
-    // the period back to this, not to whatever a keystroke before it applied.
-    struct CountEditStart {
-        int row = 0;
-        QString workingCopy;
-        RecordFields rec;
-    };
-    std::optional<CountEditStart> m_countEditStart;
-    void closeCountEditor();
-    void setCardTitle();
 
     Session m_session;
     ListPage *m_listPage = nullptr;

@@ -57,19 +57,6 @@ void MainWindow::buildCheckPage()
             QTimer::singleShot(20, this, [this] { guarded([this] { runPendingChecks(); }); });
     });
     m_listPage->setFindingsSource([this](int line) { return checks->textsOf(line); });
-
-    // Under the card's calendar, where the card's own messages show; those cover it while they last.
-    QLabel *status = cardPage->status;
-    cardFindings = new QLabel(status->parentWidget());
-    cardFindings->setGeometry(status->geometry());
-    cardFindings->setWordWrap(true);
-    cardFindings->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    cardFindings->setFont(status->font());
-    cardFindings->setStyleSheet(QStringLiteral(
-        "QLabel { color: rgb(150, 20, 20); background: rgb(255, 236, 236);"
-        " border: 1px solid rgb(224, 150, 150); border-radius: 3px; padding: 1px 6px; }"));
-    cardFindings->hide();
-    status->raise();
 }
 
 void MainWindow::scheduleChecks()
@@ -174,7 +161,7 @@ bool MainWindow::returnToChecks()
 
 void MainWindow::showCardFindings()
 {
-    if (!cardFindings)
+    if (!checks)
         return;
     std::vector<Finding> findings;
     try {
@@ -186,7 +173,5 @@ void MainWindow::showCardFindings()
     QStringList all;
     for (const Finding &finding : findings)
         all.append(finding.text);
-    cardFindings->setText(text);
-    cardFindings->setToolTip(all.join(QChar(u'\n')));
-    cardFindings->setVisible(!text.isEmpty());
+    cardPage->showFindings(text, all.join(QChar(u'\n')));
 }

@@ -11,6 +11,7 @@
 #include "calendar/recalculate_all.h"
 #include "import/workbook_loader.h"
 #include "import/workbook_save.h"
+#include "records/field_numbers.h"
 
 #include <QDate>
 #include <QSettings>
@@ -70,6 +71,10 @@ public:
 
     // ---- the open card ----
     PeriodComputation computation{calendar};   // currentRecord, workingCopy, currentPeriod, marks, ...
+    // The card's grid of periods (its title row and a row per period) grows to as many periods as
+    // a line holds and keeps at least one.
+    bool canAddPeriodRow() const { return computation.gridRowCount < Field::MaxPeriods + 1; }
+    bool canDeletePeriodRow() const { return computation.gridRowCount > 2; }
     RecalcScratch recalcScratch;
 
 private:

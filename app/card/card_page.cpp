@@ -1,3 +1,6 @@
+// The card page built: its header, the entitlement grid with the kinds menu, the year calendar with
+// the period menu, the view and commit buttons, the card's keys and its two message lines. Every
+// control gets an object name after its role, the name the window's tests find it by.
 #include "app/card/card_page.h"
 
 #include "app/card/card_calendar_delegate.h"
@@ -10,6 +13,7 @@
 #include "calendar/vacation_kinds.h"
 #include "app/window/background_picture.h"
 #include "app/window/look.h"
+#include "app/session.h"
 
 #include <QAction>
 #include <QFrame>
@@ -34,30 +38,31 @@ constexpr int CalendarRow = 21;        // 20 px of cell and its grid line
 constexpr int EntitlementWidths[EntitlementModel::ColumnCount] = {70, 80, 80, 40};
 constexpr int EntitlementRow = 18;
 
-QLabel *label(QWidget *parent, const QString &text, QPoint place, const QFont &font,
+QLabel *label(QWidget *parent, const char *name, const QString &text, QPoint place, const QFont &font,
               const QColor &colour = Qt::black)
 {
     QLabel *result = transparentLabel(parent, text, font, colour);
+    result->setObjectName(QLatin1String(name));
     result->move(place);
     return result;
 }
 
 // A caption before a value: it ends just short of the values' column, whatever the font's width,
 // so a wider fallback font never runs it into its value.
-QLabel *caption(QWidget *parent, const QString &text, int y, const QFont &font)
+QLabel *caption(QWidget *parent, const char *name, const QString &text, int y, const QFont &font)
 {
     constexpr int captionsEnd = 104;
-    QLabel *result = label(parent, text, {0, y}, font, Navy);
+    QLabel *result = label(parent, name, text, {0, y}, font, Navy);
     result->move(captionsEnd - result->width(), y);
     return result;
 }
 
 // A value label: the width it may fill is fixed, so a long text is cut rather than running into
 // the entitlement grid; the whole text is in the tooltip.
-QLabel *valueLabel(QWidget *parent, const QString &text, QPoint place, int width, const QFont &font,
-                   const QColor &colour = Qt::black)
+QLabel *valueLabel(QWidget *parent, const char *name, const QString &text, QPoint place, int width,
+                   const QFont &font, const QColor &colour = Qt::black)
 {
-    QLabel *result = label(parent, text, place, font, colour);
+    QLabel *result = label(parent, name, text, place, font, colour);
     result->resize(width, result->height());
     return result;
 }
@@ -70,10 +75,11 @@ const QString ButtonStyle = QStringLiteral(
     " stop:0 rgb(255, 255, 255), stop:1 rgb(188, 212, 245)); border-color: rgb(40, 83, 172); }"
     "QToolButton:pressed { background: rgb(176, 200, 236); }");
 
-QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &hint, QRect place,
-                         const QString &caption = {})
+QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph, const QString &hint,
+                         QRect place, const QString &caption = {})
 {
     auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(QStringLiteral(":/card/images/") + glyph));
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
@@ -93,6 +99,20 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
 }
 
 // A swatch of the colour the grids give a kind, so the menu shows what a choice will look like.
+// A message line under the calendar: three lines of text in the place of the status line.
+QLabel *messageLine(QWidget *parent, const char *name, const QString &style)
+{
+    auto *line = new QLabel(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setGeometry(54, 435, 432, 46);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setFont(fontOf(QStringLiteral("Tahoma"), 11));
+    line->setStyleSheet(style);
+    line->hide();
+    return line;
+}
+
 QIcon kindSwatch(const QString &kind)
 {
     QPixmap swatch(14, 14);
@@ -112,8 +132,9 @@ void setFixedSections(QHeaderView *header, int size)
     header->setSectionResizeMode(QHeaderView::Fixed);
 }
 
-void makePlainGrid(QTableView *grid)
+void makePlainGrid(QTableView *grid, const char *name)
 {
+    grid->setObjectName(QLatin1String(name));
     grid->setFrameShape(QFrame::NoFrame);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -127,135 +148,170 @@ void makePlainGrid(QTableView *grid)
 
 } // namespace
 
-CardPage::CardPage(QWidget *parent) : QWidget(parent)
+CardPage::CardPage(Session &session, QWidget *parent) : QWidget(parent), m_session(session)
 {
     initCardResources();
+    setObjectName(QStringLiteral("cardPage"));
     setAccessibleName(QStringLiteral("Расчет"));
 
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    backgroundPanel = new QFrame(this);
-    backgroundPanel->setAutoFillBackground(true);
-    QPalette pagePalette = backgroundPanel->palette();
+    m_backgroundPanel = new QFrame(this);
+    m_backgroundPanel->setObjectName(QStringLiteral("backgroundPanel"));
+    m_backgroundPanel->setAutoFillBackground(true);
+    QPalette pagePalette = m_backgroundPanel->palette();
     pagePalette.setColor(QPalette::Window, WindowColour);
-    backgroundPanel->setPalette(pagePalette);
-    fill->addWidget(backgroundPanel);
+    m_backgroundPanel->setPalette(pagePalette);
+    fill->addWidget(m_backgroundPanel);
 
-    cardPicture = new BackgroundPicture(backgroundPanel);
-    cardPicture->setPicture(QStringLiteral(":/images/background.svg"));
+    m_cardPicture = new BackgroundPicture(m_backgroundPanel);
+    m_cardPicture->setObjectName(QStringLiteral("cardPicture"));
+    m_cardPicture->setPicture(QStringLiteral(":/images/background.svg"));
     // The picture carries every control of the page, so it must take the mouse: a widget that is
     // transparent for mouse events hides its children from clicks as well. A press on the bare
     // picture drags the window, as on the other page.
-    auto *picture = new QHBoxLayout(backgroundPanel);
+    auto *picture = new QHBoxLayout(m_backgroundPanel);
     picture->setContentsMargins(0, 0, 0, 0);
-    picture->addWidget(cardPicture);
+    picture->addWidget(m_cardPicture);
 
-    // The header panel.
-    headerPanel = new QFrame(cardPicture);
-    headerPanel->setObjectName(QStringLiteral("headerPanel"));
-    headerPanel->setGeometry(55, 37, 821, 113);
-    headerPanel->setAutoFillBackground(true);
-    headerPanel->setPalette(pagePalette);
-    headerPanel->setFrameShape(QFrame::StyledPanel);
-    headerPanel->setStyleSheet(QStringLiteral(
+    buildHeader();
+    buildEntitlementGrid();
+    buildCalendar();
+    buildButtons();
+    buildMessageLines();
+    attachModels();
+    connectControls();
+    connectKeys();
+    // A period computed anywhere (a click, a typed count) may change which buttons apply.
+    m_session.computation.periodComputed = [this] { updateControls(); };
+}
+
+void CardPage::buildHeader()
+{
+    m_headerPanel = new QFrame(m_cardPicture);
+    m_headerPanel->setObjectName(QStringLiteral("headerPanel"));
+    m_headerPanel->setGeometry(55, 37, 821, 113);
+    m_headerPanel->setAutoFillBackground(true);
+    m_headerPanel->setPalette(m_backgroundPanel->palette());
+    m_headerPanel->setFrameShape(QFrame::StyledPanel);
+    m_headerPanel->setStyleSheet(QStringLiteral(
         "QFrame#headerPanel { background: rgb(147, 184, 230); border: 1px solid rgba(0, 0, 80, 70);"
         " border-radius: 6px; }"));
     const QFont tahoma = fontOf(QStringLiteral("Tahoma"), 11);
-    headerPanel->setFont(tahoma);
+    m_headerPanel->setFont(tahoma);
 
-    sheetCaption = caption(headerPanel, QStringLiteral("Подразделение :"), 19, tahoma);
-    sheetLabel = valueLabel(headerPanel, QStringLiteral("Подразделение"), {108, 19}, 345, tahoma);
-    personnelCaption = caption(headerPanel, QStringLiteral("Таб № :"), 42, tahoma);
-    personnelLabel = valueLabel(headerPanel, QStringLiteral("Таб№"), {108, 42}, 345, tahoma);
-    nameCaption = caption(headerPanel, QStringLiteral("ФИО :"), 65, tahoma);
-    nameLabel = valueLabel(headerPanel, QStringLiteral("ФИО"), {108, 64}, 345,
-                     fontOf(QStringLiteral("Verdana"), 12), QColor(128, 0, 0));
-    positionCaption = caption(headerPanel, QStringLiteral("Должн Проф :"), 88, tahoma);
-    positionLabel = valueLabel(headerPanel, QStringLiteral("Должн Проф"), {108, 88}, 345, tahoma);
-    totalCaption = label(headerPanel, QStringLiteral("Всего :"), {757, 24}, fontOf(QStringLiteral("Arial"), 12, true));
-    totalLabel = label(headerPanel, QStringLiteral("45"), {745, 44}, fontOf(QStringLiteral("Arial"), 21, true),
-                QColor(255, 255, 0));
-    totalLabel->resize(64, totalLabel->height());
-    totalLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QWidget *panel = m_headerPanel;
+    m_sheetCaption = caption(panel, "sheetCaption", QStringLiteral("Подразделение :"), 19, tahoma);
+    m_sheetLabel = valueLabel(panel, "sheetLabel", QStringLiteral("Подразделение"), {108, 19}, 345, tahoma);
+    m_personnelCaption = caption(panel, "personnelCaption", QStringLiteral("Таб № :"), 42, tahoma);
+    m_personnelLabel = valueLabel(panel, "personnelLabel", QStringLiteral("Таб№"), {108, 42}, 345, tahoma);
+    m_nameCaption = caption(panel, "nameCaption", QStringLiteral("ФИО :"), 65, tahoma);
+    m_nameLabel = valueLabel(panel, "nameLabel", QStringLiteral("ФИО"), {108, 64}, 345,
+                             fontOf(QStringLiteral("Verdana"), 12), QColor(128, 0, 0));
+    m_positionCaption = caption(panel, "positionCaption", QStringLiteral("Должн Проф :"), 88, tahoma);
+    m_positionLabel = valueLabel(panel, "positionLabel", QStringLiteral("Должн Проф"), {108, 88}, 345, tahoma);
+    m_totalCaption = label(panel, "totalCaption", QStringLiteral("Всего :"), {757, 24},
+                           fontOf(QStringLiteral("Arial"), 12, true));
+    m_totalLabel = label(panel, "totalLabel", QStringLiteral("45"), {745, 44}, fontOf(QStringLiteral("Arial"), 21, true),
+                         QColor(255, 255, 0));
+    m_totalLabel->resize(64, m_totalLabel->height());
+    m_totalLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
 
-    // The entitlement grid.
-    auto *dg = new EntitlementGrid(headerPanel);
-    entitlementGrid = dg;
-    makePlainGrid(entitlementGrid);
-    entitlementGrid->setShowGrid(false);
-    entitlementGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                        | QAbstractItemView::EditKeyPressed);
-    setFixedSections(entitlementGrid->verticalHeader(), EntitlementRow);
-    setFixedSections(entitlementGrid->horizontalHeader(), EntitlementWidths[0]);
-    entitlementGrid->setGeometry(461, 20, 270, 2 * EntitlementRow);
-    entitlementDelegate = new EntitlementDelegate(entitlementGrid);
-    entitlementGrid->setItemDelegate(entitlementDelegate);
-    entitlementGrid->setToolTip(QStringLiteral("Дни: введите число дней; правая кнопка мыши: вид отпуска, "
-                                  "добавить или удалить строку"));
+void CardPage::buildEntitlementGrid()
+{
+    m_entitlementGrid = new EntitlementGrid(m_headerPanel);
+    QTableView *grid = m_entitlementGrid;
+    makePlainGrid(grid, "entitlementGrid");
+    grid->setShowGrid(false);
+    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                          | QAbstractItemView::EditKeyPressed);
+    setFixedSections(grid->verticalHeader(), EntitlementRow);
+    setFixedSections(grid->horizontalHeader(), EntitlementWidths[0]);
+    grid->setGeometry(461, 20, 270, 2 * EntitlementRow);
+    m_entitlementDelegate = new EntitlementDelegate(grid);
+    grid->setItemDelegate(m_entitlementDelegate);
+    grid->setToolTip(QStringLiteral("Дни: введите число дней; правая кнопка мыши: вид отпуска, "
+                                    "добавить или удалить строку"));
 
     // The kinds menu with its row entries.
-    kindsMenu = new QMenu(this);
-    QAction **kinds[] = {&mainKindAction, &additionalKindAction, &harmfulKindAction, &irregularKindAction, &agreementKindAction, &seniorityKindAction};
+    m_kindsMenu = new QMenu(this);
+    m_kindsMenu->setObjectName(QStringLiteral("kindsMenu"));
+    const char *kindNames[] = {"mainKindAction", "additionalKindAction", "harmfulKindAction",
+                               "irregularKindAction", "agreementKindAction", "seniorityKindAction"};
     for (int tag = 0; tag < 6; ++tag) {
-        *kinds[tag] = kindsMenu->addAction(VacationKinds::captions()[std::size_t(tag)]);
-        (*kinds[tag])->setData(tag);
-        (*kinds[tag])->setIcon(kindSwatch(VacationKinds::captions()[std::size_t(tag)]));
+        const QString kind = VacationKinds::captions()[std::size_t(tag)];
+        m_kindActions[tag] = m_kindsMenu->addAction(kind);
+        m_kindActions[tag]->setObjectName(QLatin1String(kindNames[tag]));
+        m_kindActions[tag]->setData(tag);
+        m_kindActions[tag]->setIcon(kindSwatch(kind));
     }
-    rowActionSeparator = kindsMenu->addSeparator();
-    addRowAction = kindsMenu->addAction(QStringLiteral("Добавить строку"));
-    addRowAction->setShortcut(QKeySequence(Qt::Key_Insert));
-    deleteRowAction = kindsMenu->addAction(QStringLiteral("Удалить строку"));
-    deleteRowAction->setShortcut(QKeySequence(Qt::Key_Delete));
-    for (QAction *rowAction : {addRowAction, deleteRowAction}) {
+    m_kindsMenu->addSeparator()->setObjectName(QStringLiteral("rowActionSeparator"));
+    m_addRowAction = m_kindsMenu->addAction(QStringLiteral("Добавить строку"));
+    m_addRowAction->setObjectName(QStringLiteral("addRowAction"));
+    m_addRowAction->setShortcut(QKeySequence(Qt::Key_Insert));
+    m_deleteRowAction = m_kindsMenu->addAction(QStringLiteral("Удалить строку"));
+    m_deleteRowAction->setObjectName(QStringLiteral("deleteRowAction"));
+    m_deleteRowAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction *rowAction : {m_addRowAction, m_deleteRowAction}) {
         // Taken while the focus is in the grid or in its in-place editor, and only there.
         rowAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        entitlementGrid->addAction(rowAction);
+        grid->addAction(rowAction);
     }
-    connect(entitlementGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { kindsMenu->popup(entitlementGrid->viewport()->mapToGlobal(at)); });
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_kindsMenu->popup(m_entitlementGrid->viewport()->mapToGlobal(at)); });
+}
 
-    // The year calendar.
-    auto *sgc = new CardCalendarGrid(cardPicture);
-    calendarGrid = sgc;
-    makePlainGrid(calendarGrid);
-    calendarGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    calendarGrid->setShowGrid(true);
-    calendarGrid->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(176, 190, 210); }"));
-    setFixedSections(calendarGrid->verticalHeader(), CalendarRow);
-    setFixedSections(calendarGrid->horizontalHeader(), CalendarColumn);
-    calendarGrid->setGeometry(54, 157, 824, 273);
-    calendarGrid->setItemDelegate(new CardCalendarDelegate(calendarGrid));
-    calendarGrid->setMouseTracking(true);
-    QPalette gridPalette = calendarGrid->palette();
+void CardPage::buildCalendar()
+{
+    m_calendarGrid = new CardCalendarGrid(m_cardPicture);
+    QTableView *grid = m_calendarGrid;
+    makePlainGrid(grid, "calendarGrid");
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setShowGrid(true);
+    grid->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(176, 190, 210); }"));
+    setFixedSections(grid->verticalHeader(), CalendarRow);
+    setFixedSections(grid->horizontalHeader(), CalendarColumn);
+    grid->setGeometry(54, 157, 824, 273);
+    grid->setItemDelegate(new CardCalendarDelegate(grid));
+    grid->setMouseTracking(true);
+    QPalette gridPalette = grid->palette();
     gridPalette.setColor(QPalette::Base, GridLine);
-    calendarGrid->setPalette(gridPalette);
-    connect(sgc, &CardCalendarGrid::cellChosen, this, &CardPage::calendarCellChosen);
-    periodMenu = new QMenu(this);
-    connect(calendarGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { periodMenu->popup(calendarGrid->viewport()->mapToGlobal(at)); });
+    grid->setPalette(gridPalette);
+    m_periodMenu = new QMenu(this);
+    m_periodMenu->setObjectName(QStringLiteral("periodMenu"));
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_periodMenu->popup(m_calendarGrid->viewport()->mapToGlobal(at)); });
+}
 
-    laterViewButton = glyphButton(cardPicture, QStringLiteral("card_later.svg"),
-                      QStringLiteral("Апрель – март следующего года"), {11, 158, 33, 33});
-    earlierViewButton = glyphButton(cardPicture, QStringLiteral("card_earlier.svg"),
-                      QStringLiteral("Январь – декабрь"), {11, 198, 33, 33});
-    earlierViewButton->hide();
+void CardPage::buildButtons()
+{
+    QWidget *picture = m_cardPicture;
+    m_laterViewButton = glyphButton(picture, "laterViewButton", QStringLiteral("card_later.svg"),
+                                    QStringLiteral("Апрель – март следующего года"), {11, 158, 33, 33});
+    m_earlierViewButton = glyphButton(picture, "earlierViewButton", QStringLiteral("card_earlier.svg"),
+                                      QStringLiteral("Январь – декабрь"), {11, 198, 33, 33});
+    m_earlierViewButton->hide();
 
-    previousEmployeeButton = glyphButton(cardPicture, QStringLiteral("card_previous.svg"),
-                       QStringLiteral("Предыдущий сотрудник"), {496, 448, 79, 24}, QStringLiteral("Пред."));
-    nextEmployeeButton = glyphButton(cardPicture, QStringLiteral("card_next.svg"), QStringLiteral("Следующий сотрудник"),
-                       {581, 448, 79, 24}, QStringLiteral("След."));
-    nextEmployeeButton->setLayoutDirection(Qt::RightToLeft);
-    saveCardButton = glyphButton(cardPicture, QStringLiteral("card_save.svg"), QStringLiteral("Сохранить изменения"),
-                       {685, 449, 79, 24}, QStringLiteral("Сохр."));
-    cancelCardButton = glyphButton(cardPicture, QStringLiteral("card_cancel.svg"), QStringLiteral("Отменить изменения"),
-                       {793, 449, 79, 24}, QStringLiteral("Отмена"));
-    backToListButton = glyphButton(cardPicture, QStringLiteral("card_list.svg"), QStringLiteral("Вернуться к списку"),
-                       {793, 449, 79, 24}, QStringLiteral("Список"));
-    saveCardButton->hide();
-    cancelCardButton->hide();
+    m_previousEmployeeButton = glyphButton(picture, "previousEmployeeButton", QStringLiteral("card_previous.svg"),
+                                           QStringLiteral("Предыдущий сотрудник"), {496, 448, 79, 24},
+                                           QStringLiteral("Пред."));
+    m_nextEmployeeButton = glyphButton(picture, "nextEmployeeButton", QStringLiteral("card_next.svg"),
+                                       QStringLiteral("Следующий сотрудник"), {581, 448, 79, 24},
+                                       QStringLiteral("След."));
+    m_nextEmployeeButton->setLayoutDirection(Qt::RightToLeft);
+    m_saveCardButton = glyphButton(picture, "saveCardButton", QStringLiteral("card_save.svg"),
+                                   QStringLiteral("Сохранить изменения"), {685, 449, 79, 24}, QStringLiteral("Сохр."));
+    m_cancelCardButton = glyphButton(picture, "cancelCardButton", QStringLiteral("card_cancel.svg"),
+                                     QStringLiteral("Отменить изменения"), {793, 449, 79, 24}, QStringLiteral("Отмена"));
+    m_backToListButton = glyphButton(picture, "backToListButton", QStringLiteral("card_list.svg"),
+                                     QStringLiteral("Вернуться к списку"), {793, 449, 79, 24}, QStringLiteral("Список"));
+    m_saveCardButton->hide();
+    m_cancelCardButton->hide();
 
-    const auto pageKey = [this](const QKeySequence &keys, QToolButton *button) {
+    const auto pageKey = [this](const char *name, const QKeySequence &keys, QToolButton *button) {
         auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
@@ -264,66 +320,75 @@ CardPage::CardPage(QWidget *parent) : QWidget(parent)
                                + keys.toString(QKeySequence::NativeText) + QChar(u')'));
         return action;
     };
-    saveKey = pageKey(QKeySequence::Save, saveCardButton);
-    cancelKey = pageKey(QKeySequence(Qt::Key_Escape), cancelCardButton);
-    backToListButton->setToolTip(backToListButton->toolTip() + QStringLiteral(" (Esc)"));
-    nextKey = pageKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), nextEmployeeButton);
-    previousKey = pageKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), previousEmployeeButton);
+    m_saveKey = pageKey("saveKey", QKeySequence::Save, m_saveCardButton);
+    m_cancelKey = pageKey("cancelKey", QKeySequence(Qt::Key_Escape), m_cancelCardButton);
+    m_backToListButton->setToolTip(m_backToListButton->toolTip() + QStringLiteral(" (Esc)"));
+    m_nextKey = pageKey("nextKey", QKeySequence(Qt::CTRL | Qt::Key_PageDown), m_nextEmployeeButton);
+    m_previousKey = pageKey("previousKey", QKeySequence(Qt::CTRL | Qt::Key_PageUp), m_previousEmployeeButton);
 
     // Tab goes from the grid of periods to the calendar, its view buttons and the card's buttons.
-    setTabOrder(entitlementGrid, calendarGrid);
-    setTabOrder(calendarGrid, laterViewButton);
-    setTabOrder(laterViewButton, earlierViewButton);
-    setTabOrder(earlierViewButton, previousEmployeeButton);
-    setTabOrder(previousEmployeeButton, nextEmployeeButton);
-    setTabOrder(nextEmployeeButton, saveCardButton);
-    setTabOrder(saveCardButton, cancelCardButton);
-    setTabOrder(cancelCardButton, backToListButton);
-
-    status = new QLabel(cardPicture);
-    status->setGeometry(54, 435, 432, 46); // three lines of text
-    status->setWordWrap(true);
-    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    status->setFont(fontOf(QStringLiteral("Tahoma"), 11));
-    status->setStyleSheet(QStringLiteral(
-        "QLabel { color: rgb(128, 0, 0); background: rgb(255, 248, 214);"
-        " border: 1px solid rgb(222, 200, 120); border-radius: 3px; padding: 1px 6px; }"));
-    status->hide();
+    setTabOrder(m_entitlementGrid, m_calendarGrid);
+    setTabOrder(m_calendarGrid, m_laterViewButton);
+    setTabOrder(m_laterViewButton, m_earlierViewButton);
+    setTabOrder(m_earlierViewButton, m_previousEmployeeButton);
+    setTabOrder(m_previousEmployeeButton, m_nextEmployeeButton);
+    setTabOrder(m_nextEmployeeButton, m_saveCardButton);
+    setTabOrder(m_saveCardButton, m_cancelCardButton);
+    setTabOrder(m_cancelCardButton, m_backToListButton);
 }
 
-void CardPage::attachModels(CardCalendarModel *calendar, EntitlementModel *entitlement)
+void CardPage::buildMessageLines()
 {
-    calendarModel = calendar;
-    entitlementModel = entitlement;
-    calendarGrid->setModel(calendar);
-    entitlementGrid->setModel(entitlement);
+    m_statusLine = messageLine(m_cardPicture, "statusLine", QStringLiteral(
+        "QLabel { color: rgb(128, 0, 0); background: rgb(255, 248, 214);"
+        " border: 1px solid rgb(222, 200, 120); border-radius: 3px; padding: 1px 6px; }"));
+    m_findingsLine = messageLine(m_cardPicture, "findingsLine", QStringLiteral(
+        "QLabel { color: rgb(150, 20, 20); background: rgb(255, 236, 236);"
+        " border: 1px solid rgb(224, 150, 150); border-radius: 3px; padding: 1px 6px; }"));
+    // The card's own messages cover the findings while they last.
+    m_statusLine->raise();
+}
+
+void CardPage::attachModels()
+{
+    m_calendarModel = new CardCalendarModel(m_session.computation, m_session.viewStart, this);
+    m_entitlementModel = new EntitlementModel(m_session.computation, this);
+    m_calendarGrid->setModel(m_calendarModel);
+    m_entitlementGrid->setModel(m_entitlementModel);
     sizeGridColumns();
     fitEntitlementGrid();
 }
 
 void CardPage::sizeGridColumns()
 {
-    calendarGrid->setColumnWidth(0, CalendarColumn0);
+    m_calendarGrid->setColumnWidth(0, CalendarColumn0);
     for (int c = 0; c < EntitlementModel::ColumnCount; ++c)
-        entitlementGrid->setColumnWidth(c, EntitlementWidths[c]);
-    entitlementGrid->verticalHeader()->setDefaultSectionSize(EntitlementRow);
+        m_entitlementGrid->setColumnWidth(c, EntitlementWidths[c]);
+    m_entitlementGrid->verticalHeader()->setDefaultSectionSize(EntitlementRow);
 }
 
 void CardPage::fitEntitlementGrid()
 {
-    const int rows = entitlementModel ? entitlementModel->rowCount() : 2;
-    entitlementGrid->resize(entitlementGrid->width(), EntitlementRow * rows);
+    const int rows = m_entitlementModel ? m_entitlementModel->rowCount() : 2;
+    m_entitlementGrid->resize(m_entitlementGrid->width(), EntitlementRow * rows);
 }
 
 void CardPage::showStatus(const QString &text)
 {
-    status->setText(text);
-    status->setToolTip(text);
-    status->show();
+    m_statusLine->setText(text);
+    m_statusLine->setToolTip(text);
+    m_statusLine->show();
 }
 
 void CardPage::clearStatus()
 {
-    status->clear();
-    status->hide();
+    m_statusLine->clear();
+    m_statusLine->hide();
+}
+
+void CardPage::showFindings(const QString &text, const QString &toolTip)
+{
+    m_findingsLine->setText(text);
+    m_findingsLine->setToolTip(toolTip);
+    m_findingsLine->setVisible(!text.isEmpty());
 }

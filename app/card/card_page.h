@@ -1,99 +1,200 @@
-// The card page: the open employee's header, the year calendar calendarGrid, the entitlement grid entitlementGrid with
-// its kinds menu, the view buttons and the buttons that save, cancel and move between employees.
-// It only builds and places the widgets; the window's card handlers give them their behaviour.
+// The card page: one employee of the shown worksheet, with a year calendar coloured by vacation
+// kind and a grid of periods to edit. The page owns its behaviour: it fills the card from the
+// session's record list, drives the period computation as the user clicks days, types counts,
+// chooses kinds and adds or deletes rows, and saves, cancels or moves to the next or the previous
+// employee. What only the window can do (bring a page to the front, select a list row, set the
+// window's title, show a message box, bring the checks' findings) it asks for with signals.
 #pragma once
 
+#include "records/record_fields.h"
+
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 class QAction;
+class QDate;
 class QFrame;
 class QLabel;
 class QMenu;
-class QTableView;
 class QToolButton;
 class BackgroundPicture;
+class CardCalendarGrid;
 class CardCalendarModel;
 class EntitlementDelegate;
+class EntitlementGrid;
 class EntitlementModel;
+class Session;
 
 class CardPage : public QWidget {
     Q_OBJECT
 public:
-    explicit CardPage(QWidget *parent = nullptr);
+    explicit CardPage(Session &session, QWidget *parent = nullptr);
 
-    // The page's background panel, filling it, and the header panel at (55, 37), 821 x 113.
-    QFrame *backgroundPanel = nullptr;
-    BackgroundPicture *cardPicture = nullptr; // the page's picture, under everything else
-    QFrame *headerPanel = nullptr;
+    // Opens the card of employee `row` (from 1) of the shown worksheet, called `sheetName`: the
+    // view in January of the planning year, period 1 current, and the page brought to the front.
+    void openEmployee(int row, const QString &sheetName);
+    // The employee row the card shows, from 1.
+    int row() const { return m_row; }
+    // Which of the card's controls are shown and enabled, from the session's rules.
+    void updateControls();
+    // The line of the checks' findings for the open employee, under the calendar (hidden when
+    // `text` is empty); the card's own messages cover it while they last.
+    void showFindings(const QString &text, const QString &toolTip);
+    // "Склад, строка 7, Иванов Иван: ...": a message about the card's employee, who is named in the
+    // card's header but not in a message box over it.
+    QString aboutEmployee(const QString &message) const;
+    // Where the page's guarded handlers send what ended them: on to failed().
+    void reportError(const QString &message);
 
-    // Header labels: the navy captions and the values they name.
-    QLabel *sheetCaption = nullptr; // "Подразделение :"
-    QLabel *sheetLabel = nullptr;  // worksheet name and the employee's place in the list
-    QLabel *personnelCaption = nullptr;  // "Таб № :"
-    QLabel *personnelLabel = nullptr;  // personnel number
-    QLabel *nameCaption = nullptr; // "ФИО :"
-    QLabel *nameLabel = nullptr;  // full name
-    QLabel *positionCaption = nullptr; // "Должн Проф :"
-    QLabel *positionLabel = nullptr;  // position
-    QLabel *totalCaption = nullptr;  // "Всего :"
-    QLabel *totalLabel = nullptr;  // the total of day counts
+signals:
+    // The card is filled and wants to be the page shown.
+    void showRequested();
+    // "Список" (or Esc on an unchanged card): the user leaves the card.
+    void backRequested();
+    // The card moved to employee `row` of the worksheet: the list selects that row too.
+    void employeeChanged(int row);
+    // The window's title names the open card; `modified` while it has unsaved changes.
+    void titleChanged(const QString &title, bool modified);
+    // The working copy was written into the record list at `lineIndex`.
+    void lineSaved(int lineIndex);
+    // The card shows another state of its working copy: what is derived from it (the checks'
+    // findings) is due again.
+    void repainted();
+    // A command of the card failed; the message names the employee.
+    void failed(const QString &message);
 
-    // The entitlement grid inside headerPanel and the year calendar below the panel.
-    QTableView *entitlementGrid = nullptr;
-    QTableView *calendarGrid = nullptr;
-    EntitlementModel *entitlementModel = nullptr;
-    EntitlementDelegate *entitlementDelegate = nullptr; // its editor applies every keystroke
-    CardCalendarModel *calendarModel = nullptr;
-
-    // Gives the grids their models and the sizes that go with them.
-    void attachModels(CardCalendarModel *calendar, EntitlementModel *entitlement);
-    // calendarGrid's month column 120 px wide, entitlementGrid's columns 70, 80, 80 and 40 px, its rows 18 px high. A
-    // Qt section holds its grid line too, so calendarGrid's columns are one pixel wider than their cells.
+private:
+    // ---- building (card_page.cpp) ----
+    void buildHeader();
+    void buildEntitlementGrid();
+    void buildCalendar();
+    void buildButtons();
+    void buildMessageLines();
+    void attachModels();
+    // The grids' column widths and row heights; a Qt section holds its grid line too, so the
+    // calendar's columns are one pixel wider than their cells.
     void sizeGridColumns();
-    // entitlementGrid's height is always 18 px times its row count.
+    // The entitlement grid is always 18 px times its row count high.
     void fitEntitlementGrid();
+    void showStatus(const QString &text);
+    void clearStatus();
+
+    // ---- what each control does (card_controls.cpp) ----
+    void connectControls();
+    void connectKeys();
+
+    // ---- filling and painting (card_filling.cpp) ----
+    // Opens employee m_row again from its stored line (save, cancel and the moves reopen it).
+    void reopen();
+    // The card filled from the shared state. A card opened anew starts from the stored line; the
+    // card's own edits keep the working copy they wrote, so an edit of a card none of whose periods
+    // is computed still counts as a change.
+    void fillCard(bool keepWorkingCopy);
+    // Both grids, the entitlement grid's size, the total and the title from the shared state.
+    void repaintCard();
+    // The index of the open employee's stored line in the record list, or -1.
+    int lineIndex() const;
+    // True while the working copy differs from the stored line (the card has unsaved changes).
+    bool changed() const;
+    // After "Отмена" on a card that the computation alone changed: the stored line as it is,
+    // marked by its own dates, so the card is unchanged and the user can leave it.
+    void showStoredLine();
+    void closeCountEditor();
+    // The frame of the calendar's current cell on a date of the shown months, if it is one.
+    void placeCalendarFrame(const QDate &date);
+
+    // ---- editing (card_editing.cpp) ----
+    void onCalendarDayChosen(int column, int row);
+    // The calendar view moved by this many months, its calendar built and painted.
+    void shiftCalendarView(int months);
+    void onLaterView();
+    void onEarlierView();
+    void onEntitlementRowChosen();
+    void onCountEditStarted(int row);
+    void onDayCountEdited(int column, int row, const QString &text);
+    // A typed day count refused, with the reason: the period keeps what it had.
+    void refuseDayCount(int row, const QString &text);
+    void onKindChosen(int tag);
+    void onAddRow();
+    void onDeleteRow();
+    void fillPeriodMenu();
+    void choosePeriod(int period);
+
+    // ---- saving and moving between employees (card_navigation.cpp) ----
+    void onSaveCard();
+    void onCancelCard();
+    void onBackToList();
+    void onNextEmployee();
+    void onPreviousEmployee();
+    // The card of employee `row` opened, the list told to select it.
+    void moveToEmployee(int row);
+
+    Session &m_session;
+    int m_row = 1;
+    QString m_sheetName;
+
+    // The card as it was when the day count editor opened: a count that cannot be applied puts
+    // the period back to this, not to whatever a keystroke before it applied.
+    struct CountEditStart {
+        int row = 0;
+        QString workingCopy;
+        RecordFields rec;
+    };
+    std::optional<CountEditStart> m_countEditStart;
+
+    // The page's background and the header panel at (55, 37), 821 x 113.
+    QFrame *m_backgroundPanel = nullptr;
+    BackgroundPicture *m_cardPicture = nullptr;
+    QFrame *m_headerPanel = nullptr;
+
+    // The header: navy captions and the values they name.
+    QLabel *m_sheetCaption = nullptr;       // "Подразделение :"
+    QLabel *m_sheetLabel = nullptr;         // the worksheet and the employee's place in it
+    QLabel *m_personnelCaption = nullptr;   // "Таб № :"
+    QLabel *m_personnelLabel = nullptr;
+    QLabel *m_nameCaption = nullptr;        // "ФИО :"
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_positionCaption = nullptr;    // "Должн Проф :"
+    QLabel *m_positionLabel = nullptr;
+    QLabel *m_totalCaption = nullptr;       // "Всего :"
+    QLabel *m_totalLabel = nullptr;         // the total of day counts
+
+    // The entitlement grid inside the header panel and the year calendar below it.
+    EntitlementGrid *m_entitlementGrid = nullptr;
+    CardCalendarGrid *m_calendarGrid = nullptr;
+    EntitlementModel *m_entitlementModel = nullptr;
+    EntitlementDelegate *m_entitlementDelegate = nullptr; // its editor applies every keystroke
+    CardCalendarModel *m_calendarModel = nullptr;
 
     // Later view (April to March) and earlier view (January to December).
-    QToolButton *laterViewButton = nullptr;
-    QToolButton *earlierViewButton = nullptr;
+    QToolButton *m_laterViewButton = nullptr;
+    QToolButton *m_earlierViewButton = nullptr;
 
-    // Commit and navigation: cancel, back to the list, save, next, previous.
-    QToolButton *cancelCardButton = nullptr;
-    QToolButton *backToListButton = nullptr;
-    QToolButton *saveCardButton = nullptr;
-    QToolButton *nextEmployeeButton = nullptr;
-    QToolButton *previousEmployeeButton = nullptr;
+    QToolButton *m_cancelCardButton = nullptr;
+    QToolButton *m_backToListButton = nullptr;
+    QToolButton *m_saveCardButton = nullptr;
+    QToolButton *m_nextEmployeeButton = nullptr;
+    QToolButton *m_previousEmployeeButton = nullptr;
 
-    // periodMenu: the calendar's period menu, rebuilt at every opening. kindsMenu: the entitlement grid's menu,
-    // the six kinds (data() = tag 0..5), a separator, add row (Insert), delete row (Delete).
-    QMenu *periodMenu = nullptr;
-    QMenu *kindsMenu = nullptr;
-    QAction *mainKindAction = nullptr;
-    QAction *additionalKindAction = nullptr;
-    QAction *harmfulKindAction = nullptr;
-    QAction *irregularKindAction = nullptr;
-    QAction *agreementKindAction = nullptr;
-    QAction *seniorityKindAction = nullptr;
-    QAction *rowActionSeparator = nullptr;
-    QAction *addRowAction = nullptr;
-    QAction *deleteRowAction = nullptr;
+    // The calendar's period menu, rebuilt at every opening, and the entitlement grid's menu: the
+    // six kinds (data() = tag 0..5), a separator, add row (Insert), delete row (Delete).
+    QMenu *m_periodMenu = nullptr;
+    QMenu *m_kindsMenu = nullptr;
+    QAction *m_kindActions[6] = {};
+    QAction *m_addRowAction = nullptr;
+    QAction *m_deleteRowAction = nullptr;
 
     // The card's keys, taken anywhere on the page: Ctrl+S saves, Esc cancels (or goes back to
     // the list when there is nothing to cancel), Ctrl+PgDown and Ctrl+PgUp go to the next and the
     // previous employee. Each does what its button does, and only while that button is shown.
-    QAction *saveKey = nullptr;
-    QAction *cancelKey = nullptr;
-    QAction *nextKey = nullptr;
-    QAction *previousKey = nullptr;
+    QAction *m_saveKey = nullptr;
+    QAction *m_cancelKey = nullptr;
+    QAction *m_nextKey = nullptr;
+    QAction *m_previousKey = nullptr;
 
     // A line under the calendar for what the card cannot do, e.g. a day count that no day of the
-    // calendar reaches; empty while there is nothing to say.
-    QLabel *status = nullptr;
-    void showStatus(const QString &text);
-    void clearStatus();
-
-signals:
-    // A calendar cell became the current cell: clicked (also when it already was current) or
-    // reached with the keyboard.
-    void calendarCellChosen(int column, int row);
+    // calendar reaches; and beneath it the line of the checks' findings.
+    QLabel *m_statusLine = nullptr;
+    QLabel *m_findingsLine = nullptr;
 };

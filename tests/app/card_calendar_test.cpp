@@ -1,7 +1,7 @@
 // The card's year calendar: titles, the colours of days after their kind and the periods that
 // count them, the choice of a period's start by a click or by Enter on the framed day, and the two
 // views.
-#include "card_test_support.h"
+#include "card_page_object.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -39,9 +39,8 @@ struct CalendarTest : ::testing::Test {
     }
     void click(const QDate &day)
     {
-        const QModelIndex cell = w.cellOf(day);
-        ASSERT_TRUE(cell.isValid()) << day.toString().toStdString();
-        gui::clickCell(w.card()->calendarGrid, cell);
+        ASSERT_TRUE(w.card.cellOf(day).isValid()) << day.toString().toStdString();
+        w.card.clickDay(day);
     }
 };
 
@@ -49,19 +48,19 @@ struct CalendarTest : ::testing::Test {
 
 TEST_F(CalendarTest, ModelIsConsistent)
 {
-    QAbstractItemModelTester tester(w.calendar(), QAbstractItemModelTester::FailureReportingMode::Warning);
-    EXPECT_EQ(w.calendar()->rowCount(), 13);
-    EXPECT_EQ(w.calendar()->columnCount(), 38);
-    EXPECT_EQ(w.card()->calendarGrid->size(), QSize(824, 273));
-    EXPECT_EQ(w.card()->calendarGrid->pos(), QPoint(54, 157));
-    const QTableView &grid = *w.card()->calendarGrid;
+    QAbstractItemModelTester tester(w.card.calendar(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(w.card.calendar()->rowCount(), 13);
+    EXPECT_EQ(w.card.calendar()->columnCount(), 38);
+    EXPECT_EQ(w.card.calendarGrid()->size(), QSize(824, 273));
+    EXPECT_EQ(w.card.calendarGrid()->pos(), QPoint(54, 157));
+    const QTableView &grid = *w.card.calendarGrid();
     EXPECT_EQ(grid.columnViewportPosition(37) + grid.columnWidth(37), grid.viewport()->width())
         << "the month column and the 37 day columns fill the grid";
 }
 
 TEST_F(CalendarTest, TitlesOfTheJanuaryView)
 {
-    CardCalendarModel &m = *w.calendar();
+    CardCalendarModel &m = *w.card.calendar();
     EXPECT_EQ(m.index(1, 0).data().toString(), QStringLiteral("  01.2013 Январь"));
     EXPECT_EQ(m.index(10, 0).data().toString(), QStringLiteral("  10.2013 Октябрь"));
     EXPECT_EQ(m.index(12, 0).data().toString(), QStringLiteral("  12.2013 Декабрь"));
@@ -92,7 +91,7 @@ TEST_F(CalendarTest, MonthsStandUnderTheirWeekdays)
         {"June 2013 begins on a Saturday", 6, 6, 35},
         {"December 2013 begins on a Sunday", 12, 7, 37},
     };
-    CardCalendarModel &m = *w.calendar();
+    CardCalendarModel &m = *w.card.calendar();
     for (const Case &c : cases) {
         EXPECT_FALSE(m.dateAt(c.row, c.firstColumn - 1).isValid()) << c.name;
         EXPECT_EQ(m.dateAt(c.row, c.firstColumn).day(), 1) << c.name;
@@ -126,21 +125,20 @@ TEST_F(CalendarTest, DaysTakeTheColoursOfTheirKindAndPeriods)
         {"a day of the other period only", date(3, 6), Lime, Black, false},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(w.background(c.day), c.background) << c.name;
-        EXPECT_EQ(w.text(c.day), c.text) << c.name;
-        EXPECT_EQ(w.underlined(c.day), c.underline) << c.name;
+        EXPECT_EQ(w.card.background(c.day), c.background) << c.name;
+        EXPECT_EQ(w.card.text(c.day), c.text) << c.name;
+        EXPECT_EQ(w.card.underlined(c.day), c.underline) << c.name;
     }
 
-    EXPECT_EQ(w.cellOf(date(1, 5)).data(Qt::ToolTipRole).toString(), QStringLiteral("01.05.2013, праздник"));
-    EXPECT_EQ(w.cellOf(date(28, 5)).data(Qt::ToolTipRole).toString(),
+    EXPECT_EQ(w.card.cellOf(date(1, 5)).data(Qt::ToolTipRole).toString(), QStringLiteral("01.05.2013, праздник"));
+    EXPECT_EQ(w.card.cellOf(date(28, 5)).data(Qt::ToolTipRole).toString(),
               QStringLiteral("28.05.2013, рабочий день; отпуск: Основной, Дополн"));
 
     // Another period becomes current: the first one's days lose their underline.
-    w->session().computation.currentPeriod = 2;
-    w->repaintCard();
-    EXPECT_FALSE(w.underlined(date(6, 5)));
-    EXPECT_TRUE(w.underlined(date(3, 6)));
-    EXPECT_TRUE(w.underlined(date(28, 5))) << "the highest period marking a day decides";
+    w.card.clickDays(2);
+    EXPECT_FALSE(w.card.underlined(date(6, 5)));
+    EXPECT_TRUE(w.card.underlined(date(3, 6)));
+    EXPECT_TRUE(w.card.underlined(date(28, 5))) << "the highest period marking a day decides";
 }
 
 TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
@@ -148,17 +146,17 @@ TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
     click(date(10, 6));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("10.06.2013-08.07.2013"));
     EXPECT_EQ(w.computation().currentRecord.field(Field::period(1)), QStringLiteral("10.06.2013-08.07.2013"));
-    EXPECT_EQ(w.background(date(10, 6)), Green);
-    EXPECT_EQ(w.background(date(6, 6)), Lime) << "period 2 alone keeps its days";
-    EXPECT_EQ(w.background(date(6, 5)), White) << "the old days are free again";
-    EXPECT_EQ(w.background(date(20, 6)), Green);
-    EXPECT_TRUE(w.underlined(date(20, 6)));
+    EXPECT_EQ(w.card.background(date(10, 6)), Green);
+    EXPECT_EQ(w.card.background(date(6, 6)), Lime) << "period 2 alone keeps its days";
+    EXPECT_EQ(w.card.background(date(6, 5)), White) << "the old days are free again";
+    EXPECT_EQ(w.card.background(date(20, 6)), Green);
+    EXPECT_TRUE(w.card.underlined(date(20, 6)));
     EXPECT_TRUE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
     EXPECT_TRUE(w.errors.isEmpty());
 
     // A second click on the same cell, now the current one, still counts.
-    w->session().computation.currentPeriod = 2;
+    w.card.choosePeriod(2);
     click(date(10, 6));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("10.06.2013-24.06.2013"));
 }
@@ -166,24 +164,23 @@ TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
 TEST_F(CalendarTest, CellsThatAreNotDaysDoNothing)
 {
     const QString before = w.computation().workingCopy;
-    const QModelIndex beforeJanuary = w.calendar()->index(1, 1);
-    gui::clickCell(w.card()->calendarGrid, beforeJanuary);
-    w->onCalendarDayChosen(37, 2);
+    w.card.clickCalendarCell(1, 1); // before 1 January
+    w.card.clickCalendarCell(2, 37); // after 28 February
     EXPECT_EQ(w.computation().workingCopy, before);
     EXPECT_TRUE(w.errors.isEmpty());
 
-    w->onCalendarDayChosen(2, 1);
+    w.card.clickCalendarCell(1, 2);
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.01.2013-05.02.2013"))
         << "01.01.2013 starts the period; the eight holidays are not counted";
 }
 
 TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
 {
-    QTableView *grid = w.card()->calendarGrid;
+    QTableView *grid = w.card.calendarGrid();
     click(date(3, 6));
     ASSERT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("03.06.2013"));
     const QString chosen = w.computation().workingCopy;
-    const auto framed = [&] { return w.calendar()->dateAt(grid->currentIndex().row(), grid->currentIndex().column()); };
+    const auto framed = [&] { return w.card.framed(); };
 
     gui::key(grid, Qt::Key_Right);
     gui::key(grid, Qt::Key_Right);
@@ -204,14 +201,13 @@ TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
 
 TEST_F(CalendarTest, TheFrameStartsOnTheFirstPeriodsStartOnEveryCard)
 {
-    QTableView *grid = w.card()->calendarGrid;
-    const auto framed = [&] { return w.calendar()->dateAt(grid->currentIndex().row(), grid->currentIndex().column()); };
+    const auto framed = [&] { return w.card.framed(); };
     EXPECT_EQ(framed(), date(1, 5));
     click(date(3, 6));
-    gui::click(w.card()->laterViewButton);
+    w.card.laterView();
     EXPECT_EQ(framed(), date(3, 6)) << "the framed day stays framed in the other view";
 
-    gui::click(w.card()->cancelCardButton); // cancel: the card opens again
+    w.card.cancel(); // cancel: the card opens again
     EXPECT_EQ(framed(), date(1, 5));
     w.open(2);                  // a period without dates: the first day shown
     EXPECT_EQ(framed(), date(1, 1));
@@ -219,37 +215,37 @@ TEST_F(CalendarTest, TheFrameStartsOnTheFirstPeriodsStartOnEveryCard)
 
 TEST_F(CalendarTest, TheViewButtonsAreReachedWithTab)
 {
-    CardPage &page = *w.card();
-    ASSERT_TRUE(page.entitlementGrid->hasFocus());
-    gui::key(page.entitlementGrid, Qt::Key_Tab);
-    EXPECT_TRUE(page.calendarGrid->hasFocus());
-    gui::key(page.entitlementGrid, Qt::Key_Tab);
-    ASSERT_TRUE(page.laterViewButton->hasFocus());
-    gui::key(page.entitlementGrid, Qt::Key_Space);
+    const CardPageObject &card = w.card;
+    ASSERT_TRUE(card.entitlementGrid()->hasFocus());
+    card.key(Qt::Key_Tab);
+    EXPECT_TRUE(card.calendarGrid()->hasFocus());
+    card.key(Qt::Key_Tab);
+    ASSERT_TRUE(card.button("laterViewButton")->hasFocus());
+    card.key(Qt::Key_Space);
     EXPECT_EQ(w->session().viewStart, date(1, 4));
-    EXPECT_TRUE(page.earlierViewButton->hasFocus()) << "the focus goes to the button that is shown now";
-    gui::key(page.entitlementGrid, Qt::Key_Space);
+    EXPECT_TRUE(card.button("earlierViewButton")->hasFocus()) << "the focus goes to the button that is shown now";
+    card.key(Qt::Key_Space);
     EXPECT_EQ(w->session().viewStart, date(1, 1));
-    EXPECT_TRUE(page.laterViewButton->hasFocus());
+    EXPECT_TRUE(card.button("laterViewButton")->hasFocus());
 }
 
 TEST_F(CalendarTest, ARightClickLeavesThePeriodAlone)
 {
     const QString before = w.computation().workingCopy;
-    gui::clickCell(w.card()->calendarGrid, w.cellOf(date(10, 6)), Qt::RightButton);
+    w.card.clickDay(date(10, 6), Qt::RightButton);
     EXPECT_EQ(w.computation().workingCopy, before);
 }
 
 TEST_F(CalendarTest, ADayForAPeriodWithoutACountIsExplainedAndChangesNothing)
 {
-    w.card()->addRowAction->trigger(); // an empty third row
-    gui::clickCell(w.card()->entitlementGrid, w.entitlement()->index(3, EntitlementModel::DaysColumn));
+    w.card.addRow(); // an empty third row
+    w.card.clickDays(3);
     ASSERT_EQ(w.computation().currentPeriod, 3);
     const QString before = w.computation().workingCopy;
     click(date(3, 4));
     EXPECT_TRUE(w.errors.isEmpty()) << "no box with an empty number in it";
-    EXPECT_TRUE(w.card()->status->text().contains(QStringLiteral("Период 3: число дней не задано")))
-        << w.card()->status->text().toStdString();
+    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("Период 3: число дней не задано")))
+        << w.card.statusText().toStdString();
     EXPECT_EQ(w.computation().workingCopy, before);
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
         ASSERT_EQ(w.computation().marks[std::size_t(day)][3], 0) << day;
@@ -260,44 +256,45 @@ TEST_F(CalendarTest, ACountTheCalendarCannotHoldLeavesThePeriodAsItWas)
     // Period 1 with 400 days: no start gives it an end within the calendar.
     RecordFields rec = w.computation().currentRecord;
     rec.setField(Field::days(1), QStringLiteral("400"));
-    w->session().records[w->cardLineIndex()] = joinFields24(rec);
+    w->session().records[w->session().lineIndex(w.card.row())] = joinFields24(rec);
     w.open(1);
-    EXPECT_FALSE(w.card()->status->isHidden()) << "the stored count is reported";
-    EXPECT_EQ(w.background(date(6, 5)), White) << "and its year of marks is not shown";
+    EXPECT_FALSE(!w.card.statusShown()) << "the stored count is reported";
+    EXPECT_EQ(w.card.background(date(6, 5)), White) << "and its year of marks is not shown";
 
     const QString before = w.computation().workingCopy;
-    w->onCalendarDayChosen(w.cellOf(date(3, 6)).column(), w.cellOf(date(3, 6)).row());
+    click(date(3, 6));
     EXPECT_TRUE(w.errors.isEmpty());
     EXPECT_EQ(w.computation().workingCopy, before);
-    EXPECT_EQ(w.background(date(4, 6)), Lime) << "only period 2 still marks its days";
-    EXPECT_FALSE(w.card()->status->isHidden());
-    EXPECT_TRUE(w.card()->status->text().contains(QStringLiteral("400")));
+    EXPECT_EQ(w.card.background(date(4, 6)), Lime) << "only period 2 still marks its days";
+    EXPECT_FALSE(!w.card.statusShown());
+    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("400")));
 }
 
 TEST_F(CalendarTest, TheTwoViews)
 {
-    CardPage &page = *w.card();
-    EXPECT_FALSE(page.laterViewButton->isHidden());
-    EXPECT_TRUE(page.earlierViewButton->isHidden());
+    QToolButton *later = w.card.button("laterViewButton");
+    QToolButton *earlier = w.card.button("earlierViewButton");
+    EXPECT_FALSE(later->isHidden());
+    EXPECT_TRUE(earlier->isHidden());
 
-    gui::click(page.laterViewButton);
+    w.card.laterView();
     EXPECT_EQ(w->session().viewStart, date(1, 4));
     EXPECT_EQ(w->session().calendarYear, 2013);
-    EXPECT_TRUE(page.laterViewButton->isHidden());
-    EXPECT_FALSE(page.earlierViewButton->isHidden());
-    EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2013 Апрель"));
-    EXPECT_EQ(w.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2014 Март"));
+    EXPECT_TRUE(later->isHidden());
+    EXPECT_FALSE(earlier->isHidden());
+    EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2013 Апрель"));
+    EXPECT_EQ(w.card.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2014 Март"));
     // March 2014 begins on a Saturday: its days are the day numbers 425 to 455.
-    EXPECT_EQ(w.calendar()->dayNumberAt(12, 6), 425);
-    EXPECT_EQ(w.calendar()->dayNumberAt(12, 36), 455);
-    EXPECT_EQ(w.background(date(8, 3, 2014)), Red) << "8 March of the next year is a holiday";
-    EXPECT_EQ(w.background(date(6, 5)), Green) << "the periods stay marked";
+    EXPECT_EQ(w.card.calendar()->dayNumberAt(12, 6), 425);
+    EXPECT_EQ(w.card.calendar()->dayNumberAt(12, 36), 455);
+    EXPECT_EQ(w.card.background(date(8, 3, 2014)), Red) << "8 March of the next year is a holiday";
+    EXPECT_EQ(w.card.background(date(6, 5)), Green) << "the periods stay marked";
 
-    gui::click(page.earlierViewButton);
+    w.card.earlierView();
     EXPECT_EQ(w->session().viewStart, date(1, 1));
-    EXPECT_FALSE(page.laterViewButton->isHidden());
-    EXPECT_TRUE(page.earlierViewButton->isHidden());
-    EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2013 Январь"));
+    EXPECT_FALSE(later->isHidden());
+    EXPECT_TRUE(earlier->isHidden());
+    EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2013 Январь"));
 }
 
 TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
@@ -311,15 +308,15 @@ TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
     w.open(1);
     EXPECT_EQ(w->session().calendarYear, 2014);
     EXPECT_EQ(w->session().viewStart, date(1, 1, 2014));
-    EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2014 Январь"));
-    EXPECT_EQ(w.calendar()->dateAt(1, 3), date(1, 1, 2014)) << "1 January 2014 is a Wednesday";
-    EXPECT_EQ(w.background(date(1, 1, 2014)), Red);
-    EXPECT_EQ(w.background(date(13, 5, 2014)), Green);
+    EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2014 Январь"));
+    EXPECT_EQ(w.card.calendar()->dateAt(1, 3), date(1, 1, 2014)) << "1 January 2014 is a Wednesday";
+    EXPECT_EQ(w.card.background(date(1, 1, 2014)), Red);
+    EXPECT_EQ(w.card.background(date(13, 5, 2014)), Green);
 
-    w->onLaterView();
-    EXPECT_EQ(w.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2014 Апрель"));
-    EXPECT_EQ(w.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2015 Март"));
+    w.card.laterView();
+    EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2014 Апрель"));
+    EXPECT_EQ(w.card.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2015 Март"));
     EXPECT_EQ(w->session().calendarYear, 2014);
-    w->onEarlierView();
+    w.card.earlierView();
     EXPECT_EQ(w->session().viewStart, date(1, 1, 2014));
 }

@@ -2,7 +2,7 @@
 // kinds from the menu, rows added and deleted (also by Insert and Delete in the grid and its
 // editor), counts that are refused, the calendar's period menu, and cards none of whose periods
 // can be computed.
-#include "card_test_support.h"
+#include "card_page_object.h"
 
 #include "app/card/entitlement_editor.h"
 #include "calendar/kind_colour.h"
@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
@@ -35,18 +36,14 @@ struct EntitlementTest : ::testing::Test {
         w.loadSheet(QStringList{employeeLine(5, QStringLiteral("Иванов Иван"), periods)} + others);
         w.open(1);
     }
-    QTableView *grid() const { return w.card()->entitlementGrid; }
-    QModelIndex days(int row) const { return w.entitlement()->index(row, EntitlementModel::DaysColumn); }
-    void makeCurrent(int row) { grid()->setCurrentIndex(days(row)); }
-    QString cell(int row, int column) const { return w.entitlement()->index(row, column).data().toString(); }
-    QLineEdit *editor() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
+    QTableView *grid() const { return w.card.entitlementGrid(); }
+    QModelIndex days(int row) const { return w.card.days(row); }
+    QString cell(int row, int column) const { return w.card.cell(row, column); }
+    QLineEdit *editor() const { return w.card.editor(); }
     // Keys as the user types them: each goes to whatever has the focus, the editor once it is open.
     void type(const QString &keys) { gui::type(grid(), keys); }
-    // Focus on the grid's "Дни" cell of `row`, the way a click there gives it.
-    void focusDays(int row)
-    {
-        gui::clickCell(grid(), days(row));
-    }
+    // Period `row` made current, and the focus on its "Дни" cell, the way a click there gives them.
+    void focusDays(int row) { w.card.clickDays(row); }
 };
 
 } // namespace
@@ -54,13 +51,13 @@ struct EntitlementTest : ::testing::Test {
 TEST_F(EntitlementTest, GridLookAndSize)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-16.08.2013", QStringLiteral("Дополн"))});
-    QAbstractItemModelTester tester(w.entitlement(), QAbstractItemModelTester::FailureReportingMode::Warning);
-    EntitlementModel &m = *w.entitlement();
+    QAbstractItemModelTester tester(w.card.entitlement(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    EntitlementModel &m = *w.card.entitlement();
     EXPECT_EQ(m.columnCount(), 4);
     EXPECT_EQ(m.rowCount(), 3);
     EXPECT_EQ(grid()->height(), 54);
     EXPECT_EQ(grid()->geometry(), QRect(461, 20, 270, 54));
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("42"));
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("42"));
 
     const char16_t *titles[] = {u" Начало", u" Окончание", u" Вид отпуска", u" Дни"};
     for (int c = 0; c < 4; ++c) {
@@ -106,12 +103,12 @@ TEST_F(EntitlementTest, PeriodTextsAsTheColumnsShowThem)
 TEST_F(EntitlementTest, ARowWithABlankCountIsPaintedEmptyYetTakesAKind)
 {
     openWith({dated("28", ""), {QStringLiteral(" "), QString(), QString()}});
-    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
     EXPECT_EQ(cell(2, 3), QString());
-    EXPECT_EQ(w.entitlement()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(40, 83, 172));
-    EXPECT_EQ(w.entitlement()->index(2, 3).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
-    makeCurrent(2);
-    w.card()->irregularKindAction->trigger();
+    EXPECT_EQ(w.card.entitlement()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(40, 83, 172));
+    EXPECT_EQ(w.card.entitlement()->index(2, 3).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
+    focusDays(2);
+    w.card.chooseFromKindsMenu("irregularKindAction");
     EXPECT_EQ(w.computation().currentRecord.field(Field::kind(2)), QStringLiteral("Ненорм"));
 }
 
@@ -126,15 +123,15 @@ TEST_F(EntitlementTest, TypingACountAppliesEveryKeystroke)
     EXPECT_EQ(editor()->text(), QStringLiteral("1")) << "it opens empty, so the count is replaced";
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("1"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-01.08.2013"));
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("29"));
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("29"));
 
     gui::key(grid(), Qt::Key_4);
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-14.08.2013"));
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("42"));
-    EXPECT_EQ(w.background(date(14, 8)), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("42"));
+    EXPECT_EQ(w.card.background(date(14, 8)), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
     EXPECT_TRUE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
 
     // Erasing applies what is left; an empty editor keeps the last count applied.
     gui::key(grid(), Qt::Key_Backspace);
@@ -157,22 +154,24 @@ TEST_F(EntitlementTest, ACountThatIsNoNumberIsRefusedAndTheProgramGoesOn)
     EXPECT_EQ(editor()->text(), QStringLiteral("1")) << "the editor keeps the count last applied";
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("1"));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-02.05.2013"));
-    EXPECT_EQ(w.card()->status->text(),
+    EXPECT_EQ(w.card.statusText(),
               QStringLiteral("Период 1: «1a» — не число дней. Число дней вводится цифрами; оставлено 1 дн."));
     gui::key(grid(), Qt::Key_Return);
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("1"));
 
     // A letter as the first key: the editor stays empty and the stored count stays.
-    gui::click(w.card()->cancelCardButton);
+    w.card.cancel();
     focusDays(1);
     type(QStringLiteral("a"));
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
     EXPECT_FALSE(w.changed());
-    EXPECT_TRUE(w.card()->status->text().contains(QStringLiteral("оставлено 28 дн.")));
+    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("оставлено 28 дн.")));
 
-    // Whoever applies a text, it is refused the same way.
-    w->onDayCountEdited(3, 1, QStringLiteral("1x"));
+    // However a text reaches the editor, it is refused the same way: here pasted whole.
+    QApplication::clipboard()->setText(QStringLiteral("1x"));
+    gui::key(grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«1x» — не число дней"))) << w.card.statusText().toStdString();
     EXPECT_EQ(w.computation().currentRecord.field(Field::days(1)), QStringLiteral("28"));
 }
 
@@ -181,17 +180,17 @@ TEST_F(EntitlementTest, AnErrorInAnotherPeriodWhileTypingIsShownOnTheCard)
     // A count in the workbook that is no number: opening the card says so once, in a box.
     w->guarded([&] { openWith({dated("28", "01.05.2013-30.05.2013"), dated("x", "01.08.2013-14.08.2013")}); });
     ASSERT_EQ(w.errors, QStringList{QStringLiteral("Отдел, строка 5, Иванов Иван: Период 2: 'x' is not a valid integer value")});
-    ASSERT_EQ(w->pages->currentWidget(), w.card()) << "the card opens, so that the count can be mended";
+    ASSERT_TRUE(w.card.isCurrent()) << "the card opens, so that the count can be mended";
     w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };
     focusDays(1);
     type(QStringLiteral("14"));
-    EXPECT_EQ(w.card()->status->text(), QStringLiteral("Период 2: 'x' is not a valid integer value"));
+    EXPECT_EQ(w.card.statusText(), QStringLiteral("Период 2: 'x' is not a valid integer value"));
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("14"));
     ASSERT_NE(editor(), nullptr) << "the editor is still there";
     gui::key(grid(), Qt::Key_Return);
     focusDays(2);
     type(QStringLiteral("7"));
-    EXPECT_TRUE(w.card()->status->isHidden());
+    EXPECT_TRUE(!w.card.statusShown());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-16.05.2013"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013-07.08.2013"));
 }
@@ -204,16 +203,16 @@ TEST_F(EntitlementTest, ACountTheCalendarCannotHoldPutsThePeriodBackAsItWas)
     EXPECT_TRUE(w.errors.isEmpty());
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("10")) << "not the 40 typed on the way";
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("05.02.2013-14.02.2013"));
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("10"));
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("10"));
     EXPECT_FALSE(w.changed());
-    EXPECT_EQ(w.card()->status->text(),
+    EXPECT_EQ(w.card.statusText(),
               QStringLiteral("Период 1: 400 дн. от 05.02.2013 не умещаются в производственный календарь — "
                              "период оставлен как был: 05.02.2013-14.02.2013, 10 дн."));
-    EXPECT_EQ(w.background(date(20, 6)), QColor(Qt::white)) << "no year of marks";
-    EXPECT_EQ(w.background(date(14, 2)), QColor(3, 165, 32));
+    EXPECT_EQ(w.card.background(date(20, 6)), QColor(Qt::white)) << "no year of marks";
+    EXPECT_EQ(w.card.background(date(14, 2)), QColor(3, 165, 32));
 
     gui::key(grid(), Qt::Key_Backspace);
-    EXPECT_TRUE(w.card()->status->isHidden()) << "a count that fits clears the message";
+    EXPECT_TRUE(!w.card.statusShown()) << "a count that fits clears the message";
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("40"));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("05.02.2013-18.03.2013"));
 }
@@ -221,35 +220,34 @@ TEST_F(EntitlementTest, ACountTheCalendarCannotHoldPutsThePeriodBackAsItWas)
 TEST_F(EntitlementTest, KindsFromTheMenu)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QStringLiteral("Дополн"))});
-    CardPage &page = *w.card();
-    const QList<QAction *> entries = page.kindsMenu->actions();
+    const CardPageObject &card = w.card;
+    const QList<QAction *> entries = card.kindsMenu()->actions();
     ASSERT_EQ(entries.size(), 9);
-    const QAction *kinds[] = {page.mainKindAction, page.additionalKindAction, page.harmfulKindAction, page.irregularKindAction, page.agreementKindAction, page.seniorityKindAction};
+    const char *kinds[] = {"mainKindAction", "additionalKindAction", "harmfulKindAction", "irregularKindAction", "agreementKindAction", "seniorityKindAction"};
     for (int tag = 0; tag < 6; ++tag) {
-        EXPECT_EQ(entries[tag], kinds[tag]);
-        EXPECT_EQ(kinds[tag]->data().toInt(), tag);
+        EXPECT_EQ(entries[tag], card.action(kinds[tag]));
+        EXPECT_EQ(entries[tag]->data().toInt(), tag);
     }
     EXPECT_TRUE(entries[6]->isSeparator());
-    EXPECT_EQ(entries[7], page.addRowAction);
-    EXPECT_EQ(entries[8], page.deleteRowAction);
+    EXPECT_EQ(entries[7], card.action("addRowAction"));
+    EXPECT_EQ(entries[8], card.action("deleteRowAction"));
 
-    makeCurrent(2);
-    page.harmfulKindAction->trigger();
+    focusDays(2);
+    card.chooseFromKindsMenu("harmfulKindAction");
     EXPECT_EQ(w.copyField(Field::kind(2)), QStringLiteral("Вредность"));
-    EXPECT_EQ(w.background(date(5, 8)), QColor(255, 255, 0));
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    EXPECT_EQ(w.card.background(date(5, 8)), QColor(255, 255, 0));
+    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
     EXPECT_EQ(w.computation().workingCopy, joinFields24(w.computation().currentRecord))
         << "the card's edits write the line form the computation writes";
 
     // With period 2 current from the calendar's menu while the grid's row is 1, a kind changes
     // row 1 and a calendar click moves period 2.
-    makeCurrent(1);
-    w->choosePeriod(2);
-    page.seniorityKindAction->trigger();
+    focusDays(1);
+    card.choosePeriod(2);
+    card.chooseFromKindsMenu("seniorityKindAction");
     EXPECT_EQ(w.copyField(Field::kind(1)), QStringLiteral("Стаж"));
     EXPECT_EQ(w.copyField(Field::kind(2)), QStringLiteral("Вредность"));
-    const QModelIndex day = w.cellOf(date(2, 9));
-    w->onCalendarDayChosen(day.column(), day.row());
+    card.clickDay(date(2, 9));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("02.09.2013-15.09.2013"));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
 }
@@ -257,54 +255,53 @@ TEST_F(EntitlementTest, KindsFromTheMenu)
 TEST_F(EntitlementTest, AddingRows)
 {
     openWith({dated("28", "01.05.2013-30.05.2013")});
-    CardPage &page = *w.card();
-    EXPECT_FALSE(page.deleteRowAction->isEnabled()) << "one period: nothing to delete";
-    EXPECT_TRUE(page.addRowAction->isEnabled());
+    const CardPageObject &card = w.card;
+    EXPECT_FALSE(card.action("deleteRowAction")->isEnabled()) << "one period: nothing to delete";
+    EXPECT_TRUE(card.action("addRowAction")->isEnabled());
 
     focusDays(1);
     gui::key(grid(), Qt::Key_Insert);
-    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
     EXPECT_EQ(grid()->height(), 54);
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
     EXPECT_EQ(w.computation().currentRecord.field(Field::LineCount), QStringLiteral("2"));
-    page.addRowAction->trigger();
-    page.addRowAction->trigger();
-    EXPECT_EQ(w.entitlement()->rowCount(), 5);
+    card.addRow();
+    card.addRow();
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 5);
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("4"));
     EXPECT_EQ(grid()->y(), 2) << "five rows move the grid up";
-    page.addRowAction->trigger();
-    EXPECT_EQ(w.entitlement()->rowCount(), 6);
-    EXPECT_FALSE(page.addRowAction->isEnabled());
+    card.addRow();
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 6);
+    EXPECT_FALSE(card.action("addRowAction")->isEnabled());
     EXPECT_EQ(grid()->height(), 108);
-    page.addRowAction->trigger();
-    EXPECT_EQ(w.entitlement()->rowCount(), 6) << "full";
+    card.addRow();
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 6) << "full";
 
     // Typing a count only into the third row leaves the second empty; the rows the user added
     // stay on the card, the empty ones included.
-    makeCurrent(3);
-    w->onDayCountEdited(3, 3, QStringLiteral("7"));
-    EXPECT_EQ(w.entitlement()->rowCount(), 6);
+    w.card.typeCount(3, QStringLiteral("7"));
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 6);
     EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
     EXPECT_EQ(w.computation().currentRecord.field(Field::days(3)), QStringLiteral("7"));
-    gui::click(w.card()->cancelCardButton);
-    EXPECT_EQ(w.entitlement()->rowCount(), 2) << "a card opened anew has only its own rows";
+    w.card.cancel();
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 2) << "a card opened anew has only its own rows";
 }
 
 TEST_F(EntitlementTest, EveryPeriodUpToTheLastFilledOneIsInTheGrid)
 {
     // Days 14, none, 7: period 3 counts in the total and on the calendar, so it is in the grid.
     openWith({dated("14", "04.03.2013-17.03.2013"), dated("", ""), dated("7", "01.07.2013-07.07.2013", QStringLiteral("Стаж"))});
-    EXPECT_EQ(w.entitlement()->rowCount(), 4);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 4);
     EXPECT_EQ(cell(3, 0), QStringLiteral("01.07.2013"));
     EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
     EXPECT_EQ(cell(2, 3), QString());
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("21"));
-    w.card()->addRowAction->trigger();
-    EXPECT_EQ(w.entitlement()->rowCount(), 5) << "a row is added, not revealed";
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("21"));
+    w.card.addRow();
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 5) << "a row is added, not revealed";
 
     // Dates without a count are shown too.
     openWith({dated("14", "04.03.2013-17.03.2013"), dated("", "01.07.2013-07.07.2013")});
-    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
     EXPECT_EQ(cell(2, 0), QStringLiteral("01.07.2013"));
     EXPECT_EQ(cell(2, 1), QStringLiteral("07.07.2013"));
 }
@@ -313,11 +310,11 @@ TEST_F(EntitlementTest, APeriodBeforeThePlanningYearIsShownFadedWithAHint)
 {
     openWith({dated("10", "15.12.2012-25.12.2012"), dated("14", "01.07.2013-14.07.2013", QStringLiteral("Дополн"))});
     EXPECT_EQ(cell(1, 0), QStringLiteral("15.12.2012"));
-    const QModelIndex old = w.entitlement()->index(1, 2);
+    const QModelIndex old = w.card.entitlement()->index(1, 2);
     EXPECT_TRUE(old.data(Qt::ToolTipRole).toString().contains(QStringLiteral("до 2013 года")));
     EXPECT_NE(old.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(kindColour(Main)));
     EXPECT_NE(old.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
-    const QModelIndex current = w.entitlement()->index(2, 2);
+    const QModelIndex current = w.card.entitlement()->index(2, 2);
     EXPECT_EQ(current.data(Qt::ToolTipRole), QVariant());
     EXPECT_EQ(current.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
 }
@@ -326,36 +323,36 @@ TEST_F(EntitlementTest, DeletingRows)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QStringLiteral("Дополн")),
               dated("7", "02.09.2013-08.09.2013", QStringLiteral("Стаж"))});
-    EXPECT_EQ(w.entitlement()->rowCount(), 4);
-    makeCurrent(2);
-    w.card()->deleteRowAction->trigger();
-    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 4);
+    focusDays(2);
+    w.card.deleteRow();
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("7"));
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("02.09.2013-08.09.2013"));
     EXPECT_EQ(w.copyField(Field::kind(2)), QStringLiteral("Стаж"));
     EXPECT_EQ(w.copyField(Field::days(3)), QString());
     EXPECT_EQ(w.copyField(Field::period(3)), QString());
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2")) << "the computation's own";
-    EXPECT_EQ(w.background(date(5, 8)), QColor(Qt::white));
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("35"));
+    EXPECT_EQ(w.card.background(date(5, 8)), QColor(Qt::white));
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("35"));
 
     // Delete in the editor deletes the row; at two rows it does nothing and never edits the text.
     focusDays(2);
     gui::key(grid(), Qt::Key_5);
     ASSERT_NE(qobject_cast<EntitlementEditor *>(QApplication::focusWidget()), nullptr);
     gui::key(grid(), Qt::Key_Delete);
-    EXPECT_EQ(w.entitlement()->rowCount(), 2);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 2);
     EXPECT_EQ(w.computation().currentPeriod, 1);
     EXPECT_EQ(w.copyField(Field::days(2)), QString());
     focusDays(1);
     gui::key(grid(), Qt::Key_Delete);
-    EXPECT_EQ(w.entitlement()->rowCount(), 2);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 2);
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
     type(QStringLiteral("3"));
     gui::key(grid(), Qt::Key_Home);
     gui::key(grid(), Qt::Key_Delete);
     EXPECT_EQ(editor()->text(), QStringLiteral("3")) << "Delete never edits the count";
-    EXPECT_EQ(w.entitlement()->rowCount(), 2);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 2);
 }
 
 TEST_F(EntitlementTest, DeletingARowWhileTypingClosesTheEditor)
@@ -366,7 +363,7 @@ TEST_F(EntitlementTest, DeletingARowWhileTypingClosesTheEditor)
     type(QStringLiteral("5"));
     ASSERT_NE(qobject_cast<EntitlementEditor *>(QApplication::focusWidget()), nullptr);
     gui::key(grid(), Qt::Key_Delete);
-    EXPECT_EQ(w.entitlement()->rowCount(), 3);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
     EXPECT_EQ(cell(2, 3), QStringLiteral("7")) << "period 3 moved up into row 2";
     EXPECT_TRUE(gui::waitUntil([&] { return grid()->findChildren<EntitlementEditor *>().isEmpty(); }))
         << "no editor is left over the row that moved up";
@@ -378,8 +375,8 @@ TEST_F(EntitlementTest, DeletingARowWhileTypingClosesTheEditor)
 TEST_F(EntitlementTest, DeletingRowFourWritesItsLineCount)
 {
     openWith({dated("7", ""), dated("7", ""), dated("7", ""), dated("7", ""), dated("7", "")});
-    makeCurrent(4);
-    w->onDeleteRow();
+    focusDays(4);
+    w.card.deleteRow();
     EXPECT_EQ(w.computation().currentRecord.field(Field::LineCount), QStringLiteral("3"));
     EXPECT_EQ(w.computation().currentRecord.field(Field::days(5)), QString());
 }
@@ -387,11 +384,10 @@ TEST_F(EntitlementTest, DeletingRowFourWritesItsLineCount)
 TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QString())});
-    w.card()->addRowAction->trigger();
-    w->session().computation.currentPeriod = 2;
-    gui::clickCell(w.card()->calendarGrid, w.cellOf(date(10, 10)), Qt::RightButton);
-    QMenu *menu = w.card()->periodMenu;
-    ASSERT_TRUE(gui::waitUntil([&] { return menu->isVisible(); }));
+    w.card.addRow();
+    focusDays(2);
+    QMenu *menu = w.card.openPeriodMenu(date(10, 10));
+    ASSERT_TRUE(menu->isVisible());
     const QList<QAction *> entries = menu->actions();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0]->text(), QStringLiteral("1. Основной: 01.05.2013-30.05.2013, 28 дн."));
@@ -406,10 +402,11 @@ TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
     gui::click(menu, menu->actionGeometry(entries[0]).center());
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(w.computation().currentPeriod, 1);
-    EXPECT_TRUE(w.underlined(date(6, 5)));
-    emit w.card()->periodMenu->aboutToShow();
-    EXPECT_EQ(w.card()->periodMenu->actions().size(), 3) << "rebuilt, not added to";
-    EXPECT_TRUE(w.card()->periodMenu->actions()[0]->isChecked());
+    EXPECT_TRUE(w.card.underlined(date(6, 5)));
+    w.card.openPeriodMenu(date(10, 10));
+    EXPECT_EQ(menu->actions().size(), 3) << "rebuilt, not added to";
+    EXPECT_TRUE(menu->actions()[0]->isChecked());
+    gui::key(menu, Qt::Key_Escape);
 }
 
 TEST_F(EntitlementTest, EscClosesTheEditorFirstThenCancels)
@@ -425,7 +422,7 @@ TEST_F(EntitlementTest, EscClosesTheEditorFirstThenCancels)
     gui::key(grid(), Qt::Key_Escape);
     EXPECT_FALSE(w.changed());
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
-    EXPECT_EQ(w->pages->currentWidget(), w.card());
+    EXPECT_TRUE(w.card.isCurrent());
     gui::key(grid(), Qt::Key_Escape);
     EXPECT_TRUE(ListPageObject(w).isCurrent()) << "with nothing to cancel, Esc goes back to the list";
 }
@@ -435,23 +432,22 @@ TEST_F(EntitlementTest, ACardWithoutComputedPeriodsShowsItsOwnRowsAndEditsCount)
     // The first employee has three dated periods; the second none at all.
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013"), dated("7", "02.09.2013-08.09.2013")},
              {employeeLine(6, QStringLiteral("Петрова Анна"), {{QStringLiteral("14"), QString(), QString()}})});
-    EXPECT_EQ(w.entitlement()->rowCount(), 4);
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 4);
     w.open(2);
-    EXPECT_EQ(w.entitlement()->rowCount(), 2) << "its own single row, not the previous card's three";
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 2) << "its own single row, not the previous card's three";
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("14"));
     EXPECT_FALSE(w.changed());
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("backToListButton previousEmployeeButton"));
+    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("backToListButton previousEmployeeButton"));
 
-    makeCurrent(1);
-    w->onDayCountEdited(3, 1, QStringLiteral("21"));
+    w.card.typeCount(1, QStringLiteral("21"));
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("21"));
-    EXPECT_EQ(w.card()->totalLabel->text(), QStringLiteral("21"));
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("21"));
     EXPECT_TRUE(w.changed()) << "the edit shows as a change";
-    EXPECT_EQ(w.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
-    w.card()->additionalKindAction->trigger();
+    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
+    w.card.chooseFromKindsMenu("additionalKindAction");
     EXPECT_EQ(w.copyField(Field::kind(1)), QStringLiteral("Дополн"));
 
-    gui::click(w.card()->saveCardButton);
+    w.card.save();
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_EQ(w.storedField(Field::kind(1)), QStringLiteral("Дополн"));
     EXPECT_FALSE(w.changed());

@@ -1,7 +1,7 @@
 // The checks in the window, driven through it: the markers and tooltips of the list, the "Проверка"
 // page with its double click into a card, the card's line of findings following the user's edits,
 // and the norm and the away limits set on the page and remembered with the workbook.
-#include "card_test_support.h"
+#include "card_page_object.h"
 #include "list_page_object.h"
 
 #include "app/check/check_panel.h"
@@ -66,16 +66,6 @@ QModelIndex panelRowOf(MainWindow &w, const QString &employee)
     return {};
 }
 
-QModelIndex calendarCell(MainWindow &w, const QDate &date)
-{
-    const CardCalendarModel *calendar = w.cardPage->calendarModel;
-    for (int row = 1; row < CardCalendarModel::RowCount; ++row)
-        for (int column = 1; column < CardCalendarModel::ColumnCount; ++column)
-            if (calendar->dateAt(row, column) == date)
-                return calendar->index(row, column);
-    return {};
-}
-
 } // namespace
 
 TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheirCards)
@@ -83,6 +73,7 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     gui::Window win;
     MainWindow &w = *win.w;
     const ListPageObject list(win);
+    const card_test::CardPageObject card(w);
     win.load(sample);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     // The sample plans 2027: the window offers that year, and the user takes it.
@@ -117,16 +108,16 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     ASSERT_EQ(w.pages->currentWidget(), w.cardPage);
     EXPECT_EQ(list.sheetSelector()->currentText(), "Бухгалтерия");
-    EXPECT_EQ(w.cardPage->nameLabel->text(), "Назарова Татьяна Михайловна");
-    EXPECT_TRUE(gui::shown(w.cardFindings));
-    EXPECT_EQ(w.cardFindings->text(), "Замечания: период 1 начинается 24.12.2026, до начала 2027 года");
+    EXPECT_EQ(card.nameText(), "Назарова Татьяна Михайловна");
+    EXPECT_TRUE(gui::shown(card.findingsLine()));
+    EXPECT_EQ(card.findingsLine()->text(), "Замечания: период 1 начинается 24.12.2026, до начала 2027 года");
 
     // Mended and saved on the card, "Список" goes back to the findings without hers; their
     // "К списку" goes to the list.
-    gui::clickCell(w.cardPage->calendarGrid, calendarCell(w, QDate(2027, 1, 14)));
-    ASSERT_FALSE(gui::shown(w.cardFindings));
-    gui::click(w.cardPage->saveCardButton);
-    gui::click(w.cardPage->backToListButton);
+    card.clickDay(QDate(2027, 1, 14));
+    ASSERT_FALSE(gui::shown(card.findingsLine()));
+    card.save();
+    card.backToList();
     ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
     EXPECT_EQ(panelKeys(w).size(), 2);
     gui::click(w.checkPage->backButton);
@@ -145,30 +136,29 @@ TEST(WindowChecks, TheCardsLineOfFindingsFollowsTheEdits)
     win.loadSheet({card_test::employeeLine(5, "Орлов Олег", {{"28", "15.12.2012-11.01.2013", "Основной"}}),
                    card_test::employeeLine(6, "Петрова Анна", {{"28", "10.06.2013-07.07.2013", "Основной"}})});
     win.open(1);
-    QLabel *line = win->cardFindings;
+    QLabel *line = win.card.findingsLine();
     ASSERT_TRUE(gui::shown(line));
     EXPECT_EQ(line->text(), "Замечания: период 1 начинается 15.12.2012, до начала 2013 года");
 
     // A start inside the year mends it.
-    gui::clickCell(win.card()->calendarGrid, win.cellOf(card_test::date(14, 1)));
+    win.card.clickDay(card_test::date(14, 1));
     EXPECT_EQ(win.copyField(Field::period(1)), "14.01.2013-10.02.2013");
     EXPECT_FALSE(gui::shown(line));
 
     // Fewer days than the norm, as they are typed.
-    gui::clickCell(win.card()->entitlementGrid, win.entitlement()->index(1, EntitlementModel::DaysColumn));
-    gui::type(win.card()->entitlementGrid, "14");
+    win.card.typeCount(1, "14");
     EXPECT_TRUE(gui::shown(line));
     EXPECT_EQ(line->text(), "Замечания: основной отпуск составляет 14 дн., меньше 28 дн.");
     EXPECT_EQ(line->toolTip(), "Орлов Олег: основной отпуск составляет 14 дн., меньше 28 дн.");
     // The card's own message covers the line while it lasts.
-    gui::type(win.card()->entitlementGrid, "00");
-    EXPECT_TRUE(gui::shown(win.card()->status));
-    EXPECT_EQ(gui::widgetUnder(line), win.card()->status);
+    gui::type(win.card.entitlementGrid(), "00");
+    EXPECT_TRUE(win.card.statusShown());
+    EXPECT_EQ(gui::widgetUnder(line), win.card.statusLine());
 
     // The next employee's card says nothing: she has no findings.
-    gui::click(win.card()->cancelCardButton);
-    gui::click(win.card()->nextEmployeeButton);
-    EXPECT_EQ(win.card()->nameLabel->text(), "Петрова Анна");
+    win.card.cancel();
+    win.card.next();
+    EXPECT_EQ(win.card.nameText(), "Петрова Анна");
     EXPECT_FALSE(gui::shown(line));
 }
 

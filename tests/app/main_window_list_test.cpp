@@ -3,7 +3,7 @@
 // recalculating all, opening a card, and a broken workbook that leaves the loaded one as it was.
 #include "list_page_object.h"
 
-#include "app/card/card_page.h"
+#include "card_page_object.h"
 #include "app/list/list_delegate.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
@@ -229,7 +229,7 @@ TEST_F(ListPageTest, TheKeyboardReachesEveryCommandOfThePage)
     EXPECT_EQ(list.selectedRow(), 3);
     gui::key(list.grid(), Qt::Key_Return);
     EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
-    EXPECT_EQ(w.cardPage->nameLabel->text(), "Сидоров Пётр Ильич");
+    EXPECT_EQ(card_test::CardPageObject(w).nameText(), "Сидоров Пётр Ильич");
     w.pages->setCurrentWidget(list.page());
     list.grid()->setFocus();
 
@@ -388,10 +388,11 @@ TEST_F(ListPageTest, DoubleClickOpensTheSelectedEmployeesCard)
     EXPECT_EQ(w.session().computation.currentPeriod, 1);
     EXPECT_EQ(w.session().calendarYear, 2013);
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
-    EXPECT_EQ(w.cardPage->sheetLabel->text(), "Отдел кадров (3/5)");
-    EXPECT_EQ(w.cardPage->nameLabel->text(), "Сидоров Пётр Ильич");
-    EXPECT_TRUE(shown(w.cardPage->laterViewButton));
-    EXPECT_FALSE(shown(w.cardPage->earlierViewButton));
+    const card_test::CardPageObject card(w);
+    EXPECT_EQ(card.sheetText(), "Отдел кадров (3/5)");
+    EXPECT_EQ(card.nameText(), "Сидоров Пётр Ильич");
+    EXPECT_TRUE(shown(card.button("laterViewButton")));
+    EXPECT_FALSE(shown(card.button("earlierViewButton")));
     // Coming back to the list keeps the employee selected.
     w.pages->setCurrentWidget(list.page());
     EXPECT_EQ(list.selectedRow(), 3);
@@ -440,18 +441,19 @@ TEST_F(ListPageTest, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffer
         {5, false, false, false, false, true, true},  {1, true, true, true, false, false, false},
         {3, true, true, true, false, false, false},   {5, true, true, true, false, false, false},
     };
-    CardPage &card = *w.cardPage;
+    const card_test::CardPageObject card(w);
     for (const auto &c : cases) {
         list.selectRow(c.row);
+        w.onOpenCard();
         const QString stored = w.session().records.at(c.row + w.session().firstLine - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
         w.session().computation.workingCopy = c.changed ? stored.chopped(1) : stored;
         w.updateControls();
-        EXPECT_EQ(shown(card.saveCardButton), c.save) << c.row << c.changed;
-        EXPECT_EQ(shown(card.cancelCardButton), c.cancel) << c.row << c.changed;
-        EXPECT_EQ(shown(card.nextEmployeeButton), c.next) << c.row << c.changed;
-        EXPECT_EQ(shown(card.previousEmployeeButton), c.previous) << c.row << c.changed;
-        EXPECT_EQ(shown(card.backToListButton), c.back) << c.row << c.changed;
+        EXPECT_EQ(shown(card.button("saveCardButton")), c.save) << c.row << c.changed;
+        EXPECT_EQ(shown(card.button("cancelCardButton")), c.cancel) << c.row << c.changed;
+        EXPECT_EQ(shown(card.button("nextEmployeeButton")), c.next) << c.row << c.changed;
+        EXPECT_EQ(shown(card.button("previousEmployeeButton")), c.previous) << c.row << c.changed;
+        EXPECT_EQ(shown(card.button("backToListButton")), c.back) << c.row << c.changed;
     }
 }
 

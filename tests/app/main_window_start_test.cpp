@@ -2,7 +2,7 @@
 // activation, the placement kept between runs, the link labels and the outside buttons.
 #include "list_page_object.h"
 
-#include "app/card/card_page.h"
+#include "card_page_object.h"
 #include "app/window/background_picture.h"
 
 #include <QAction>
@@ -176,6 +176,7 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const card_test::CardPageObject card(w);
     const struct {
         int rows;
         bool add, remove;
@@ -185,9 +186,9 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
     for (const auto &c : cases) {
         w.session().computation.gridRowCount = c.rows;
         w.updateControls();
-        EXPECT_EQ(w.cardPage->addRowAction->isEnabled(), c.add) << c.rows;
-        EXPECT_EQ(w.cardPage->deleteRowAction->isEnabled(), c.remove) << c.rows;
-        EXPECT_EQ(w.cardPage->entitlementGrid->y(), c.top) << c.rows;
+        EXPECT_EQ(card.action("addRowAction")->isEnabled(), c.add) << c.rows;
+        EXPECT_EQ(card.action("deleteRowAction")->isEnabled(), c.remove) << c.rows;
+        EXPECT_EQ(card.entitlementGrid()->y(), c.top) << c.rows;
     }
 }
 

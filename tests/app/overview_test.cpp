@@ -3,7 +3,7 @@
 // leading back, the exports written.
 #include "list_page_object.h"
 
-#include "app/card/card_page.h"
+#include "card_page_object.h"
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
 #include "app/check/workbook_check.h"
@@ -129,9 +129,10 @@ TEST(OverviewPage, ADoubleClickOpensTheCardAndTheSavedCardShowsInTheOverview)
     // changed; saving it and going back shows the saved line in the overview.
     gui::doubleClick(chart->viewport(), chart->pointOf(3, window.dayOf(7, 5)));
     ASSERT_EQ(window->pages->currentWidget(), window->cardPage);
-    EXPECT_EQ(window->cardPage->nameLabel->text(), QStringLiteral("Без Должности"));
-    gui::click(window->cardPage->saveCardButton);
-    gui::click(window->cardPage->backToListButton);
+    const card_test::CardPageObject card(*window.w);
+    EXPECT_EQ(card.nameText(), QStringLiteral("Без Должности"));
+    card.save();
+    card.backToList();
     ASSERT_EQ(window->pages->currentWidget(), window.page());
     EXPECT_EQ(window.page()->absences().employees()[3].spans.front().kind, QStringLiteral("Основной"));
 }

@@ -1,0 +1,245 @@
+// The card's edits: a day chosen in the year calendar starts the current period there, the two
+// views of the calendar, a row of the entitlement grid made the current period, day counts typed
+// (applied at every keystroke, refused when they are no count or the calendar cannot hold them),
+// kinds chosen from the menu, rows added and deleted, and the calendar's period menu. What the
+// edits compute is the period computation's; here they only drive it and repaint.
+#include "app/card/card_page.h"
+
+#include "app/card/card_calendar_grid.h"
+#include "app/card/card_calendar_model.h"
+#include "app/card/card_messages.h"
+#include "app/card/entitlement_grid.h"
+#include "app/card/entitlement_model.h"
+#include "app/session.h"
+#include "app/window/guards.h"
+#include "calendar/vacation_kinds.h"
+#include "records/field_numbers.h"
+#include "records/record_lines.h"
+#include "records/text_conversions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+void CardPage::onCalendarDayChosen(int column, int row)
+{
+    const QDate day = m_calendarModel->dateAt(row, column);
+    if (!day.isValid())
+        return;
+    clearStatus();
+
+    PeriodComputation &computation = m_session.computation;
+    const int k = computation.currentPeriod;
+    if (k >= 1 && k <= Field::MaxPeriods) {
+        // A day gives the period a start only when the period has a count to count off from it.
+        const QString days = computation.currentRecord.field(Field::days(k));
+        int count = 0;
+        if (isBlank(days)) {
+            showStatus(QStringLiteral("Период %1: число дней не задано. Введите его в столбце "
+                                      "«Дни», затем выберите день начала.")
+                           .arg(k));
+            return;
+        }
+        if (!tryParseInteger(days, count)) {
+            showStatus(QStringLiteral("Период %1: число дней «%2» — не целое число. Введите его "
+                                      "заново в столбце «Дни»; период не изменён.")
+                           .arg(k)
+                           .arg(days));
+            return;
+        }
+    }
+
+    // A start that gives no period leaves the period as it was, its marks included.
+    const bool computed = computation.startCurrentPeriodOn(day);
+    if (!computed && k >= 1 && k <= Field::MaxPeriods && day >= m_session.calendar.calendarStart)
+        showStatus(unreachableText(k, computation.currentRecord.field(Field::days(k)), day));
+    repaintCard();
+}
+
+void CardPage::shiftCalendarView(int months)
+{
+    const QModelIndex frame = m_calendarGrid->currentIndex();
+    const QDate framed = m_calendarModel->dateAt(frame.row(), frame.column());
+    m_session.viewStart = m_session.viewStart.addMonths(months);
+    m_session.calendarYear = m_session.viewStart.year();
+    m_session.rebuildCalendar();
+    repaintCard();
+    // The frame stays on its day while that day is shown, and goes to the first day otherwise.
+    const QDate start = m_session.viewStart;
+    placeCalendarFrame(framed.isValid() && framed >= start && framed < start.addYears(1) ? framed : start);
+}
+
+void CardPage::onLaterView()
+{
+    const bool keyboard = m_laterViewButton->hasFocus();
+    shiftCalendarView(3);
+    m_laterViewButton->hide();
+    m_earlierViewButton->show();
+    if (keyboard)
+        m_earlierViewButton->setFocus(Qt::TabFocusReason);
+}
+
+void CardPage::onEarlierView()
+{
+    const bool keyboard = m_earlierViewButton->hasFocus();
+    shiftCalendarView(-3);
+    m_laterViewButton->show();
+    m_earlierViewButton->hide();
+    if (keyboard)
+        m_laterViewButton->setFocus(Qt::TabFocusReason);
+}
+
+void CardPage::onEntitlementRowChosen()
+{
+    const int row = m_entitlementGrid->currentIndex().row();
+    if (row >= 1 && row <= Field::MaxPeriods)
+        m_session.computation.currentPeriod = row;
+    repaintCard();
+    updateControls();
+}
+
+void CardPage::onCountEditStarted(int row)
+{
+    const PeriodComputation &computation = m_session.computation;
+    m_countEditStart = CountEditStart{row, computation.workingCopy, computation.currentRecord};
+}
+
+void CardPage::refuseDayCount(int row, const QString &text)
+{
+    const QString kept = trimBlanks(m_session.computation.currentRecord.field(Field::days(row)));
+    showStatus(QStringLiteral("Период %1: «%2» — не число дней. Число дней вводится цифрами; %3")
+                   .arg(row)
+                   .arg(text, kept.isEmpty() ? QStringLiteral("число дней не задано.")
+                                             : QStringLiteral("оставлено %1 дн.").arg(kept)));
+}
+
+void CardPage::onDayCountEdited(int column, int row, const QString &text)
+{
+    if (text.isEmpty() || column != EntitlementModel::DaysColumn)
+        return;
+    PeriodComputation &computation = m_session.computation;
+    if (row >= 1 && row <= Field::MaxPeriods) {
+        // A count that is not a whole number of days is never stored: the period keeps the count
+        // it had, and the message names the period.
+        if (!isDayCountText(text)) {
+            refuseDayCount(row, text);
+            return;
+        }
+        // A count the calendar cannot hold is refused at once, so typing it does not leave the
+        // period marked over a whole year; and the period goes back to what it was before the
+        // editor opened, not to what the keystrokes before this one applied on the way.
+        int count = 0;
+        if (!tryParseInteger(text, count) || computation.countFindsNoEnd(row, text)) {
+            const QDate start = computation.computedStart(row);
+            if (m_countEditStart && m_countEditStart->row == row) {
+                computation.workingCopy = m_countEditStart->workingCopy;
+                computation.currentRecord = m_countEditStart->rec;
+                fillCard(true);
+            }
+            const QString reason = start.isValid()
+                ? QStringLiteral("%1 дн. от %2 не умещаются в производственный календарь").arg(text, formatDate(start))
+                : QStringLiteral("%1 дн. — слишком много").arg(text);
+            showStatus(QStringLiteral("Период %1: %2 — период оставлен как был: %3")
+                           .arg(row)
+                           .arg(reason, periodState(computation.currentRecord, row)));
+            return;
+        }
+        RecordFields line = computation.currentRecord;
+        line.setField(Field::days(row), text);
+        computation.workingCopy = joinFields24(line);
+    }
+    computation.currentRecord = splitRecord(computation.workingCopy);
+    fillCard(true);
+}
+
+void CardPage::onKindChosen(int tag)
+{
+    const auto &kinds = VacationKinds::captions();
+    if (tag < 0 || tag >= int(kinds.size()))
+        return;
+    PeriodComputation &computation = m_session.computation;
+    const int k = m_entitlementGrid->currentIndex().row();
+    if (k >= 1 && k <= Field::MaxPeriods && !computation.currentRecord.field(Field::days(k)).isEmpty()) {
+        RecordFields line = computation.currentRecord;
+        line.setField(Field::kind(k), kinds[std::size_t(tag)]);
+        computation.workingCopy = joinFields24(line);
+    }
+    computation.currentRecord = splitRecord(computation.workingCopy);
+    repaintCard();
+    updateControls();
+}
+
+void CardPage::onAddRow()
+{
+    PeriodComputation &computation = m_session.computation;
+    if (m_session.canAddPeriodRow()) {
+        const int periods = computation.gridRowCount;
+        computation.gridRowCount = periods + 1;
+        // The added row stays on the card, empty, until a count is typed into it or the card is
+        // opened again; currentRecord keeps its old line count until then.
+        computation.minimumGridRows = computation.gridRowCount;
+        RecordFields line = computation.currentRecord;
+        line.setField(Field::LineCount, QString::number(periods));
+        computation.workingCopy = joinFields24(line);
+        repaintCard();
+    }
+    updateControls();
+}
+
+void CardPage::onDeleteRow()
+{
+    PeriodComputation &computation = m_session.computation;
+    const int k = m_entitlementGrid->currentIndex().row();
+    if (k < 1 || k > Field::MaxPeriods)
+        return;
+    if (k == 1 && computation.gridRowCount <= 2)
+        return;
+    // The rows below move up: an editor left open would stand over another period's row.
+    closeCountEditor();
+    RecordFields &rec = computation.currentRecord;
+    for (int j = k; j <= Field::MaxPeriods - 1; ++j) {
+        rec.setField(Field::period(j), rec.field(Field::period(j + 1)));
+        rec.setField(Field::kind(j), rec.field(Field::kind(j + 1)));
+        rec.setField(Field::days(j), rec.field(Field::days(j + 1)));
+    }
+    rec.setField(Field::period(Field::MaxPeriods), QString());
+    rec.setField(Field::kind(Field::MaxPeriods), QString());
+    rec.setField(Field::days(Field::MaxPeriods), QString());
+    rec.setField(Field::LineCount, k <= 3 ? QStringLiteral("2") : QString::number(k - 1));
+    if (computation.minimumGridRows > 0)
+        computation.minimumGridRows -= 1;
+    computation.workingCopy = joinFields24(rec);
+    fillCard(true);
+    if (computation.currentPeriod > computation.gridRowCount - 1)
+        computation.currentPeriod = computation.gridRowCount - 1;
+    repaintCard();
+}
+
+void CardPage::fillPeriodMenu()
+{
+    m_periodMenu->clear();
+    const PeriodComputation &computation = m_session.computation;
+    const RecordFields &rec = computation.currentRecord;
+    for (int i = 1; i < computation.gridRowCount; ++i) {
+        // "2. Дополн: 01.08.2013-14.08.2013, 14 дн.": two periods of one kind are told apart by
+        // their dates.
+        const QString kind = rec.field(Field::kind(i));
+        const QString dates = rec.field(Field::period(i));
+        const QString days = trimBlanks(rec.field(Field::days(i)));
+        QString caption = QStringLiteral("%1. %2").arg(i).arg(kind.isEmpty() ? QStringLiteral("(без вида)") : kind);
+        caption += QStringLiteral(": ") + (dates.isEmpty() ? QStringLiteral("без дат") : dates);
+        if (!days.isEmpty())
+            caption += QStringLiteral(", ") + days + QStringLiteral(" дн.");
+        QAction *entry = m_periodMenu->addAction(caption);
+        entry->setData(i);
+        entry->setCheckable(true);
+        entry->setChecked(i == computation.currentPeriod);
+        connectGuarded(this, entry, &QAction::triggered, [this, i] { choosePeriod(i); });
+    }
+}
+
+void CardPage::choosePeriod(int period)
+{
+    m_session.computation.currentPeriod = period;
+    fillCard(true);
+}

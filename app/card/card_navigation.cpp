@@ -1,0 +1,75 @@
+// Leaving the card's state: saving the working copy into the record list, cancelling back to the
+// stored line, going back to where the card was opened from, and moving to the next or the
+// previous employee of the worksheet. Each closes an open count editor first.
+#include "app/card/card_page.h"
+
+#include "app/card/card_calendar_grid.h"
+#include "app/card/entitlement_grid.h"
+#include "app/card/entitlement_model.h"
+#include "app/session.h"
+
+void CardPage::onSaveCard()
+{
+    const int index = lineIndex();
+    if (index < 0)
+        return;
+    closeCountEditor();
+    const int row = m_entitlementGrid->currentIndex().row();
+    m_session.records[index] = m_session.computation.workingCopy;
+    emit lineSaved(index);
+    reopen();
+
+    // The row that was current stays current; a row the saved card no longer has gives way to
+    // the last row it has.
+    if (row >= 1) {
+        const int rows = m_entitlementModel->rowCount();
+        const int target = row < rows ? row : rows - 1;
+        m_entitlementGrid->setCurrentIndex(m_entitlementModel->index(target, EntitlementModel::DaysColumn));
+        const int current = m_entitlementGrid->currentIndex().row();
+        if (current >= 1)
+            m_session.computation.currentPeriod = current;
+        const QDate start = m_session.computation.computedStart(m_session.computation.currentPeriod);
+        if (start.isValid())
+            placeCalendarFrame(start);
+    }
+    repaintCard();
+}
+
+void CardPage::onCancelCard()
+{
+    closeCountEditor();
+    reopen();
+    // Cancelling always lets the user leave: when the computation alone changes the stored line,
+    // the card shows that line as it is and counts as unchanged.
+    if (changed())
+        showStoredLine();
+}
+
+void CardPage::onBackToList()
+{
+    closeCountEditor();
+    emit backRequested();
+}
+
+void CardPage::onNextEmployee()
+{
+    if (m_session.isLastRow(m_row))
+        return;
+    closeCountEditor();
+    moveToEmployee(m_row + 1);
+}
+
+void CardPage::onPreviousEmployee()
+{
+    closeCountEditor();
+    moveToEmployee(m_row > 1 ? m_row - 1 : m_row);
+}
+
+void CardPage::moveToEmployee(int row)
+{
+    if (m_session.lineIndex(row) >= 0)
+        m_row = row;
+    emit employeeChanged(m_row);
+    reopen();
+    repaintCard();
+}
