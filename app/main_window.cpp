@@ -199,14 +199,12 @@ void MainWindow::connectCardPage()
         setWindowModified(modified);
     });
     connect(cardPage, &CardPage::repainted, this, &MainWindow::showCardFindings);
-    // A saved line shows on the list with its new text and height, and is checked again.
-    connectGuarded(this, cardPage, &CardPage::lineSaved, [this] { m_listPage->showChangedLines(); });
     connectGuarded(this, cardPage, &CardPage::backRequested, &MainWindow::onCardClosed);
 }
 
 void MainWindow::onCardClosed()
 {
-    setWindowTitle(QStringLiteral("Тальвиса"));
+    setWindowTitle(tr("Тальвиса"));
     setWindowModified(false);
     if (returnToOverview() || returnToChecks())
         return;

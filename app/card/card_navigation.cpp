@@ -16,7 +16,6 @@ void CardPage::onSaveCard()
     closeCountEditor();
     const int row = m_entitlementGrid->currentIndex().row();
     m_session.records[index] = m_session.computation.workingCopy;
-    emit lineSaved(index);
     reopen();
 
     // The row that was current stays current; a row the saved card no longer has gives way to

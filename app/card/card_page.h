@@ -56,8 +56,6 @@ signals:
     void employeeChanged(int row);
     // The window's title names the open card; `modified` while it has unsaved changes.
     void titleChanged(const QString &title, bool modified);
-    // The working copy was written into the record list at `lineIndex`.
-    void lineSaved(int lineIndex);
     // The card shows another state of its working copy: what is derived from it (the checks'
     // findings) is due again.
     void repainted();
