@@ -6,14 +6,11 @@
 #include "records/record_lines.h"
 #include "records/record_fields.h"
 #include "records/text_conversions.h"
-#include "import/message_translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-
-#include <exception>
 
 namespace {
 
@@ -207,26 +204,10 @@ xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<She
     return book;
 }
 
-namespace {
-
-std::vector<std::uint8_t> scheduleFile(const QStringList &records, const std::vector<SheetEntry> &sheets,
-                                       int planningYear)
-{
-    try {
-        return xls::writeXls(scheduleWorkbook(records, sheets, planningYear));
-    } catch (const CoreError &) {
-        throw;
-    } catch (const std::exception &error) {
-        throw CoreError(translatedReaderMessage(error));
-    }
-}
-
-} // namespace
-
 QByteArray scheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
                        int planningYear)
 {
-    const std::vector<std::uint8_t> bytes = scheduleFile(records, sheets, planningYear);
+    const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(records, sheets, planningYear));
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 
@@ -245,7 +226,7 @@ void saveSchedule(const QString &target, const QStringList &protectedFiles,
                   int planningYear)
 {
     checkSaveTarget(target, protectedFiles);
-    const std::vector<std::uint8_t> bytes = scheduleFile(records, sheets, planningYear);
+    const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(records, sheets, planningYear));
     writeFileAtomically(target, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 

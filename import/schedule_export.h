@@ -31,9 +31,10 @@ bool plainWholeNumber(const QString &text, double &value);
 xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
                                int planningYear);
 
-// scheduleWorkbook as the bytes of an Excel 97-2003 file. Throws CoreError with the writer's
-// message when the workbook cannot be written (a worksheet too long, a name Excel refuses, no
-// worksheet at all).
+// scheduleWorkbook as the bytes of an Excel 97-2003 file. Throws CoreError for a worksheet with
+// more employees than it holds, and the writer's SheetsError for a workbook it refuses (a name
+// Excel refuses, no worksheet at all), which the window and the command line translate where
+// they report it.
 QByteArray scheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
                        int planningYear);
 

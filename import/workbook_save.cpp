@@ -8,16 +8,13 @@
 #include "import/schedule_conversion.h"
 #include "import/schedule_export.h"
 #include "records/record_fields.h"
-#include "sheets/sheets_error.h"
 #include "sheets/workbook_rewriter.h"
 #include "sheets/xlsx_workbook_writer.h"
-#include "import/message_translation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
-#include <exception>
 #include <optional>
 
 namespace {
@@ -260,42 +257,36 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
                                    const std::vector<SheetEntry> &sheets, int planningYear)
 {
     SavedWorkbook saved;
-    try {
-        const Plan plan = planRows(source.loadedRecords, records);
-        saved.report.employees = plan.employees;
-        if (isXlsxWorkbook(source)) {
-            // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows
-            // change rewritten.
-            const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
-                                                     std::size_t(source.bytes.size()));
-            saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, xlsxPlan(plan.sheets)));
-            saved.report.worksheets = int(xlsx::sheetCount(view));
+    const Plan plan = planRows(source.loadedRecords, records);
+    saved.report.employees = plan.employees;
+    if (isXlsxWorkbook(source)) {
+        // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows
+        // change rewritten.
+        const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
+                                                 std::size_t(source.bytes.size()));
+        saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, xlsxPlan(plan.sheets)));
+        saved.report.worksheets = int(xlsx::sheetCount(view));
+        return saved;
+    }
+    bool biff8 = false;
+    if (!source.bytes.isEmpty() && isCompoundFile(source.bytes)) {
+        const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
+                                                 std::size_t(source.bytes.size()));
+        if (std::optional<biff8::CompoundRewrite> rewrite = biff8::rewriteCompoundFile(file, plan.sheets, biff8)) {
+            saved.bytes = toByteArray(rewrite->bytes);
+            saved.report.worksheets = rewrite->worksheets;
             return saved;
         }
-        bool biff8 = false;
-        if (!source.bytes.isEmpty() && isCompoundFile(source.bytes)) {
-            const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
-                                                     std::size_t(source.bytes.size()));
-            if (std::optional<biff8::CompoundRewrite> rewrite = biff8::rewriteCompoundFile(file, plan.sheets, biff8)) {
-                saved.bytes = toByteArray(rewrite->bytes);
-                saved.report.worksheets = rewrite->worksheets;
-                return saved;
-            }
-        }
-        if (!source.bytes.isEmpty()) {
-            ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
-            saved.bytes = std::move(converted.bytes);
-            saved.report.worksheets = converted.worksheets;
-            // An Excel 97-2003 workbook whose records the rewrite cannot keep is written anew
-            // from its values; any other is converted.
-            saved.report.converted = !biff8;
-            saved.report.rebuilt = biff8;
-            return saved;
-        }
-    } catch (const CoreError &) {
-        throw;
-    } catch (const std::exception &error) {
-        throw CoreError(translatedReaderMessage(error));
+    }
+    if (!source.bytes.isEmpty()) {
+        ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
+        saved.bytes = std::move(converted.bytes);
+        saved.report.worksheets = converted.worksheets;
+        // An Excel 97-2003 workbook whose records the rewrite cannot keep is written anew
+        // from its values; any other is converted.
+        saved.report.converted = !biff8;
+        saved.report.rebuilt = biff8;
+        return saved;
     }
     // Nothing was loaded from a file: the schedule in a workbook of its own.
     saved.bytes = scheduleXls(records, sheets, planningYear);

@@ -35,8 +35,9 @@ struct SavedWorkbook {
 bool isXlsxWorkbook(const WorkbookSource &source);
 
 // The saved workbook's bytes. Without source bytes (nothing loaded from a file) the schedule is
-// laid out in a workbook of its own (scheduleWorkbook). Throws CoreError with the writer's
-// message when the result cannot be written.
+// laid out in a workbook of its own (scheduleWorkbook). Throws CoreError for the program's own
+// refusals and the reader's SheetsError when the workbook cannot be read or written, which the
+// window and the command line translate where they report it.
 SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
                                    const std::vector<SheetEntry> &sheets, int planningYear);
 

@@ -1,7 +1,7 @@
 // The one exception type of the program's own rules: it carries the message text the user sees,
 // is thrown where a fault is found and caught once, at the window's guard or the command line's edge.
-// The spreadsheet reader, which knows no Qt, has its own (SheetsError, a UTF-8 message); the edges
-// take either through errorMessage.
+// The spreadsheet reader, which knows no Qt, has its own (SheetsError, a UTF-8 message), which
+// passes through the layers above it as it is: the edges translate it (translatedReaderMessage).
 #pragma once
 
 #include <QString>
