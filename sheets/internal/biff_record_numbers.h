@@ -24,6 +24,13 @@ inline constexpr std::uint16_t Eof = 0x000A, DateMode = 0x0022, FilePass = 0x002
                                Rk = 0x027E, Style = 0x0293, Formula4 = 0x0406, Bof4 = 0x0409,
                                Format = 0x041E, Xf4 = 0x0443, Bof = 0x0809;
 
+// What the rewrite of a saved workbook handles beyond what the reader reads: blank cells, the
+// cell table's index, and the records that name a row.
+inline constexpr std::uint16_t Note = 0x001C, DefColWidth = 0x0055, DbCell = 0x00D7, MergeCells = 0x00E5,
+                               HLink = 0x01B8, Blank = 0x0201, Index = 0x020B;
+// BIFF8 keeps FORMULA and SHRFMLA under the numbers listed above as Formula2 and ShrFmlaOld.
+inline constexpr std::uint16_t Formula8 = Formula2, ShrFmla8 = ShrFmlaOld;
+
 inline constexpr bool isBof(std::uint16_t number)
 {
     return number == Bof2 || number == Bof3 || number == Bof4 || number == Bof;
