@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds otpusk with its tests (warnings are errors) and runs every test.
+# Installs the dependencies, builds otpusk with its tests (warnings are errors), runs every test,
+# and then, once they pass, scripts/sanitize.sh: the core's tests under the sanitizers and each
+# fuzz target for FUZZ_SECONDS (60) on its seeds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" -DOTPUSK_WERROR=ON
 cd "$top/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${OTPUSK_JOBS:-$(nproc)}" --timeout 300
+"$top/scripts/sanitize.sh"
