@@ -2,7 +2,7 @@
 // the command line loaded as if it had been chosen in the open dialog.
 #include "app/run_window.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/program_translations.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The list page's benchmark workbook is one worksheet of 65,000 employees made by
 // `make_schedule_workbook.py --one-sheet`; compare with `otpusk records` on the same file
 // (bench/list_paint_vs_records.sh does both).
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,3 +1,6 @@
+// The "Проверка" page built: the title and summary with "К списку", the rules' settings in one row,
+// the findings below in the user's sort order. A setting emits only once it is a valid value, so
+// the checks never run on a limit half typed into something that is not one.
 #include "app/check/check_panel.h"
 
 #include "app/check/findings_model.h"
@@ -15,6 +18,7 @@
 
 CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("checkPage"));
     setAccessibleName(QStringLiteral("Проверка"));
     setAutoFillBackground(true);
     QPalette look = palette();
@@ -30,19 +34,22 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     else
         titleFont.setPointSizeF(titleFont.pointSizeF() + 2);
     title->setFont(titleFont);
-    summary = new QLabel(this);
-    backButton = new QToolButton(this);
-    backButton->setText(QStringLiteral("К списку"));
-    backButton->setToolTip(QStringLiteral("Вернуться к списку сотрудников"));
-    connect(backButton, &QToolButton::clicked, this, &CheckPanel::backRequested);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("checkSummary"));
+    m_backButton = new QToolButton(this);
+    m_backButton->setObjectName(QStringLiteral("checkBackButton"));
+    m_backButton->setText(QStringLiteral("К списку"));
+    m_backButton->setToolTip(QStringLiteral("Вернуться к списку сотрудников"));
+    connect(m_backButton, &QToolButton::clicked, this, &CheckPanel::backRequested);
 
     auto *normLabel = new QLabel(QStringLiteral("Основной отпуск не меньше, дн.:"), this);
-    normBox = new QSpinBox(this);
-    normBox->setRange(0, 366);
-    normBox->setValue(CheckSettings::DefaultBasicNorm);
-    normBox->setToolTip(QStringLiteral("Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)"));
-    normLabel->setBuddy(normBox);
-    connect(normBox, &QSpinBox::valueChanged, this, [this](int value) {
+    m_normBox = new QSpinBox(this);
+    m_normBox->setObjectName(QStringLiteral("basicNormBox"));
+    m_normBox->setRange(0, 366);
+    m_normBox->setValue(CheckSettings::DefaultBasicNorm);
+    m_normBox->setToolTip(QStringLiteral("Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)"));
+    normLabel->setBuddy(m_normBox);
+    connect(m_normBox, &QSpinBox::valueChanged, this, [this](int value) {
         if (value == m_settings.basicNorm)
             return;
         m_settings.basicNorm = value;
@@ -50,44 +57,47 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     });
 
     auto *sheetLabel = new QLabel(QStringLiteral("На листе"), this);
-    sheetBox = new QComboBox(this);
-    sheetBox->setMinimumContentsLength(16);
-    sheetLabel->setBuddy(sheetBox);
-    connect(sheetBox, &QComboBox::currentIndexChanged, this, [this] { showSheetLimit(); });
+    m_sheetBox = new QComboBox(this);
+    m_sheetBox->setObjectName(QStringLiteral("limitSheetBox"));
+    m_sheetBox->setMinimumContentsLength(16);
+    sheetLabel->setBuddy(m_sheetBox);
+    connect(m_sheetBox, &QComboBox::currentIndexChanged, this, [this] { showSheetLimit(); });
     auto *limitLabel = new QLabel(QStringLiteral("в отпуске одновременно не больше"), this);
-    awayLimitEdit = new QLineEdit(this);
-    awayLimitEdit->setPlaceholderText(QStringLiteral("без ограничения"));
-    awayLimitEdit->setToolTip(QStringLiteral("Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения"));
-    awayLimitEdit->setMaximumWidth(140);
-    limitLabel->setBuddy(awayLimitEdit);
-    connect(awayLimitEdit, &QLineEdit::textEdited, this, &CheckPanel::onAwayLimitEdited);
+    m_awayLimitEdit = new QLineEdit(this);
+    m_awayLimitEdit->setObjectName(QStringLiteral("awayLimitEdit"));
+    m_awayLimitEdit->setPlaceholderText(QStringLiteral("без ограничения"));
+    m_awayLimitEdit->setToolTip(QStringLiteral("Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения"));
+    m_awayLimitEdit->setMaximumWidth(140);
+    limitLabel->setBuddy(m_awayLimitEdit);
+    connect(m_awayLimitEdit, &QLineEdit::textEdited, this, &CheckPanel::onAwayLimitEdited);
 
-    model = new FindingsModel(this);
-    proxy = new QSortFilterProxyModel(this);
-    proxy->setSourceModel(model);
-    proxy->setSortRole(FindingsModel::SortRole);
-    proxy->setSortLocaleAware(true);
-    view = new QTableView(this);
-    view->setModel(proxy);
-    view->setSortingEnabled(true);
-    view->sortByColumn(FindingsModel::ColSheet, Qt::AscendingOrder);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setColumnWidth(FindingsModel::ColSheet, 150);
-    view->setColumnWidth(FindingsModel::ColRow, 56);
-    view->setColumnWidth(FindingsModel::ColEmployee, 210);
-    view->setColumnWidth(FindingsModel::ColCode, 120);
-    view->setStyleSheet(QStringLiteral(
+    m_model = new FindingsModel(this);
+    m_proxy = new QSortFilterProxyModel(this);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortRole(FindingsModel::SortRole);
+    m_proxy->setSortLocaleAware(true);
+    m_findingsTable = new QTableView(this);
+    m_findingsTable->setObjectName(QStringLiteral("findingsTable"));
+    m_findingsTable->setModel(m_proxy);
+    m_findingsTable->setSortingEnabled(true);
+    m_findingsTable->sortByColumn(FindingsModel::ColSheet, Qt::AscendingOrder);
+    m_findingsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_findingsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_findingsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_findingsTable->setWordWrap(false);
+    m_findingsTable->verticalHeader()->hide();
+    m_findingsTable->horizontalHeader()->setStretchLastSection(true);
+    m_findingsTable->setColumnWidth(FindingsModel::ColSheet, 150);
+    m_findingsTable->setColumnWidth(FindingsModel::ColRow, 56);
+    m_findingsTable->setColumnWidth(FindingsModel::ColEmployee, 210);
+    m_findingsTable->setColumnWidth(FindingsModel::ColCode, 120);
+    m_findingsTable->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
         " border: none; border-right: 1px solid rgb(200, 214, 230);"
         " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 4px; }"
         "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
         " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
-    connect(view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+    connect(m_findingsTable, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         const qsizetype line = index.data(FindingsModel::LineRole).toLongLong();
         if (line >= 0)
             emit employeeChosen(line);
@@ -96,55 +106,55 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(title);
     top->addSpacing(16);
-    top->addWidget(summary, 1);
-    top->addWidget(backButton);
+    top->addWidget(m_summary, 1);
+    top->addWidget(m_backButton);
     auto *rules = new QHBoxLayout;
     rules->addWidget(normLabel);
-    rules->addWidget(normBox);
+    rules->addWidget(m_normBox);
     rules->addSpacing(24);
     rules->addWidget(sheetLabel);
-    rules->addWidget(sheetBox);
+    rules->addWidget(m_sheetBox);
     rules->addWidget(limitLabel);
-    rules->addWidget(awayLimitEdit);
+    rules->addWidget(m_awayLimitEdit);
     rules->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 14, 24, 14);
     layout->addLayout(top);
     layout->addLayout(rules);
-    layout->addWidget(view, 1);
+    layout->addWidget(m_findingsTable, 1);
     setFindings({}, 0);
 }
 
 void CheckPanel::setSheets(const QStringList &names)
 {
-    const QSignalBlocker quiet(sheetBox);
-    sheetBox->clear();
-    sheetBox->addItems(names);
+    const QSignalBlocker quiet(m_sheetBox);
+    m_sheetBox->clear();
+    m_sheetBox->addItems(names);
     showSheetLimit();
 }
 
 void CheckPanel::setSettings(const CheckSettings &settings)
 {
     m_settings = settings;
-    const QSignalBlocker quiet(normBox);
-    normBox->setValue(settings.basicNorm);
+    const QSignalBlocker quiet(m_normBox);
+    m_normBox->setValue(settings.basicNorm);
     showSheetLimit();
 }
 
 void CheckPanel::setFindings(std::vector<Finding> findings, int employees)
 {
     const int count = int(findings.size());
-    model->setFindings(std::move(findings));
-    summary->setText(count == 0 ? QStringLiteral("Замечаний нет")
+    m_model->setFindings(std::move(findings));
+    m_summary->setText(count == 0 ? QStringLiteral("Замечаний нет")
                                 : QStringLiteral("Замечаний: %1, сотрудников с замечаниями: %2").arg(count).arg(employees));
 }
 
 void CheckPanel::showSheetLimit()
 {
-    const QString sheet = sheetBox->currentText();
-    awayLimitEdit->setEnabled(sheetBox->count() > 0);
-    awayLimitEdit->setText(m_settings.sheetAwayLimits.value(sheet).text());
-    awayLimitEdit->setStyleSheet(QString());
+    const QString sheet = m_sheetBox->currentText();
+    m_awayLimitEdit->setEnabled(m_sheetBox->count() > 0);
+    m_awayLimitEdit->setText(m_settings.sheetAwayLimits.value(sheet).text());
+    m_awayLimitEdit->setStyleSheet(QString());
 }
 
 void CheckPanel::onAwayLimitEdited(const QString &text)
@@ -152,10 +162,10 @@ void CheckPanel::onAwayLimitEdited(const QString &text)
     const std::optional<AwayLimit> limit = AwayLimit::parse(text);
     // A limit half typed ("2" on the way to "25%") applies as it goes; one that is not a limit
     // is shown as such and leaves the last valid one in force.
-    awayLimitEdit->setStyleSheet(limit ? QString() : QStringLiteral("QLineEdit { background: rgb(255, 224, 224); }"));
-    if (!limit || sheetBox->count() == 0)
+    m_awayLimitEdit->setStyleSheet(limit ? QString() : QStringLiteral("QLineEdit { background: rgb(255, 224, 224); }"));
+    if (!limit || m_sheetBox->count() == 0)
         return;
-    const QString sheet = sheetBox->currentText();
+    const QString sheet = m_sheetBox->currentText();
     if (m_settings.sheetAwayLimits.value(sheet) == *limit)
         return;
     if (limit->isSet())

@@ -1,6 +1,7 @@
 // The "Проверка" page: every finding of the workbook's checks in a table sortable by worksheet,
 // employee and code, the norm of basic leave and each worksheet's away limit to set, and a double
-// click that asks for the employee's card.
+// click that asks for the employee's card. Its controls are its own, named for the tests and
+// tools that find them as the user does; the window hears only what the user decided.
 #pragma once
 
 #include "check/schedule_check.h"
@@ -31,15 +32,6 @@ public:
     // The findings to list, in the workbook's order; the user's sort order stays.
     void setFindings(std::vector<Finding> findings, int employees);
 
-    QLabel *summary = nullptr;
-    QSpinBox *normBox = nullptr;
-    QComboBox *sheetBox = nullptr;
-    QLineEdit *awayLimitEdit = nullptr;
-    QTableView *view = nullptr;
-    QToolButton *backButton = nullptr;
-    FindingsModel *model = nullptr;
-    QSortFilterProxyModel *proxy = nullptr;
-
 signals:
     // The norm or a worksheet's limit was changed to a valid value.
     void settingsChanged();
@@ -52,4 +44,12 @@ private:
     void onAwayLimitEdited(const QString &text);
 
     CheckSettings m_settings;
+    QLabel *m_summary = nullptr;                // how many findings, about how many employees
+    QSpinBox *m_normBox = nullptr;              // the norm of basic leave
+    QComboBox *m_sheetBox = nullptr;            // the worksheet whose away limit is edited
+    QLineEdit *m_awayLimitEdit = nullptr;
+    QTableView *m_findingsTable = nullptr;
+    QToolButton *m_backButton = nullptr;
+    FindingsModel *m_model = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;   // the user's sort order over the workbook's
 };

@@ -1,3 +1,6 @@
+// The overview page built and refreshed: the title and the busiest day, the zoom and the exports,
+// the chart. It reads the window's record list in place, so a refresh after a save or a reordering
+// shows the lines as they are, not as they were when the page was opened.
 #include "app/overview/overview_page.h"
 
 #include "app/overview/absence_chart.h"
@@ -52,6 +55,7 @@ QToolButton *textButton(QWidget *parent, const QString &text, const QString &hin
 
 OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("overviewPage"));
     setAccessibleName(QStringLiteral("Обзор"));
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);

@@ -178,7 +178,7 @@ TEST_F(EntitlementTest, ACountThatIsNoNumberIsRefusedAndTheProgramGoesOn)
 TEST_F(EntitlementTest, AnErrorInAnotherPeriodWhileTypingIsShownOnTheCard)
 {
     // A count in the workbook that is no number: opening the card says so once, in a box.
-    w->guarded([&] { openWith({dated("28", "01.05.2013-30.05.2013"), dated("x", "01.08.2013-14.08.2013")}); });
+    openWith({dated("28", "01.05.2013-30.05.2013"), dated("x", "01.08.2013-14.08.2013")});
     ASSERT_EQ(w.errors, QStringList{QStringLiteral("Отдел, строка 5, Иванов Иван: Период 2: 'x' is not a valid integer value")});
     ASSERT_TRUE(w.card.isCurrent()) << "the card opens, so that the count can be mended";
     w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };

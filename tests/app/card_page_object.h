@@ -7,11 +7,12 @@
 
 #include "gui_test_support.h"
 #include "list_page_object.h"
+#include "window_object.h"
 
 #include "app/card/card_calendar_model.h"
 #include "app/card/card_page.h"
 #include "app/card/entitlement_model.h"
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
 #include "records/record_lines.h"
@@ -34,9 +35,12 @@ public:
 
     CardPage *page() const { return gui::control<CardPage>(&m_window, "cardPage"); }
     // True while the window shows the card.
-    bool isCurrent() const { return m_window.pages->currentWidget() == page(); }
+    bool isCurrent() const { return WindowObject(&m_window).shownPage() == QLatin1String("cardPage"); }
     // The employee row the card shows, from 1.
     int row() const { return page()->row(); }
+    // The card's controls worked out again from the session, as after any of its commands: a test
+    // that set the session's state by hand sees what the card makes of it.
+    void updateControls() const { page()->updateControls(); }
 
     template <class T = QWidget> T *control(const char *name) const { return gui::control<T>(page(), name); }
     QToolButton *button(const char *name) const { return control<QToolButton>(name); }
@@ -76,6 +80,13 @@ public:
     void save() const { click("saveCardButton"); }
     void cancel() const { click("cancelCardButton"); }
     void backToList() const { click("backToListButton"); }
+    // Back to the list whatever the card shows: "Отмена" first when it has changes to drop.
+    void leave() const
+    {
+        if (gui::shown(button("cancelCardButton")))
+            cancel();
+        backToList();
+    }
     void next() const { click("nextEmployeeButton"); }
     void previous() const { click("previousEmployeeButton"); }
     void laterView() const { click("laterViewButton"); }
@@ -221,11 +232,13 @@ struct Window : gui::Window {
         ListPageObject(*this).showWorksheet(records, caption, QStringLiteral("/card_test.xls"));
     }
 
-    // Opens the card of employee `row` (from 1) as a double click in the list does.
+    // Opens the card of employee `row` (from 1) as the user does: back to the list first if a card
+    // is open ("Отмена" when it has changes, then "Список"), then a double click on the row.
     void open(int row = 1)
     {
-        w->selectRow(row);
-        w->onOpenCard();
+        if (card.isCurrent())
+            card.leave();
+        ListPageObject(*this).doubleClickRow(row);
     }
 
     QString stored() const { return w->session().records.at(w->session().lineIndex(card.row())); }

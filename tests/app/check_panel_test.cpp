@@ -1,6 +1,8 @@
-// The "Проверка" page on its own: its findings model under QAbstractItemModelTester, sorting by
-// the column headers, a double click asking for the employee's card, the norm and the away limits
-// as the user sets them, and the settings remembered under the workbook's name.
+// The "Проверка" page on its own, reached through its page object: its findings model under
+// QAbstractItemModelTester, sorting by the column headers, a double click asking for the
+// employee's card, the norm and the away limits as the user sets them, and the settings
+// remembered under the workbook's name.
+#include "check_page_object.h"
 #include "gui_test_support.h"
 
 #include "app/check/check_panel.h"
@@ -48,6 +50,7 @@ std::vector<Finding> sample()
 
 struct Panel : ::testing::Test {
     CheckPanel *panel = nullptr;
+    CheckPageObject page{nullptr};
     std::unique_ptr<QAbstractItemModelTester> modelTester;
     std::unique_ptr<QAbstractItemModelTester> proxyTester;
     void SetUp() override
@@ -55,8 +58,9 @@ struct Panel : ::testing::Test {
         gui::app();
         panel = new CheckPanel;
         panel->resize(945, 502);
-        modelTester = std::make_unique<QAbstractItemModelTester>(panel->model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        proxyTester = std::make_unique<QAbstractItemModelTester>(panel->proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        page = CheckPageObject(panel);
+        modelTester = std::make_unique<QAbstractItemModelTester>(page.findingsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        proxyTester = std::make_unique<QAbstractItemModelTester>(page.shownFindings(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         panel->setSheets({"Склад", "Администрация"});
         panel->setFindings(sample(), 3);
         panel->show();
@@ -71,13 +75,13 @@ struct Panel : ::testing::Test {
     QStringList column(int c) const
     {
         QStringList shown;
-        for (int r = 0; r < panel->proxy->rowCount(); ++r)
-            shown << panel->proxy->index(r, c).data().toString();
+        for (int r = 0; r < page.shownFindings()->rowCount(); ++r)
+            shown << page.shownFindings()->index(r, c).data().toString();
         return shown;
     }
     void clickHeader(int section)
     {
-        QHeaderView *header = panel->view->horizontalHeader();
+        QHeaderView *header = page.findingsTable()->horizontalHeader();
         const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
         gui::click(header->viewport(), QPoint(x, header->height() / 2));
     }
@@ -85,15 +89,15 @@ struct Panel : ::testing::Test {
 
 TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
 {
-    EXPECT_EQ(panel->summary->text(), "Замечаний: 5, сотрудников с замечаниями: 3");
+    EXPECT_EQ(page.summary()->text(), "Замечаний: 5, сотрудников с замечаниями: 3");
     EXPECT_EQ(column(FindingsModel::ColSheet), QStringList({"Склад", "Склад", "Склад", "Склад", "Администрация"}));
     EXPECT_EQ(column(FindingsModel::ColRow), QStringList({"", "5", "7", "7", "6"}));
     EXPECT_EQ(column(FindingsModel::ColCode),
               QStringList({"away-limit", "before-year", "no-days", "basic-below-28", "overlap"}));
     // The sentence without the name the employee column shows; the tooltip has it whole.
-    EXPECT_EQ(panel->proxy->index(1, FindingsModel::ColText).data().toString(), "что-то не так");
-    EXPECT_EQ(panel->proxy->index(1, FindingsModel::ColText).data(Qt::ToolTipRole).toString(), "Яковлев Я.Я.: что-то не так");
-    EXPECT_EQ(panel->proxy->index(0, FindingsModel::ColText).data().toString(), "много отпусков");
+    EXPECT_EQ(page.shownFindings()->index(1, FindingsModel::ColText).data().toString(), "что-то не так");
+    EXPECT_EQ(page.shownFindings()->index(1, FindingsModel::ColText).data(Qt::ToolTipRole).toString(), "Яковлев Я.Я.: что-то не так");
+    EXPECT_EQ(page.shownFindings()->index(0, FindingsModel::ColText).data().toString(), "много отпусков");
 
     clickHeader(FindingsModel::ColEmployee);
     EXPECT_EQ(column(FindingsModel::ColEmployee),
@@ -114,18 +118,18 @@ TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
     panel->setFindings(fewer, 3);
     EXPECT_EQ(column(FindingsModel::ColEmployee), QStringList({"Абрамов А.А.", "Борисов Б.Б.", "Борисов Б.Б.", "Яковлев Я.Я."}));
     panel->setFindings({}, 0);
-    EXPECT_EQ(panel->summary->text(), "Замечаний нет");
+    EXPECT_EQ(page.summary()->text(), "Замечаний нет");
 }
 
 TEST_F(Panel, ADoubleClickAsksForThatEmployeesCard)
 {
     QSignalSpy chosen(panel, &CheckPanel::employeeChosen);
     clickHeader(FindingsModel::ColEmployee);
-    gui::doubleClickCell(panel->view, panel->proxy->index(1, FindingsModel::ColText));
+    gui::doubleClickCell(page.findingsTable(), page.shownFindings()->index(1, FindingsModel::ColText));
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen.at(0).at(0).value<qsizetype>(), 9);
     // A worksheet's own finding has no card to open.
-    gui::doubleClickCell(panel->view, panel->proxy->index(0, FindingsModel::ColText));
+    gui::doubleClickCell(page.findingsTable(), page.shownFindings()->index(0, FindingsModel::ColText));
     EXPECT_EQ(chosen.size(), 1);
 }
 
@@ -137,11 +141,11 @@ TEST_F(Panel, TheNormAndEachWorksheetsLimitAreSetHere)
     stored.sheetAwayLimits.insert("Администрация", AwayLimit::percent(25));
     panel->setSettings(stored);
     EXPECT_EQ(changed.size(), 0);
-    EXPECT_EQ(panel->normBox->value(), 31);
-    EXPECT_EQ(panel->sheetBox->currentText(), "Склад");
-    EXPECT_EQ(panel->awayLimitEdit->text(), "");
+    EXPECT_EQ(page.normBox()->value(), 31);
+    EXPECT_EQ(page.sheetBox()->currentText(), "Склад");
+    EXPECT_EQ(page.awayLimitEdit()->text(), "");
 
-    gui::click(panel->awayLimitEdit);
+    gui::click(page.awayLimitEdit());
     gui::type(panel, "3");
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(panel->settings().awayLimitOf("Склад"), AwayLimit::employees(3));
@@ -153,11 +157,11 @@ TEST_F(Panel, TheNormAndEachWorksheetsLimitAreSetHere)
     EXPECT_EQ(changed.size(), 2);
     EXPECT_FALSE(panel->settings().awayLimitOf("Склад").isSet());
 
-    panel->sheetBox->setCurrentIndex(1);
-    EXPECT_EQ(panel->awayLimitEdit->text(), "25%");
+    page.sheetBox()->setCurrentIndex(1);
+    EXPECT_EQ(page.awayLimitEdit()->text(), "25%");
 
-    gui::click(panel->normBox);
-    panel->normBox->selectAll();
+    gui::click(page.normBox());
+    page.normBox()->selectAll();
     gui::type(panel, "28");
     EXPECT_EQ(panel->settings().basicNorm, 28);
     EXPECT_GE(changed.size(), 3);

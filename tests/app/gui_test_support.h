@@ -4,7 +4,7 @@
 // clicks and keys delivered to the top-level window, never straight to a widget object.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,7 +2,9 @@
 // page with its double click into a card, the card's line of findings following the user's edits,
 // and the norm and the away limits set on the page and remembered with the workbook.
 #include "card_page_object.h"
+#include "check_page_object.h"
 #include "list_page_object.h"
+#include "window_object.h"
 
 #include "app/check/check_panel.h"
 #include "app/check/findings_model.h"
@@ -46,24 +48,7 @@ QStringList markedEmployees(MainWindow &w)
 
 QStringList panelKeys(MainWindow &w)
 {
-    QStringList keys;
-    const QAbstractItemModel *shown = w.checkPage->view->model();
-    for (int row = 0; row < shown->rowCount(); ++row) {
-        QStringList cells;
-        for (int column : {FindingsModel::ColSheet, FindingsModel::ColRow, FindingsModel::ColEmployee, FindingsModel::ColCode})
-            cells << shown->index(row, column).data().toString();
-        keys << cells.join(' ');
-    }
-    return keys;
-}
-
-QModelIndex panelRowOf(MainWindow &w, const QString &employee)
-{
-    const QAbstractItemModel *shown = w.checkPage->view->model();
-    for (int row = 0; row < shown->rowCount(); ++row)
-        if (shown->index(row, FindingsModel::ColEmployee).data().toString() == employee)
-            return shown->index(row, FindingsModel::ColText);
-    return {};
+    return CheckPageObject(&w).keys();
 }
 
 } // namespace
@@ -74,6 +59,8 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     MainWindow &w = *win.w;
     const ListPageObject list(win);
     const card_test::CardPageObject card(w);
+    const CheckPageObject checks(win);
+    const WindowObject shell(win);
     win.load(sample);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     // The sample plans 2027: the window offers that year, and the user takes it.
@@ -97,16 +84,16 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     EXPECT_GT(corner(0).green(), 180);
 
     gui::click(list.checkButton());
-    ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
+    ASSERT_EQ(shell.shownPage(), "checkPage");
     EXPECT_EQ(panelKeys(w), QStringList({"Администрация 9 Мельникова Ольга Андреевна no-days",
                                          "Администрация 9 Мельникова Ольга Андреевна basic-below-28",
                                          "Бухгалтерия 5 Назарова Татьяна Михайловна before-year"}));
 
     // A double click on a finding opens that employee's card, on her worksheet.
     list.chooseSheet(0);
-    gui::doubleClickCell(w.checkPage->view, panelRowOf(w, "Назарова Татьяна Михайловна"));
+    checks.doubleClickFinding("Назарова Татьяна Михайловна");
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    ASSERT_EQ(w.pages->currentWidget(), w.cardPage);
+    ASSERT_EQ(shell.shownPage(), "cardPage");
     EXPECT_EQ(list.sheetSelector()->currentText(), "Бухгалтерия");
     EXPECT_EQ(card.nameText(), "Назарова Татьяна Михайловна");
     EXPECT_TRUE(gui::shown(card.findingsLine()));
@@ -118,9 +105,9 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     ASSERT_FALSE(gui::shown(card.findingsLine()));
     card.save();
     card.backToList();
-    ASSERT_EQ(w.pages->currentWidget(), w.checkPage);
+    ASSERT_EQ(shell.shownPage(), "checkPage");
     EXPECT_EQ(panelKeys(w).size(), 2);
-    gui::click(w.checkPage->backButton);
+    checks.back();
     ASSERT_TRUE(list.isCurrent());
 
     // There, "Расчёт" computes everyone and tells so.
@@ -173,35 +160,33 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
         EXPECT_EQ(before.size(), 4);
 
         // Three of the five of "Отдел кадров" are away from 01.07 to 07.07.
-        CheckPanel *page = w.checkPage;
-        ASSERT_EQ(page->sheetBox->currentText(), "Отдел кадров");
-        gui::click(page->awayLimitEdit);
-        gui::type(page->awayLimitEdit, "40%");
+        const CheckPageObject page(win);
+        ASSERT_EQ(page.sheetBox()->currentText(), "Отдел кадров");
+        page.typeAwayLimit("40%");
         EXPECT_EQ(panelKeys(w).front(), "Отдел кадров   away-limit");
         EXPECT_EQ(panelKeys(w).size(), 5);
 
-        gui::click(page->normBox);
-        page->normBox->selectAll();
-        gui::type(page->normBox, "14");
+        page.typeNorm("14");
         EXPECT_EQ(panelKeys(w), QStringList({"Отдел кадров   away-limit", "Склад 5 Орлов Олег before-year"}));
         // The list's markers follow.
-        gui::click(page->backButton);
+        page.back();
         EXPECT_EQ(markedEmployees(w), QStringList{"Склад: Орлов Олег: период 1 начинается 15.12.2012, до начала 2013 года"});
     }
     gui::Window again(true, true);
     again.loadFixture("list.xls");
-    EXPECT_EQ(again->checks->settings().basicNorm, 14);
-    EXPECT_EQ(again->checks->settings().awayLimitOf("Отдел кадров"), AwayLimit::percent(40));
-    EXPECT_EQ(again->checkPage->normBox->value(), 14);
-    EXPECT_EQ(again->checkPage->awayLimitEdit->text(), "40%");
+    const CheckPageObject checks(again);
+    EXPECT_EQ(checks.settings().basicNorm, 14);
+    EXPECT_EQ(checks.settings().awayLimitOf("Отдел кадров"), AwayLimit::percent(40));
+    EXPECT_EQ(checks.normBox()->value(), 14);
+    EXPECT_EQ(checks.awayLimitEdit()->text(), "40%");
     // The checks run once the list has painted.
-    EXPECT_TRUE(gui::waitUntil([&] { return again->checks->findings().size() == 2u; }))
-        << again->checks->findings().size();
+    EXPECT_TRUE(gui::waitUntil([&] { return checks.findings().size() == 2u; }))
+        << checks.findings().size();
 
     // Another workbook has settings of its own.
     again.load(sample);
-    EXPECT_EQ(again->checks->settings().basicNorm, 28);
-    EXPECT_FALSE(again->checks->settings().awayLimitOf("Отдел кадров").isSet());
+    EXPECT_EQ(checks.settings().basicNorm, 28);
+    EXPECT_FALSE(checks.settings().awayLimitOf("Отдел кадров").isSet());
 }
 
 // A moved employee takes her markers along: the list's row that takes her place is not marked
@@ -227,7 +212,7 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     EXPECT_TRUE(findingsAt(3).startsWith("Мельникова")) << findingsAt(3).toStdString();
     EXPECT_EQ(findingsAt(4), QString());
     // The Проверка page's findings lead to the line where she is now.
-    for (const Finding &finding : w.checks->findings()) {
+    for (const Finding &finding : CheckPageObject(win).findings()) {
         if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
             EXPECT_EQ(finding.line, w.session().firstLine + 3);
         }

@@ -4,6 +4,7 @@
 #include "list_page_object.h"
 
 #include "card_page_object.h"
+#include "window_object.h"
 #include "app/list/list_delegate.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
@@ -60,17 +61,18 @@ TEST_F(ListPageTest, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFir
     // The window grows, its shape does not.
     EXPECT_EQ(w.size(), QSize(970, 600));
     EXPECT_EQ(w.mask().boundingRect(), QRect(0, 0, 959, 572));
-    EXPECT_EQ(w.pages->geometry(), QRect(7, 53, 945, 502));
-    EXPECT_EQ(w.closeButton->pos(), QPoint(900, 21));
-    EXPECT_TRUE(shown(w.yearTitleLabel));
-    EXPECT_EQ(w.yearTitleLabel->text(), "Тальвиса 2013");
+    const WindowObject shell(win);
+    EXPECT_EQ(shell.pages()->geometry(), QRect(7, 53, 945, 502));
+    EXPECT_EQ(shell.closeButton()->pos(), QPoint(900, 21));
+    EXPECT_TRUE(shown(shell.yearTitleLabel()));
+    EXPECT_EQ(shell.yearTitle(), "Тальвиса 2013");
     EXPECT_TRUE(shown(list.fileLink()));
     EXPECT_EQ(list.fileLink()->text(), "list.xls");
 
     for (QWidget *visible : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
                              (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton(), (QWidget *)list.yearSelector()})
         EXPECT_TRUE(shown(visible)) << visible->metaObject()->className();
-    for (QWidget *hidden : {(QWidget *)w.aboutLink, (QWidget *)w.titleLabel, (QWidget *)w.helpLabel})
+    for (QWidget *hidden : {(QWidget *)shell.aboutLink(), (QWidget *)shell.titleLabel(), (QWidget *)shell.helpLabel()})
         EXPECT_FALSE(shown(hidden));
 }
 
@@ -228,9 +230,9 @@ TEST_F(ListPageTest, TheKeyboardReachesEveryCommandOfThePage)
     gui::key(list.grid(), Qt::Key_Down);
     EXPECT_EQ(list.selectedRow(), 3);
     gui::key(list.grid(), Qt::Key_Return);
-    EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
+    EXPECT_EQ(WindowObject(win).shownPage(), "cardPage");
     EXPECT_EQ(card_test::CardPageObject(w).nameText(), "Сидоров Пётр Ильич");
-    w.pages->setCurrentWidget(list.page());
+    card_test::CardPageObject(w).leave();
     list.grid()->setFocus();
 
     gui::key(list.grid(), Qt::Key_F9);
@@ -384,7 +386,7 @@ TEST_F(ListPageTest, DoubleClickOpensTheSelectedEmployeesCard)
     gui::clickCell(list.grid(), list.index(3, 2));
     gui::doubleClickCell(list.grid(), list.index(3, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
+    EXPECT_EQ(WindowObject(win).shownPage(), "cardPage");
     EXPECT_EQ(w.session().computation.currentPeriod, 1);
     EXPECT_EQ(w.session().calendarYear, 2013);
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
@@ -394,7 +396,7 @@ TEST_F(ListPageTest, DoubleClickOpensTheSelectedEmployeesCard)
     EXPECT_TRUE(shown(card.button("laterViewButton")));
     EXPECT_FALSE(shown(card.button("earlierViewButton")));
     // Coming back to the list keeps the employee selected.
-    w.pages->setCurrentWidget(list.page());
+    card.leave();
     EXPECT_EQ(list.selectedRow(), 3);
 }
 
@@ -405,14 +407,14 @@ TEST(ListPageLoaded, AShortFileNameStillShowsTheWorkbook)
     gui::Window win;
     ListPageObject list(win);
     win.load(dir.filePath("a.xls"));
-    MainWindow &w = *win.w;
+    const WindowObject shell(win);
     ASSERT_TRUE(win.errors.isEmpty());
     EXPECT_EQ(list.fileLink()->text(), "a.xls");
     EXPECT_EQ(list.sheetSelector()->count(), 3);
     for (QWidget *visible : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
                              (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton()})
         EXPECT_TRUE(shown(visible));
-    for (QWidget *hidden : {(QWidget *)w.aboutLink, (QWidget *)w.titleLabel, (QWidget *)w.helpLabel})
+    for (QWidget *hidden : {(QWidget *)shell.aboutLink(), (QWidget *)shell.titleLabel(), (QWidget *)shell.helpLabel()})
         EXPECT_FALSE(shown(hidden));
 }
 
@@ -443,12 +445,13 @@ TEST_F(ListPageTest, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffer
     };
     const card_test::CardPageObject card(w);
     for (const auto &c : cases) {
-        list.selectRow(c.row);
-        w.onOpenCard();
+        if (card.isCurrent())
+            card.leave();
+        list.doubleClickRow(c.row);
         const QString stored = w.session().records.at(c.row + w.session().firstLine - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
         w.session().computation.workingCopy = c.changed ? stored.chopped(1) : stored;
-        w.updateControls();
+        card.updateControls();
         EXPECT_EQ(shown(card.button("saveCardButton")), c.save) << c.row << c.changed;
         EXPECT_EQ(shown(card.button("cancelCardButton")), c.cancel) << c.row << c.changed;
         EXPECT_EQ(shown(card.button("nextEmployeeButton")), c.next) << c.row << c.changed;

@@ -3,6 +3,7 @@
 #include "list_page_object.h"
 
 #include "card_page_object.h"
+#include "window_object.h"
 #include "app/window/background_picture.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     gui::Window win;
     MainWindow &w = *win.w;
     const ListPageObject list(win);
+    const WindowObject shell(win);
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.size(), QSize(959, 572));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(147, 184, 230));
@@ -36,26 +38,26 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_EQ(w.session().calendarYear, 2013);
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     EXPECT_EQ(w.session().calendar.calendarYear, 2013);
-    EXPECT_EQ(w.windowPicture->picture(), QStringLiteral(":/images/background.svg"));
-    EXPECT_EQ(w.windowPicture->picture(), list.picture()->picture());
-    EXPECT_FALSE(w.windowPicture->picture().isEmpty());
+    EXPECT_EQ(shell.picture()->picture(), QStringLiteral(":/images/background.svg"));
+    EXPECT_EQ(shell.picture()->picture(), list.picture()->picture());
+    EXPECT_FALSE(shell.picture()->picture().isEmpty());
 
-    EXPECT_TRUE(shown(w.pages));
+    EXPECT_TRUE(shown(shell.pages()));
     EXPECT_TRUE(list.isCurrent());
     EXPECT_TRUE(shown(list.openButton()));
     for (QWidget *hidden : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
                             (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton(), (QWidget *)list.fileLink(),
-                            (QWidget *)w.yearTitleLabel, (QWidget *)list.yearSelector()})
+                            (QWidget *)shell.yearTitleLabel(), (QWidget *)list.yearSelector()})
         EXPECT_FALSE(shown(hidden)) << hidden->metaObject()->className();
-    EXPECT_TRUE(shown(w.aboutLink));
-    EXPECT_TRUE(shown(w.titleLabel));
-    EXPECT_TRUE(shown(w.helpLabel));
-    EXPECT_TRUE(w.titleLabel->text().contains("вер.1.0."));
+    EXPECT_TRUE(shown(shell.aboutLink()));
+    EXPECT_TRUE(shown(shell.titleLabel()));
+    EXPECT_TRUE(shown(shell.helpLabel()));
+    EXPECT_TRUE(shell.titleLabel()->text().contains("вер.1.0."));
     EXPECT_EQ(list.fileLink()->text(), "Файл");
     EXPECT_EQ(list.openButton()->toolTip(), "Выбрать файл");
-    EXPECT_EQ(w.minimizeButton->text(), "-");
-    EXPECT_EQ(w.closeButton->text(), "Х");
-    EXPECT_EQ(w.closeButton->geometry(), QRect(904, 21, 41, 20));
+    EXPECT_EQ(shell.minimizeButton()->text(), "-");
+    EXPECT_EQ(shell.closeButton()->text(), "Х");
+    EXPECT_EQ(shell.closeButton()->geometry(), QRect(904, 21, 41, 20));
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 }
 
@@ -63,15 +65,18 @@ TEST(MainWindow, ActivationRunsOnceSoFocusComingBackDoesNotLeaveTheCard)
 {
     gui::Window win;
     MainWindow &w = *win.w;
+    const WindowObject shell(win);
     ASSERT_TRUE(w.formActivated());
-    w.pages->setCurrentWidget(w.cardPage);
+    win.loadFixture("list.xls");
+    ListPageObject(win).doubleClickRow(1);
+    ASSERT_EQ(shell.shownPage(), "cardPage");
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&w, &deactivate);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     QTest::qWait(20);
-    EXPECT_EQ(w.pages->currentWidget(), w.cardPage);
-    EXPECT_EQ(w.windowPicture->picture(), QStringLiteral(":/images/background.svg"));
+    EXPECT_EQ(shell.shownPage(), "cardPage");
+    EXPECT_EQ(shell.picture()->picture(), QStringLiteral(":/images/background.svg"));
 }
 
 TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)
@@ -82,7 +87,7 @@ TEST(MainWindow, PlacementIsStoredOnCloseAndRestoredAtTheNextStart)
         first->show();
         first->move(301, 123);
         QTest::qWait(20);
-        QTest::mouseClick(first->closeButton, Qt::LeftButton); // "Х" closes the window
+        WindowObject(first).close(); // "Х" closes the window
         EXPECT_FALSE(first->isVisible());
     }
     gui::Window second(false, true);
@@ -98,7 +103,7 @@ TEST(MainWindow, APlacementMostlyOffTheScreenComesBackOnIt)
         first->show();
         first->move(desk.right() - 100, desk.bottom() - 50); // a corner of it still shows
         QTest::qWait(20);
-        gui::click(first->closeButton);
+        WindowObject(first).close();
     }
     gui::Window second(false, true);
     const QRect shown = desk.intersected(second->frameGeometry());
@@ -110,7 +115,7 @@ TEST(MainWindow, LinkLabelSaysWhenNoBrowserCanBeStarted)
 {
     gui::Window win;
     win->openUrl = [](const QUrl &) { return false; };
-    gui::click(win->aboutLink);
+    WindowObject(win).clickAboutLink();
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_TRUE(win.notices.first().contains(QStringLiteral("браузер"))) << win.notices.first().toStdString();
     EXPECT_TRUE(win.notices.first().contains(QStringLiteral("about.html")));
@@ -120,7 +125,7 @@ TEST(MainWindow, LinkLabelSaysWhenNoBrowserCanBeStarted)
 TEST(MainWindow, LinkLabelOpensTheBundledAboutPageFromAPrivateCopy)
 {
     gui::Window win;
-    QTest::mouseClick(win->aboutLink, Qt::LeftButton);
+    WindowObject(win).clickAboutLink();
     ASSERT_EQ(win.opened.size(), 1);
     const QUrl url = win.opened.first();
     ASSERT_TRUE(url.isLocalFile());
@@ -141,7 +146,7 @@ TEST(MainWindow, TheAboutPagesCopyStaysOutOfTheRootWhenTmpdirNamesNoFolder)
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", "/nonexistent-otpusk-folder");
     gui::Window win;
-    QTest::mouseClick(win->aboutLink, Qt::LeftButton);
+    WindowObject(win).clickAboutLink();
     qputenv("TMPDIR", tmpdir);
     ASSERT_EQ(win.opened.size(), 1);
     const QString page = win.opened.first().toLocalFile();
@@ -161,14 +166,15 @@ TEST(MainWindow, DraggingTheBackgroundMovesTheWindowAndSnapsToTheScreenEdge)
 
     gui::Window win;
     MainWindow &w = *win.w;
+    BackgroundPicture *background = WindowObject(win).picture();
     w.move(400, 300);
     const QPoint start = w.pos();
     // A press on the window's own background (not on a control), then a move with the button held.
-    QTest::mousePress(w.windowPicture, Qt::LeftButton, {}, QPoint(500, 560));
-    QMouseEvent move(QEvent::MouseMove, QPointF(540, 580), w.windowPicture->mapToGlobal(QPointF(540, 580)),
+    QTest::mousePress(background, Qt::LeftButton, {}, QPoint(500, 560));
+    QMouseEvent move(QEvent::MouseMove, QPointF(540, 580), background->mapToGlobal(QPointF(540, 580)),
                      Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w.windowPicture, &move);
-    QTest::mouseRelease(w.windowPicture, Qt::LeftButton, {}, QPoint(540, 580));
+    QApplication::sendEvent(background, &move);
+    QTest::mouseRelease(background, Qt::LeftButton, {}, QPoint(540, 580));
     EXPECT_EQ(w.pos(), start + QPoint(40, 20));
 }
 
@@ -185,7 +191,7 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
                  {6, false, true, 2}};
     for (const auto &c : cases) {
         w.session().computation.gridRowCount = c.rows;
-        w.updateControls();
+        card.updateControls();
         EXPECT_EQ(card.action("addRowAction")->isEnabled(), c.add) << c.rows;
         EXPECT_EQ(card.action("deleteRowAction")->isEnabled(), c.remove) << c.rows;
         EXPECT_EQ(card.entitlementGrid()->y(), c.top) << c.rows;
@@ -208,6 +214,6 @@ TEST(MainWindowPictures, WritesTheStartAndTheLoadedListPage)
     win->grab().save(folder + "/otpusk_list.png");
     list.recalculate();
     win->grab().save(folder + "/otpusk_recalculated.png");
-    win->onOpenCard();
+    list.pressEnter();
     win->grab().save(folder + "/otpusk_card.png");
 }

@@ -4,6 +4,8 @@
 #include "list_page_object.h"
 
 #include "card_page_object.h"
+#include "check_page_object.h"
+#include "window_object.h"
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
 #include "app/check/workbook_check.h"
@@ -36,7 +38,7 @@ struct OverviewWindow : gui::Window {
         loadFixture(QStringLiteral("list.xls"));
         gui::click(ListPageObject(w.get()).overviewButton());
     }
-    OverviewPage *page() const { return w->overviewPage; }
+    OverviewPage *page() const { return gui::control<OverviewPage>(w.get(), "overviewPage"); }
     AbsenceChart *chart() const { return page()->chart(); }
     template <class T> T *control(const char *name) const { return page()->findChild<T *>(QString::fromLatin1(name)); }
     int dayOf(int month, int day) const { return int(QDate(2013, 1, 1).daysTo(QDate(2013, month, day))); }
@@ -45,7 +47,7 @@ struct OverviewWindow : gui::Window {
 TEST(OverviewPage, OpensFromTheListPageAndNamesTheBusiestDay)
 {
     OverviewWindow window;
-    ASSERT_EQ(window->pages->currentWidget(), window.page());
+    ASSERT_EQ(WindowObject(window).shownPage(), "overviewPage");
     ASSERT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
 
     // Отдел кадров: five employees; on 1 July Петрова, Сидоров and Без Должности are away.
@@ -65,12 +67,17 @@ TEST(OverviewPage, TheStripFollowsTheWorksheetsAwayLimitOfTheScheduleCheck)
 {
     gui::Window window;
     window.loadFixture(QStringLiteral("list.xls"));
-    CheckSettings settings = window->checks->settings();
-    settings.sheetAwayLimits.insert(QStringLiteral("Отдел кадров"), AwayLimit::percent(40)); // 2 of 5
-    window->checks->setSettings(settings);
-    gui::click(ListPageObject(window).overviewButton());
+    // The limit set on the "Проверка" page, as the user sets it.
+    const ListPageObject list(window);
+    const CheckPageObject checks(window);
+    gui::click(list.checkButton());
+    ASSERT_EQ(checks.sheetBox()->currentText(), QStringLiteral("Отдел кадров"));
+    checks.typeAwayLimit(QStringLiteral("40%")); // 2 of 5
+    ASSERT_EQ(checks.settings().awayLimitOf(QStringLiteral("Отдел кадров")), AwayLimit::percent(40));
+    checks.back();
+    gui::click(list.overviewButton());
 
-    OverviewPage *page = window->overviewPage;
+    OverviewPage *page = gui::control<OverviewPage>(window.w.get(), "overviewPage");
     const DepartmentAbsences &absences = page->absences();
     const auto &away = absences.awayPerDay();
     const auto over = std::count_if(away.begin(), away.end(), [](int n) { return n > 2; });
@@ -128,12 +135,12 @@ TEST(OverviewPage, ADoubleClickOpensTheCardAndTheSavedCardShowsInTheOverview)
     // Row 4, Без Должности: the card gives the kind-less period its default kind, so it opens
     // changed; saving it and going back shows the saved line in the overview.
     gui::doubleClick(chart->viewport(), chart->pointOf(3, window.dayOf(7, 5)));
-    ASSERT_EQ(window->pages->currentWidget(), window->cardPage);
+    ASSERT_EQ(WindowObject(window).shownPage(), "cardPage");
     const card_test::CardPageObject card(*window.w);
     EXPECT_EQ(card.nameText(), QStringLiteral("Без Должности"));
     card.save();
     card.backToList();
-    ASSERT_EQ(window->pages->currentWidget(), window.page());
+    ASSERT_EQ(WindowObject(window).shownPage(), "overviewPage");
     EXPECT_EQ(window.page()->absences().employees()[3].spans.front().kind, QStringLiteral("Основной"));
 }
 

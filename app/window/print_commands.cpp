@@ -1,6 +1,6 @@
 // The list page's "Печать": a menu of the T-7 and the notices, each opened over the schedule as the
-// window holds it at that moment.
-#include "app/main_window.h"
+// window holds it at the moment of the click, not as it was when the menu was built.
+#include "app/window/main_window.h"
 
 #include "app/list/list_page.h"
 #include "app/print/print_menu.h"

@@ -1,16 +1,21 @@
-// Loading a workbook through the window: the open dialog, the reading (with a progress indicator
-// on the page that moves while a large workbook is read), and the new record list, selector and
-// window size once it has been read.
-#include "app/main_window.h"
+// Opening and saving a workbook, the window's commands behind the list page's open and save
+// buttons and the command line's FILE. A load shows its progress on the page and takes no input
+// meanwhile, so nothing can touch the record list being replaced; a load that fails leaves the
+// workbook shown before as it was. A save writes the loaded workbook's kind, asks before it
+// replaces a file, and never writes over the workbook it came from.
+#include "app/window/main_window.h"
 
 #include "app/list/list_page.h"
 #include "import/load_xls.h"
+#include "import/schedule_export.h"
+#include "import/workbook_save.h"
 #include "app/window/look.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QProgressBar>
@@ -37,7 +42,7 @@ void MainWindow::onOpenWorkbook()
 
 void MainWindow::openWorkbook(const QString &path)
 {
-    guarded([&] { loadWorkbookFile(path); });
+    runGuarded(this, [&] { loadWorkbookFile(path); });
 }
 
 namespace {
@@ -164,7 +169,50 @@ void MainWindow::commitLoad(LoadResult &&result)
 void MainWindow::resizeAfterLoad()
 {
     resize(970, 600);
-    pages->setGeometry(7, 53, 945, 502);
-    closeButton->move(900, 21);
-    yearTitleLabel->show();
+    m_pages->setGeometry(7, 53, 945, 502);
+    m_closeButton->move(900, 21);
+    m_yearTitleLabel->show();
+}
+
+void MainWindow::onSaveWorkbook()
+{
+    const QString proposed = proposedSaveName(m_session.sourcePath);
+    // An Excel 2007 workbook is saved as one, an Excel 97-2003 one (or an older) as Excel 97-2003.
+    const bool xlsx = isXlsxWorkbook(m_session.loadedSource);
+    // The question about an existing file is ours, asked after the refusal of the loaded
+    // workbook, so the user is never asked to replace a file that will not be replaced.
+    QString path = chooseSaveFile
+        ? chooseSaveFile(proposed)
+        : QFileDialog::getSaveFileName(this, tr("Записать в файл Excel"), proposed,
+                                       xlsx ? tr("Книги Excel (*.xlsx)")
+                                            : tr("Книги Excel 97-2003 (*.xls)"),
+                                       nullptr,
+                                       QFileDialog::DontConfirmOverwrite);
+    // As after the open dialog: the keys come back to the window, whatever the desktop does.
+    activateWindow();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls");
+
+    const QStringList protectedFiles{m_session.sourcePath, m_session.workPath};
+    checkSaveTarget(path, protectedFiles);
+    if (QFileInfo::exists(path)) {
+        const QString question = tr("Файл «%1» уже существует.\nЗаменить его?")
+                                     .arg(QFileInfo(path).fileName());
+        const bool replace = confirm
+            ? confirm(question)
+            : QMessageBox::question(this, tr("Записать в файл Excel"), question) ==
+                  QMessageBox::Yes;
+        if (!replace)
+            return;
+    }
+    SaveReport report;
+    {
+        WaitCursor wait;
+        report = saveWorkbook(path, protectedFiles, m_session.loadedSource, m_session.records, m_session.sheets, m_session.planningYear());
+    }
+    m_session.lastSave = report;
+    // The save says where it went on the page, and takes the user there if asked.
+    m_listPage->showSaved(QFileInfo(path).absoluteFilePath(), report.message());
 }

@@ -1,7 +1,9 @@
-// The checks of the schedule against the labour rules in the window: the "Проверка" page opened
-// from the list page, the markers of the list, the card's line of findings, running the checks
-// again whenever the record list or the rules' settings change, and the report of "Расчёт".
-#include "app/main_window.h"
+// The checks of the schedule against the labour rules, routed by the window because three pages
+// show them: the "Проверка" page opened from the list page (and a finding there opening the card),
+// the list's markers, the card's line of findings. They run again whenever the record list or the
+// rules' settings change, those settings remembered per workbook, and they feed the report of
+// "Расчёт".
+#include "app/window/main_window.h"
 
 #include "app/card/card_page.h"
 #include "app/check/check_panel.h"
@@ -27,50 +29,51 @@ static void initCheckResources() { Q_INIT_RESOURCE(check_resources); }
 void MainWindow::buildCheckPage()
 {
     initCheckResources();
-    checks = new WorkbookCheck(this);
-    checkPage = new CheckPanel(pages);
-    pages->addWidget(checkPage);
-    connect(checkPage, &CheckPanel::backRequested, this, [this] { pages->setCurrentWidget(m_listPage); });
-    connect(pages, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (pages->widget(page) == m_listPage)
+    m_checks = new WorkbookCheck(this);
+    m_checkPage = new CheckPanel(m_pages);
+    m_pages->addWidget(m_checkPage);
+    connect(m_checkPage, &CheckPanel::backRequested, this, [this] { m_pages->setCurrentWidget(m_listPage); });
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (m_pages->widget(page) == m_listPage)
             m_cardFromChecks = false;
     });
-    connectGuarded(this, checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfLine);
-    connect(checkPage, &CheckPanel::settingsChanged, this, [this] {
-        guarded([this] {
-            checks->setSettings(checkPage->settings());
-            if (!m_session.sourcePath.isEmpty()) {
-                QSettings store = Session::storedSettings();
-                WorkbookCheck::storeSettings(store, QFileInfo(m_session.sourcePath).fileName(), checks->settings());
-            }
-            runChecks();
-        });
-    });
+    connectGuarded(this, m_checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfLine);
+    connectGuarded(this, m_checkPage, &CheckPanel::settingsChanged, &MainWindow::onCheckSettingsChanged);
 
     connect(m_listPage, &ListPage::checksRequested, this, [this] {
         runPendingChecks();
-        pages->setCurrentWidget(checkPage);
+        m_pages->setCurrentWidget(m_checkPage);
     });
     // A moment after the list's paint, so that the window system has shown it before the checks start.
     connect(m_listPage, &ListPage::gridPainted, this, [this] {
         if (m_checksPending)
-            QTimer::singleShot(20, this, [this] { guarded([this] { runPendingChecks(); }); });
+            QTimer::singleShot(20, this, [this] { runGuarded(this, [this] { runPendingChecks(); }); });
     });
-    m_listPage->setFindingsSource([this](int line) { return checks->textsOf(line); });
+    m_listPage->setFindingsSource([this](int line) { return m_checks->textsOf(line); });
+}
+
+void MainWindow::onCheckSettingsChanged()
+{
+    m_checks->setSettings(m_checkPage->settings());
+    if (!m_session.sourcePath.isEmpty()) {
+        QSettings store = Session::storedSettings();
+        WorkbookCheck::storeSettings(store, QFileInfo(m_session.sourcePath).fileName(), m_checks->settings());
+    }
+    runChecks();
 }
 
 void MainWindow::scheduleChecks()
 {
-    if (!checks)
+    if (!m_checks)
         return;
     // The findings of the list before the load must not mark the new one meanwhile.
-    checks->clear();
-    checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
+    m_checks->clear();
+    m_checkPage->setFindings(m_checks->findings(), m_checks->employeesWithFindings());
     m_checksPending = true;
     // A list that does not paint soon (a hidden window, another page in front) is checked anyway.
     m_listPage->refreshMarkers();
     QTimer::singleShot(isVisible() ? 300 : 0, this,
-                       [this] { guarded([this] { runPendingChecks(); }); });
+                       [this] { runGuarded(this, [this] { runPendingChecks(); }); });
 }
 
 void MainWindow::runPendingChecks()
@@ -81,30 +84,30 @@ void MainWindow::runPendingChecks()
 
 void MainWindow::runChecks()
 {
-    if (!checks)
+    if (!m_checks)
         return;
     m_checksPending = false;
     // It runs after each change of the list, a repaint at the end of a failed command among them:
     // a calendar that does not build (a broken document of the user's) leaves the list unchecked.
     try {
         if (m_session.records.isEmpty()) {
-            checks->clear();
+            m_checks->clear();
         } else {
-            checks->run(m_session.records, m_session.checkCalendar());
+            m_checks->run(m_session.records, m_session.checkCalendar());
         }
     } catch (const std::exception &) {
-        checks->clear();
+        m_checks->clear();
     }
-    checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
+    m_checkPage->setFindings(m_checks->findings(), m_checks->employeesWithFindings());
     m_listPage->refreshMarkers();
 }
 
 void MainWindow::linesSwapped(int a, int b)
 {
-    if (!checks)
+    if (!m_checks)
         return;
-    checks->swapLines(a, b);
-    checkPage->setFindings(checks->findings(), checks->employeesWithFindings());
+    m_checks->swapLines(a, b);
+    m_checkPage->setFindings(m_checks->findings(), m_checks->employeesWithFindings());
     m_listPage->refreshMarkers();
 }
 
@@ -112,7 +115,7 @@ void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
 {
     // The repaint has run the checks on the new lines; a load's waiting ones run now.
     runPendingChecks();
-    const RecalcReport report = recalcReport(m_session.records, failures, checks->findings());
+    const RecalcReport report = recalcReport(m_session.records, failures, m_checks->findings());
     const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)
         tell(report.text());
@@ -124,9 +127,9 @@ void MainWindow::restoreCheckSettings()
     for (const SheetEntry &entry : m_session.sheets)
         names.append(entry.caption);
     QSettings store = Session::storedSettings();
-    checks->setSettings(WorkbookCheck::storedSettings(store, QFileInfo(m_session.sourcePath).fileName()));
-    checkPage->setSheets(names);
-    checkPage->setSettings(checks->settings());
+    m_checks->setSettings(WorkbookCheck::storedSettings(store, QFileInfo(m_session.sourcePath).fileName()));
+    m_checkPage->setSheets(names);
+    m_checkPage->setSettings(m_checks->settings());
 }
 
 void MainWindow::openCardOfLine(qsizetype line)
@@ -143,7 +146,7 @@ void MainWindow::openCardOfLine(qsizetype line)
             return;
         selectRow(int(line - m_session.firstLine + 1));
         onOpenCard();
-        m_cardFromChecks = pages->currentWidget() == cardPage;
+        m_cardFromChecks = m_pages->currentWidget() == m_cardPage;
         return;
     }
 }
@@ -155,17 +158,17 @@ bool MainWindow::returnToChecks()
     m_cardFromChecks = false;
     // The card may have been saved: the findings are those of the record list as it is now.
     runChecks();
-    pages->setCurrentWidget(checkPage);
+    m_pages->setCurrentWidget(m_checkPage);
     return true;
 }
 
 void MainWindow::showCardFindings()
 {
-    if (!checks)
+    if (!m_checks)
         return;
     std::vector<Finding> findings;
     try {
-        findings = checks->employeeFindings(m_session.computation.workingCopy, m_session.checkCalendar());
+        findings = m_checks->employeeFindings(m_session.computation.workingCopy, m_session.checkCalendar());
     } catch (const std::exception &) {
         findings.clear();
     }
@@ -173,5 +176,5 @@ void MainWindow::showCardFindings()
     QStringList all;
     for (const Finding &finding : findings)
         all.append(finding.text);
-    cardPage->showFindings(text, all.join(QChar(u'\n')));
+    m_cardPage->showFindings(text, all.join(QChar(u'\n')));
 }
