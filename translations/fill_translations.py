@@ -41,6 +41,31 @@ RUSSIAN = {
     "'%1' is not a valid integer value": "«%1» — не целое число",
     "'%1' is not a valid date": "«%1» — не дата",
     "«%1»: %2": "«%1»: %2",
+    # Files that are not what they claim, and limits of a load.
+    "It is a directory": "Это папка",
+    "It is a named pipe, not a regular file": "Это именованный канал, а не обычный файл",
+    "It is a device, not a regular file": "Это устройство, а не обычный файл",
+    "It is a socket, not a regular file": "Это сокет, а не обычный файл",
+    "It is not a regular file": "Это не обычный файл",
+    "it is not a regular file": "это не обычный файл",
+    "it is larger than %1 bytes, too large for a calendar":
+        "он больше %1 байт — слишком велик для календаря",
+    "%1 is not a planning year between %2 and %3": "%1 — не год планирования от %2 до %3",
+    'File "%1" is empty: it holds no workbook': "Файл «%1» пуст: в нём нет книги",
+    "There is not enough memory to read it": "Для его чтения не хватает памяти",
+    "There is not enough memory for this command": "Для этой команды не хватает памяти",
+    "Cannot write to standard output. %1": "Не удаётся записать в стандартный вывод: %1",
+    "record %1 at byte %2 of the workbook stream": "запись %1 на байте %2 потока книги",
+    'worksheet "%1", record %2 at byte %3 of the workbook stream':
+        "лист «%1», запись %2 на байте %3 потока книги",
+    'worksheet "%1", row %2, record %3 at byte %4 of the workbook stream':
+        "лист «%1», строка %2, запись %3 на байте %4 потока книги",
+    "The workbook would give %1 employee lines, more than the %2 that can be loaded (the worksheet \"%3\" alone gives %4: every row from the fifth to its last used row is an employee)":
+        "Книга дала бы %1 строк сотрудников — больше, чем можно загрузить (%2); один лист «%3» даёт %4: "
+        "сотрудник — каждая строка от пятой до последней заполненной",
+    # Button captions that are names of file formats.
+    "PNG": "PNG",
+    "PDF": "PDF",
     # The reader.
     "A BIFF record was begun inside another": "Запись BIFF начата внутри другой записи",
     "A BIFF record of more than 8224 bytes cannot be written": "Запись BIFF длиннее 8224 байт не может быть записана",

@@ -54,12 +54,20 @@
 <context>
     <name>CalendarDocuments</name>
     <message>
-        <source>Calendar file "%1" is not used: %2 is not a planning year</source>
-        <translation>Файл календаря «%1» не используется: %2 — не год планирования</translation>
-    </message>
-    <message>
         <source>Calendar file "%1" is not used: %2</source>
         <translation>Файл календаря «%1» не используется: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, too large for a calendar</source>
+        <translation>он больше %1 байт — слишком велик для календаря</translation>
+    </message>
+    <message>
+        <source>%1 is not a planning year between %2 and %3</source>
+        <translation>%1 — не год планирования от %2 до %3</translation>
     </message>
 </context>
 <context>
@@ -85,16 +93,20 @@
         <translation>После --year нужен год; есть календари на %1</translation>
     </message>
     <message>
-        <source>Cannot write standard output</source>
-        <translation>Не удаётся записать в стандартный вывод</translation>
-    </message>
-    <message>
         <source>Cannot read standard input</source>
         <translation>Не удаётся прочитать стандартный ввод</translation>
     </message>
     <message>
         <source>%1, row %2</source>
         <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this command</source>
+        <translation>Для этой команды не хватает памяти</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output. %1</source>
+        <translation>Не удаётся записать в стандартный вывод: %1</translation>
     </message>
 </context>
 <context>
@@ -106,6 +118,46 @@
     <message>
         <source>Cannot create file "%1". %2</source>
         <translation>Не удаётся создать файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>File "%1" is empty: it holds no workbook</source>
+        <translation>Файл «%1» пуст: в нём нет книги</translation>
+    </message>
+    <message>
+        <source>It is a directory</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file</source>
+        <translation>Это именованный канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation>Это устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>Это сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>record %1 at byte %2 of the workbook stream</source>
+        <translation>запись %1 на байте %2 потока книги</translation>
+    </message>
+    <message>
+        <source>worksheet "%1", record %2 at byte %3 of the workbook stream</source>
+        <translation>лист «%1», запись %2 на байте %3 потока книги</translation>
+    </message>
+    <message>
+        <source>worksheet "%1", row %2, record %3 at byte %4 of the workbook stream</source>
+        <translation>лист «%1», строка %2, запись %3 на байте %4 потока книги</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read it</source>
+        <translation>Для его чтения не хватает памяти</translation>
     </message>
 </context>
 <context>
@@ -140,39 +192,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Тальвиса</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Планирование отпусков   вер.1.0.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Тальвиса %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Свернуть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Х</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Справка:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>о программе «Тальвиса»</source>
-        <translation type="unfinished" />
-    </message>
+    <name>ListPage</name>
     <message>
         <source>Главная</source>
         <translation type="unfinished" />
@@ -222,6 +242,96 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>Год:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Год планирования</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Оставить год как есть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Оставить даты как есть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Год планирования изменён на %1: даты окончания в списке остались от прежнего года.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пересчитать для %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Перейти на %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LoadXls</name>
+    <message>
+        <source>The workbook would give %1 employee lines, more than the %2 that can be loaded (the worksheet "%3" alone gives %4: every row from the fifth to its last used row is an employee)</source>
+        <translation>Книга дала бы %1 строк сотрудников — больше, чем можно загрузить (%2); один лист «%3» даёт %4: сотрудник — каждая строка от пятой до последней заполненной</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Тальвиса</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Планирование отпусков   вер.1.0.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Тальвиса %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Свернуть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Х</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Справка:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>о программе «Тальвиса»</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Выбрать файл</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Записать в файл Excel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Не удалось открыть папку «%1»: не найдена программа для просмотра папок.</source>
         <translation type="unfinished" />
     </message>
@@ -259,48 +369,20 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Открыть папку</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Год:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Год планирования</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Оставить год как есть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Оставить даты как есть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Год планирования изменён на %1: даты окончания в списке остались от прежнего года.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Пересчитать для %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Перейти на %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Не все календари пользователя удалось прочитать:
 </source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Внутренняя ошибка программы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, строка %2, %3: %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сохранить обзор</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -328,7 +410,7 @@
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished" />
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Сохранить обзор картинкой</source>
@@ -336,7 +418,7 @@
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished" />
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Сохранить обзор для печати</source>
@@ -622,6 +704,26 @@
     <message>
         <source>The workbook's format cannot be converted</source>
         <translation>Формат книги не удаётся преобразовать</translation>
+    </message>
+    <message>
+        <source>It is a directory</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file</source>
+        <translation>Это именованный канал, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation>Это устройство, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>Это сокет, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Это не обычный файл</translation>
     </message>
 </context>
 <context>
