@@ -42,14 +42,11 @@ int run(const QStringList &args)
     } catch (const UsageError &error) {
         printError(error.message());
         return Usage;
-    } catch (const CoreError &error) {
-        printError(error.message());
-        return Failed;
     } catch (const std::bad_alloc &) {
         printError(QCoreApplication::translate("Cli", "There is not enough memory for this command"));
         return Failed;
     } catch (const std::exception &error) {
-        printError(translatedReaderMessage(error));
+        printError(errorText(error));
         return Failed;
     }
 }

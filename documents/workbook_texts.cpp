@@ -93,29 +93,17 @@ WorkbookTexts collectWorkbookTexts(const CellStore &sheets)
 
 WorkbookTexts readWorkbookTexts(const QString &path)
 {
-    try {
-        const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(path.toStdString()));
-        reader->loadFromFile(path.toStdU16String());
-        return collectWorkbookTexts(reader->sheets);
-    } catch (const CoreError &) {
-        throw;
-    } catch (const std::exception &error) {
-        throw CoreError(translatedReaderMessage(error));
-    }
+    const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(path.toStdString()));
+    reader->loadFromFile(path.toStdU16String());
+    return collectWorkbookTexts(reader->sheets);
 }
 
 WorkbookTexts workbookTextsOf(const QByteArray &bytes)
 {
-    try {
-        // A view: the bytes outlive the read.
-        const auto source = std::make_shared<MemoryByteSource>(
-            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
-        const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
-        reader->loadFromSource(source);
-        return collectWorkbookTexts(reader->sheets);
-    } catch (const CoreError &) {
-        throw;
-    } catch (const std::exception &error) {
-        throw CoreError(QString::fromUtf8(error.what()));
-    }
+    // A view: the bytes outlive the read.
+    const auto source = std::make_shared<MemoryByteSource>(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
+    const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
+    reader->loadFromSource(source);
+    return collectWorkbookTexts(reader->sheets);
 }

@@ -35,7 +35,7 @@ struct WorkbookTexts {
 WorkbookTexts collectWorkbookTexts(const CellStore &sheets);
 
 // Reads a workbook as the loader does (the reader chosen by its content; a working copy, whose name
-// the reader accepts) and collects its texts. Throws CoreError with the reader's message.
+// the reader accepts) and collects its texts. A workbook the reader refuses throws its SheetsError.
 WorkbookTexts readWorkbookTexts(const QString &path);
 // The same of a workbook's bytes as the load read them: a file on disk can have been replaced since
 // (the next load starts by removing the working copy, even when that load then fails).

@@ -1,5 +1,6 @@
 #include "import/message_translation.h"
 
+#include "records/core_error.h"
 #include "sheets/sheets_error.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,13 @@ QString filled(const QString &pattern, const QStringList &pieces)
 
 } // namespace
 
+QString errorText(const std::exception &error)
+{
+    if (const auto *core = dynamic_cast<const CoreError *>(&error))
+        return core->message();
+    return translatedReaderMessage(error);
+}
+
 QString translatedReaderMessage(const std::exception &error)
 {
     const auto *reader = dynamic_cast<const SheetsError *>(&error);
@@ -52,9 +60,13 @@ QString translatedReaderMessage(const std::exception &error)
     QStringList pieces;
     for (const std::string &piece : reader->pieces())
         pieces << QString::fromUtf8(piece);
-    // The system's reason in an open or read failure is translated too.
-    if (!pieces.isEmpty())
-        pieces.last() = translatedSystemReason(pieces.last());
+    // The reason in an open or read failure is translated too: the system's, or the reader's own
+    // ("It is a named pipe, not a regular file").
+    if (!pieces.isEmpty()) {
+        const QString reason = translatedSystemReason(pieces.last());
+        pieces.last() = reason != pieces.last()
+            ? reason : QCoreApplication::translate("SheetsError", pieces.last().toUtf8().constData());
+    }
     return filled(QCoreApplication::translate("SheetsError", reader->pattern()), pieces);
 }
 

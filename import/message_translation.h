@@ -6,6 +6,11 @@
 #include <QString>
 #include <exception>
 
+// The text the user sees for any exception that ends a command, at the window's guard, the print
+// dialogs and the command line alike: a CoreError's own message (already in the user's language),
+// the reader's translated, any other's what().
+QString errorText(const std::exception &error);
+
 // The reader's message of `error`, translated (its pattern, when it has pieces, translated and
 // then filled); any other exception's text as it is.
 QString translatedReaderMessage(const std::exception &error);

@@ -1,5 +1,4 @@
 #include "import/workbook_loader.h"
-#include "records/core_error.h"
 #include "import/message_translation.h"
 #include "import/file_copy.h"
 #include "import/file_errors.h"
@@ -95,12 +94,8 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
 
 std::unique_ptr<SheetReader> readWorkbookFile(const QString &path)
 {
-    std::shared_ptr<ByteSource> source;
-    try {
-        source = openFileSource(QFile::encodeName(path).toStdString());
-    } catch (const SheetsError &error) {
-        throw CoreError(QString::fromUtf8(error.what()));  // already "Cannot open file ..."
-    }
+    // A refusal to open already names the file ("Cannot open file ..."): it goes to the edge as it is.
+    std::shared_ptr<ByteSource> source = openFileSource(QFile::encodeName(path).toStdString());
     if (source->size() == 0)
         throwEmptyFile(path);
     return readNamingFile(path, [&] {

@@ -1,7 +1,7 @@
 // The one exception type of the program's own rules: it carries the message text the user sees,
 // is thrown where a fault is found and caught once, at the window's guard or the command line's edge.
 // The spreadsheet reader, which knows no Qt, has its own (SheetsError, a UTF-8 message), which
-// passes through the layers above it as it is: the edges translate it (translatedReaderMessage).
+// passes through the layers above it as it is: the edges translate it (errorText in import/).
 #pragma once
 
 #include <QString>
@@ -16,11 +16,3 @@ public:
 private:
     QString m_message;
 };
-
-// The text the user sees for any exception: a CoreError's own, any other's UTF-8 what().
-inline QString errorMessage(const std::exception &e)
-{
-    if (const auto *core = dynamic_cast<const CoreError *>(&e))
-        return core->message();
-    return QString::fromUtf8(e.what());
-}

@@ -4,6 +4,7 @@
 #include "app/print/remembered_header.h"
 
 #include "documents/pdf_export.h"
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
 
@@ -175,6 +176,6 @@ void NoticesDialog::output(const std::function<void(const DocumentOutput &)> &ac
                            [notices](const QString &path) { writeNoticesPdf(path, notices); }};
         action(out);
     } catch (const std::exception &error) {
-        showError(errorMessage(error));
+        showError(errorText(error));
     }
 }

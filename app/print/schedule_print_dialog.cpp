@@ -4,6 +4,7 @@
 #include "app/print/remembered_header.h"
 
 #include "documents/pdf_export.h"
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
 
@@ -245,7 +246,7 @@ void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &
                            [t7](const QString &path) { writeT7Pdf(path, t7); }};
         action(out);
     } catch (const std::exception &error) {
-        showError(errorMessage(error));
+        showError(errorText(error));
     }
 }
 

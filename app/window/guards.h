@@ -13,13 +13,6 @@
 #include <exception>
 #include <type_traits>
 
-inline QString errorText(const std::exception &e)
-{
-    if (const auto *core = dynamic_cast<const CoreError *>(&e))
-        return core->message();
-    return translatedReaderMessage(e);
-}
-
 // Runs one handler of `owner`: an exception ends it, and its text goes to owner->reportError; none
 // leaves the handler (an exception must not unwind through Qt's event loop).
 template <class Owner, class F> void runGuarded(Owner *owner, F &&f)

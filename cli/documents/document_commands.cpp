@@ -20,11 +20,8 @@ int runDocumentSubcommand(const QStringList &args)
     } catch (const UsageError &error) {
         printError(error.message());
         return Usage;
-    } catch (const CoreError &error) {
-        printError(error.message());
-        return Failed;
     } catch (const std::exception &error) {
-        printError(translatedReaderMessage(error));
+        printError(errorText(error));
         return Failed;
     }
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +52,9 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("№;Должность;Ф.И.О.\n");
     }
+    // A named pipe is refused at once, with the reader's own reason in the user's language.
+    const QString pipe = dir.filePath(QStringLiteral("канал.xls"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QByteArray badLine = QStringLiteral("0~0~Склад~9\n0~5~x~1~Кладовщик~Орлов О.О.~7~2~2x~~~~~01.05.2027~~~~~~~~~~\n").toUtf8();
     const struct {
         const char *name;
@@ -64,6 +68,9 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
         {"no such file", {"records", dir.filePath("нет.xls")}, {},
          QStringLiteral("Не удаётся открыть файл «%1»: нет такого файла или папки\n").arg(dir.filePath("нет.xls")),
          QStringLiteral("Cannot open file \"%1\". No such file or directory\n").arg(dir.filePath("нет.xls"))},
+        {"a named pipe", {"cells", pipe}, {},
+         QStringLiteral("Не удаётся открыть файл «%1»: Это именованный канал, а не обычный файл\n").arg(pipe),
+         QStringLiteral("Cannot open file \"%1\". It is a named pipe, not a regular file\n").arg(pipe)},
         {"a day count that is no number", {"recalc", "--year", "2027", "-"}, badLine,
          "Склад, строка 5, Орлов О.О.: «2x» — не целое число\n",
          "Склад, row 5, Орлов О.О.: '2x' is not a valid integer value\n"},

@@ -3,6 +3,7 @@
 // name they are reached.
 #include "support/qstring_printer.h"
 #include "import/atomic_file.h"
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "import/load_xls.h"
 #include "import/schedule_export.h"
@@ -40,7 +41,7 @@ template <class F> QString errorOf(F &&f)
     try {
         f();
     } catch (const std::exception &error) {
-        return errorMessage(error);
+        return errorText(error);
     }
     return QStringLiteral("(no error)");
 }

@@ -4,6 +4,7 @@
 #include "support/qstring_printer.h"
 #include "calendar/calendar_documents.h"
 #include "import/cell_values.h"
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "sheets/excel_reader.h"
 #include "import/load_xls.h"
@@ -93,7 +94,7 @@ QString saveError(const QStringList &records, const std::vector<SheetEntry> &she
     try {
         scheduleXls(records, sheets, 2013);
     } catch (const std::exception &error) {
-        return errorMessage(error);
+        return errorText(error);
     }
     return QStringLiteral("(no error)");
 }

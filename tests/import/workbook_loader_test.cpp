@@ -1,5 +1,6 @@
 // The whole load beneath the open button: working copy, read, result; failures with their texts.
 #include "support/qstring_printer.h"
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "import/file_errors.h"
 #include "import/load_xls.h"
@@ -30,7 +31,7 @@ QString loadError(const QString &path)
     try {
         loadWorkbook(path);
     } catch (const std::exception &error) {
-        return errorMessage(error);
+        return errorText(error);
     }
     return QStringLiteral("(no error)");
 }

@@ -1,6 +1,7 @@
 // The working copy: copied byte for byte from a regular file only, in a directory of the process's
 // own that goes when the process ends, never through a link that someone planted, with the
 // system's reason when a file cannot be opened or created.
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "import/file_copy.h"
 #include "import/working_copy.h"
@@ -42,7 +43,7 @@ QString messageOf(const std::function<void()> &action)
     try {
         action();
     } catch (const std::exception &error) {
-        return errorMessage(error);
+        return errorText(error);
     }
     return QStringLiteral("(no error)");
 }

@@ -1,6 +1,7 @@
 // Excel 2007 workbooks load like their Excel 97-2003 twins: the same record lines, selector
 // entries and warnings, whichever program wrote them and whatever the file is called.
 #include "support/qstring_printer.h"
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "import/load_xls.h"
 #include "import/workbook_loader.h"
@@ -67,7 +68,7 @@ TEST_F(XlsxWorkingCopy, AHostilePackageFailsTheLoadWithItsMessage)
         loadWorkbook(bomb);
         FAIL() << "loaded";
     } catch (const std::exception &error) {
-        EXPECT_TRUE(errorMessage(error).contains(QStringLiteral("zip bomb"))) << qPrintable(errorMessage(error));
+        EXPECT_TRUE(errorText(error).contains(QStringLiteral("zip bomb"))) << qPrintable(errorText(error));
     }
 }
 

@@ -1,6 +1,7 @@
 // Test tool: `save_as_loaded WORKBOOK OUT` saves the schedule of a workbook as it was loaded,
 // without recalculating it, so the checks of the save also cover workbooks that are not
 // schedules the recalculation accepts (the reader fixtures).
+#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "import/workbook_loader.h"
 #include "import/workbook_save.h"
@@ -23,7 +24,7 @@ int main(int argc, char **argv)
         saveWorkbook(args.at(2), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
                      loaded.sheets, 2013);
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", errorMessage(error).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", errorText(error).toUtf8().constData());
         return 1;
     }
     return 0;
