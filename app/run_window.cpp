@@ -15,7 +15,6 @@ int runWindow(int &argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("otpusk"));
     QApplication::setApplicationName(QStringLiteral("otpusk"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Тальвиса"));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Qt's own dialogs (the open dialog, the message boxes) in Russian, when the translations are
     // installed; without them they stay in English.
@@ -24,6 +23,8 @@ int runWindow(int &argc, char **argv)
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     installProgramTranslations(true);
+    // Set once the translations are in, so that a translated name is the one shown.
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("RunWindow", "Тальвиса"));
 
     MainWindow MF;
     MF.show();

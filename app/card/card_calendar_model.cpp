@@ -119,22 +119,31 @@ int CardCalendarModel::dayNumberAt(int row, int column) const
 
 QString CardCalendarModel::monthTitle(const QDate &month)
 {
-    static const char16_t *const names[12] = {
-        u"Январь", u"Февраль", u"Март",     u"Апрель",  u"Май",    u"Июнь",
-        u"Июль",   u"Август",  u"Сентябрь", u"Октябрь", u"Ноябрь", u"Декабрь",
+    static const char *const names[12] = {
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Январь"),  QT_TRANSLATE_NOOP("CardCalendarModel", "Февраль"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Март"),    QT_TRANSLATE_NOOP("CardCalendarModel", "Апрель"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Май"),     QT_TRANSLATE_NOOP("CardCalendarModel", "Июнь"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Июль"),    QT_TRANSLATE_NOOP("CardCalendarModel", "Август"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Сентябрь"), QT_TRANSLATE_NOOP("CardCalendarModel", "Октябрь"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Ноябрь"),  QT_TRANSLATE_NOOP("CardCalendarModel", "Декабрь"),
     };
     return QStringLiteral("  %1.%2 %3")
         .arg(month.month(), 2, 10, QChar(u'0'))
         .arg(month.year())
-        .arg(QString::fromUtf16(names[month.month() - 1]));
+        .arg(tr(names[month.month() - 1]));
 }
 
 QString CardCalendarModel::weekdayTitle(int column)
 {
-    static const char16_t *const titles[7] = {u"Пн", u"Вт", u"Ср", u"Чт", u"Пт", u"СБ", u"ВС"};
+    static const char *const titles[7] = {
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Пн"), QT_TRANSLATE_NOOP("CardCalendarModel", "Вт"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Ср"), QT_TRANSLATE_NOOP("CardCalendarModel", "Чт"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Пт"), QT_TRANSLATE_NOOP("CardCalendarModel", "СБ"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "ВС"),
+    };
     if (column < 1 || column >= ColumnCount)
         return {};
-    return QString::fromUtf16(titles[weekdayOf(column) - 1]);
+    return tr(titles[weekdayOf(column) - 1]);
 }
 
 bool CardCalendarModel::isWeekendColumn(int column)
@@ -192,17 +201,17 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
         return tip;
     switch (m_computation.calendar().dayKinds[dayNumber]) {
     case DayKind::Shortened:
-        tip += QStringLiteral(", сокращённый день");
+        tip += tr(", сокращённый день");
         break;
     case DayKind::SaturdayOff:
     case DayKind::SundayOff:
-        tip += QStringLiteral(", выходной");
+        tip += tr(", выходной");
         break;
     case DayKind::Holiday:
-        tip += QStringLiteral(", праздник");
+        tip += tr(", праздник");
         break;
     default:
-        tip += QStringLiteral(", рабочий день");
+        tip += tr(", рабочий день");
         break;
     }
     QStringList kinds;
@@ -210,7 +219,7 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
         if (m_computation.marks[dayNumber][p] == 1)
             kinds << m_computation.currentRecord.field(Field::kind(p));
     if (!kinds.isEmpty())
-        tip += QStringLiteral("; отпуск: ") + kinds.join(QStringLiteral(", "));
+        tip += tr("; отпуск: %1").arg(kinds.join(QStringLiteral(", ")));
     return tip;
 }
 

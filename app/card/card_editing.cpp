@@ -35,14 +35,14 @@ void CardPage::onCalendarDayChosen(int column, int row)
         const QString days = computation.currentRecord.field(Field::days(k));
         int count = 0;
         if (isBlank(days)) {
-            showStatus(QStringLiteral("Период %1: число дней не задано. Введите его в столбце "
-                                      "«Дни», затем выберите день начала.")
+            showStatus(tr("Период %1: число дней не задано. Введите его в столбце "
+                          "«Дни», затем выберите день начала.")
                            .arg(k));
             return;
         }
         if (!tryParseInteger(days, count)) {
-            showStatus(QStringLiteral("Период %1: число дней «%2» — не целое число. Введите его "
-                                      "заново в столбце «Дни»; период не изменён.")
+            showStatus(tr("Период %1: число дней «%2» — не целое число. Введите его "
+                          "заново в столбце «Дни»; период не изменён.")
                            .arg(k)
                            .arg(days));
             return;
@@ -107,10 +107,10 @@ void CardPage::onCountEditStarted(int row)
 void CardPage::refuseDayCount(int row, const QString &text)
 {
     const QString kept = trimBlanks(m_session.computation.currentRecord.field(Field::days(row)));
-    showStatus(QStringLiteral("Период %1: «%2» — не число дней. Число дней вводится цифрами; %3")
+    showStatus(tr("Период %1: «%2» — не число дней. Число дней вводится цифрами; %3")
                    .arg(row)
-                   .arg(text, kept.isEmpty() ? QStringLiteral("число дней не задано.")
-                                             : QStringLiteral("оставлено %1 дн.").arg(kept)));
+                   .arg(text, kept.isEmpty() ? tr("число дней не задано.")
+                                             : tr("оставлено %1 дн.").arg(kept)));
 }
 
 void CardPage::onDayCountEdited(int column, int row, const QString &text)
@@ -137,9 +137,9 @@ void CardPage::onDayCountEdited(int column, int row, const QString &text)
                 fillCard(true);
             }
             const QString reason = start.isValid()
-                ? QStringLiteral("%1 дн. от %2 не умещаются в производственный календарь").arg(text, formatDate(start))
-                : QStringLiteral("%1 дн. — слишком много").arg(text);
-            showStatus(QStringLiteral("Период %1: %2 — период оставлен как был: %3")
+                ? tr("%1 дн. от %2 не умещаются в производственный календарь").arg(text, formatDate(start))
+                : tr("%1 дн. — слишком много").arg(text);
+            showStatus(tr("Период %1: %2 — период оставлен как был: %3")
                            .arg(row)
                            .arg(reason, periodState(computation.currentRecord, row)));
             return;
@@ -226,10 +226,10 @@ void CardPage::fillPeriodMenu()
         const QString kind = rec.field(Field::kind(i));
         const QString dates = rec.field(Field::period(i));
         const QString days = trimBlanks(rec.field(Field::days(i)));
-        QString caption = QStringLiteral("%1. %2").arg(i).arg(kind.isEmpty() ? QStringLiteral("(без вида)") : kind);
-        caption += QStringLiteral(": ") + (dates.isEmpty() ? QStringLiteral("без дат") : dates);
+        QString caption = QStringLiteral("%1. %2").arg(i).arg(kind.isEmpty() ? tr("(без вида)") : kind);
+        caption += QStringLiteral(": ") + (dates.isEmpty() ? tr("без дат") : dates);
         if (!days.isEmpty())
-            caption += QStringLiteral(", ") + days + QStringLiteral(" дн.");
+            caption += tr(", %1 дн.").arg(days);
         QAction *entry = m_periodMenu->addAction(caption);
         entry->setData(i);
         entry->setCheckable(true);

@@ -175,7 +175,7 @@ void CardPage::showStoredLine()
     computation.markStatedPeriods();
     repaintCard();
     updateControls();
-    showStatus(QStringLiteral(
+    showStatus(tr(
         "Показаны записанные даты; по производственному календарю они другие. Пересчитает их "
         "любая правка карточки или «Расчёт» в списке."));
 }

@@ -5,14 +5,16 @@
 #include "records/record_lines.h"
 #include "records/text_conversions.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
 
 QString unreachableText(int k, const QString &days, const QDate &start)
 {
-    return QStringLiteral("Период %1: %2 дн. от %3 не умещаются в производственный календарь — "
-                          "период оставлен как был.")
+    return QCoreApplication::translate("CardMessages",
+                                       "Период %1: %2 дн. от %3 не умещаются в производственный календарь — "
+                                       "период оставлен как был.")
         .arg(k)
         .arg(trimBlanks(days), formatDate(start));
 }
@@ -24,7 +26,8 @@ QString periodState(const RecordFields &rec, int k)
     if (!dates.isEmpty())
         parts << dates;
     const QString days = trimBlanks(rec.field(Field::days(k)));
-    parts << (days.isEmpty() ? QStringLiteral("число дней не задано.") : days + QStringLiteral(" дн."));
+    parts << (days.isEmpty() ? QCoreApplication::translate("CardMessages", "число дней не задано.")
+                             : QCoreApplication::translate("CardMessages", "%1 дн.").arg(days));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -48,16 +51,20 @@ QString recomputedText(const QString &stored, const QString &computed)
     QString what;
     if (periods.size() == 1) {
         const QString was = before.field(Field::period(changed));
-        what = QStringLiteral("Период %1 пересчитан по производственному календарю: %2, записано %3.")
+        what = QCoreApplication::translate("CardMessages",
+                                           "Период %1 пересчитан по производственному календарю: %2, записано %3.")
                    .arg(changed)
-                   .arg(after.field(Field::period(changed)), was.isEmpty() ? QStringLiteral("без дат") : was);
+                   .arg(after.field(Field::period(changed)),
+                        was.isEmpty() ? QCoreApplication::translate("CardMessages", "без дат") : was);
     } else if (!periods.isEmpty()) {
-        what = QStringLiteral("Периоды %1 пересчитаны по производственному календарю: записаны другие даты.")
+        what = QCoreApplication::translate("CardMessages",
+                                           "Периоды %1 пересчитаны по производственному календарю: записаны другие даты.")
                    .arg(periods.join(QStringLiteral(", ")));
     } else {
-        what = QStringLiteral("Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).");
+        what = QCoreApplication::translate(
+            "CardMessages", "Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).");
     }
-    return what + QStringLiteral(" «Сохр.» — записать, «Отмена» — оставить как было.");
+    return QCoreApplication::translate("CardMessages", "%1 «Сохр.» — записать, «Отмена» — оставить как было.").arg(what);
 }
 
 QString failureText(const RecordFields &rec, const QString &message)
@@ -70,7 +77,7 @@ QString failureText(const RecordFields &rec, const QString &message)
         if ((!days.isEmpty() && message.contains(QChar(u'\'') + days + QChar(u'\'')) && !tryParseInteger(days, count))
             || (!period.isEmpty() && message.contains(QChar(u'\'') + period.left(10) + QChar(u'\''))
                 && !tryParseDate(period.left(10), start)))
-            return QStringLiteral("Период %1: ").arg(k) + message;
+            return QCoreApplication::translate("CardMessages", "Период %1: %2").arg(QString::number(k), message);
     }
     return message;
 }

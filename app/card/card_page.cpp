@@ -152,7 +152,7 @@ CardPage::CardPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
 {
     initCardResources();
     setObjectName(QStringLiteral("cardPage"));
-    setAccessibleName(QStringLiteral("Расчет"));
+    setAccessibleName(tr("Расчет"));
 
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -201,16 +201,16 @@ void CardPage::buildHeader()
     m_headerPanel->setFont(tahoma);
 
     QWidget *panel = m_headerPanel;
-    m_sheetCaption = caption(panel, "sheetCaption", QStringLiteral("Подразделение :"), 19, tahoma);
-    m_sheetLabel = valueLabel(panel, "sheetLabel", QStringLiteral("Подразделение"), {108, 19}, 345, tahoma);
-    m_personnelCaption = caption(panel, "personnelCaption", QStringLiteral("Таб № :"), 42, tahoma);
-    m_personnelLabel = valueLabel(panel, "personnelLabel", QStringLiteral("Таб№"), {108, 42}, 345, tahoma);
-    m_nameCaption = caption(panel, "nameCaption", QStringLiteral("ФИО :"), 65, tahoma);
-    m_nameLabel = valueLabel(panel, "nameLabel", QStringLiteral("ФИО"), {108, 64}, 345,
+    m_sheetCaption = caption(panel, "sheetCaption", tr("Подразделение :"), 19, tahoma);
+    m_sheetLabel = valueLabel(panel, "sheetLabel", tr("Подразделение"), {108, 19}, 345, tahoma);
+    m_personnelCaption = caption(panel, "personnelCaption", tr("Таб № :"), 42, tahoma);
+    m_personnelLabel = valueLabel(panel, "personnelLabel", tr("Таб№"), {108, 42}, 345, tahoma);
+    m_nameCaption = caption(panel, "nameCaption", tr("ФИО :"), 65, tahoma);
+    m_nameLabel = valueLabel(panel, "nameLabel", tr("ФИО"), {108, 64}, 345,
                              fontOf(QStringLiteral("Verdana"), 12), QColor(128, 0, 0));
-    m_positionCaption = caption(panel, "positionCaption", QStringLiteral("Должн Проф :"), 88, tahoma);
-    m_positionLabel = valueLabel(panel, "positionLabel", QStringLiteral("Должн Проф"), {108, 88}, 345, tahoma);
-    m_totalCaption = label(panel, "totalCaption", QStringLiteral("Всего :"), {757, 24},
+    m_positionCaption = caption(panel, "positionCaption", tr("Должн Проф :"), 88, tahoma);
+    m_positionLabel = valueLabel(panel, "positionLabel", tr("Должн Проф"), {108, 88}, 345, tahoma);
+    m_totalCaption = label(panel, "totalCaption", tr("Всего :"), {757, 24},
                            fontOf(QStringLiteral("Arial"), 12, true));
     m_totalLabel = label(panel, "totalLabel", QStringLiteral("45"), {745, 44}, fontOf(QStringLiteral("Arial"), 21, true),
                          QColor(255, 255, 0));
@@ -231,8 +231,8 @@ void CardPage::buildEntitlementGrid()
     grid->setGeometry(461, 20, 270, 2 * EntitlementRow);
     m_entitlementDelegate = new EntitlementDelegate(grid);
     grid->setItemDelegate(m_entitlementDelegate);
-    grid->setToolTip(QStringLiteral("Дни: введите число дней; правая кнопка мыши: вид отпуска, "
-                                    "добавить или удалить строку"));
+    grid->setToolTip(tr("Дни: введите число дней; правая кнопка мыши: вид отпуска, "
+                        "добавить или удалить строку"));
 
     // The kinds menu with its row entries.
     m_kindsMenu = new QMenu(this);
@@ -247,10 +247,10 @@ void CardPage::buildEntitlementGrid()
         m_kindActions[tag]->setIcon(kindSwatch(kind));
     }
     m_kindsMenu->addSeparator()->setObjectName(QStringLiteral("rowActionSeparator"));
-    m_addRowAction = m_kindsMenu->addAction(QStringLiteral("Добавить строку"));
+    m_addRowAction = m_kindsMenu->addAction(tr("Добавить строку"));
     m_addRowAction->setObjectName(QStringLiteral("addRowAction"));
     m_addRowAction->setShortcut(QKeySequence(Qt::Key_Insert));
-    m_deleteRowAction = m_kindsMenu->addAction(QStringLiteral("Удалить строку"));
+    m_deleteRowAction = m_kindsMenu->addAction(tr("Удалить строку"));
     m_deleteRowAction->setObjectName(QStringLiteral("deleteRowAction"));
     m_deleteRowAction->setShortcut(QKeySequence(Qt::Key_Delete));
     for (QAction *rowAction : {m_addRowAction, m_deleteRowAction}) {
@@ -288,24 +288,24 @@ void CardPage::buildButtons()
 {
     QWidget *picture = m_cardPicture;
     m_laterViewButton = glyphButton(picture, "laterViewButton", QStringLiteral("card_later.svg"),
-                                    QStringLiteral("Апрель – март следующего года"), {11, 158, 33, 33});
+                                    tr("Апрель – март следующего года"), {11, 158, 33, 33});
     m_earlierViewButton = glyphButton(picture, "earlierViewButton", QStringLiteral("card_earlier.svg"),
-                                      QStringLiteral("Январь – декабрь"), {11, 198, 33, 33});
+                                      tr("Январь – декабрь"), {11, 198, 33, 33});
     m_earlierViewButton->hide();
 
     m_previousEmployeeButton = glyphButton(picture, "previousEmployeeButton", QStringLiteral("card_previous.svg"),
-                                           QStringLiteral("Предыдущий сотрудник"), {496, 448, 79, 24},
-                                           QStringLiteral("Пред."));
+                                           tr("Предыдущий сотрудник"), {496, 448, 79, 24},
+                                           tr("Пред."));
     m_nextEmployeeButton = glyphButton(picture, "nextEmployeeButton", QStringLiteral("card_next.svg"),
-                                       QStringLiteral("Следующий сотрудник"), {581, 448, 79, 24},
-                                       QStringLiteral("След."));
+                                       tr("Следующий сотрудник"), {581, 448, 79, 24},
+                                       tr("След."));
     m_nextEmployeeButton->setLayoutDirection(Qt::RightToLeft);
     m_saveCardButton = glyphButton(picture, "saveCardButton", QStringLiteral("card_save.svg"),
-                                   QStringLiteral("Сохранить изменения"), {685, 449, 79, 24}, QStringLiteral("Сохр."));
+                                   tr("Сохранить изменения"), {685, 449, 79, 24}, tr("Сохр."));
     m_cancelCardButton = glyphButton(picture, "cancelCardButton", QStringLiteral("card_cancel.svg"),
-                                     QStringLiteral("Отменить изменения"), {793, 449, 79, 24}, QStringLiteral("Отмена"));
+                                     tr("Отменить изменения"), {793, 449, 79, 24}, tr("Отмена"));
     m_backToListButton = glyphButton(picture, "backToListButton", QStringLiteral("card_list.svg"),
-                                     QStringLiteral("Вернуться к списку"), {793, 449, 79, 24}, QStringLiteral("Список"));
+                                     tr("Вернуться к списку"), {793, 449, 79, 24}, tr("Список"));
     m_saveCardButton->hide();
     m_cancelCardButton->hide();
 

@@ -76,11 +76,13 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         return gridCellFont(row == m_computation.currentPeriod);
 
     if (row == 0) {
-        static const char16_t *const titles[ColumnCount] = {u" Начало", u" Окончание",
-                                                            u" Вид отпуска", u" Дни"};
+        static const char *const titles[ColumnCount] = {
+            QT_TRANSLATE_NOOP("EntitlementModel", "Начало"), QT_TRANSLATE_NOOP("EntitlementModel", "Окончание"),
+            QT_TRANSLATE_NOOP("EntitlementModel", "Вид отпуска"), QT_TRANSLATE_NOOP("EntitlementModel", "Дни")};
         switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf16(titles[column]);
+            // The space keeps the caption off the cell's edge.
+            return QString(QLatin1Char(' ') + tr(titles[column]));
         case Qt::BackgroundRole:
             return QBrush(FixedColour);
         case Qt::ForegroundRole:
@@ -109,7 +111,7 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         case Qt::TextAlignmentRole:
             return int(Qt::AlignHCenter | Qt::AlignTop);
         case Qt::ToolTipRole:
-            return period.isEmpty() ? QVariant() : QVariant(QStringLiteral("Число дней не задано"));
+            return period.isEmpty() ? QVariant() : QVariant(tr("Число дней не задано"));
         default:
             return {};
         }
@@ -139,8 +141,8 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         return int((column == 2 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
     case Qt::ToolTipRole:
         if (beforeYear)
-            return QStringLiteral("Период начинается до %1 года: он не рассчитывается для этого "
-                                  "года и не отмечен в календаре")
+            return tr("Период начинается до %1 года: он не рассчитывается для этого "
+                      "года и не отмечен в календаре")
                 .arg(m_computation.calendar().calendarStart.year());
         return {};
     default:

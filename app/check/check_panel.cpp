@@ -19,13 +19,13 @@
 CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("checkPage"));
-    setAccessibleName(QStringLiteral("Проверка"));
+    setAccessibleName(tr("Проверка"));
     setAutoFillBackground(true);
     QPalette look = palette();
     look.setColor(QPalette::Window, QColor(240, 251, 255));
     setPalette(look);
 
-    auto *title = new QLabel(QStringLiteral("Проверка графика"), this);
+    auto *title = new QLabel(tr("Проверка графика"), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     // The window's fonts are given in pixels.
@@ -38,16 +38,16 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_summary->setObjectName(QStringLiteral("checkSummary"));
     m_backButton = new QToolButton(this);
     m_backButton->setObjectName(QStringLiteral("checkBackButton"));
-    m_backButton->setText(QStringLiteral("К списку"));
-    m_backButton->setToolTip(QStringLiteral("Вернуться к списку сотрудников"));
+    m_backButton->setText(tr("К списку"));
+    m_backButton->setToolTip(tr("Вернуться к списку сотрудников"));
     connect(m_backButton, &QToolButton::clicked, this, &CheckPanel::backRequested);
 
-    auto *normLabel = new QLabel(QStringLiteral("Основной отпуск не меньше, дн.:"), this);
+    auto *normLabel = new QLabel(tr("Основной отпуск не меньше, дн.:"), this);
     m_normBox = new QSpinBox(this);
     m_normBox->setObjectName(QStringLiteral("basicNormBox"));
     m_normBox->setRange(0, 366);
     m_normBox->setValue(CheckSettings::DefaultBasicNorm);
-    m_normBox->setToolTip(QStringLiteral("Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)"));
+    m_normBox->setToolTip(tr("Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)"));
     normLabel->setBuddy(m_normBox);
     connect(m_normBox, &QSpinBox::valueChanged, this, [this](int value) {
         if (value == m_settings.basicNorm)
@@ -56,17 +56,17 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
         emit settingsChanged();
     });
 
-    auto *sheetLabel = new QLabel(QStringLiteral("На листе"), this);
+    auto *sheetLabel = new QLabel(tr("На листе"), this);
     m_sheetBox = new QComboBox(this);
     m_sheetBox->setObjectName(QStringLiteral("limitSheetBox"));
     m_sheetBox->setMinimumContentsLength(16);
     sheetLabel->setBuddy(m_sheetBox);
     connect(m_sheetBox, &QComboBox::currentIndexChanged, this, [this] { showSheetLimit(); });
-    auto *limitLabel = new QLabel(QStringLiteral("в отпуске одновременно не больше"), this);
+    auto *limitLabel = new QLabel(tr("в отпуске одновременно не больше"), this);
     m_awayLimitEdit = new QLineEdit(this);
     m_awayLimitEdit->setObjectName(QStringLiteral("awayLimitEdit"));
-    m_awayLimitEdit->setPlaceholderText(QStringLiteral("без ограничения"));
-    m_awayLimitEdit->setToolTip(QStringLiteral("Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения"));
+    m_awayLimitEdit->setPlaceholderText(tr("без ограничения"));
+    m_awayLimitEdit->setToolTip(tr("Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения"));
     m_awayLimitEdit->setMaximumWidth(140);
     limitLabel->setBuddy(m_awayLimitEdit);
     connect(m_awayLimitEdit, &QLineEdit::textEdited, this, &CheckPanel::onAwayLimitEdited);
@@ -145,8 +145,8 @@ void CheckPanel::setFindings(std::vector<Finding> findings, int employees)
 {
     const int count = int(findings.size());
     m_model->setFindings(std::move(findings));
-    m_summary->setText(count == 0 ? QStringLiteral("Замечаний нет")
-                                : QStringLiteral("Замечаний: %1, сотрудников с замечаниями: %2").arg(count).arg(employees));
+    m_summary->setText(count == 0 ? tr("Замечаний нет")
+                                : tr("Замечаний: %1, сотрудников с замечаниями: %2").arg(count).arg(employees));
 }
 
 void CheckPanel::showSheetLimit()

@@ -91,15 +91,15 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case ColSheet:
-        return QStringLiteral("Лист");
+        return tr("Лист");
     case ColRow:
-        return QStringLiteral("Строка");
+        return tr("Строка");
     case ColEmployee:
-        return QStringLiteral("Сотрудник");
+        return tr("Сотрудник");
     case ColCode:
-        return QStringLiteral("Код");
+        return tr("Код");
     case ColText:
-        return QStringLiteral("Замечание");
+        return tr("Замечание");
     }
     return {};
 }

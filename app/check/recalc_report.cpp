@@ -5,6 +5,7 @@
 #include "records/record_lines.h"
 #include "records/text_conversions.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFailure> &failures,
@@ -32,7 +33,7 @@ RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFa
             continue;
         }
         const QString sheet = sheetNames.value(rec.field(Field::SheetIndex), rec.field(Field::SheetIndex));
-        QString where = QStringLiteral("%1, строка %2").arg(sheet, rec.field(Field::RowNumber));
+        QString where = QCoreApplication::translate("RecalcReport", "%1, строка %2").arg(sheet, rec.field(Field::RowNumber));
         if (named)
             where += QStringLiteral(", ") + trimBlanks(rec.field(Field::FullName));
         report.failures.append(where + QStringLiteral(": ") + *failure);
@@ -43,11 +44,12 @@ RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFa
 
 QString RecalcReport::text() const
 {
-    QString text = QStringLiteral("Рассчитано сотрудников: %1 из %2, с замечаниями: %3.")
+    QString text = QCoreApplication::translate("RecalcReport", "Рассчитано сотрудников: %1 из %2, с замечаниями: %3.")
                        .arg(computed)
                        .arg(employees)
                        .arg(withFindings);
     if (!failures.isEmpty())
-        text += QStringLiteral("\nНе удалось рассчитать:\n") + failures.join(QChar(u'\n'));
+        text += QChar(u'\n') + QCoreApplication::translate("RecalcReport", "Не удалось рассчитать:") + QChar(u'\n')
+                + failures.join(QChar(u'\n'));
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "calendar/production_calendar.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUrl>
 
@@ -104,5 +105,6 @@ QString findingsStatusText(const std::vector<Finding> &findings)
             text = text.mid(prefix.size());
         texts.append(text);
     }
-    return texts.isEmpty() ? QString() : QStringLiteral("Замечания: ") + texts.join(QStringLiteral("; "));
+    return texts.isEmpty() ? QString()
+                           : QCoreApplication::translate("WorkbookCheck", "Замечания: %1").arg(texts.join(QStringLiteral("; ")));
 }

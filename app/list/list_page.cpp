@@ -161,15 +161,15 @@ void ListPage::buildCommands()
 
     const QRect overview = m_overviewButton->geometry();
     m_checkButton = rowCommand(m_picture, QStringLiteral(":/check/images/check.svg"),
-                               QStringLiteral("Проверить график по Трудовому кодексу"), QStringLiteral("Проверка"),
+                               tr("Проверить график по Трудовому кодексу"), tr("Проверка"),
                                QRect(overview.x() - 95, overview.y(), 91, overview.height()));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(m_checkButton, &QToolButton::clicked, this, &ListPage::checksRequested);
 
     const QRect check = m_checkButton->geometry();
     m_printButton = rowCommand(m_picture, QStringLiteral(":/images/print.svg"),
-                               QStringLiteral("Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска"),
-                               QStringLiteral("Печать"), QRect(check.x() - 83, check.y(), 79, check.height()));
+                               tr("Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска"),
+                               tr("Печать"), QRect(check.x() - 83, check.y(), 79, check.height()));
     m_printButton->setObjectName(QStringLiteral("printButton"));
     m_printButton->setPopupMode(QToolButton::InstantPopup);
 

@@ -14,7 +14,12 @@ namespace {
 // Names in a day's tooltip beyond which only the count is given.
 constexpr int NamedInTooltip = 12;
 
-const char16_t *const WeekdayCaptions[7] = {u"пн", u"вт", u"ср", u"чт", u"пт", u"сб", u"вс"};
+const char *const WeekdayCaptions[7] = {
+    QT_TRANSLATE_NOOP("AbsenceChart", "пн"), QT_TRANSLATE_NOOP("AbsenceChart", "вт"),
+    QT_TRANSLATE_NOOP("AbsenceChart", "ср"), QT_TRANSLATE_NOOP("AbsenceChart", "чт"),
+    QT_TRANSLATE_NOOP("AbsenceChart", "пт"), QT_TRANSLATE_NOOP("AbsenceChart", "сб"),
+    QT_TRANSLATE_NOOP("AbsenceChart", "вс"),
+};
 
 } // namespace
 
@@ -24,7 +29,7 @@ AbsenceChart::AbsenceChart(QWidget *parent) : QAbstractScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Отпуска подразделения"));
+    setAccessibleName(tr("Отпуска подразделения"));
 }
 
 void AbsenceChart::setAbsences(const DepartmentAbsences *absences, const ProductionCalendar *calendar,
@@ -118,7 +123,7 @@ QString AbsenceChart::toolTipAt(const QPoint &point) const
     const int day = m_painter->dayAt(point.x(), horizontalScrollBar()->value());
     const QDate date = day >= 0 ? m_absences->dateOf(day) : QDate();
     const QString dateText = date.isValid()
-        ? formatDate(date) + QStringLiteral(", ") + QString::fromUtf16(WeekdayCaptions[date.dayOfWeek() - 1])
+        ? formatDate(date) + QStringLiteral(", ") + tr(WeekdayCaptions[date.dayOfWeek() - 1])
         : QString();
 
     if (m_painter->inStrip(point.y())) {

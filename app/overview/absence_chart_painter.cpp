@@ -20,10 +20,16 @@ const QColor HolidayColour(255, 212, 212);
 const QColor OddRowColour(248, 251, 255);
 const QColor OverlapColour(190, 0, 0);
 
-const char16_t *const MonthCaptions[12] = {
-    u"Январь", u"Февраль", u"Март",     u"Апрель",  u"Май",    u"Июнь",
-    u"Июль",   u"Август",  u"Сентябрь", u"Октябрь", u"Ноябрь", u"Декабрь",
+const char *const MonthCaptions[12] = {
+    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Январь"),  QT_TRANSLATE_NOOP("AbsenceChartPainter", "Февраль"),
+    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Март"),    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Апрель"),
+    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Май"),     QT_TRANSLATE_NOOP("AbsenceChartPainter", "Июнь"),
+    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Июль"),    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Август"),
+    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Сентябрь"), QT_TRANSLATE_NOOP("AbsenceChartPainter", "Октябрь"),
+    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Ноябрь"),  QT_TRANSLATE_NOOP("AbsenceChartPainter", "Декабрь"),
 };
+
+QString monthCaption(int month) { return QCoreApplication::translate("AbsenceChartPainter", MonthCaptions[month - 1]); }
 
 } // namespace
 
@@ -115,8 +121,8 @@ void AbsenceChartPainter::paintHeader(QPainter &painter, const QRect &target, in
     painter.setFont(m_font);
     const auto widest = [&painter] {
         int most = 0;
-        for (const char16_t *caption : MonthCaptions)
-            most = std::max(most, painter.fontMetrics().horizontalAdvance(QString::fromUtf16(caption)));
+        for (int month = 1; month <= 12; ++month)
+            most = std::max(most, painter.fontMetrics().horizontalAdvance(monthCaption(month)));
         return most;
     };
     if (widest() > narrowest) {
@@ -130,7 +136,7 @@ void AbsenceChartPainter::paintHeader(QPainter &painter, const QRect &target, in
         const QRectF cell(x, top, length * g.dayWidth, g.monthHeight);
         if (cell.right() >= left + g.nameWidth && cell.left() <= target.right()) {
             painter.setPen(Qt::black);
-            const QString caption = QString::fromUtf16(MonthCaptions[month - 1]);
+            const QString caption = monthCaption(month);
             painter.drawText(cell, Qt::AlignCenter, abbreviated ? caption.left(3) : caption);
         }
         painter.setPen(MonthLineColour);
@@ -173,7 +179,7 @@ void AbsenceChartPainter::paintHeader(QPainter &painter, const QRect &target, in
     painter.setPen(Qt::black);
     painter.setFont(m_font);
     painter.drawText(QRect(left + 4, stripTop, g.nameWidth - 8, g.stripHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("В отпуске"));
+                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("AbsenceChartPainter", "В отпуске"));
     painter.setPen(GridColour);
     painter.drawLine(left, top + g.headerHeight() - 1, target.right(), top + g.headerHeight() - 1);
     painter.drawLine(left + g.nameWidth - 1, top, left + g.nameWidth - 1, top + g.headerHeight());

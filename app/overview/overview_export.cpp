@@ -20,8 +20,6 @@ constexpr int FooterHeight = 20;
 // Past this height a PNG is more than viewers and mail comfortably take.
 constexpr int MaxPictureHeight = 30000;
 
-QString tr(const char *text) { return QCoreApplication::translate("OverviewExport", text); }
-
 void paintTitle(QPainter &painter, const QRect &area, const OverviewDocument &document)
 {
     painter.setPen(Qt::black);
@@ -44,8 +42,10 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     const qint64 height = TitleHeight + geometry.headerHeight() + qint64(rows) * geometry.rowHeight
         + 6 + AbsenceChartPainter::LegendHeight;
     if (height > MaxPictureHeight)
-        throw CoreError(tr("В подразделении %1 сотрудников: это слишком много для одной картинки. "
-                           "Сохраните обзор в PDF.").arg(rows));
+        throw CoreError(QCoreApplication::translate("OverviewExport",
+                                                    "В подразделении %1 сотрудников: это слишком много для одной "
+                                                    "картинки. Сохраните обзор в PDF.")
+                            .arg(rows));
 
     QImage image(width, int(height), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -61,7 +61,7 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     if (!image.save(&bytes, "PNG"))
-        throw CoreError(tr("Не удалось построить картинку обзора"));
+        throw CoreError(QCoreApplication::translate("OverviewExport", "Не удалось построить картинку обзора"));
     writeFileAtomically(path, bytes.data());
 }
 
@@ -100,7 +100,8 @@ void writeOverviewPdf(const OverviewDocument &document, const QString &path)
             painter.setPen(Qt::black);
             painter.setFont(fontOf(QStringLiteral("Tahoma"), 10));
             painter.drawText(QRect(page.left(), page.bottom() - FooterHeight, page.width(), FooterHeight),
-                             Qt::AlignRight | Qt::AlignVCenter, tr("стр. %1 из %2").arg(p + 1).arg(pages));
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             QCoreApplication::translate("OverviewExport", "стр. %1 из %2").arg(p + 1).arg(pages));
         }
     }
     writeFileAtomically(path, bytes.data());

@@ -56,7 +56,7 @@ QToolButton *textButton(QWidget *parent, const QString &text, const QString &hin
 OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("overviewPage"));
-    setAccessibleName(QStringLiteral("Обзор"));
+    setAccessibleName(tr("Обзор"));
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     auto *background = new BackgroundPicture(this);
@@ -72,7 +72,7 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     m_title->setFont(fontOf(QStringLiteral("Verdana"), 13, true));
     bar->addWidget(m_title, 1);
 
-    auto *zoomCaption = new QLabel(QStringLiteral("Масштаб:"), background);
+    auto *zoomCaption = new QLabel(tr("Масштаб:"), background);
     zoomCaption->setFont(fontOf(QStringLiteral("Verdana"), 11));
     bar->addWidget(zoomCaption);
     m_zoom = new QComboBox(background);

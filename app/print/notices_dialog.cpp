@@ -41,7 +41,7 @@ QDateEdit *spanEdit(const QDate &date, QWidget *parent)
 
 NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDialog(parent), m_source(source)
 {
-    setWindowTitle(QStringLiteral("Уведомления о начале отпуска"));
+    setWindowTitle(tr("Уведомления о начале отпуска"));
     try {
         m_texts = workbookTextsOf(m_source.workbookBytes);
     } catch (const std::exception &) {
@@ -61,29 +61,28 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     personnelNameEdit = new QLineEdit(m_header.personnelHeadName, this);
 
     auto *spanRow = new QHBoxLayout;
-    spanRow->addWidget(new QLabel(QStringLiteral("Отпуска, начинающиеся с"), this));
+    spanRow->addWidget(new QLabel(tr("Отпуска, начинающиеся с"), this));
     spanRow->addWidget(fromEdit);
-    spanRow->addWidget(new QLabel(QStringLiteral("по"), this));
+    spanRow->addWidget(new QLabel(tr("по"), this));
     spanRow->addWidget(toEdit);
     spanRow->addStretch();
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Организация:"), organisationEdit);
-    form->addRow(QStringLiteral("Руководитель кадровой службы:"), personnelNameEdit);
+    form->addRow(tr("Организация:"), organisationEdit);
+    form->addRow(tr("Руководитель кадровой службы:"), personnelNameEdit);
 
     noticeList = new QTreeWidget(this);
     noticeList->setRootIsDecorated(false);
     noticeList->setUniformRowHeights(true);
-    noticeList->setHeaderLabels({QStringLiteral("Вручить до"), QStringLiteral("Сотрудник"), QStringLiteral("Подразделение"),
-                                 QStringLiteral("Вид"), QStringLiteral("Начало"), QStringLiteral("Окончание"),
-                                 QStringLiteral("Дней")});
+    noticeList->setHeaderLabels({tr("Вручить до"), tr("Сотрудник"), tr("Подразделение"), tr("Вид"), tr("Начало"),
+                                 tr("Окончание"), tr("Дней")});
     noticeList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summaryLabel = new QLabel(this);
 
-    previewButton = new QPushButton(QStringLiteral("Просмотр…"), this);
-    printButton = new QPushButton(QStringLiteral("Печать…"), this);
-    pdfButton = new QPushButton(QStringLiteral("Сохранить в PDF…"), this);
-    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    previewButton = new QPushButton(tr("Просмотр…"), this);
+    printButton = new QPushButton(tr("Печать…"), this);
+    pdfButton = new QPushButton(tr("Сохранить в PDF…"), this);
+    closeButton = new QPushButton(tr("Закрыть"), this);
     previewButton->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(previewButton);
@@ -119,7 +118,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     connect(closeButton, &QPushButton::clicked, this, &NoticesDialog::accept);
 
     choosePdfFile = [this](const QString &proposed) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить уведомления"), proposed,
+        return QFileDialog::getSaveFileName(this, tr("Сохранить уведомления"), proposed,
                                             QStringLiteral("PDF (*.pdf)"));
     };
     showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
@@ -140,17 +139,17 @@ void NoticesDialog::fillList()
                                                       vacation.dayCount});
         if (notice.late) {
             ++late;
-            item->setText(0, dateText(notice.handOverBy) + QStringLiteral(" — просрочено"));
+            item->setText(0, tr("%1 — просрочено").arg(dateText(notice.handOverBy)));
             for (int c = 0; c < item->columnCount(); ++c) {
                 item->setForeground(c, QBrush(QColor(180, 0, 0)));
-                item->setToolTip(c, QStringLiteral("Уведомление следовало вручить не позднее %1")
+                item->setToolTip(c, tr("Уведомление следовало вручить не позднее %1")
                                         .arg(dateText(notice.handOverBy)));
             }
         }
     }
-    summaryLabel->setText(m_notices.isEmpty() ? QStringLiteral("В выбранный период отпусков нет.")
-                          : late == 0 ? QStringLiteral("Уведомлений: %1.").arg(m_notices.size())
-                                      : QStringLiteral("Уведомлений: %1, из них просрочено: %2.").arg(m_notices.size()).arg(late));
+    summaryLabel->setText(m_notices.isEmpty() ? tr("В выбранный период отпусков нет.")
+                          : late == 0 ? tr("Уведомлений: %1.").arg(m_notices.size())
+                                      : tr("Уведомлений: %1, из них просрочено: %2.").arg(m_notices.size()).arg(late));
     const bool any = !m_notices.isEmpty();
     previewButton->setEnabled(any);
     printButton->setEnabled(any);

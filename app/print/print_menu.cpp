@@ -3,6 +3,7 @@
 #include "app/print/notices_dialog.h"
 #include "app/print/schedule_print_dialog.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 void openSchedulePrint(QWidget *parent, const PrintSource &source)
@@ -19,9 +20,9 @@ void openNoticesPrint(QWidget *parent, const PrintSource &source)
 
 void fillPrintMenu(QMenu *menu, QWidget *parent, const std::function<PrintSource()> &source)
 {
-    QAction *schedule = menu->addAction(QStringLiteral("График отпусков (форма Т-7)…"));
+    QAction *schedule = menu->addAction(QCoreApplication::translate("PrintMenu", "График отпусков (форма Т-7)…"));
     schedule->setShortcut(QKeySequence::Print);
     QObject::connect(schedule, &QAction::triggered, parent, [parent, source] { openSchedulePrint(parent, source()); });
-    QAction *notices = menu->addAction(QStringLiteral("Уведомления о начале отпуска…"));
+    QAction *notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Уведомления о начале отпуска…"));
     QObject::connect(notices, &QAction::triggered, parent, [parent, source] { openNoticesPrint(parent, source()); });
 }
