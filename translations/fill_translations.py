@@ -164,7 +164,8 @@ RUSSIAN = {
     "Unknown error": "неизвестная ошибка",
 }
 
-CYRILLIC = re.compile("[\u0400-\u04FF]")
+# Cyrillic letters, and the numero sign that Russian captions use ("№:").
+CYRILLIC = re.compile("[\u0400-\u04FF\u2116]")
 
 
 def main():

@@ -28,6 +28,38 @@
         <source>%1 пересекается с другим периодом сотрудника</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>пн</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>вт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ср</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>чт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>пт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>сб</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>вс</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отпуска подразделения</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>AbsenceChartPainter</name>
@@ -41,6 +73,58 @@
     </message>
     <message>
         <source>праздник</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Январь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Февраль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Март</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Апрель</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Май</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Июнь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Июль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Август</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сентябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Октябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ноябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Декабрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В отпуске</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -68,6 +152,346 @@
     <message>
         <source>%1 is not a planning year between %2 and %3</source>
         <translation>%1 — не год планирования от %2 до %3</translation>
+    </message>
+</context>
+<context>
+    <name>CardCalendarModel</name>
+    <message>
+        <source>Январь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Февраль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Март</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Апрель</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Май</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Июнь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Июль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Август</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сентябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Октябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ноябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Декабрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пн</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ср</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Чт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пт</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>СБ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ВС</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, сокращённый день</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, выходной</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, праздник</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, рабочий день</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>; отпуск: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CardMessages</name>
+    <message>
+        <source>Период %1: %2 дн. от %3 не умещаются в производственный календарь — период оставлен как был.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>число дней не задано.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 дн.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Период %1 пересчитан по производственному календарю: %2, записано %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>без дат</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Периоды %1 пересчитаны по производственному календарю: записаны другие даты.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 «Сохр.» — записать, «Отмена» — оставить как было.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Период %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CardPage</name>
+    <message>
+        <source>Период %1: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Период %1: число дней «%2» — не целое число. Введите его заново в столбце «Дни»; период не изменён.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Период %1: «%2» — не число дней. Число дней вводится цифрами; %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>число дней не задано.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>оставлено %1 дн.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 дн. от %2 не умещаются в производственный календарь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 дн. — слишком много</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Период %1: %2 — период оставлен как был: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(без вида)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>без дат</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, %1 дн.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Показаны записанные даты; по производственному календарю они другие. Пересчитает их любая правка карточки или «Расчёт» в списке.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Расчет</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подразделение :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подразделение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Таб № :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Таб№</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ФИО :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ФИО</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Должн Проф :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Должн Проф</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Всего :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить или удалить строку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Добавить строку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Удалить строку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Апрель – март следующего года</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Январь – декабрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Предыдущий сотрудник</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Пред.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Следующий сотрудник</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>След.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сохр.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отменить изменения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вернуться к списку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Список</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CheckPanel</name>
+    <message>
+        <source>Проверка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Проверка графика</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>К списку</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вернуться к списку сотрудников</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Основной отпуск не меньше, дн.:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>На листе</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>в отпуске одновременно не больше</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Замечаний нет</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Замечаний: %1, сотрудников с замечаниями: %2</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -107,6 +531,33 @@
     <message>
         <source>Cannot write to standard output. %1</source>
         <translation>Не удаётся записать в стандартный вывод: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EntitlementModel</name>
+    <message>
+        <source>Начало</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Окончание</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вид отпуска</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дни</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Число дней не задано</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Период начинается до %1 года: он не рассчитывается для этого года и не отмечен в календаре</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -158,6 +609,29 @@
     <message>
         <source>There is not enough memory to read it</source>
         <translation>Для его чтения не хватает памяти</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsModel</name>
+    <message>
+        <source>Лист</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сотрудник</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Код</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Замечание</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -281,6 +755,22 @@
         <source>Перейти на %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Проверить график по Трудовому кодексу</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>LoadXls</name>
@@ -387,6 +877,112 @@
     </message>
 </context>
 <context>
+    <name>NoticesDialog</name>
+    <message>
+        <source>Уведомления о начале отпуска</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Отпуска, начинающиеся с</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>по</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Организация:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Руководитель кадровой службы:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вручить до</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сотрудник</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Подразделение</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Окончание</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дней</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Просмотр…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сохранить уведомления</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — просрочено</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Уведомление следовало вручить не позднее %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>В выбранный период отпусков нет.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Уведомлений: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Уведомлений: %1, из них просрочено: %2.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OverviewExport</name>
+    <message>
+        <source>В подразделении %1 сотрудников: это слишком много для одной картинки. Сохраните обзор в PDF.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не удалось построить картинку обзора</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>OverviewPage</name>
     <message>
         <source>Год</source>
@@ -460,12 +1056,53 @@
         <source>Документы PDF (*.pdf)</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Обзор</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Масштаб:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PrintMenu</name>
+    <message>
+        <source>График отпусков (форма Т-7)…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Уведомления о начале отпуска…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ProductionCalendar</name>
     <message>
         <source>The calendar document is not well-formed XML: %1 (line %2, column %3)</source>
         <translation>Документ календаря — не правильный XML: %1 (строка %2, столбец %3)</translation>
+    </message>
+</context>
+<context>
+    <name>RecalcReport</name>
+    <message>
+        <source>%1, строка %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Рассчитано сотрудников: %1 из %2, с замечаниями: %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Не удалось рассчитать:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RunWindow</name>
+    <message>
+        <source>Тальвиса</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -477,6 +1114,121 @@
     <message>
         <source>The schedule is not saved over "%1": it is the loaded workbook or its working copy</source>
         <translation>График не записан поверх «%1»: это загруженная книга или её рабочая копия</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePrintDialog</name>
+    <message>
+        <source>дд.мм.гггг</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>График отпусков (форма Т-7)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Организация и документ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Наименование:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>по ОКПО:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Номер документа:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дата составления:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>На год:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Мнение профсоюзной организации учтено</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>от:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>№:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>УТВЕРЖДАЮ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Должность:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Расшифровка подписи:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Руководитель кадровой службы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Листы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Все листы</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Только лист «%1»</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Просмотр…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сохранить график отпусков</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дата составления</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Мнение профсоюзной организации от</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дата утверждения</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Строк в графике: %1</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -789,6 +1541,13 @@
     <message>
         <source>«%1»: %2</source>
         <translation>«%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookCheck</name>
+    <message>
+        <source>Замечания: %1</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
