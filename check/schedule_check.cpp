@@ -9,6 +9,7 @@
 #include "records/text_conversions.h"
 #include "calendar/vacation_kinds.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 #include <map>
@@ -45,6 +46,12 @@ AwayLimit CheckSettings::awayLimitOf(const QString &sheetName) const
     return sheetAwayLimits.value(sheetName, awayLimit);
 }
 
+QString sheetFindingText(const QString &sheetName, const QString &what)
+{
+    // One multi-argument arg(), so a "%1" in the sheet's name stays text.
+    return QCoreApplication::translate("ScheduleCheck", "Лист «%1»: %2").arg(sheetName, what);
+}
+
 namespace {
 
 // The part of art. 125 that no rule setting changes.
@@ -54,7 +61,8 @@ constexpr int LongestPartMinimum = 14;
 QString ofEmployees(int count)
 {
     const bool singular = count % 10 == 1 && count % 100 != 11;
-    return QStringLiteral("%1 %2").arg(count).arg(singular ? QStringLiteral("сотрудника") : QStringLiteral("сотрудников"));
+    return QStringLiteral("%1 %2").arg(count).arg(singular ? QCoreApplication::translate("ScheduleCheck", "сотрудника")
+                                                           : QCoreApplication::translate("ScheduleCheck", "сотрудников"));
 }
 
 // "на 2 части", "на 5 частей".
@@ -62,7 +70,8 @@ QString parts(int count)
 {
     const int last = count % 10;
     const bool few = last >= 2 && last <= 4 && (count % 100 < 12 || count % 100 > 14);
-    return QStringLiteral("%1 %2").arg(count).arg(few ? QStringLiteral("части") : QStringLiteral("частей"));
+    return QStringLiteral("%1 %2").arg(count).arg(few ? QCoreApplication::translate("ScheduleCheck", "части")
+                                                      : QCoreApplication::translate("ScheduleCheck", "частей"));
 }
 
 bool isBasicKind(const QString &kind)
@@ -124,32 +133,32 @@ std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const st
         const QString days = trimBlanks(p.daysText);
         if (p.daysGiven && !p.daysIsNumber)
             add(FindingCode::DaysNotNumber, p.number,
-                QStringLiteral("число дней периода %1 («%2») не является целым числом").arg(p.number).arg(days));
+                tr("число дней периода %1 («%2») не является целым числом").arg(p.number).arg(days));
         if (p.daysGiven && p.placement == Placement::NoStart) {
             if (isBlank(p.periodText))
                 add(FindingCode::NoStart, p.number,
-                    QStringLiteral("у периода %1 на %2 дн. не указана дата начала").arg(p.number).arg(days));
+                    tr("у периода %1 на %2 дн. не указана дата начала").arg(p.number).arg(days));
             else
                 add(FindingCode::NoStart, p.number,
-                    QStringLiteral("у периода %1 на %2 дн. неверная дата начала «%3»")
+                    tr("у периода %1 на %2 дн. неверная дата начала «%3»")
                         .arg(p.number)
                         .arg(days, trimBlanks(p.periodText.left(10))));
         }
         if (!p.daysGiven && p.placement != Placement::NoStart)
             add(FindingCode::NoDays, p.number,
-                QStringLiteral("у периода %1 с %2 не указано число дней").arg(p.number).arg(formatDate(p.start)));
+                tr("у периода %1 с %2 не указано число дней").arg(p.number).arg(formatDate(p.start)));
         if (p.daysGiven && p.daysIsNumber && p.placement == Placement::InYear && !p.hasEnd())
             add(FindingCode::NoEnd, p.number,
-                QStringLiteral("период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря")
+                tr("период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря")
                     .arg(p.number)
                     .arg(formatDate(p.start))
                     .arg(p.days));
         if (p.daysGiven && p.placement == Placement::BeforeYear)
             add(FindingCode::BeforeYear, p.number,
-                QStringLiteral("период %1 начинается %2, до начала %3 года").arg(p.number).arg(formatDate(p.start), year));
+                tr("период %1 начинается %2, до начала %3 года").arg(p.number).arg(formatDate(p.start), year));
         if (p.daysGiven && p.placement == Placement::AfterYear)
             add(FindingCode::AfterYear, p.number,
-                QStringLiteral("период %1 начинается %2, после конца %3 года").arg(p.number).arg(formatDate(p.start), year));
+                tr("период %1 начинается %2, после конца %3 года").arg(p.number).arg(formatDate(p.start), year));
     }
 
     const auto span = [&](const EmployeePeriod &p) {
@@ -161,7 +170,7 @@ std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const st
             const EmployeePeriod &q = all[b];
             if (p.hasEnd() && q.hasEnd() && p.firstDay <= q.lastDay && q.firstDay <= p.lastDay)
                 add(FindingCode::Overlap, p.number,
-                    QStringLiteral("периоды %1 (%2) и %3 (%4) пересекаются").arg(p.number).arg(span(p)).arg(q.number).arg(span(q)));
+                    tr("периоды %1 (%2) и %3 (%4) пересекаются").arg(p.number).arg(span(p)).arg(q.number).arg(span(q)));
         }
     }
 
@@ -179,10 +188,10 @@ std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const st
     }
     if (basic < m_settings.basicNorm)
         add(FindingCode::BasicBelowNorm, 0,
-            QStringLiteral("основной отпуск составляет %1 дн., меньше %2 дн.").arg(basic).arg(m_settings.basicNorm));
+            tr("основной отпуск составляет %1 дн., меньше %2 дн.").arg(basic).arg(m_settings.basicNorm));
     if (periods >= 2 && !longPart)
         add(FindingCode::NoPartOf14, 0,
-            QStringLiteral("отпуск разделён на %1, и ни одна из них не составляет 14 дней").arg(parts(periods)));
+            tr("отпуск разделён на %1, и ни одна из них не составляет 14 дней").arg(parts(periods)));
 
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &x, const Finding &y) { return x.code < y.code; });
@@ -248,13 +257,16 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
             finding.code = FindingCode::AwayLimit;
             finding.sheetIndex = index;
             const QString first = formatDate(m_calendar.dateOf(run.firstDay));
-            const QString when = run.firstDay == run.lastDay
-                ? first + QStringLiteral(" в отпуске одновременно ")
-                : QStringLiteral("с %1 по %2 в отпуске одновременно до ").arg(first, formatDate(m_calendar.dateOf(run.lastDay)));
-            finding.text = QStringLiteral("Лист «%1»: %2%3 из %4, допустимо не больше %5")
-                               .arg(sheet.name, when)
-                               .arg(run.largestCount)
-                               .arg(ofEmployees(sheet.employees), allowedText);
+            const QString what = run.firstDay == run.lastDay
+                ? tr("%1 в отпуске одновременно %2 из %3, допустимо не больше %4")
+                      .arg(first)
+                      .arg(run.largestCount)
+                      .arg(ofEmployees(sheet.employees), allowedText)
+                : tr("с %1 по %2 в отпуске одновременно до %3 из %4, допустимо не больше %5")
+                      .arg(first, formatDate(m_calendar.dateOf(run.lastDay)))
+                      .arg(run.largestCount)
+                      .arg(ofEmployees(sheet.employees), allowedText);
+            finding.text = sheetFindingText(sheet.name, what);
             findings.push_back(std::move(finding));
         }
     }

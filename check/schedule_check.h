@@ -9,6 +9,7 @@
 #include "records/record_fields.h"
 
 #include <QHash>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -30,6 +31,8 @@ enum class FindingCode {
 
 // "days-not-number", "no-start", ..., "away-limit".
 QString findingCodeName(FindingCode code);
+// "Лист «Склад»: ...": the sentence of a worksheet's finding, named by its sheet.
+QString sheetFindingText(const QString &sheetName, const QString &what);
 
 struct Finding {
     FindingCode code = FindingCode::DaysNotNumber;
@@ -52,6 +55,8 @@ struct CheckSettings {
 };
 
 class ScheduleCheck {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleCheck)
+
 public:
     // The calendar must be built for the planning year and outlive the check.
     ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings);

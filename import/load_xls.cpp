@@ -94,8 +94,8 @@ private:
             excess.append(m_splitter.value(i).toString());
         // One multi-argument arg(), so a "%1" in a sheet's name stays text.
         m_result.warnings.append(
-            QStringLiteral("Лист «%1», строка %2, столбец %3: значений больше пяти (%4), "
-                           "загружены первые пять; не вошли: %5")
+            QCoreApplication::translate("LoadXls", "Лист «%1», строка %2, столбец %3: значений больше пяти (%4), "
+                                                   "загружены первые пять; не вошли: %5")
                 .arg(m_caption, QString::number(row), QString::number(column),
                      QString::number(m_splitter.count()), excess.join(QLatin1Char(' '))));
     }

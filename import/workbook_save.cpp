@@ -244,13 +244,16 @@ bool isXlsxWorkbook(const WorkbookSource &source)
 
 QString SaveReport::message() const
 {
-    QString text = QStringLiteral("Записано в «%1»: сотрудников — %2, листов — %3.")
-                       .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets));
+    const QString written = QCoreApplication::translate("WorkbookSave", "Записано в «%1»: сотрудников — %2, листов — %3.")
+                                .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets));
     if (converted)
-        text += QStringLiteral(" Файл преобразован в формат Excel 97-2003.");
-    else if (rebuilt)
-        text += QStringLiteral(" Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.");
-    return text;
+        return QCoreApplication::translate("WorkbookSave", "%1 Файл преобразован в формат Excel 97-2003.").arg(written);
+    if (rebuilt)
+        return QCoreApplication::translate("WorkbookSave",
+                                           "%1 Книга записана заново по значениям ячеек: часть оформления могла "
+                                           "не сохраниться.")
+            .arg(written);
+    return written;
 }
 
 SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,

@@ -32,7 +32,7 @@ namespace {
 QString withoutName(const Finding &finding)
 {
     const QString prefix = finding.employee.isEmpty()
-        ? QStringLiteral("Лист «%1»: ").arg(finding.sheetName)
+        ? sheetFindingText(finding.sheetName, QString())
         : finding.employee + QStringLiteral(": ");
     return finding.text.startsWith(prefix) ? finding.text.mid(prefix.size()) : finding.text;
 }

@@ -190,4 +190,24 @@ TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
     }
 }
 
+TEST(ScheduleFindings, AWorksheetsNameWithPercentSignsIsShownAsItIs)
+{
+    // A name that looks like a placeholder must not take the count or the limit in its place.
+    const QString name = QStringLiteral("Цех %1 (%2)");
+    const QStringList records{
+        header(3, name),
+        line({3, 5, QStringLiteral("А"), {{"14", "01.07.2013", Basic}}}),
+        line({3, 6, QStringLiteral("Б"), {{"7", "14.07.2013", Basic}}}),
+    };
+    CheckSettings settings;
+    settings.sheetAwayLimits.insert(name, AwayLimit::employees(1));
+    ScheduleCheck check(calendar2013(), settings);
+    QStringList texts;
+    for (const Finding &f : check.scheduleFindings(records))
+        if (f.code == FindingCode::AwayLimit)
+            texts.append(f.text);
+    EXPECT_EQ(texts, QStringList({"Лист «Цех %1 (%2)»: 14.07.2013 в отпуске одновременно 2 из 2 сотрудников, "
+                                  "допустимо не больше 1"}));
+}
+
 } // namespace
