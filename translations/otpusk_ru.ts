@@ -778,6 +778,10 @@
         <source>The workbook would give %1 employee lines, more than the %2 that can be loaded (the worksheet "%3" alone gives %4: every row from the fifth to its last used row is an employee)</source>
         <translation>Книга дала бы %1 строк сотрудников — больше, чем можно загрузить (%2); один лист «%3» даёт %4: сотрудник — каждая строка от пятой до последней заполненной</translation>
     </message>
+    <message>
+        <source>Лист «%1», строка %2, столбец %3: значений больше пяти (%4), загружены первые пять; не вошли: %5</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1102,6 +1106,77 @@
     <name>RunWindow</name>
     <message>
         <source>Тальвиса</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ScheduleCheck</name>
+    <message>
+        <source>Лист «%1»: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>сотрудника</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>сотрудников</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>части</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>частей</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>число дней периода %1 («%2») не является целым числом</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>у периода %1 на %2 дн. не указана дата начала</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>у периода %1 на %2 дн. неверная дата начала «%3»</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>у периода %1 с %2 не указано число дней</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>период %1 начинается %2, до начала %3 года</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>период %1 начинается %2, после конца %3 года</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>периоды %1 (%2) и %3 (%4) пересекаются</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>основной отпуск составляет %1 дн., меньше %2 дн.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>отпуск разделён на %1, и ни одна из них не составляет 14 дней</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 в отпуске одновременно %2 из %3, допустимо не больше %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>с %1 по %2 в отпуске одновременно до %3 из %4, допустимо не больше %5</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1555,6 +1630,18 @@
     <message>
         <source>The worksheet %1 has more employees than an Excel 97-2003 worksheet holds</source>
         <translation>На листе %1 больше сотрудников, чем вмещает лист Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>Записано в «%1»: сотрудников — %2, листов — %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Файл преобразован в формат Excel 97-2003.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
