@@ -1305,6 +1305,10 @@
         <source>Строк в графике: %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>SheetsError</name>

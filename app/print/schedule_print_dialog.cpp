@@ -37,7 +37,8 @@ QDate dateField(const QLineEdit *edit, const QString &caption)
         return {};
     QDate date;
     if (!tryParseDate(text, date))
-        throw CoreError(QStringLiteral("«%1»: '%2' is not a valid date").arg(caption, text));
+        throw CoreError(QCoreApplication::translate("SchedulePrintDialog", "«%1»: %2")
+                            .arg(caption, QCoreApplication::translate("TextConversions", "'%1' is not a valid date").arg(text)));
     return date;
 }
 
