@@ -38,15 +38,20 @@ bool Session::setPlanningYear(int year)
         return false;
     m_planningYear = year;
     storedSettings().setValue(QStringLiteral("TMF/PlanningYear"), year);
-    calendarYear = year;
-    viewStart = QDate(year, 1, 1);
-    rebuildCalendar();
+    viewPlanningYear();
     return true;
 }
 
 void Session::rebuildCalendar()
 {
-    calendar.build(calendarYear, m_documents->document(calendarYear));
+    calendar.ensureBuilt(calendarYear, m_documents->document(calendarYear));
+}
+
+void Session::viewPlanningYear()
+{
+    calendarYear = m_planningYear;
+    viewStart = QDate(calendarYear, 1, 1);
+    rebuildCalendar();
 }
 
 const ProductionCalendar &Session::checkCalendar()

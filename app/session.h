@@ -61,7 +61,11 @@ public:
     int calendarYear = CalendarDocuments::DefaultYear;
     QDate viewStart;
     ProductionCalendar calendar;
-    void rebuildCalendar();             // calendar for calendarYear
+    // calendar built for calendarYear (once: the documents do not change while the program runs).
+    void rebuildCalendar();
+    // The card's view back on the planning year: January to December, its calendar built. A card
+    // opens so, and a recalculation and a change of year count with it.
+    void viewPlanningYear();
     // The calendar the checks count against: the planning year's, whatever year the card's view shows.
     const ProductionCalendar &checkCalendar();
     // The year the list's end dates were loaded or last recalculated with (0 before a load).

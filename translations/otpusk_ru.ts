@@ -76,54 +76,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Январь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Февраль</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Март</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Апрель</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Май</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Июнь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Июль</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Август</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сентябрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Октябрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ноябрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Декабрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>В отпуске</source>
         <translation type="unfinished" />
     </message>
@@ -156,54 +108,6 @@
 </context>
 <context>
     <name>CardCalendarModel</name>
-    <message>
-        <source>Январь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Февраль</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Март</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Апрель</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Май</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Июнь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Июль</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Август</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сентябрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Октябрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ноябрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Декабрь</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Пн</source>
         <translation type="unfinished" />
@@ -780,6 +684,57 @@
     </message>
     <message>
         <source>Лист «%1», строка %2, столбец %3: значений больше пяти (%4), загружены первые пять; не вошли: %5</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>Январь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Февраль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Март</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Апрель</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Май</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Июнь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Июль</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Август</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Сентябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Октябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ноябрь</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Декабрь</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -119,18 +119,10 @@ int CardCalendarModel::dayNumberAt(int row, int column) const
 
 QString CardCalendarModel::monthTitle(const QDate &month)
 {
-    static const char *const names[12] = {
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Январь"),  QT_TRANSLATE_NOOP("CardCalendarModel", "Февраль"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Март"),    QT_TRANSLATE_NOOP("CardCalendarModel", "Апрель"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Май"),     QT_TRANSLATE_NOOP("CardCalendarModel", "Июнь"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Июль"),    QT_TRANSLATE_NOOP("CardCalendarModel", "Август"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Сентябрь"), QT_TRANSLATE_NOOP("CardCalendarModel", "Октябрь"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Ноябрь"),  QT_TRANSLATE_NOOP("CardCalendarModel", "Декабрь"),
-    };
     return QStringLiteral("  %1.%2 %3")
         .arg(month.month(), 2, 10, QChar(u'0'))
         .arg(month.year())
-        .arg(tr(names[month.month() - 1]));
+        .arg(monthCaption(month.month()));
 }
 
 QString CardCalendarModel::weekdayTitle(int column)

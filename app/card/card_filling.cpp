@@ -37,10 +37,7 @@ void CardPage::openEmployee(int row, const QString &sheetName)
     m_sheetName = sheetName;
     m_laterViewButton->show();
     m_earlierViewButton->hide();
-    m_session.calendarYear = m_session.planningYear();
-    m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
-    if (m_session.calendar.calendarYear != m_session.calendarYear)
-        m_session.rebuildCalendar();
+    m_session.viewPlanningYear();
     m_session.computation.currentPeriod = 1;
     m_session.computation.currentRecord = splitRecord(m_session.records.at(lineIndex()));
     fillCard(false);

@@ -24,9 +24,7 @@ void ListPage::onRecalculateAll()
             }
         } repaint{this, selected};
         m_session.today = m_session.clock();
-        m_session.calendarYear = m_session.planningYear();
-        m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
-        m_session.rebuildCalendar();
+        m_session.viewPlanningYear();
         m_session.listYear = m_session.planningYear();
         // A line that cannot be computed no longer stops the others: the user learns which and why.
         ::recalculateAll(m_session.records, m_session.calendar, m_session.recalcScratch, &failures);

@@ -20,17 +20,6 @@ const QColor HolidayColour(255, 212, 212);
 const QColor OddRowColour(248, 251, 255);
 const QColor OverlapColour(190, 0, 0);
 
-const char *const MonthCaptions[12] = {
-    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Январь"),  QT_TRANSLATE_NOOP("AbsenceChartPainter", "Февраль"),
-    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Март"),    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Апрель"),
-    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Май"),     QT_TRANSLATE_NOOP("AbsenceChartPainter", "Июнь"),
-    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Июль"),    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Август"),
-    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Сентябрь"), QT_TRANSLATE_NOOP("AbsenceChartPainter", "Октябрь"),
-    QT_TRANSLATE_NOOP("AbsenceChartPainter", "Ноябрь"),  QT_TRANSLATE_NOOP("AbsenceChartPainter", "Декабрь"),
-};
-
-QString monthCaption(int month) { return QCoreApplication::translate("AbsenceChartPainter", MonthCaptions[month - 1]); }
-
 } // namespace
 
 AbsenceChartPainter::AbsenceChartPainter(const DepartmentAbsences &absences,

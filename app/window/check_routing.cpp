@@ -23,12 +23,8 @@
 
 #include <functional>
 
-// Outside any namespace: Q_INIT_RESOURCE declares the resource's initialiser at file scope.
-static void initCheckResources() { Q_INIT_RESOURCE(check_resources); }
-
 void MainWindow::buildCheckPage()
 {
-    initCheckResources();
     m_checks = new WorkbookCheck(this);
     m_checkPage = new CheckPanel(m_pages);
     m_pages->addWidget(m_checkPage);

@@ -1,5 +1,6 @@
 #include "app/window/look.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 QFont fontOf(const QString &family, int pixels, bool bold)
@@ -15,6 +16,17 @@ QFont gridCellFont(bool underline)
     QFont font = fontOf(QStringLiteral("Tahoma"), 11);
     font.setUnderline(underline);
     return font;
+}
+
+QString monthCaption(int month)
+{
+    static const char *const names[12] = {
+        QT_TRANSLATE_NOOP("Look", "Январь"),   QT_TRANSLATE_NOOP("Look", "Февраль"), QT_TRANSLATE_NOOP("Look", "Март"),
+        QT_TRANSLATE_NOOP("Look", "Апрель"),   QT_TRANSLATE_NOOP("Look", "Май"),     QT_TRANSLATE_NOOP("Look", "Июнь"),
+        QT_TRANSLATE_NOOP("Look", "Июль"),     QT_TRANSLATE_NOOP("Look", "Август"),  QT_TRANSLATE_NOOP("Look", "Сентябрь"),
+        QT_TRANSLATE_NOOP("Look", "Октябрь"),  QT_TRANSLATE_NOOP("Look", "Ноябрь"),  QT_TRANSLATE_NOOP("Look", "Декабрь"),
+    };
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("Look", names[month - 1]) : QString();
 }
 
 QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font, const QColor &colour)

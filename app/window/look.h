@@ -16,6 +16,9 @@ QFont fontOf(const QString &family, int pixels, bool bold = false);
 // The cells of the card's grids: Tahoma 11 px, underlined for the current period.
 QFont gridCellFont(bool underline = false);
 
+// "Январь" ... "Декабрь" for month 1..12, as the card's calendar and the overview title them.
+QString monthCaption(int month);
+
 // A label sized to its text, with no background of its own.
 QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font,
                          const QColor &colour = Qt::black);

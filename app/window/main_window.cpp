@@ -214,9 +214,7 @@ void MainWindow::prepareWindow()
 {
     setDateFormat();
 
-    m_session.calendarYear = m_session.planningYear();
-    m_session.viewStart = QDate(m_session.calendarYear, 1, 1);
-    m_session.rebuildCalendar();
+    m_session.viewPlanningYear();
 
     // The shape is cut once: later growth of the window leaves the visible area as it was.
     QPainterPath shape;
