@@ -1,0 +1,66 @@
+#include "records/employee_search.h"
+
+#include "records/field_numbers.h"
+#include "records/line_fields.h"
+
+#include <algorithm>
+
+QString searchForm(QStringView text)
+{
+    QString form;
+    form.reserve(text.size());
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.unicode() < 32) {
+            blank = !form.isEmpty();
+            continue;
+        }
+        if (blank)
+            form.append(QChar(u' '));
+        blank = false;
+        form.append(c);
+    }
+    form = form.toCaseFolded();
+    // Names are written with and without the dots over «ё»: Семёнов and Семенов are one person.
+    form.replace(QChar(u'ё'), QChar(u'е'));
+    return form;
+}
+
+EmployeeSearch::EmployeeSearch(QStringView query) : m_query(searchForm(query)) {}
+
+bool EmployeeSearch::matches(QStringView line) const
+{
+    if (m_query.isEmpty())
+        return false;
+    const LineFields fields(line, Field::PersonnelNumber);
+    if (fields.isHeaderLine())
+        return false;
+    return searchForm(fields.field(Field::FullName)).contains(m_query)
+        || searchForm(fields.field(Field::PersonnelNumber)).contains(m_query);
+}
+
+std::vector<qsizetype> EmployeeSearch::matchingLines(const QStringList &records) const
+{
+    std::vector<qsizetype> found;
+    if (m_query.isEmpty())
+        return found;
+    for (qsizetype i = 0; i < records.size(); ++i)
+        if (matches(records.at(i)))
+            found.push_back(i);
+    return found;
+}
+
+qsizetype nextMatch(const std::vector<qsizetype> &matches, qsizetype line, int step, bool including)
+{
+    if (matches.empty())
+        return -1;
+    if (step >= 0) {
+        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), line)
+                                    : std::upper_bound(matches.begin(), matches.end(), line);
+        return next != matches.end() ? *next : matches.front();
+    }
+    // The last one before `line` (or at it): the one before the first that is not.
+    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), line)
+                                 : std::lower_bound(matches.begin(), matches.end(), line);
+    return after != matches.begin() ? *(after - 1) : matches.back();
+}
