@@ -103,6 +103,7 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     column->addWidget(m_summary);
 
     m_chart = new AbsenceChart(background);
+    m_chart->setObjectName(QStringLiteral("absenceChart"));
     column->addWidget(m_chart, 1);
     column->addWidget(new LegendStrip(background));
 

@@ -346,6 +346,9 @@ void MainWindow::onShowKeys()
                                                     : KeyPlace::List;
     auto *dialog = new KeysDialog(place, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The keys go back to the window when the list closes, even where the desktop does not give
+    // the focus back by itself.
+    connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
     dialog->open();
 }
 
