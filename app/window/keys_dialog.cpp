@@ -53,7 +53,12 @@ KeysDialog::KeysDialog(KeyPlace current, QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addWidget(buttons);
-    resize(640, 560);
+    // Tall enough for every key at once, where the screen allows.
+    int rows = m_table->topLevelItemCount();
+    for (int g = 0; g < m_table->topLevelItemCount(); ++g)
+        rows += m_table->topLevelItem(g)->childCount();
+    const int listHeight = rows * m_table->sizeHintForRow(0) + m_table->header()->sizeHint().height() + 8;
+    resize(660, listHeight + buttons->sizeHint().height() + 3 * layout->spacing() + 24);
 
     // The page the user is on comes first into view, its first key chosen.
     if (opening && opening->childCount() > 0) {
