@@ -46,7 +46,7 @@ QString findingCodeWords(FindingCode code)
     // Beside the codes and without a default: a code without words does not compile.
     switch (code) {
     case FindingCode::DaysNotNumber:
-        return ScheduleCheck::tr("the day count is not a whole number");
+        return ScheduleCheck::tr("day count not a whole number");
     case FindingCode::NoStart:
         return ScheduleCheck::tr("no valid start date");
     case FindingCode::NoDays:
@@ -54,9 +54,9 @@ QString findingCodeWords(FindingCode code)
     case FindingCode::NoEnd:
         return ScheduleCheck::tr("no end within the calendar");
     case FindingCode::BeforeYear:
-        return ScheduleCheck::tr("starts before the planning year");
+        return ScheduleCheck::tr("before the planning year");
     case FindingCode::AfterYear:
-        return ScheduleCheck::tr("starts after the planning year");
+        return ScheduleCheck::tr("after the planning year");
     case FindingCode::Overlap:
         return ScheduleCheck::tr("periods overlap");
     case FindingCode::BasicBelowNorm:
@@ -64,7 +64,7 @@ QString findingCodeWords(FindingCode code)
     case FindingCode::NoPartOf14:
         return ScheduleCheck::tr("no part of 14 days");
     case FindingCode::AwayLimit:
-        return ScheduleCheck::tr("too many away at once");
+        return ScheduleCheck::tr("more away than the limit");
     }
     return {};
 }

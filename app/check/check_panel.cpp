@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
 {
@@ -97,7 +98,11 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_findingsTable->setColumnWidth(FindingsModel::ColSheet, 150);
     m_findingsTable->setColumnWidth(FindingsModel::ColRow, 56);
     m_findingsTable->setColumnWidth(FindingsModel::ColEmployee, 210);
-    m_findingsTable->setColumnWidth(FindingsModel::ColCode, 190);
+    // The kind's column as wide as the longest kind's words, so no kind is ever cut short.
+    int kindWidth = 0;
+    for (int code = 0; !findingCodeName(FindingCode(code)).isEmpty(); ++code)
+        kindWidth = std::max(kindWidth, m_findingsTable->fontMetrics().horizontalAdvance(findingCodeWords(FindingCode(code))));
+    m_findingsTable->setColumnWidth(FindingsModel::ColCode, kindWidth + 16);
     m_findingsTable->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
         " border: none; border-right: 1px solid rgb(200, 214, 230);"

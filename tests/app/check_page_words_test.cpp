@@ -33,7 +33,7 @@ TEST(CheckPageWords, EveryKindOfFindingReadsInRussian)
         EXPECT_NE(findingCodeWords(FindingCode(n)), english.at(n)) << "no Russian for the words";
     }
     EXPECT_EQ(findingCodeWords(FindingCode::NoDays), "не указано число дней");
-    EXPECT_EQ(findingCodeWords(FindingCode::BeforeYear), "начинается до года планирования");
+    EXPECT_EQ(findingCodeWords(FindingCode::BeforeYear), "до года планирования");
 }
 
 TEST(CheckPageWords, TheKindsAreWordsAndTheChosenFindingIsSaidWhole)
@@ -56,6 +56,12 @@ TEST(CheckPageWords, TheKindsAreWordsAndTheChosenFindingIsSaidWhole)
     for (int row = 0; row < checks.shownFindings()->rowCount(); ++row)
         kinds << checks.shownFindings()->index(row, FindingsModel::ColCode).data().toString();
     EXPECT_EQ(kinds, QStringList({"периоды пересекаются", "не указано число дней"}));
+    // No kind is cut short in its column, however long its words.
+    const QFontMetrics tableFont(checks.findingsTable()->font());
+    for (int n = 0; !findingCodeName(FindingCode(n)).isEmpty(); ++n)
+        EXPECT_LT(tableFont.horizontalAdvance(findingCodeWords(FindingCode(n))),
+                  checks.findingsTable()->columnWidth(FindingsModel::ColCode) - 6)
+            << findingCodeWords(FindingCode(n)).toStdString();
     EXPECT_EQ(checks.keys(), QStringList({"Отдел 5 " + LongName + " overlap", "Отдел 6 Орлов Олег no-days"}));
 
     // The first finding is chosen, and the line under the table says it with its place, to the end.
