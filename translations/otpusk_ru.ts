@@ -1364,10 +1364,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>the day count is not a whole number</source>
-        <translation>число дней — не целое число</translation>
-    </message>
-    <message>
         <source>no valid start date</source>
         <translation>нет верной даты начала</translation>
     </message>
@@ -1377,15 +1373,7 @@
     </message>
     <message>
         <source>no end within the calendar</source>
-        <translation>не заканчивается в пределах календаря</translation>
-    </message>
-    <message>
-        <source>starts before the planning year</source>
-        <translation>начинается до года планирования</translation>
-    </message>
-    <message>
-        <source>starts after the planning year</source>
-        <translation>начинается после года планирования</translation>
+        <translation>нет конца в календаре</translation>
     </message>
     <message>
         <source>periods overlap</source>
@@ -1400,8 +1388,20 @@
         <translation>нет части в 14 дней</translation>
     </message>
     <message>
-        <source>too many away at once</source>
-        <translation>слишком много в отпуске одновременно</translation>
+        <source>day count not a whole number</source>
+        <translation>число дней не целое</translation>
+    </message>
+    <message>
+        <source>before the planning year</source>
+        <translation>до года планирования</translation>
+    </message>
+    <message>
+        <source>after the planning year</source>
+        <translation>после года планирования</translation>
+    </message>
+    <message>
+        <source>more away than the limit</source>
+        <translation>в отпуске больше допустимого</translation>
     </message>
 </context>
 <context>
