@@ -12,6 +12,7 @@
 #include "calendar/kind_colour.h"
 #include "calendar/vacation_kinds.h"
 #include "app/window/background_picture.h"
+#include "app/window/enter_presses.h"
 #include "app/window/key_table.h"
 #include "app/window/look.h"
 #include "app/session.h"
@@ -88,6 +89,7 @@ QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph
     button->setGeometry(place);
     // Reached with Tab and pressed with Space, yet a click leaves the focus where the user works.
     button->setFocusPolicy(Qt::TabFocus);
+    pressWithEnter(button);
     button->setStyleSheet(ButtonStyle);
     if (caption.isEmpty()) {
         button->setIconSize(place.size() - QSize(9, 9));

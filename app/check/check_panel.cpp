@@ -4,6 +4,7 @@
 #include "app/check/check_panel.h"
 
 #include "app/check/findings_model.h"
+#include "app/window/enter_presses.h"
 #include "app/window/key_table.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     // The style draws no focus on a tool button: the frame says where Space will press.
     m_backButton->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px;"
                                                " padding: 1px 4px; background: white; }"));
+    pressWithEnter(m_backButton);
     connect(m_backButton, &QToolButton::clicked, this, &CheckPanel::backRequested);
 
     auto *normLabel = new QLabel(tr("Основной отпуск не меньше, дн.:"), this);

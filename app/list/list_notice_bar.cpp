@@ -1,5 +1,6 @@
 #include "app/list/list_notice_bar.h"
 
+#include "app/window/enter_presses.h"
 #include "app/window/look.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,8 @@ NoticeBar::NoticeBar(QWidget *parent, const QString &dismissHint) : QFrame(paren
     m_dismiss->setFocusPolicy(Qt::TabFocus);
     m_dismiss->setStyleSheet(QStringLiteral(
         "QToolButton { border: none; } QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px; }"));
+    pressWithEnter(m_action);
+    pressWithEnter(m_dismiss);
     row->addWidget(m_text, 1);
     row->addWidget(m_action);
     row->addWidget(m_dismiss);

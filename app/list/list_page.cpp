@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/window/background_picture.h"
 #include "app/window/click_label.h"
+#include "app/window/enter_presses.h"
 #include "app/window/guards.h"
 #include "app/window/key_table.h"
 #include "app/window/look.h"
@@ -45,6 +46,7 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral(
         "QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
+    pressWithEnter(button);
     return button;
 }
 

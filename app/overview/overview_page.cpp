@@ -7,6 +7,7 @@
 #include "app/overview/overview_export.h"
 #include "records/text_conversions.h"
 #include "app/window/background_picture.h"
+#include "app/window/enter_presses.h"
 #include "app/window/guards.h"
 #include "app/window/key_table.h"
 #include "app/window/look.h"
@@ -52,6 +53,7 @@ QToolButton *textButton(QWidget *parent, const QString &text, const QString &hin
     // The style draws no focus on a tool button: the frame says where Space will press.
     button->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px;"
                                          " padding: 1px 4px; background: rgb(240, 251, 255); }"));
+    pressWithEnter(button);
     return button;
 }
 

@@ -25,7 +25,7 @@ std::vector<KeyBinding> makeTable()
         {C::ShowKeys, P::Window, {keys(Qt::Key_F1)}, 1, QT_TRANSLATE_NOOP("KeyTable", "This list of keys")},
         {C::NextControl, P::Window, {keys(Qt::Key_Tab), keys(Qt::SHIFT | Qt::Key_Tab)}, 2,
          QT_TRANSLATE_NOOP("KeyTable", "The next or the previous control of the page"), false},
-        {C::PressButton, P::Window, {keys(Qt::Key_Space)}, 1,
+        {C::PressButton, P::Window, {keys(Qt::Key_Space), keys(Qt::Key_Enter), keys(Qt::Key_Return)}, 2,
          QT_TRANSLATE_NOOP("KeyTable", "Press the button or the link that has the focus"), false},
 
         {C::OpenWorkbook, P::List, {keys(Qt::CTRL | Qt::Key_O)}, 1, QT_TRANSLATE_NOOP("KeyTable", "Open a workbook")},

@@ -10,6 +10,7 @@
 #include "app/overview/overview_page.h"
 #include "app/window/background_picture.h"
 #include "app/window/click_label.h"
+#include "app/window/enter_presses.h"
 #include "app/window/key_table.h"
 #include "app/window/keys_dialog.h"
 #include "app/window/look.h"
@@ -55,6 +56,7 @@ QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont 
         "QToolButton { color: silver; border: none; background: transparent; }"
         "QToolButton:hover { color: white; }"
         "QToolButton:focus { color: white; border: 1px solid white; border-radius: 3px; }"));
+    pressWithEnter(button);
     return button;
 }
 

@@ -173,15 +173,23 @@ TEST(Keyboard, SpaceAndEnterPressTheButtonsAndLinksTheFocusIsOn)
     EXPECT_EQ(win.opened.last().toLocalFile(), win->session().sourcePath) << "the workbook as the user chose it";
 
     list.checkButton()->setFocus(Qt::TabFocusReason);
-    gui::key(list.checkButton(), Qt::Key_Space);
+    gui::key(list.checkButton(), Qt::Key_Return);
     EXPECT_EQ(shell.shownPage(), "checkPage");
     const CheckPageObject checks(win);
     checks.backButton()->setFocus(Qt::TabFocusReason);
     gui::key(checks.backButton(), Qt::Key_Space);
     EXPECT_EQ(shell.shownPage(), "listPage");
 
+    list.overviewButton()->setFocus(Qt::TabFocusReason);
+    gui::key(list.overviewButton(), Qt::Key_Space);
+    EXPECT_EQ(shell.shownPage(), "overviewPage");
+    QWidget *back = shell.control<QWidget>("overviewBackButton");
+    back->setFocus(Qt::TabFocusReason);
+    gui::key(back, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(shell.shownPage(), "listPage");
+
     shell.closeButton()->setFocus(Qt::TabFocusReason);
-    gui::key(shell.closeButton(), Qt::Key_Space);
+    gui::key(shell.closeButton(), Qt::Key_Return);
     EXPECT_FALSE(win->isVisible()) << "«Х» closed the window";
 }
 
