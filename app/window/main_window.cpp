@@ -336,7 +336,8 @@ void MainWindow::onClose()
 
 void MainWindow::onShowKeys()
 {
-    if (auto *open = findChild<KeysDialog *>()) {
+    // One list at a time; one that has just closed goes away by itself.
+    if (auto *open = findChild<KeysDialog *>(); open && open->isVisible()) {
         open->raise();
         open->activateWindow();
         return;
