@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
-QString searchForm(QStringView text)
+namespace {
+
+// searchForm written into `form`, whose buffer is reused from line to line: the search runs over
+// every line at each keystroke, and a copy per line was most of its time.
+void writeSearchForm(QStringView text, QString &form)
 {
-    QString form;
-    form.reserve(text.size());
+    form.resize(0);
     bool blank = false;
     for (const QChar c : text) {
         if (c.isSpace() || c.unicode() < 32) {
@@ -18,11 +21,18 @@ QString searchForm(QStringView text)
         if (blank)
             form.append(QChar(u' '));
         blank = false;
-        form.append(c);
+        // Names are written with and without the dots over «ё»: Семёнов and Семенов are one person.
+        const QChar folded = c.toCaseFolded();
+        form.append(folded == QChar(u'ё') ? QChar(u'е') : folded);
     }
-    form = form.toCaseFolded();
-    // Names are written with and without the dots over «ё»: Семёнов and Семенов are one person.
-    form.replace(QChar(u'ё'), QChar(u'е'));
+}
+
+} // namespace
+
+QString searchForm(QStringView text)
+{
+    QString form;
+    writeSearchForm(text, form);
     return form;
 }
 
@@ -35,8 +45,11 @@ bool EmployeeSearch::matches(QStringView line) const
     const LineFields fields(line, Field::PersonnelNumber);
     if (fields.isHeaderLine())
         return false;
-    return searchForm(fields.field(Field::FullName)).contains(m_query)
-        || searchForm(fields.field(Field::PersonnelNumber)).contains(m_query);
+    writeSearchForm(fields.field(Field::FullName), m_scratch);
+    if (m_scratch.contains(m_query))
+        return true;
+    writeSearchForm(fields.field(Field::PersonnelNumber), m_scratch);
+    return m_scratch.contains(m_query);
 }
 
 std::vector<qsizetype> EmployeeSearch::matchingLines(const QStringList &records) const

@@ -26,6 +26,7 @@ public:
 
 private:
     QString m_query;    // in its searchForm
+    mutable QString m_scratch; // a line's field in its searchForm, its buffer kept between lines
 };
 
 // Of `matches` (indexes in ascending order), the one after `line` (step +1) or before it (step -1),
