@@ -1,8 +1,26 @@
 #include "app/program_translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+namespace {
+
+// Texts of Qt that Debian's catalogue of Qt 6.4 lacks (the file dialog's "Folder" moved to a
+// context of its own there): lupdate finds them here, and the program's translations carry them.
+struct QtText {
+    const char *source;
+    const char *comment;
+};
+[[maybe_unused]] const QtText QtTextsMissing[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"), nullptr},
+    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"), nullptr},
+};
+
+} // namespace
 
 bool installProgramTranslations(bool always)
 {
@@ -15,6 +33,19 @@ bool installProgramTranslations(bool always)
     // Lives as long as the application: a translator is used until it is removed.
     static QTranslator translator;
     if (translator.isEmpty() && !translator.load(QStringLiteral(":/i18n/otpusk_ru.qm")))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
+QString qtTranslationsFile()
+{
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_ru.qm"));
+}
+
+bool installQtTranslations()
+{
+    static QTranslator translator;
+    if (translator.isEmpty() && !translator.load(qtTranslationsFile()))
         return false;
     return QCoreApplication::installTranslator(&translator);
 }

@@ -41,6 +41,34 @@ QString findingCodeName(FindingCode code)
     return {};
 }
 
+QString findingCodeWords(FindingCode code)
+{
+    // Beside the codes and without a default: a code without words does not compile.
+    switch (code) {
+    case FindingCode::DaysNotNumber:
+        return ScheduleCheck::tr("day count not a whole number");
+    case FindingCode::NoStart:
+        return ScheduleCheck::tr("no valid start date");
+    case FindingCode::NoDays:
+        return ScheduleCheck::tr("no day count");
+    case FindingCode::NoEnd:
+        return ScheduleCheck::tr("no end within the calendar");
+    case FindingCode::BeforeYear:
+        return ScheduleCheck::tr("before the planning year");
+    case FindingCode::AfterYear:
+        return ScheduleCheck::tr("after the planning year");
+    case FindingCode::Overlap:
+        return ScheduleCheck::tr("periods overlap");
+    case FindingCode::BasicBelowNorm:
+        return ScheduleCheck::tr("basic leave below the norm");
+    case FindingCode::NoPartOf14:
+        return ScheduleCheck::tr("no part of 14 days");
+    case FindingCode::AwayLimit:
+        return ScheduleCheck::tr("more away than the limit");
+    }
+    return {};
+}
+
 AwayLimit CheckSettings::awayLimitOf(const QString &sheetName) const
 {
     return sheetAwayLimits.value(sheetName, awayLimit);

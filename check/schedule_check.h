@@ -31,6 +31,9 @@ enum class FindingCode {
 
 // "days-not-number", "no-start", ..., "away-limit".
 QString findingCodeName(FindingCode code);
+// The code in the user's words ("no day count", «не указано число дней» in Russian), as the
+// "Проверка" page names the kind of a finding; the command line keeps the code.
+QString findingCodeWords(FindingCode code);
 // "Лист «Склад»: ...": the sentence of a worksheet's finding, named by its sheet.
 QString sheetFindingText(const QString &sheetName, const QString &what);
 

@@ -287,10 +287,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить или удалить строку</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Добавить строку</source>
         <translation type="unfinished" />
     </message>
@@ -344,6 +340,10 @@
     </message>
     <message>
         <source>Список</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить (%1) или удалить строку (%2)</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -465,6 +465,37 @@
     </message>
 </context>
 <context>
+    <name>FileDialogLocale</name>
+    <message>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>KiB</source>
+        <translation>КиБ</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>МиБ</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>ГиБ</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>ТиБ</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>ПиБ</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>ЭиБ</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>Cannot open file "%1". %2</source>
@@ -530,12 +561,174 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Код</source>
+        <source>Замечание</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Замечание</source>
-        <translation type="unfinished" />
+        <source>%1, row %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>Kind of finding</source>
+        <translation>Вид замечания</translation>
+    </message>
+</context>
+<context>
+    <name>KeyTable</name>
+    <message>
+        <source>This list of keys</source>
+        <translation>Этот список клавиш</translation>
+    </message>
+    <message>
+        <source>The next or the previous control of the page</source>
+        <translation>Следующий или предыдущий элемент страницы</translation>
+    </message>
+    <message>
+        <source>Press the button or the link that has the focus</source>
+        <translation>Нажать кнопку или ссылку, на которой фокус</translation>
+    </message>
+    <message>
+        <source>Open a workbook</source>
+        <translation>Открыть книгу</translation>
+    </message>
+    <message>
+        <source>Save the schedule into a workbook</source>
+        <translation>Записать график в книгу</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Записать как…</translation>
+    </message>
+    <message>
+        <source>Recalculate every period</source>
+        <translation>Рассчитать все записи</translation>
+    </message>
+    <message>
+        <source>Check the schedule against the labour rules</source>
+        <translation>Проверить график по Трудовому кодексу</translation>
+    </message>
+    <message>
+        <source>Who is away when</source>
+        <translation>Кто когда в отпуске</translation>
+    </message>
+    <message>
+        <source>Print the schedule (form T-7)</source>
+        <translation>Печать графика отпусков (форма Т-7)</translation>
+    </message>
+    <message>
+        <source>Find an employee by name or personnel number on every worksheet</source>
+        <translation>Найти сотрудника по ФИО или табельному номеру на всех листах</translation>
+    </message>
+    <message>
+        <source>The next employee found</source>
+        <translation>Следующий найденный сотрудник</translation>
+    </message>
+    <message>
+        <source>The previous employee found</source>
+        <translation>Предыдущий найденный сотрудник</translation>
+    </message>
+    <message>
+        <source>From the search field back to the list</source>
+        <translation>Из поля поиска — обратно к списку</translation>
+    </message>
+    <message>
+        <source>Open the card of the selected or the found employee</source>
+        <translation>Открыть карточку выбранного или найденного сотрудника</translation>
+    </message>
+    <message>
+        <source>Letters or digits typed in the list start a search</source>
+        <translation>Буквы или цифры, набранные в списке, начинают поиск</translation>
+    </message>
+    <message>
+        <source>Save the changes</source>
+        <translation>Сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Cancel the changes, or back to the list when there are none</source>
+        <translation>Отменить изменения, а если их нет — вернуться к списку</translation>
+    </message>
+    <message>
+        <source>The next employee</source>
+        <translation>Следующий сотрудник</translation>
+    </message>
+    <message>
+        <source>The previous employee</source>
+        <translation>Предыдущий сотрудник</translation>
+    </message>
+    <message>
+        <source>Add a row to the periods (in their grid)</source>
+        <translation>Добавить строку периодов (в таблице периодов)</translation>
+    </message>
+    <message>
+        <source>Delete the row of the periods (in their grid)</source>
+        <translation>Удалить строку периодов (в таблице периодов)</translation>
+    </message>
+    <message>
+        <source>The framed day of the calendar starts the current period</source>
+        <translation>Выделенный день календаря — начало текущего периода</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Вернуться к списку</translation>
+    </message>
+    <message>
+        <source>Open the card of the finding's employee</source>
+        <translation>Открыть карточку сотрудника, о котором замечание</translation>
+    </message>
+    <message>
+        <source>A year across</source>
+        <translation>Масштаб: год</translation>
+    </message>
+    <message>
+        <source>Half a year across</source>
+        <translation>Масштаб: полгода</translation>
+    </message>
+    <message>
+        <source>A quarter across</source>
+        <translation>Масштаб: квартал</translation>
+    </message>
+    <message>
+        <source>A month across</source>
+        <translation>Масштаб: месяц</translation>
+    </message>
+    <message>
+        <source>A…Z, 0…9</source>
+        <translation>А…Я, 0…9</translation>
+    </message>
+    <message>
+        <source>Anywhere in the window</source>
+        <translation>Везде в окне</translation>
+    </message>
+    <message>
+        <source>The list of employees</source>
+        <translation>Список сотрудников</translation>
+    </message>
+    <message>
+        <source>The employee's card</source>
+        <translation>Карточка сотрудника</translation>
+    </message>
+    <message>
+        <source>The check of the schedule</source>
+        <translation>Проверка графика</translation>
+    </message>
+    <message>
+        <source>The overview</source>
+        <translation>Обзор</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Что делает</translation>
     </message>
 </context>
 <context>
@@ -612,10 +805,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Кто когда в отпуске (Ctrl+G)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Обзор</source>
         <translation type="unfinished" />
     </message>
@@ -668,12 +857,28 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска</source>
+        <source>Печать</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Печать</source>
+        <source>Кто когда в отпуске</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Печать графика отпусков (%1) и уведомлений о начале отпуска</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name or personnel number</source>
+        <translation>ФИО или табельный номер</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>не найдено</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
@@ -834,6 +1039,14 @@
         <source>Сохранить обзор</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>NoticesDialog</name>
@@ -984,10 +1197,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Вернуться к списку (Esc)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>%1: отпуска %2 года</source>
         <translation type="unfinished" />
     </message>
@@ -1023,6 +1232,10 @@
         <source>Масштаб:</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Вернуться к списку</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>PrintMenu</name>
@@ -1040,6 +1253,22 @@
     <message>
         <source>The calendar document is not well-formed XML: %1 (line %2, column %3)</source>
         <translation>Документ календаря — не правильный XML: %1 (строка %2, столбец %3)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1362,46 @@
     <message>
         <source>с %1 по %2 в отпуске одновременно до %3 из %4, допустимо не больше %5</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no valid start date</source>
+        <translation>нет верной даты начала</translation>
+    </message>
+    <message>
+        <source>no day count</source>
+        <translation>не указано число дней</translation>
+    </message>
+    <message>
+        <source>no end within the calendar</source>
+        <translation>нет конца в календаре</translation>
+    </message>
+    <message>
+        <source>periods overlap</source>
+        <translation>периоды пересекаются</translation>
+    </message>
+    <message>
+        <source>basic leave below the norm</source>
+        <translation>основной отпуск меньше нормы</translation>
+    </message>
+    <message>
+        <source>no part of 14 days</source>
+        <translation>нет части в 14 дней</translation>
+    </message>
+    <message>
+        <source>day count not a whole number</source>
+        <translation>число дней не целое</translation>
+    </message>
+    <message>
+        <source>before the planning year</source>
+        <translation>до года планирования</translation>
+    </message>
+    <message>
+        <source>after the planning year</source>
+        <translation>после года планирования</translation>
+    </message>
+    <message>
+        <source>more away than the limit</source>
+        <translation>в отпуске больше допустимого</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include "calendar/kind_colour.h"
 #include "calendar/vacation_kinds.h"
 #include "app/window/background_picture.h"
+#include "app/window/enter_presses.h"
+#include "app/window/key_table.h"
 #include "app/window/look.h"
 #include "app/session.h"
 
@@ -73,7 +75,8 @@ const QString ButtonStyle = QStringLiteral(
     " stop:1 rgb(214, 228, 247)); padding: 0 2px; }"
     "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 rgb(255, 255, 255), stop:1 rgb(188, 212, 245)); border-color: rgb(40, 83, 172); }"
-    "QToolButton:pressed { background: rgb(176, 200, 236); }");
+    "QToolButton:pressed { background: rgb(176, 200, 236); }"
+    "QToolButton:focus { border: 2px solid rgb(0, 0, 128); }");
 
 QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph, const QString &hint,
                          QRect place, const QString &caption = {})
@@ -86,6 +89,7 @@ QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph
     button->setGeometry(place);
     // Reached with Tab and pressed with Space, yet a click leaves the focus where the user works.
     button->setFocusPolicy(Qt::TabFocus);
+    pressWithEnter(button);
     button->setStyleSheet(ButtonStyle);
     if (caption.isEmpty()) {
         button->setIconSize(place.size() - QSize(9, 9));
@@ -100,6 +104,8 @@ QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph
 
 // A swatch of the colour the grids give a kind, so the menu shows what a choice will look like.
 // A message line under the calendar: three lines of text in the place of the status line.
+// `style` is the rule's body: the rule names the line, since one for any QLabel would style the
+// line's tooltip too.
 QLabel *messageLine(QWidget *parent, const char *name, const QString &style)
 {
     auto *line = new QLabel(parent);
@@ -108,7 +114,7 @@ QLabel *messageLine(QWidget *parent, const char *name, const QString &style)
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     line->setFont(fontOf(QStringLiteral("Tahoma"), 11));
-    line->setStyleSheet(style);
+    line->setStyleSheet(QStringLiteral("QLabel#%1 { %2 }").arg(QLatin1String(name), style));
     line->hide();
     return line;
 }
@@ -232,7 +238,8 @@ void CardPage::buildEntitlementGrid()
     m_entitlementDelegate = new EntitlementDelegate(grid);
     grid->setItemDelegate(m_entitlementDelegate);
     grid->setToolTip(tr("Дни: введите число дней; правая кнопка мыши: вид отпуска, "
-                        "добавить или удалить строку"));
+                        "добавить (%1) или удалить строку (%2)")
+                         .arg(keyText(KeyCommand::AddPeriodRow), keyText(KeyCommand::DeletePeriodRow)));
 
     // The kinds menu with its row entries.
     m_kindsMenu = new QMenu(this);
@@ -249,10 +256,10 @@ void CardPage::buildEntitlementGrid()
     m_kindsMenu->addSeparator()->setObjectName(QStringLiteral("rowActionSeparator"));
     m_addRowAction = m_kindsMenu->addAction(tr("Добавить строку"));
     m_addRowAction->setObjectName(QStringLiteral("addRowAction"));
-    m_addRowAction->setShortcut(QKeySequence(Qt::Key_Insert));
+    m_addRowAction->setShortcuts(keysOf(KeyCommand::AddPeriodRow));
     m_deleteRowAction = m_kindsMenu->addAction(tr("Удалить строку"));
     m_deleteRowAction->setObjectName(QStringLiteral("deleteRowAction"));
-    m_deleteRowAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_deleteRowAction->setShortcuts(keysOf(KeyCommand::DeletePeriodRow));
     for (QAction *rowAction : {m_addRowAction, m_deleteRowAction}) {
         // Taken while the focus is in the grid or in its in-place editor, and only there.
         rowAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -309,22 +316,16 @@ void CardPage::buildButtons()
     m_saveCardButton->hide();
     m_cancelCardButton->hide();
 
-    const auto pageKey = [this](const char *name, const QKeySequence &keys, QToolButton *button) {
-        auto *action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
+    const auto pageKey = [this](const char *name, KeyCommand command, QToolButton *button) {
         if (button)
-            button->setToolTip(button->toolTip() + QStringLiteral(" (")
-                               + keys.toString(QKeySequence::NativeText) + QChar(u')'));
-        return action;
+            button->setToolTip(withKey(button->toolTip(), command));
+        return addKeyAction(this, command, Qt::WidgetWithChildrenShortcut, name);
     };
-    m_saveKey = pageKey("saveKey", QKeySequence::Save, m_saveCardButton);
-    m_cancelKey = pageKey("cancelKey", QKeySequence(Qt::Key_Escape), m_cancelCardButton);
-    m_backToListButton->setToolTip(m_backToListButton->toolTip() + QStringLiteral(" (Esc)"));
-    m_nextKey = pageKey("nextKey", QKeySequence(Qt::CTRL | Qt::Key_PageDown), m_nextEmployeeButton);
-    m_previousKey = pageKey("previousKey", QKeySequence(Qt::CTRL | Qt::Key_PageUp), m_previousEmployeeButton);
+    m_saveKey = pageKey("saveKey", KeyCommand::SaveCard, m_saveCardButton);
+    m_cancelKey = pageKey("cancelKey", KeyCommand::CancelCard, m_cancelCardButton);
+    m_backToListButton->setToolTip(withKey(m_backToListButton->toolTip(), KeyCommand::CancelCard));
+    m_nextKey = pageKey("nextKey", KeyCommand::NextEmployee, m_nextEmployeeButton);
+    m_previousKey = pageKey("previousKey", KeyCommand::PreviousEmployee, m_previousEmployeeButton);
 
     // Tab goes from the grid of periods to the calendar, its view buttons and the card's buttons.
     setTabOrder(m_entitlementGrid, m_calendarGrid);
@@ -340,11 +341,11 @@ void CardPage::buildButtons()
 void CardPage::buildMessageLines()
 {
     m_statusLine = messageLine(m_cardPicture, "statusLine", QStringLiteral(
-        "QLabel { color: rgb(128, 0, 0); background: rgb(255, 248, 214);"
-        " border: 1px solid rgb(222, 200, 120); border-radius: 3px; padding: 1px 6px; }"));
+        "color: rgb(128, 0, 0); background: rgb(255, 248, 214);"
+        " border: 1px solid rgb(222, 200, 120); border-radius: 3px; padding: 1px 6px;"));
     m_findingsLine = messageLine(m_cardPicture, "findingsLine", QStringLiteral(
-        "QLabel { color: rgb(150, 20, 20); background: rgb(255, 236, 236);"
-        " border: 1px solid rgb(224, 150, 150); border-radius: 3px; padding: 1px 6px; }"));
+        "color: rgb(150, 20, 20); background: rgb(255, 236, 236);"
+        " border: 1px solid rgb(224, 150, 150); border-radius: 3px; padding: 1px 6px;"));
     // The card's own messages cover the findings while they last.
     m_statusLine->raise();
 }

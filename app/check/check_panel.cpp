@@ -4,7 +4,10 @@
 #include "app/check/check_panel.h"
 
 #include "app/check/findings_model.h"
+#include "app/window/enter_presses.h"
+#include "app/window/key_table.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +18,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
 {
@@ -39,7 +43,12 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_backButton = new QToolButton(this);
     m_backButton->setObjectName(QStringLiteral("checkBackButton"));
     m_backButton->setText(tr("К списку"));
-    m_backButton->setToolTip(tr("Вернуться к списку сотрудников"));
+    m_backButton->setToolTip(withKey(tr("Вернуться к списку сотрудников"), KeyCommand::ChecksBack));
+    m_backButton->setFocusPolicy(Qt::StrongFocus);
+    // The style draws no focus on a tool button: the frame says where Space will press.
+    m_backButton->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px;"
+                                               " padding: 1px 4px; background: white; }"));
+    pressWithEnter(m_backButton);
     connect(m_backButton, &QToolButton::clicked, this, &CheckPanel::backRequested);
 
     auto *normLabel = new QLabel(tr("Основной отпуск не меньше, дн.:"), this);
@@ -86,22 +95,49 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_findingsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_findingsTable->setWordWrap(false);
     m_findingsTable->verticalHeader()->hide();
+    m_findingsTable->setTabKeyNavigation(false); // rows are walked with the arrows; Tab leaves the table
     m_findingsTable->horizontalHeader()->setStretchLastSection(true);
     m_findingsTable->setColumnWidth(FindingsModel::ColSheet, 150);
     m_findingsTable->setColumnWidth(FindingsModel::ColRow, 56);
     m_findingsTable->setColumnWidth(FindingsModel::ColEmployee, 210);
-    m_findingsTable->setColumnWidth(FindingsModel::ColCode, 120);
+    // The kind's column as wide as the longest kind's words, so no kind is ever cut short.
+    int kindWidth = 0;
+    for (int code = 0; !findingCodeName(FindingCode(code)).isEmpty(); ++code)
+        kindWidth = std::max(kindWidth, m_findingsTable->fontMetrics().horizontalAdvance(findingCodeWords(FindingCode(code))));
+    m_findingsTable->setColumnWidth(FindingsModel::ColCode, kindWidth + 16);
     m_findingsTable->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
         " border: none; border-right: 1px solid rgb(200, 214, 230);"
         " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 4px; }"
         "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
         " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
-    connect(m_findingsTable, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        const qsizetype line = index.data(FindingsModel::LineRole).toLongLong();
-        if (line >= 0)
-            emit employeeChosen(line);
+    connect(m_findingsTable, &QTableView::doubleClicked, this, &CheckPanel::chooseEmployeeOf);
+    // A row's text may be longer than its cell: the line under the table says the chosen one whole.
+    m_detail = new QLabel(this);
+    m_detail->setObjectName(QStringLiteral("findingDetail"));
+    m_detail->setWordWrap(true);
+    m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_detail->setMinimumHeight(2 * m_detail->fontMetrics().lineSpacing());
+    m_detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(m_findingsTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { showDetail(); });
+    // New findings start from the first one, so the line under the table is never empty while
+    // there are findings.
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_findingsTable->currentIndex().isValid() && m_proxy->rowCount() > 0)
+            m_findingsTable->setCurrentIndex(m_proxy->index(0, FindingsModel::ColText));
+        showDetail();
     });
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, [this] { showDetail(); });
+
+    // Enter on a finding opens the card as a double click does; Esc goes back as "К списку" does.
+    connect(addKeyAction(m_findingsTable, KeyCommand::OpenFindingCard, Qt::WidgetShortcut, "openFindingCardKey"),
+            &QAction::triggered, this, [this] { chooseEmployeeOf(m_findingsTable->currentIndex()); });
+    connect(addKeyAction(this, KeyCommand::ChecksBack, Qt::WindowShortcut, "checksBackKey"), &QAction::triggered,
+            this, [this] {
+                if (isVisible())
+                    emit backRequested();
+            });
 
     auto *top = new QHBoxLayout;
     top->addWidget(title);
@@ -122,7 +158,36 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     layout->addLayout(top);
     layout->addLayout(rules);
     layout->addWidget(m_findingsTable, 1);
+    layout->addWidget(m_detail);
     setFindings({}, 0);
+
+    // Reading order: "К списку" at the top, the rules' settings, the findings.
+    setTabOrder(m_backButton, m_normBox);
+    setTabOrder(m_normBox, m_sheetBox);
+    setTabOrder(m_sheetBox, m_awayLimitEdit);
+    setTabOrder(m_awayLimitEdit, m_findingsTable);
+}
+
+void CheckPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The page opens on its findings, so that the arrows, Enter and Esc work at once.
+    m_findingsTable->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckPanel::chooseEmployeeOf(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const qsizetype line = index.data(FindingsModel::LineRole).toLongLong();
+    if (line >= 0)
+        emit employeeChosen(line);
+}
+
+void CheckPanel::showDetail()
+{
+    const QModelIndex current = m_findingsTable->currentIndex();
+    m_detail->setText(current.isValid() ? current.data(FindingsModel::DetailRole).toString() : QString());
 }
 
 void CheckPanel::setSheets(const QStringList &names)

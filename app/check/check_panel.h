@@ -13,6 +13,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QSortFilterProxyModel;
 class QSpinBox;
 class QTableView;
@@ -39,8 +40,14 @@ signals:
     void employeeChosen(qsizetype line);
     void backRequested();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showSheetLimit();
+    // The card of the finding's employee asked for; nothing for a worksheet's own finding.
+    void chooseEmployeeOf(const QModelIndex &index);
+    void showDetail();
     void onAwayLimitEdited(const QString &text);
 
     CheckSettings m_settings;
@@ -49,6 +56,7 @@ private:
     QComboBox *m_sheetBox = nullptr;            // the worksheet whose away limit is edited
     QLineEdit *m_awayLimitEdit = nullptr;
     QTableView *m_findingsTable = nullptr;
+    QLabel *m_detail = nullptr;                 // the chosen finding, whole
     QToolButton *m_backButton = nullptr;
     FindingsModel *m_model = nullptr;
     QSortFilterProxyModel *m_proxy = nullptr;   // the user's sort order over the workbook's

@@ -39,6 +39,14 @@ QString withoutName(const Finding &finding)
 
 } // namespace
 
+QString FindingsModel::detailText(const Finding &finding)
+{
+    // The sentence names the employee or the worksheet already; an employee's gets the place too.
+    if (finding.row <= 0)
+        return finding.text;
+    return tr("%1, row %2").arg(finding.sheetName).arg(finding.row) + QStringLiteral(". ") + finding.text;
+}
+
 QVariant FindingsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -54,13 +62,17 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const
         case ColEmployee:
             return finding.employee;
         case ColCode:
-            return findingCodeName(finding.code);
+            return findingCodeWords(finding.code);
         case ColText:
             return withoutName(finding);
         }
         break;
     case Qt::ToolTipRole:
         return finding.text;
+    case DetailRole:
+        return detailText(finding);
+    case CodeRole:
+        return findingCodeName(finding.code);
     case SortRole:
         switch (index.column()) {
         case ColSheet:
@@ -97,7 +109,7 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
     case ColEmployee:
         return tr("Сотрудник");
     case ColCode:
-        return tr("Код");
+        return tr("Kind of finding");
     case ColText:
         return tr("Замечание");
     }

@@ -12,13 +12,17 @@ class FindingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { ColSheet, ColRow, ColEmployee, ColCode, ColText, ColumnCount };
-    enum Role { SortRole = Qt::UserRole + 1, LineRole };
+    // DetailRole: the whole finding as the line under the table says it; CodeRole: its code as
+    // the command line prints it ("no-days"), where the table shows the words.
+    enum Role { SortRole = Qt::UserRole + 1, LineRole, DetailRole, CodeRole };
 
     explicit FindingsModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 
     // The findings in the workbook's order (as ScheduleCheck gives them).
     void setFindings(std::vector<Finding> findings);
     const Finding &findingAt(int row) const { return m_findings.at(size_t(row)); }
+    // "Склад, строка 7. Орлов Олег: ...": where the finding is and all it says.
+    static QString detailText(const Finding &finding);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

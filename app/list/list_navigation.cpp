@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
 
@@ -80,6 +81,12 @@ void ListPage::showWorkbook()
     m_fileLink->adjustSize();
     m_fileLink->show();
 
+    {
+        // A search of the workbook before finds nothing of this one.
+        const QSignalBlocker quiet(m_searchField);
+        m_searchField->clear();
+        showSearchStatus(0, 0);
+    }
     m_sheetSelector->setCurrentIndex(m_session.sheets.empty() ? -1 : 0);
     onSheetChosen();
     updateControls();

@@ -7,7 +7,9 @@
 #include "app/session.h"
 #include "app/window/background_picture.h"
 #include "app/window/click_label.h"
+#include "app/window/enter_presses.h"
 #include "app/window/guards.h"
+#include "app/window/key_table.h"
 #include "app/window/look.h"
 
 #include <QAction>
@@ -15,11 +17,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 
@@ -39,7 +42,11 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
     button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with Space, yet a click leaves the focus where the user works.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
+    pressWithEnter(button);
     return button;
 }
 
@@ -68,8 +75,8 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     m_picture->setTrim(BackgroundPicture::Trim::PageEdge);
     fill->addWidget(m_picture);
 
-    m_openButton = glyphButton(m_picture, QStringLiteral(":/images/open.svg"), tr("Выбрать файл"),
-                               QRect(9, 15, 59, 66), 48);
+    m_openButton = glyphButton(m_picture, QStringLiteral(":/images/open.svg"),
+                               withKey(tr("Выбрать файл"), KeyCommand::OpenWorkbook), QRect(9, 15, 59, 66), 48);
     m_openButton->setObjectName(QStringLiteral("openButton"));
     connect(m_openButton, &QToolButton::clicked, this, &ListPage::openWorkbookRequested);
 
@@ -87,10 +94,12 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     connectGuarded(this, m_sheetSelector, &QComboBox::activated, &ListPage::onSheetChosen);
 
     buildYearSelector();
+    buildSearch();
     buildNoticeBars();
     buildGrid();
     buildCommands();
     setupKeys();
+    setupTabOrder();
 }
 
 void ListPage::buildGrid()
@@ -129,6 +138,8 @@ void ListPage::buildGrid()
     m_grid->hide();
     // The checks waiting for a load's list to show learn when it has painted.
     m_grid->viewport()->installEventFilter(this);
+    // A letter typed in the list begins a search rather than jumping by the order number.
+    m_grid->installEventFilter(this);
     connectGuarded(this, m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, &ListPage::onListRowChosen);
     connectGuarded(this, m_grid, &QTableView::clicked, &ListPage::onListRowChosen);
     connectGuarded(this, m_grid, &QTableView::doubleClicked, &ListPage::onOpenCard);
@@ -146,14 +157,17 @@ void ListPage::buildCommands()
     connectGuarded(this, m_moveDownButton, &QToolButton::clicked, &ListPage::onMoveDown);
 
     // The row of commands above the list, from the right: "Запись", "Расчёт", "Обзор", "Проверка", "Печать".
-    m_recalculateButton = rowCommand(m_picture, QStringLiteral(":/images/calc.svg"), tr("Рассчитать все записи"),
-                                     tr("Расчёт"), QRect(679, 34, 79, 24));
+    m_recalculateButton = rowCommand(m_picture, QStringLiteral(":/images/calc.svg"),
+                                     withKey(tr("Рассчитать все записи"), KeyCommand::Recalculate), tr("Расчёт"),
+                                     QRect(679, 34, 79, 24));
     m_recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
-    m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"), tr("Записать в файл Excel"),
-                              tr("Запись"), QRect(766, 34, 79, 24));
+    m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"),
+                              withKey(tr("Записать в файл Excel"), KeyCommand::SaveWorkbook), tr("Запись"),
+                              QRect(766, 34, 79, 24));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_overviewButton = rowCommand(m_picture, QStringLiteral(":/images/overview.svg"),
-                                  tr("Кто когда в отпуске (Ctrl+G)"), tr("Обзор"), QRect(592, 34, 79, 24));
+                                  withKey(tr("Кто когда в отпуске"), KeyCommand::Overview), tr("Обзор"),
+                                  QRect(592, 34, 79, 24));
     m_overviewButton->setObjectName(QStringLiteral("overviewButton"));
     connectGuarded(this, m_recalculateButton, &QToolButton::clicked, &ListPage::onRecalculateAll);
     connect(m_saveButton, &QToolButton::clicked, this, &ListPage::saveRequested);
@@ -161,14 +175,15 @@ void ListPage::buildCommands()
 
     const QRect overview = m_overviewButton->geometry();
     m_checkButton = rowCommand(m_picture, QStringLiteral(":/check/images/check.svg"),
-                               tr("Проверить график по Трудовому кодексу"), tr("Проверка"),
+                               withKey(tr("Проверить график по Трудовому кодексу"), KeyCommand::Checks), tr("Проверка"),
                                QRect(overview.x() - 95, overview.y(), 91, overview.height()));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(m_checkButton, &QToolButton::clicked, this, &ListPage::checksRequested);
 
     const QRect check = m_checkButton->geometry();
     m_printButton = rowCommand(m_picture, QStringLiteral(":/images/print.svg"),
-                               tr("Печать графика отпусков (Ctrl+P) и уведомлений о начале отпуска"),
+                               tr("Печать графика отпусков (%1) и уведомлений о начале отпуска")
+                                   .arg(keyText(KeyCommand::PrintSchedule)),
                                tr("Печать"), QRect(check.x() - 83, check.y(), 79, check.height()));
     m_printButton->setObjectName(QStringLiteral("printButton"));
     m_printButton->setPopupMode(QToolButton::InstantPopup);
@@ -183,44 +198,52 @@ void ListPage::buildCommands()
 void ListPage::setupKeys()
 {
     // The list page's keys work wherever the focus is on the page; the card has keys of its own.
-    const auto pageKey = [this](const QKeySequence &keys, QWidget *scope, auto run) {
-        auto *action = new QAction(scope);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        scope->addAction(action);
+    const auto pageKey = [this](KeyCommand command, QWidget *scope, Qt::ShortcutContext context, const char *name,
+                                auto run) {
+        QAction *action = addKeyAction(scope, command, context, name);
         connect(action, &QAction::triggered, this, [this, run] { runGuarded(this, run); });
     };
-    pageKey(QKeySequence::Open, this, [this] { emit openWorkbookRequested(); });
-    pageKey(QKeySequence::Save, this, [this] {
+    const auto withChildren = Qt::WidgetWithChildrenShortcut;
+    pageKey(KeyCommand::OpenWorkbook, this, withChildren, "openKey", [this] { emit openWorkbookRequested(); });
+    pageKey(KeyCommand::SaveWorkbook, this, withChildren, "saveKey", [this] {
         if (!m_saveButton->isHidden())
             emit saveRequested();
     });
-    pageKey(QKeySequence(Qt::Key_F9), this, [this] {
+    // The save always asks where to write: it is "Записать как…" already.
+    pageKey(KeyCommand::SaveWorkbookAs, this, withChildren, "saveAsKey", [this] {
+        if (!m_saveButton->isHidden())
+            emit saveRequested();
+    });
+    pageKey(KeyCommand::Recalculate, this, withChildren, "recalculateKey", [this] {
         if (!m_recalculateButton->isHidden())
             onRecalculateAll();
     });
-    pageKey(QKeySequence(Qt::Key_Return), m_grid, [this] { onOpenCard(); });
-    pageKey(QKeySequence(Qt::Key_Enter), m_grid, [this] { onOpenCard(); });
-    // The overview's key works anywhere in the window while the list page shows.
-    auto *overviewKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    connect(overviewKey, &QShortcut::activated, this, [this] {
+    pageKey(KeyCommand::OpenCard, m_grid, Qt::WidgetShortcut, "openCardKey", [this] { onOpenCard(); });
+    // The overview's and the checks' keys work anywhere in the window while the list page shows,
+    // even where the frameless window holds the focus nowhere.
+    pageKey(KeyCommand::Overview, this, Qt::WindowShortcut, "overviewKey", [this] {
         if (m_overviewButton->isVisible())
             emit overviewRequested();
     });
+    pageKey(KeyCommand::Checks, this, Qt::WindowShortcut, "checksKey", [this] {
+        if (m_checkButton->isVisible())
+            emit checksRequested();
+    });
+}
 
-    // Tab walks the page from the open button through the selectors and the buttons to the list;
-    // a click on a button leaves the focus where it was.
-    for (QToolButton *button : {m_openButton, m_printButton, m_overviewButton, m_recalculateButton, m_saveButton,
-                                m_moveUpButton, m_moveDownButton}) {
-        button->setFocusPolicy(Qt::TabFocus);
-        button->setStyleSheet(QStringLiteral(
-            "QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
-    }
+void ListPage::setupTabOrder()
+{
+    // Tab walks the page from the open button and the file through the selectors and the search to
+    // the commands above the list, the list and its arrows, and the bars below it; the window's
+    // caption buttons follow. A click on a button leaves the focus where it was.
+    m_fileLink->setFocusPolicy(Qt::TabFocus);
     m_grid->setFocusPolicy(Qt::StrongFocus);
     m_grid->setTabKeyNavigation(false); // rows are walked with the arrows; Tab leaves the list
-    const QList<QWidget *> order{m_openButton, m_sheetSelector, m_yearSelector, m_printButton, m_overviewButton,
-                                 m_recalculateButton, m_saveButton, m_grid, m_moveUpButton, m_moveDownButton,
-                                 m_yearOfferBar->action(), m_recalcOfferBar->action(), m_savedBar->action()};
+    QList<QWidget *> order{m_openButton, m_fileLink, m_sheetSelector, m_yearSelector, m_searchField,
+                           m_printButton, m_checkButton, m_overviewButton, m_recalculateButton, m_saveButton,
+                           m_grid, m_moveUpButton, m_moveDownButton};
+    for (NoticeBar *bar : {m_yearOfferBar, m_recalcOfferBar, m_savedBar})
+        order << bar->action() << bar->dismiss();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
 }
@@ -244,6 +267,8 @@ bool ListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid->viewport() && event->type() == QEvent::Paint)
         emit gridPainted();
+    if (watched == m_grid && event->type() == QEvent::KeyPress && startSearchWith(static_cast<QKeyEvent *>(event)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -258,6 +283,7 @@ void ListPage::updateControls()
     // A worksheet without employees has no one to move down.
     m_moveDownButton->setEnabled(!m_session.isLastRow(row) && employeeCount() > 0);
     for (QWidget *command : {static_cast<QWidget *>(m_sheetSelector), static_cast<QWidget *>(m_yearLabel),
+                             static_cast<QWidget *>(m_searchField), static_cast<QWidget *>(m_searchStatus),
                              static_cast<QWidget *>(m_yearSelector), static_cast<QWidget *>(m_saveButton),
                              static_cast<QWidget *>(m_checkButton), static_cast<QWidget *>(m_recalculateButton),
                              static_cast<QWidget *>(m_overviewButton), static_cast<QWidget *>(m_printButton)})

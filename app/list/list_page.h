@@ -16,7 +16,9 @@ class ClickLabel;
 class ListModel;
 class NoticeBar;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTableView;
 class QToolButton;
@@ -93,7 +95,9 @@ private:
     void buildGrid();
     void buildYearSelector();
     void buildNoticeBars();
+    void buildSearch();
     void setupKeys();
+    void setupTabOrder();
     void onSheetChosen();
     void onListRowChosen();
     void onOpenCard();
@@ -104,6 +108,24 @@ private:
     void offerYearOf(const QStringList &lines);
     void acceptYearOffer();
     void updateNoticeBars();
+
+    // ---- finding an employee (list_search.cpp) ----
+    // Ctrl+F: the search field takes the keys, its text selected for a new one.
+    void onFind();
+    // Each keystroke: the first employee found from the selected one on.
+    void onSearchEdited();
+    // F3 and Shift+F3: the next or the previous employee found, round the workbook.
+    void findNext(int step);
+    // The employee found `step` away from the selected one (the selected one too, `including`).
+    void searchFrom(int step, bool including);
+    // Enter in the search field: the card of the employee found.
+    void onSearchEntered();
+    void onLeaveSearch();
+    // The employee of record list line `line` selected, its worksheet shown first.
+    void showFoundLine(qsizetype line);
+    // A letter or a digit typed in the list begins a search with it; false for any other key.
+    bool startSearchWith(const QKeyEvent *event);
+    void showSearchStatus(int position, int count);
 
     Session &m_session;
     BackgroundPicture *m_picture = nullptr;
@@ -121,6 +143,8 @@ private:
     QToolButton *m_overviewButton = nullptr;    // the worksheet's year at a glance
     QToolButton *m_checkButton = nullptr;       // the checks against the labour rules
     QToolButton *m_printButton = nullptr;       // the T-7 and the notices
+    QLineEdit *m_searchField = nullptr;         // a name or a personnel number, on every worksheet
+    QLabel *m_searchStatus = nullptr;           // "2 из 5", "не найдено"
     NoticeBar *m_yearOfferBar = nullptr;        // "most periods start in YYYY: switch?"
     NoticeBar *m_recalcOfferBar = nullptr;      // "Пересчитать для YYYY" after a change of year
     NoticeBar *m_savedBar = nullptr;            // the saved file, with "Открыть папку"

@@ -7,15 +7,17 @@
 #include "app/overview/overview_export.h"
 #include "records/text_conversions.h"
 #include "app/window/background_picture.h"
+#include "app/window/enter_presses.h"
 #include "app/window/guards.h"
+#include "app/window/key_table.h"
 #include "app/window/look.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAction>
 #include <QPainter>
-#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,6 +50,10 @@ QToolButton *textButton(QWidget *parent, const QString &text, const QString &hin
     button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoRaise(false);
+    // The style draws no focus on a tool button: the frame says where Space will press.
+    button->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px;"
+                                         " padding: 1px 4px; background: rgb(240, 251, 255); }"));
+    pressWithEnter(button);
     return button;
 }
 
@@ -79,13 +85,16 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     m_zoom->setObjectName(QStringLiteral("overviewZoom"));
     m_zoom->setFont(fontOf(QStringLiteral("Verdana"), 11));
     m_zoom->addItems({tr("Год"), tr("Полгода"), tr("Квартал"), tr("Месяц")});
-    m_zoom->setToolTip(tr("Сколько дней видно по ширине"));
+    m_zoom->setToolTip(QStringLiteral("%1 (%2 – %3)")
+                           .arg(tr("Сколько дней видно по ширине"), keyText(KeyCommand::ZoomYear),
+                                keyText(KeyCommand::ZoomMonth)));
     zoomCaption->setBuddy(m_zoom);
     bar->addWidget(m_zoom);
 
     m_pngButton = textButton(background, tr("PNG"), tr("Сохранить обзор картинкой"), QStringLiteral("exportPngButton"));
     m_pdfButton = textButton(background, tr("PDF"), tr("Сохранить обзор для печати"), QStringLiteral("exportPdfButton"));
-    m_backButton = textButton(background, tr("Список"), tr("Вернуться к списку (Esc)"), QStringLiteral("overviewBackButton"));
+    m_backButton = textButton(background, tr("Список"), withKey(tr("Вернуться к списку"), KeyCommand::OverviewBack),
+                              QStringLiteral("overviewBackButton"));
     for (QToolButton *button : {m_pngButton, m_pdfButton, m_backButton})
         bar->addWidget(button);
     column->addLayout(bar);
@@ -96,6 +105,7 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     column->addWidget(m_summary);
 
     m_chart = new AbsenceChart(background);
+    m_chart->setObjectName(QStringLiteral("absenceChart"));
     column->addWidget(m_chart, 1);
     column->addWidget(new LegendStrip(background));
 
@@ -109,17 +119,18 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     connect(m_chart, &AbsenceChart::employeeActivated, this, &OverviewPage::employeeActivated);
     // The page's keys work wherever the focus is while the page is shown (a window without a
     // frame may hold the focus nowhere after a page switch).
-    const auto pageKey = [this](QKeySequence keys, auto action) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, action] {
+    const auto pageKey = [this](KeyCommand command, const char *name, auto action) {
+        connect(addKeyAction(this, command, Qt::WindowShortcut, name), &QAction::triggered, this, [this, action] {
             if (isVisible())
                 action();
         });
     };
-    pageKey(QKeySequence(Qt::Key_Escape), [this] { emit backRequested(); });
-    for (int step = 0; step < int(std::size(ZoomDays)); ++step) // Ctrl+1 .. Ctrl+4
-        pageKey(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + step)), [this, step] { m_zoom->setCurrentIndex(step); });
+    pageKey(KeyCommand::OverviewBack, "overviewBackKey", [this] { emit backRequested(); });
+    const KeyCommand zooms[] = {KeyCommand::ZoomYear, KeyCommand::ZoomHalfYear, KeyCommand::ZoomQuarter,
+                                KeyCommand::ZoomMonth};
+    static_assert(std::size(zooms) == std::size(ZoomDays));
+    for (int step = 0; step < int(std::size(ZoomDays)); ++step)
+        pageKey(zooms[step], "zoomKey", [this, step] { m_zoom->setCurrentIndex(step); });
     setTabOrder(m_zoom, m_pngButton);
     setTabOrder(m_pngButton, m_pdfButton);
     setTabOrder(m_pdfButton, m_backButton);

@@ -2,6 +2,7 @@
 
 #include "app/print/notices_dialog.h"
 #include "app/print/schedule_print_dialog.h"
+#include "app/window/key_table.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -21,7 +22,8 @@ void openNoticesPrint(QWidget *parent, const PrintSource &source)
 void fillPrintMenu(QMenu *menu, QWidget *parent, const std::function<PrintSource()> &source)
 {
     QAction *schedule = menu->addAction(QCoreApplication::translate("PrintMenu", "График отпусков (форма Т-7)…"));
-    schedule->setShortcut(QKeySequence::Print);
+    schedule->setObjectName(QStringLiteral("printScheduleAction"));
+    schedule->setShortcuts(keysOf(KeyCommand::PrintSchedule));
     QObject::connect(schedule, &QAction::triggered, parent, [parent, source] { openSchedulePrint(parent, source()); });
     QAction *notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Уведомления о начале отпуска…"));
     QObject::connect(notices, &QAction::triggered, parent, [parent, source] { openNoticesPrint(parent, source()); });

@@ -1,4 +1,5 @@
-// A label that reacts to a left click, for the window's link labels.
+// A label that reacts to a left click, for the window's link labels; reached with Tab, it is
+// pressed with Space or Enter like a button, and shows a dotted frame while it has the focus.
 #pragma once
 
 #include <QLabel>
@@ -14,6 +15,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // An underlined label drawn straight on the picture that reacts to a click, like a link.

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPalette>
+#include <QToolTip>
 
 QFont fontOf(const QString &family, int pixels, bool bold)
 {
@@ -16,6 +18,17 @@ QFont gridCellFont(bool underline)
     QFont font = fontOf(QStringLiteral("Tahoma"), 11);
     font.setUnderline(underline);
     return font;
+}
+
+void applyToolTipLook()
+{
+    QPalette palette = QToolTip::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::ToolTipBase, ToolTipBackground);
+        palette.setColor(group, QPalette::ToolTipText, ToolTipText);
+    }
+    QToolTip::setPalette(palette);
+    QToolTip::setFont(fontOf(QStringLiteral("Tahoma"), 12));
 }
 
 QString monthCaption(int month)

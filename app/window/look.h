@@ -19,6 +19,13 @@ QFont gridCellFont(bool underline = false);
 // "Январь" ... "Декабрь" for month 1..12, as the card's calendar and the overview title them.
 QString monthCaption(int month);
 
+// Every tooltip of the program alike: black on pale yellow in the grids' font. A style sheet of a
+// control must name what it styles (QLabel#name, not a bare rule or QLabel), or its rules reach
+// the tooltip shown over it too.
+void applyToolTipLook();
+inline const QColor ToolTipBackground(255, 255, 225);
+inline const QColor ToolTipText(0, 0, 0);
+
 // A label sized to its text, with no background of its own.
 QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font,
                          const QColor &colour = Qt::black);

@@ -5,11 +5,17 @@
 #include "app/window/main_window.h"
 
 #include "app/card/card_page.h"
+#include "app/check/check_panel.h"
 #include "app/list/list_page.h"
+#include "app/overview/overview_page.h"
 #include "app/window/background_picture.h"
 #include "app/window/click_label.h"
+#include "app/window/enter_presses.h"
+#include "app/window/key_table.h"
+#include "app/window/keys_dialog.h"
 #include "app/window/look.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -44,10 +50,13 @@ QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont 
     button->setText(caption);
     button->setFont(font);
     button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab like the pages' buttons, after them; a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral(
         "QToolButton { color: silver; border: none; background: transparent; }"
-        "QToolButton:hover { color: white; }"));
+        "QToolButton:hover { color: white; }"
+        "QToolButton:focus { color: white; border: 1px solid white; border-radius: 3px; }"));
+    pressWithEnter(button);
     return button;
 }
 
@@ -83,6 +92,7 @@ void MainWindow::buildWindow()
     setPalette(palette);
     setAutoFillBackground(true);
     setFont(fontOf(QStringLiteral("Verdana"), 12));
+    applyToolTipLook();
 
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -132,6 +142,15 @@ void MainWindow::buildCaption()
     m_yearTitleLabel->hide();
     m_yearTitleLabel->setObjectName(QStringLiteral("yearTitleLabel"));
 
+    m_keysButton = captionButton(m_windowPicture, QStringLiteral("?"), fontOf(QStringLiteral("Verdana"), 13, true),
+                                 QRect(846, 21, 25, 20));
+    m_keysButton->setToolTip(withKey(tr("Keys"), KeyCommand::ShowKeys));
+    m_keysButton->setObjectName(QStringLiteral("keysButton"));
+    connectGuarded(this, m_keysButton, &QToolButton::clicked, &MainWindow::onShowKeys);
+    // Anywhere in the window, whichever page shows and wherever the focus is.
+    QAction *keysKey = addKeyAction(this, KeyCommand::ShowKeys, Qt::WindowShortcut, "showKeysKey");
+    connectGuarded(this, keysKey, &QAction::triggered, &MainWindow::onShowKeys);
+
     m_minimizeButton = captionButton(m_windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
                         QRect(875, 22, 25, 18));
     m_minimizeButton->setToolTip(tr("Свернуть"));
@@ -150,8 +169,13 @@ void MainWindow::buildCaption()
     auto *link = linkLabel(m_windowPicture, tr("о программе «Тальвиса»"),
                            fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
     link->setObjectName(QStringLiteral("aboutLink"));
+    link->setFocusPolicy(Qt::TabFocus);
     connectGuarded(this, link, &ClickLabel::clicked, &MainWindow::onAboutLink);
     m_aboutLink = link;
+    // After the page's controls: "?", "-", "Х", the about link (while it shows), then the page again.
+    setTabOrder(m_keysButton, m_minimizeButton);
+    setTabOrder(m_minimizeButton, m_closeButton);
+    setTabOrder(m_closeButton, m_aboutLink);
 }
 
 void MainWindow::buildListPage()
@@ -308,5 +332,26 @@ void MainWindow::onMinimize()
 void MainWindow::onClose()
 {
     close();
+}
+
+void MainWindow::onShowKeys()
+{
+    // One list at a time; one that has just closed goes away by itself.
+    if (auto *open = findChild<KeysDialog *>(); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QWidget *page = m_pages->currentWidget();
+    const KeyPlace place = page == m_cardPage       ? KeyPlace::Card
+                           : page == m_checkPage    ? KeyPlace::Checks
+                           : page == m_overviewPage ? KeyPlace::Overview
+                                                    : KeyPlace::List;
+    auto *dialog = new KeysDialog(place, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The keys go back to the window when the list closes, even where the desktop does not give
+    // the focus back by itself.
+    connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
+    dialog->open();
 }
 

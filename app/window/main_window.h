@@ -83,6 +83,8 @@ private:
     void reportCalendarProblems();
     void onMinimize();
     void onClose();
+    // F1: the «Клавиши» list, opened on the keys of the page shown.
+    void onShowKeys();
     // The list page and the window's side of its requests.
     void buildListPage();
     // The card page and the window's side of its requests.
@@ -155,6 +157,7 @@ private:
     QLabel *m_emblem = nullptr;
     QLabel *m_titleLabel = nullptr;            // before a load: the program and its version
     QLabel *m_yearTitleLabel = nullptr;        // after a load: the program and the planning year
+    QToolButton *m_keysButton = nullptr;       // "?": the «Клавиши» list
     QToolButton *m_minimizeButton = nullptr;
     QToolButton *m_closeButton = nullptr;
     QLabel *m_helpLabel = nullptr;

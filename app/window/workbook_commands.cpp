@@ -31,7 +31,7 @@ void MainWindow::onOpenWorkbook()
         ? chooseWorkbook()
         : QFileDialog::getOpenFileName(this, tr("Выбрать файл"),
                                        m_session.sourcePath.isEmpty() ? QString() : QFileInfo(m_session.sourcePath).path(),
-                                       tr("Книги Excel (*.xls *.xlsx)"));
+                                       tr("Книги Excel (*.xls *.xlsx)") + QStringLiteral(";;") + tr("All files (*)"));
     // The keys go back to the window when the dialog closes, so Ctrl+P or F9 work at once even on
     // a desktop that does not give the focus back by itself.
     activateWindow();

@@ -53,19 +53,22 @@ public:
             all.push_back(findingsModel()->findingAt(row));
         return all;
     }
-    // "Лист строка ФИО код" of each shown row, from the top.
+    // "Лист строка ФИО код" of each shown row, from the top: the code the command line prints
+    // for the words the row shows.
     QStringList keys() const
     {
         QStringList keys;
         const QAbstractItemModel *shown = shownFindings();
         for (int row = 0; row < shown->rowCount(); ++row) {
             QStringList cells;
-            for (int column : {FindingsModel::ColSheet, FindingsModel::ColRow, FindingsModel::ColEmployee, FindingsModel::ColCode})
+            for (int column : {FindingsModel::ColSheet, FindingsModel::ColRow, FindingsModel::ColEmployee})
                 cells << shown->index(row, column).data().toString();
+            cells << shown->index(row, FindingsModel::ColCode).data(FindingsModel::CodeRole).toString();
             keys << cells.join(' ');
         }
         return keys;
     }
+    QLabel *detail() const { return control<QLabel>("findingDetail"); }
     // The text cell of the first shown finding about this employee (invalid: none).
     QModelIndex rowOf(const QString &employee) const
     {

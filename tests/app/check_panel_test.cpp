@@ -72,13 +72,15 @@ struct Panel : ::testing::Test {
         modelTester.reset();
         delete panel;
     }
-    QStringList column(int c) const
+    QStringList column(int c, int role = Qt::DisplayRole) const
     {
         QStringList shown;
         for (int r = 0; r < page.shownFindings()->rowCount(); ++r)
-            shown << page.shownFindings()->index(r, c).data().toString();
+            shown << page.shownFindings()->index(r, c).data(role).toString();
         return shown;
     }
+    // The codes behind the words of the code column.
+    QStringList codes() const { return column(FindingsModel::ColCode, FindingsModel::CodeRole); }
     void clickHeader(int section)
     {
         QHeaderView *header = page.findingsTable()->horizontalHeader();
@@ -92,8 +94,12 @@ TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
     EXPECT_EQ(page.summary()->text(), "Замечаний: 5, сотрудников с замечаниями: 3");
     EXPECT_EQ(column(FindingsModel::ColSheet), QStringList({"Склад", "Склад", "Склад", "Склад", "Администрация"}));
     EXPECT_EQ(column(FindingsModel::ColRow), QStringList({"", "5", "7", "7", "6"}));
+    EXPECT_EQ(codes(), QStringList({"away-limit", "before-year", "no-days", "basic-below-28", "overlap"}));
     EXPECT_EQ(column(FindingsModel::ColCode),
-              QStringList({"away-limit", "before-year", "no-days", "basic-below-28", "overlap"}));
+              QStringList({findingCodeWords(FindingCode::AwayLimit), findingCodeWords(FindingCode::BeforeYear),
+                           findingCodeWords(FindingCode::NoDays), findingCodeWords(FindingCode::BasicBelowNorm),
+                           findingCodeWords(FindingCode::Overlap)}))
+        << "the page shows the codes in words";
     // The sentence without the name the employee column shows; the tooltip has it whole.
     EXPECT_EQ(page.shownFindings()->index(1, FindingsModel::ColText).data().toString(), "что-то не так");
     EXPECT_EQ(page.shownFindings()->index(1, FindingsModel::ColText).data(Qt::ToolTipRole).toString(), "Яковлев Я.Я.: что-то не так");
@@ -103,10 +109,9 @@ TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
     EXPECT_EQ(column(FindingsModel::ColEmployee),
               QStringList({"", "Абрамов А.А.", "Борисов Б.Б.", "Борисов Б.Б.", "Яковлев Я.Я."}));
     clickHeader(FindingsModel::ColCode);
-    EXPECT_EQ(column(FindingsModel::ColCode),
-              QStringList({"no-days", "before-year", "overlap", "basic-below-28", "away-limit"}));
+    EXPECT_EQ(codes(), QStringList({"no-days", "before-year", "overlap", "basic-below-28", "away-limit"}));
     clickHeader(FindingsModel::ColCode);
-    EXPECT_EQ(column(FindingsModel::ColCode).front(), "away-limit");
+    EXPECT_EQ(codes().front(), "away-limit");
     clickHeader(FindingsModel::ColSheet);
     EXPECT_EQ(column(FindingsModel::ColSheet).back(), "Администрация");
     EXPECT_EQ(column(FindingsModel::ColRow), QStringList({"", "5", "7", "7", "6"}));

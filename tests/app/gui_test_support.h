@@ -4,6 +4,7 @@
 // clicks and keys delivered to the top-level window, never straight to a widget object.
 #pragma once
 
+#include "app/program_translations.h"
 #include "app/window/main_window.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
@@ -61,6 +63,33 @@ inline QString fixture(const QString &name)
 {
     return QStringLiteral(OTPUSK_TEST_DATA "/app/") + name;
 }
+
+// The window's language as the program sets it at start: Qt's own Russian catalogue (when the
+// system has it) and the program's translations after it, removed again at the end of the test.
+class RussianTranslations {
+public:
+    RussianTranslations()
+    {
+        app();
+        if (m_qt.load(qtTranslationsFile()))
+            QCoreApplication::installTranslator(&m_qt);
+        if (!m_program.load(QStringLiteral(":/i18n/otpusk_ru.qm")) || !QCoreApplication::installTranslator(&m_program))
+            ADD_FAILURE() << "the program's translations did not install";
+    }
+    ~RussianTranslations()
+    {
+        QCoreApplication::removeTranslator(&m_program);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
+    RussianTranslations(const RussianTranslations &) = delete;
+    RussianTranslations &operator=(const RussianTranslations &) = delete;
+    // False where the system has no Qt translations (Debian's qt6-translations-l10n).
+    bool qtInstalled() const { return !m_qt.isEmpty(); }
+
+private:
+    QTranslator m_qt;
+    QTranslator m_program;
+};
 
 // Forgets the placement and the planning year a previous test left behind.
 inline void clearSettings()

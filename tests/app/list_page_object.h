@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -41,6 +42,8 @@ public:
     QToolButton *overviewButton() const { return control<QToolButton>("overviewButton"); }
     QToolButton *printButton() const { return control<QToolButton>("printButton"); }
     QToolButton *checkButton() const { return control<QToolButton>("checkButton"); }
+    QLineEdit *searchField() const { return control<QLineEdit>("searchField"); }
+    QLabel *searchStatus() const { return control<QLabel>("searchStatus"); }
     NoticeBar *yearOfferBar() const { return control<NoticeBar>("yearOfferBar"); }
     NoticeBar *recalcOfferBar() const { return control<NoticeBar>("recalcOfferBar"); }
     NoticeBar *savedBar() const { return control<NoticeBar>("savedBar"); }

@@ -251,13 +251,14 @@ TEST_F(ListPageTest, TheKeyboardReachesEveryCommandOfThePage)
 
     list.openButton()->setFocus();
     QList<QWidget *> reached;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 11; ++i) {
         gui::key(list.grid(), Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
     // The first employee is selected: moving up is disabled and left out.
-    EXPECT_EQ(reached, (QList<QWidget *>{list.sheetSelector(), list.yearSelector(), list.printButton(), list.overviewButton(), list.recalculateButton(),
-                                         list.saveButton(), list.grid(), list.moveDownButton()}));
+    EXPECT_EQ(reached, (QList<QWidget *>{list.fileLink(), list.sheetSelector(), list.yearSelector(), list.searchField(),
+                                         list.printButton(), list.checkButton(), list.overviewButton(),
+                                         list.recalculateButton(), list.saveButton(), list.grid(), list.moveDownButton()}));
 }
 
 TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsTooltip)

@@ -54,7 +54,7 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_TRUE(shown(shell.helpLabel()));
     EXPECT_TRUE(shell.titleLabel()->text().contains("вер.1.0."));
     EXPECT_EQ(list.fileLink()->text(), "Файл");
-    EXPECT_EQ(list.openButton()->toolTip(), "Выбрать файл");
+    EXPECT_EQ(list.openButton()->toolTip(), "Выбрать файл (Ctrl+O)");
     EXPECT_EQ(shell.minimizeButton()->text(), "-");
     EXPECT_EQ(shell.closeButton()->text(), "Х");
     EXPECT_EQ(shell.closeButton()->geometry(), QRect(904, 21, 41, 20));

@@ -1,0 +1,79 @@
+#include "records/employee_search.h"
+
+#include "records/field_numbers.h"
+#include "records/line_fields.h"
+
+#include <algorithm>
+
+namespace {
+
+// searchForm written into `form`, whose buffer is reused from line to line: the search runs over
+// every line at each keystroke, and a copy per line was most of its time.
+void writeSearchForm(QStringView text, QString &form)
+{
+    form.resize(0);
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.unicode() < 32) {
+            blank = !form.isEmpty();
+            continue;
+        }
+        if (blank)
+            form.append(QChar(u' '));
+        blank = false;
+        // Names are written with and without the dots over «ё»: Семёнов and Семенов are one person.
+        const QChar folded = c.toCaseFolded();
+        form.append(folded == QChar(u'ё') ? QChar(u'е') : folded);
+    }
+}
+
+} // namespace
+
+QString searchForm(QStringView text)
+{
+    QString form;
+    writeSearchForm(text, form);
+    return form;
+}
+
+EmployeeSearch::EmployeeSearch(QStringView query) : m_query(searchForm(query)) {}
+
+bool EmployeeSearch::matches(QStringView line) const
+{
+    if (m_query.isEmpty())
+        return false;
+    const LineFields fields(line, Field::PersonnelNumber);
+    if (fields.isHeaderLine())
+        return false;
+    writeSearchForm(fields.field(Field::FullName), m_scratch);
+    if (m_scratch.contains(m_query))
+        return true;
+    writeSearchForm(fields.field(Field::PersonnelNumber), m_scratch);
+    return m_scratch.contains(m_query);
+}
+
+std::vector<qsizetype> EmployeeSearch::matchingLines(const QStringList &records) const
+{
+    std::vector<qsizetype> found;
+    if (m_query.isEmpty())
+        return found;
+    for (qsizetype i = 0; i < records.size(); ++i)
+        if (matches(records.at(i)))
+            found.push_back(i);
+    return found;
+}
+
+qsizetype nextMatch(const std::vector<qsizetype> &matches, qsizetype line, int step, bool including)
+{
+    if (matches.empty())
+        return -1;
+    if (step >= 0) {
+        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), line)
+                                    : std::upper_bound(matches.begin(), matches.end(), line);
+        return next != matches.end() ? *next : matches.front();
+    }
+    // The last one before `line` (or at it): the one before the first that is not.
+    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), line)
+                                 : std::lower_bound(matches.begin(), matches.end(), line);
+    return after != matches.begin() ? *(after - 1) : matches.back();
+}
