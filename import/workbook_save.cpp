@@ -3,6 +3,7 @@
 #include "import/atomic_file.h"
 #include "sheets/byte_source.h"
 #include "records/core_error.h"
+#include "records/employee_line.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "import/schedule_conversion.h"
@@ -184,9 +185,7 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
             placement.changes = changedCells(rec, none);
         }
         rows.rows.push_back(std::move(placement));
-        // Rows without a name (empty rows, signatures below the table) are no employees.
-        const QStringView name = fieldOf(line, Field::FullName);
-        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 32; }))
+        if (isEmployeeLine(LineFields(line, Field::PersonnelNumber)))
             ++plan.employees;
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
