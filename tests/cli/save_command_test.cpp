@@ -102,7 +102,7 @@ TEST_F(CliSave, AWorkbookWithACellAtItsLastRowLoadsAsItsEmployeesAndSaves)
 {
     for (const char *name : {"far_formatted_cell.xlsx", "far_value_cell.xlsx"}) {
         SCOPED_TRACE(name);
-        const QString workbook = QStringLiteral(OTPUSK_TEST_DATA "/import/") + QLatin1String(name);
+        const QString workbook = QStringLiteral(OTPUSK_TEST_DATA "/import/far_cell/") + QLatin1String(name);
         const Outcome records = otpusk({"records", workbook});
         EXPECT_EQ(records.exitCode, 0) << records.err.toStdString();
         const QStringList lines = records.out.split(QChar(u'\n'), Qt::SkipEmptyParts);

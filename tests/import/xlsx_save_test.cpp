@@ -123,7 +123,7 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
 // above change places.
 TEST(SaveIntoXlsx, ACellFarBelowTheTableStaysWhereItIs)
 {
-    const Loaded loaded = load(readAll(QStringLiteral(OTPUSK_TEST_DATA "/import/far_value_cell.xlsx")));
+    const Loaded loaded = load(readAll(QStringLiteral(OTPUSK_TEST_DATA "/import/far_cell/far_value_cell.xlsx")));
     QStringList records = loaded.result.records;
     ASSERT_EQ(records.size(), 4);
     records.swapItemsAt(1, 2);

@@ -4,10 +4,12 @@
     far_formatted_cell.xlsx   three employees, and at C1048576 a bold cell whose text is empty
     far_value_cell.xlsx       the same, with a name in that cell
 
-Needs python3-openpyxl; CI reads the committed files. openpyxl leaves out the value of a cell that
+They live in a folder of their own: the independent checks of the saved .xlsx (openpyxl) walk
+every row a worksheet has, which for these is a million. Needs python3-openpyxl; CI reads the
+committed files. openpyxl leaves out the value of a cell that
 holds none, so the empty text is put into the sheet's markup afterwards, as spreadsheet programs
 write a cleared cell that keeps its format.
-Run: /usr/bin/python3 tests/data/import/make_far_cell_fixtures.py
+Run: /usr/bin/python3 tests/data/import/far_cell/make_far_cell_fixtures.py
 """
 import os
 import zipfile
