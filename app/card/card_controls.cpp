@@ -88,10 +88,11 @@ void CardPage::connectKeys()
 void CardPage::updateControls()
 {
     const int rows = m_session.computation.gridRowCount;
-    const bool last = m_session.isLastRow(m_row);
+    const bool last = m_session.nextEmployeeRow(m_row) == 0;
+    const bool first = m_session.previousEmployeeRow(m_row) == 0;
     m_addRowAction->setEnabled(m_session.canAddPeriodRow());
     m_deleteRowAction->setEnabled(m_session.canDeletePeriodRow());
-    m_previousEmployeeButton->setVisible(m_row > 1);
+    m_previousEmployeeButton->setVisible(!first);
     m_nextEmployeeButton->setVisible(!last);
     // Five rows and more would run out of the header panel at the usual place.
     m_entitlementGrid->move(m_entitlementGrid->x(), rows >= 5 ? 2 : 20);
@@ -100,7 +101,7 @@ void CardPage::updateControls()
         m_saveCardButton->setVisible(changed);
         m_cancelCardButton->setVisible(changed);
         m_nextEmployeeButton->setVisible(!changed && !last);
-        m_previousEmployeeButton->setVisible(!changed && m_row > 1);
+        m_previousEmployeeButton->setVisible(!changed && !first);
         m_backToListButton->setVisible(!changed);
     }
 }

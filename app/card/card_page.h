@@ -33,6 +33,7 @@ public:
 
     // Opens the card of employee `row` (from 1) of the shown worksheet, called `sheetName`: the
     // view in January of the planning year, period 1 current, and the page brought to the front.
+    // A row that holds no employee opens nothing.
     void openEmployee(int row, const QString &sheetName);
     // The employee row the card shows, from 1.
     int row() const { return m_row; }
