@@ -33,8 +33,10 @@ void CardPage::connectControls()
                                             if (index.column() == EntitlementModel::DaysColumn)
                                                 onEntitlementRowChosen();
                                         });
-    connect(m_entitlementDelegate, &EntitlementDelegate::editingStarted, this,
-            [this](int, int row) { onCountEditStarted(row); });
+    connect(m_entitlementDelegate, &EntitlementDelegate::editingStarted, this, [this](int column, int row) {
+        if (column == EntitlementModel::DaysColumn)
+            onCountEditStarted(row);
+    });
     // A keystroke in the editor is applied while the editor's own key handler runs. A modal box
     // opened from here would run its event loop inside that handler, and the loop may delete the
     // editor under it; so whatever a keystroke cannot apply is said in the card's status line.
@@ -48,6 +50,15 @@ void CardPage::connectControls()
             });
     connect(m_entitlementDelegate, &EntitlementDelegate::editTextRefused, this,
             [this](int, int row, const QString &text) { refuseDayCount(row, text); });
+    // A start is given while the editor closes, inside the view's own handling: as for the counts,
+    // what it cannot apply is said in the status line.
+    connect(m_entitlementDelegate, &EntitlementDelegate::startEntered, this, [this](int row, const QString &text) {
+        try {
+            onStartTyped(row, text);
+        } catch (const std::exception &e) {
+            showStatus(failureText(m_session.computation.currentRecord, errorText(e)));
+        }
+    });
     for (QAction *kind : m_kindActions) {
         const int tag = kind->data().toInt();
         connectGuarded(this, kind, &QAction::triggered, [this, tag] { onKindChosen(tag); });
