@@ -108,8 +108,9 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         // Only employees are numbered: whatever the row holds in the number's column stays in the
-        // workbook, unshown.
-        if (index.column() == ColOrder && !isEmployeeLine(rec))
+        // workbook, unshown. A blank row or a signature has no total of days either.
+        if (!isEmployeeLine(rec)
+            && (index.column() == ColOrder || (index.column() == ColTotal && !hasVacationData(rec))))
             return QString();
         return cellText(rec, index.column());
     case Qt::ForegroundRole:

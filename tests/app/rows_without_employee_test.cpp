@@ -58,6 +58,7 @@ TEST(RowsWithoutEmployee, TheSamplesSignatureOpensNoCardAndTheCounterCountsEmplo
     for (int row : {10, 11}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(list.cell(row, ListModel::ColOrder), QString());
+        EXPECT_EQ(list.cell(row, ListModel::ColTotal), QString());
         EXPECT_NE(textColour(list, row, ListModel::ColName), QColor(Qt::black));
     }
 
