@@ -126,9 +126,12 @@ bool holdsSchedule(const SheetCells &cells, int row)
     const SheetRow *stored = cells.findRow(row - 1);
     if (stored == nullptr)
         return false;
+    // The cells come in column order: past the kinds there is nothing left to read.
     for (const SheetRow::Entry &entry : stored->cells()) {
         const int column = entry.column + 1;
-        if (column < 1 || column > KindsColumn || (column > PeriodsColumn && column < KindsColumn))
+        if (column > KindsColumn)
+            break;
+        if (column < 1 || (column > PeriodsColumn && column < KindsColumn))
             continue;
         const CellValue &value = entry.cell.value;
         if (value.isNull() || (column < DaysColumn && value.isBoolean()))

@@ -1,8 +1,9 @@
-// The card's edits: a day chosen in the year calendar starts the current period there, the two
-// views of the calendar, a row of the entitlement grid made the current period, day counts typed
-// (applied at every keystroke, refused when they are no count or the calendar cannot hold them),
-// kinds chosen from the menu, rows added and deleted, and the calendar's period menu. What the
-// edits compute is the period computation's; here they only drive it and repaint.
+// The card's edits: a day chosen in the year calendar, or a start typed in the grid, starts the
+// period there, the two views of the calendar, a row of the entitlement grid made the current
+// period, day counts typed (applied at every keystroke, refused when they are no count, fewer than
+// one day or more than the calendar can hold), kinds chosen from the menu, rows added and deleted,
+// and the calendar's period menu. What the edits compute is the period computation's; here they
+// only drive it and repaint.
 #include "app/card/card_page.h"
 
 #include "app/card/card_calendar_grid.h"
