@@ -5,11 +5,13 @@
 #include "card_page_object.h"
 #include "check_page_object.h"
 #include "list_page_object.h"
+#include "window_object.h"
 
 #include "app/list/list_model.h"
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
 
+#include <QLabel>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,13 @@ TEST(RowsWithoutEmployee, TheSamplesSignatureOpensNoCardAndTheCounterCountsEmplo
     EXPECT_FALSE(gui::shown(w.card.button("nextEmployeeButton")));
     w.card.key(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(w.card.row(), 9);
+
+    // "Обзор" counts the same nine.
+    w.card.leave();
+    gui::click(list.overviewButton());
+    ASSERT_EQ(WindowObject(w).shownPage(), QStringLiteral("overviewPage"));
+    const QLabel *summary = gui::control<QLabel>(w.w.get(), "overviewSummary");
+    EXPECT_TRUE(summary->text().startsWith(QStringLiteral("Сотрудников: 9."))) << summary->text().toStdString();
     EXPECT_TRUE(w.errors.isEmpty()) << w.errors.join(u'\n').toStdString();
 }
 
