@@ -1,6 +1,9 @@
 #include "app/session.h"
 
 #include "calendar/planning_year.h"
+#include "records/employee_line.h"
+
+#include <algorithm>
 
 Session::Session(std::function<QDate()> clock)
     : clock(clock ? std::move(clock) : [] { return QDate::currentDate(); }),
@@ -24,6 +27,49 @@ int Session::lineIndex(int row) const
 {
     const int index = row + firstLine - 1;
     return index >= 0 && index < records.size() ? index : -1;
+}
+
+int Session::rowCount() const
+{
+    if (firstLine < 1 || lastLine < firstLine)
+        return 0;
+    return std::min<int>(lastLine, int(records.size()) - 1) - firstLine + 1;
+}
+
+bool Session::isEmployeeRow(int row) const
+{
+    if (row < 1 || row > rowCount())
+        return false;
+    return isEmployeeLine(LineFields(records.at(lineIndex(row)), Field::PersonnelNumber));
+}
+
+int Session::nextEmployeeRow(int row) const
+{
+    for (int next = std::max(row + 1, 1); next <= rowCount(); ++next)
+        if (isEmployeeRow(next))
+            return next;
+    return 0;
+}
+
+int Session::previousEmployeeRow(int row) const
+{
+    for (int previous = std::min(row - 1, rowCount()); previous >= 1; --previous)
+        if (isEmployeeRow(previous))
+            return previous;
+    return 0;
+}
+
+int Session::employeeNumber(int row) const
+{
+    int number = 0;
+    for (int r = 1; r <= std::min(row, rowCount()); ++r)
+        number += isEmployeeRow(r) ? 1 : 0;
+    return number;
+}
+
+int Session::employeeCount() const
+{
+    return employeeNumber(rowCount());
 }
 
 bool Session::lineChanged(int row) const

@@ -43,9 +43,22 @@ public:
 
     // A workbook is shown once one has been loaded.
     bool loaded() const { return !sourcePath.isEmpty(); }
-    // The index in records of the shown worksheet's employee `row` (from 1), or -1.
+    // The index in records of the shown worksheet's row `row` (from 1), or -1.
     int lineIndex(int row) const;
-    bool isLastRow(int row) const { return row + firstLine == lastLine + 1; }
+    // The shown worksheet's rows: every line of it, the blank rows and the signature below the
+    // table among them.
+    int rowCount() const;
+    // Whether row `row` (from 1) holds an employee (isEmployeeLine): only an employee is numbered,
+    // opens a card, is moved and is counted; the other rows keep their place.
+    bool isEmployeeRow(int row) const;
+    // The row of the next or the previous employee from `row`, past the rows that hold none; 0
+    // when there is none.
+    int nextEmployeeRow(int row) const;
+    int previousEmployeeRow(int row) const;
+    // The employee's place among the shown worksheet's employees, from 1 (what the card's header
+    // and the order numbers of a move count), and how many employees the worksheet has.
+    int employeeNumber(int row) const;
+    int employeeCount() const;
     // True while the working copy differs from employee `row`'s stored line: the card has unsaved changes.
     bool lineChanged(int row) const;
 

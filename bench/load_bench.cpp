@@ -87,15 +87,17 @@ void BM_LoadSheets(benchmark::State &state)
     report(state, size, result);
 }
 
-// The worst a small file can ask for within the limit of employee lines: 30 worksheets with one
-// value in their last row, so that nearly two million of the lines are empty rows.
+// The worst a small file can ask for within the limit of employee lines: 30 worksheets with a
+// value every MaxBlankRowsInTable + 1 rows down to their last row (fewer would end the table), so
+// that nearly two million of the lines are empty rows.
 void BM_LoadSheetsOfEmptyRows(benchmark::State &state)
 {
     CellStore sheets;
     const int sheetCount = int(MaxEmployeeLines / (65535 - 4));
     for (int s = 0; s < sheetCount; ++s) {
         Sheet &sheet = sheets.getSheet(sheets.addSheet());
-        sheet.cells.setCell(0, 65534, CellValue::fromNumber(1), CellAlignment::Left, 0, CellType::Decimal);
+        for (int row = 65534; row >= 4; row -= MaxBlankRowsInTable + 1)
+            sheet.cells.setCell(0, row, CellValue::fromNumber(1), CellAlignment::Left, 0, CellType::Decimal);
     }
     LoadResult result;
     for (auto _ : state) {

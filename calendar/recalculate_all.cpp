@@ -1,6 +1,7 @@
 #include "calendar/recalculate_all.h"
 
 #include "records/core_error.h"
+#include "records/employee_line.h"
 #include "records/line_fields.h"
 #include "records/field_numbers.h"
 #include "records/text_conversions.h"
@@ -22,7 +23,10 @@ public:
         for (int n = 1; n <= Field::LastField; ++n)
             m_view[size_t(n)] = fields.field(n);
         m_fastPath = splitsBackUnchanged();
+        m_employee = isEmployeeLine(fields);
     }
+
+    bool isEmployee() const { return m_employee; }
 
     QStringView field(int n) const { return m_view[size_t(n)]; }
     // A constant text is shared, not copied.
@@ -68,6 +72,7 @@ private:
     std::array<QStringView, Field::LastField + 1> m_view{};
     std::array<QString, Field::LastField + 1> m_own{};
     bool m_fastPath = true;
+    bool m_employee = false;
 };
 
 // The marks of a column are cleared before every period of every line; only the stretch the last
@@ -129,11 +134,6 @@ const QString &countText(int n)
         return made;
     }();
     return texts[size_t(std::clamp(n, 0, Field::MaxPeriods))];
-}
-
-bool isBlank(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 32; });
 }
 
 int digit(QChar c)
@@ -216,6 +216,10 @@ void recalculateAll(QStringList &records, const ProductionCalendar &calendar, Re
         };
 
         const bool header = rec.field(Field::HeaderMarker) == u"0";
+        // A line that is no employee (a blank row, the signature under the table) goes back into
+        // the workbook as it was: nothing is computed or marked on it.
+        if (!header && !rec.isEmployee())
+            continue;
         bool startsBeforeYear = false;
         try {
             for (int k = 1; k <= Field::MaxPeriods; ++k) {

@@ -17,7 +17,8 @@ struct RecalcScratch {
 };
 
 // The calendar must already be built for the planning year (a rebuild for the same year gives the
-// same table, so it is not rebuilt per line; see CalendarCache). Header lines are left as they are.
+// same table, so it is not rebuilt per line; see CalendarCache). Header lines, and lines that are
+// no employee (isEmployeeLine), are left as they are.
 // A line with a period before the year keeps a line count of all its day counts, so its list row
 // still shows every period. A period that cannot be completed within the calendar (367 days, or the end of the tables at day
 // 732) keeps its text. A conversion error ends the line it is met in: the line keeps what was

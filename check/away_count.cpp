@@ -1,6 +1,7 @@
 #include "check/away_count.h"
 
 #include "check/employee_periods.h"
+#include "records/employee_line.h"
 #include "records/field_numbers.h"
 #include "records/text_conversions.h"
 
@@ -13,7 +14,7 @@ std::vector<int> awayPerDay(const QStringList &records, int sheetIndex, const Pr
     for (const QString &line : records) {
         splitRecord(line, RecordSeparator, rec);
         int index = 0;
-        if (!isNamedEmployee(rec) || !tryParseInteger(rec.field(Field::SheetIndex), index) || index != sheetIndex)
+        if (!isEmployeeLine(rec) || !tryParseInteger(rec.field(Field::SheetIndex), index) || index != sheetIndex)
             continue;
         addDaysAway(perDay, employeePeriods(rec, calendar));
     }

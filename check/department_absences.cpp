@@ -1,6 +1,7 @@
 #include "check/department_absences.h"
 
 #include "check/employee_periods.h"
+#include "records/employee_line.h"
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
 #include "records/text_conversions.h"
@@ -31,11 +32,11 @@ DepartmentAbsences DepartmentAbsences::build(const QStringList &records, int fir
     const int last = std::min<int>(lastLine, int(records.size()) - 1);
     for (int index = std::max(firstLine, 0); index <= last; ++index) {
         const RecordFields rec = splitRecord(records.at(index));
-        if (!isNamedEmployee(rec))
+        if (!isEmployeeLine(rec))
             continue;
         EmployeeAbsences employee;
         employee.lineIndex = index;
-        employee.fullName = trimBlanks(rec.field(Field::FullName));
+        employee.fullName = employeeLabel(rec);
         employee.position = trimBlanks(rec.field(Field::Position));
 
         std::fill(coverage.begin(), coverage.end(), 0);

@@ -43,8 +43,3 @@ std::vector<EmployeePeriod> employeePeriods(const RecordFields &rec, const Produ
     }
     return periods;
 }
-
-bool isNamedEmployee(const RecordFields &rec)
-{
-    return !isHeaderLine(rec) && !isBlank(rec.field(Field::FullName));
-}

@@ -32,6 +32,3 @@ struct EmployeePeriod {
 // Every period of the line whose day count or period field is not blank, in period order.
 // Nothing throws: what the computation could not read is said by the members.
 std::vector<EmployeePeriod> employeePeriods(const RecordFields &rec, const ProductionCalendar &calendar);
-
-// True for an employee line with a full name (blank rows and signature rows have none).
-bool isNamedEmployee(const RecordFields &rec);

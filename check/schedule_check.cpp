@@ -2,6 +2,7 @@
 
 #include "check/away_count.h"
 #include "check/employee_periods.h"
+#include "records/employee_line.h"
 #include "calendar/recalculate_all.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
@@ -17,6 +18,8 @@
 QString findingCodeName(FindingCode code)
 {
     switch (code) {
+    case FindingCode::NoName:
+        return QStringLiteral("no-name");
     case FindingCode::DaysNotNumber:
         return QStringLiteral("days-not-number");
     case FindingCode::NoStart:
@@ -45,6 +48,8 @@ QString findingCodeWords(FindingCode code)
 {
     // Beside the codes and without a default: a code without words does not compile.
     switch (code) {
+    case FindingCode::NoName:
+        return ScheduleCheck::tr("no full name");
     case FindingCode::DaysNotNumber:
         return ScheduleCheck::tr("day count not a whole number");
     case FindingCode::NoStart:
@@ -107,6 +112,12 @@ bool isBasicKind(const QString &kind)
     return trimBlanks(kind).compare(VacationKinds::main(), Qt::CaseInsensitive) == 0;
 }
 
+void locate(Finding &finding, const RecordFields &rec)
+{
+    tryParseInteger(rec.field(Field::SheetIndex), finding.sheetIndex);
+    tryParseInteger(rec.field(Field::RowNumber), finding.row);
+}
+
 } // namespace
 
 struct ScheduleCheck::Scratch {
@@ -135,20 +146,41 @@ RecordFields ScheduleCheck::recalculated(const QString &line)
 std::vector<Finding> ScheduleCheck::employeeFindings(const QString &line)
 {
     const RecordFields rec = recalculated(line);
-    if (!isNamedEmployee(rec))
+    if (isHeaderLine(rec))
         return {};
+    if (!isEmployeeLine(rec))
+        return unnamedFindings(rec);
     return findingsOf(rec, employeePeriods(rec, m_calendar));
+}
+
+std::vector<Finding> ScheduleCheck::unnamedFindings(const RecordFields &rec) const
+{
+    if (!isBlank(rec.field(Field::FullName)) || !hasVacationData(rec))
+        return {};
+    Finding finding;
+    finding.code = FindingCode::NoName;
+    locate(finding, rec);
+    if (isEmployeeLine(rec)) {
+        finding.employee = employeeLabel(rec);
+        finding.text = finding.employee + QStringLiteral(": ")
+            + tr("vacation days, dates or kinds are given, but no full name");
+    } else {
+        // Nothing else is checked on such a line: it is no employee until it names one.
+        finding.text = tr("row %1 gives vacation days, dates or kinds but neither a full name nor a personnel "
+                          "number, so it is not counted as an employee")
+                           .arg(finding.row);
+    }
+    return {finding};
 }
 
 std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const std::vector<EmployeePeriod> &all) const
 {
-    std::vector<Finding> findings;
-    const QString name = trimBlanks(rec.field(Field::FullName));
+    std::vector<Finding> findings = unnamedFindings(rec);
+    const QString name = employeeLabel(rec);
     const auto add = [&](FindingCode code, int period, const QString &text) {
         Finding finding;
         finding.code = code;
-        tryParseInteger(rec.field(Field::SheetIndex), finding.sheetIndex);
-        tryParseInteger(rec.field(Field::RowNumber), finding.row);
+        locate(finding, rec);
         finding.employee = name;
         finding.period = period;
         finding.text = name + QStringLiteral(": ") + text;
@@ -258,8 +290,13 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
             sheetOf(index).name = rec.field(Field::SheetName);
             continue;
         }
-        if (!isNamedEmployee(rec))
+        if (!isEmployeeLine(rec)) {
+            for (Finding &finding : unnamedFindings(rec)) {
+                finding.line = i;
+                findings.push_back(std::move(finding));
+            }
             continue;
+        }
         Sheet &sheet = sheetOf(index);
         ++sheet.employees;
         const std::vector<EmployeePeriod> periods = employeePeriods(rec, m_calendar);
@@ -317,7 +354,7 @@ int employeesWithFindings(const std::vector<Finding> &findings)
 {
     QSet<qsizetype> lines;
     for (const Finding &finding : findings)
-        if (finding.line >= 0)
+        if (finding.line >= 0 && !finding.employee.isEmpty())
             lines.insert(finding.line);
     return int(lines.size());
 }

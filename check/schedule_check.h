@@ -17,6 +17,7 @@
 
 // In the order a reader wants them for one employee; the names are what the command line prints.
 enum class FindingCode {
+    NoName,
     DaysNotNumber,
     NoStart,
     NoDays,
@@ -29,7 +30,7 @@ enum class FindingCode {
     AwayLimit,
 };
 
-// "days-not-number", "no-start", ..., "away-limit".
+// "no-name", "days-not-number", "no-start", ..., "away-limit".
 QString findingCodeName(FindingCode code);
 // The code in the user's words ("no day count", «не указано число дней» in Russian), as the
 // "Проверка" page names the kind of a finding; the command line keeps the code.
@@ -43,7 +44,8 @@ struct Finding {
     QString sheetName;       // from the worksheet's header line (its index when there is none)
     int row = 0;             // the worksheet row (field 2); 0 for a worksheet's own finding
     qsizetype line = -1;     // the employee's index in the record list; -1 for a worksheet's finding
-    QString employee;        // the full name; empty for a worksheet's finding
+    QString employee;        // the full name, or the personnel number of an employee without one;
+                             // empty for a worksheet's finding and a line that is no employee
     int period = 0;          // the period it is about (the first of two that overlap), 0 for none
     QString text;            // a sentence for the user, naming the employee
 };
@@ -68,7 +70,8 @@ public:
     const CheckSettings &settings() const { return m_settings; }
 
     // The findings about one employee line as it stands (the card's working copy, say), after the
-    // recalculation "Расчёт" would give it; none for a header line or a line without a full name.
+    // recalculation "Расчёт" would give it; none for a header line. A line that is no employee
+    // (isEmployeeLine) has only the one finding it can: vacation data without a full name.
     // `line` and the sheet are filled in by the caller where it knows them.
     std::vector<Finding> employeeFindings(const QString &line);
 
@@ -79,6 +82,8 @@ public:
 private:
     RecordFields recalculated(const QString &line);
     std::vector<Finding> findingsOf(const RecordFields &rec, const std::vector<EmployeePeriod> &periods) const;
+    // The finding of a line with vacation data but no full name, if it is one.
+    std::vector<Finding> unnamedFindings(const RecordFields &rec) const;
 
     const ProductionCalendar &m_calendar;
     CheckSettings m_settings;
@@ -86,5 +91,6 @@ private:
     std::unique_ptr<Scratch> m_scratch;
 };
 
-// How many distinct employee lines the findings are about (a worksheet's own findings name none).
+// How many distinct employee lines the findings are about (a worksheet's own findings, and those of
+// a line that names nobody, are about no employee).
 int employeesWithFindings(const std::vector<Finding> &findings);

@@ -3,6 +3,7 @@
 #include "calendar/period_computation.h"
 #include "calendar/production_calendar.h"
 #include "documents/workbook_texts.h"
+#include "records/employee_line.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "records/record_fields.h"
@@ -60,7 +61,7 @@ QList<VacationEntry> collectVacations(const QStringList &records, const Producti
         }
         if (!sheetIndices.isEmpty() && !sheetIndices.contains(sheetIndex))
             continue;
-        if (isBlank(rec.field(Field::FullName)))
+        if (!isEmployeeLine(rec))
             continue;
         int row = 0;
         tryParseInteger(rec.field(Field::RowNumber), row);

@@ -28,11 +28,11 @@ struct VacationEntry {
 };
 
 // The periods of the employee lines of the chosen worksheets (all when sheetIndices is empty) in
-// record-list order. An employee is a line whose full name is not blank; a period is one whose
-// day count or dates are not blank. A period's end is computed from its start and day count when
-// the calendar covers them, so the documents agree with the recalculated schedule even when
-// "Расчёт" was not pressed; a day count that is not a number or a start outside the calendar keep
-// the end the line holds. Nothing throws on a bad field: a document prints what the schedule says.
+// record-list order. An employee is a line isEmployeeLine takes (a full name or a personnel
+// number); a period is one whose day count or dates are not blank. A period's end is computed from
+// its start and day count when the calendar covers them, so the documents agree with the
+// recalculated schedule even when "Расчёт" was not pressed; a day count that is not a number or a
+// start outside the calendar keep the end the line holds. Nothing throws on a bad field: a document prints what the schedule says.
 QList<VacationEntry> collectVacations(const QStringList &records, const ProductionCalendar &calendar,
                                       const WorkbookTexts &texts, const QList<int> &sheetIndices = {});
 

@@ -6,6 +6,7 @@
 #include "sheets/workbook_reader.h"
 #include "records/field_numbers.h"
 #include "import/record_text.h"
+#include "records/text_conversions.h"
 
 #include <QCoreApplication>
 
@@ -117,9 +118,68 @@ private:
     CellValueSplitter m_splitter;
 };
 
+// True when worksheet row `row` (from 1) holds something other than blanks in a column the
+// schedule reads: the columns 1 to 4 as their texts (a boolean is none there), the days, the
+// periods and the kinds.
+bool holdsSchedule(const SheetCells &cells, int row)
+{
+    const SheetRow *stored = cells.findRow(row - 1);
+    if (stored == nullptr)
+        return false;
+    // The cells come in column order: past the kinds there is nothing left to read.
+    for (const SheetRow::Entry &entry : stored->cells()) {
+        const int column = entry.column + 1;
+        if (column > KindsColumn)
+            break;
+        if (column < 1 || (column > PeriodsColumn && column < KindsColumn))
+            continue;
+        const CellValue &value = entry.cell.value;
+        if (value.isNull() || (column < DaysColumn && value.isBoolean()))
+            continue;
+        // A number, a date or a boolean always has a text; only a text can be nothing but blanks.
+        if (value.isWideString()) {
+            const std::u16string &text = value.wideString();
+            if (!isBlank(QStringView(text.data(), qsizetype(text.size()))))
+                return true;
+        } else if (!value.isString() || !isBlank(cellValueText(value))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-void checkEmployeeLineCount(const CellStore &sheets)
+SheetExtent sheetExtent(const Sheet &sheet)
+{
+    const SheetCells &cells = sheet.cells;
+    SheetExtent extent;
+    extent.lastRow = std::min(cells.rowCount, FirstEmployeeRow - 1);
+    for (int row = FirstEmployeeRow; row <= cells.rowCount; ++row) {
+        if (!holdsSchedule(cells, row))
+            continue;
+        if (row - std::max(extent.lastRow, FirstEmployeeRow - 1) - 1 > MaxBlankRowsInTable) {
+            extent.cutOffRow = row;
+            break;
+        }
+        extent.lastRow = row;
+    }
+    return extent;
+}
+
+namespace {
+
+// The extent of every sheet, in the store's order (the skipped one's left at zero).
+std::vector<SheetExtent> sheetExtents(const CellStore &sheets)
+{
+    std::vector<SheetExtent> extents(std::size_t(sheets.count()));
+    for (int s = 0; s < sheets.count(); ++s)
+        if (QString::fromStdU16String(sheets.sheet(s).caption) != SkippedSheetName)
+            extents[std::size_t(s)] = sheetExtent(sheets.sheet(s));
+    return extents;
+}
+
+void checkLineCount(const CellStore &sheets, const std::vector<SheetExtent> &extents)
 {
     qint64 total = 0;
     qint64 largest = 0;
@@ -129,7 +189,7 @@ void checkEmployeeLineCount(const CellStore &sheets)
         const QString caption = QString::fromStdU16String(sheet.caption);
         if (caption == SkippedSheetName)
             continue;
-        const qint64 lines = std::max<qint64>(0, qint64(sheet.cells.rowCount) - (FirstEmployeeRow - 1));
+        const qint64 lines = std::max<qint64>(0, qint64(extents[std::size_t(s)].lastRow) - (FirstEmployeeRow - 1));
         total += lines;
         if (lines > largest) {
             largest = lines;
@@ -144,9 +204,17 @@ void checkEmployeeLineCount(const CellStore &sheets)
                                  largestCaption, QString::number(largest)));
 }
 
+} // namespace
+
+void checkEmployeeLineCount(const CellStore &sheets)
+{
+    checkLineCount(sheets, sheetExtents(sheets));
+}
+
 LoadResult loadSheets(const CellStore &sheets)
 {
-    checkEmployeeLineCount(sheets);
+    const std::vector<SheetExtent> extents = sheetExtents(sheets);
+    checkLineCount(sheets, extents);
     LoadResult result;
     for (int s = 0; s < sheets.count(); ++s) {
         const Sheet &sheet = sheets.sheet(s);
@@ -156,11 +224,21 @@ LoadResult loadSheets(const CellStore &sheets)
         result.sheets.push_back(SheetEntry{caption, s});
 
         const SheetCells &cells = sheet.cells;
+        // The header names the rows the lines come from: blank rows after the table's last one
+        // (a formatted cell far down, say) are not counted.
+        const SheetExtent &extent = extents[std::size_t(s)];
         result.records.append(QString::number(s) + QStringLiteral("~0~") + recordSafeText(caption) +
-                              RecordSeparator + QString::number(cells.rowCount));
+                              RecordSeparator + QString::number(extent.lastRow));
         SheetLoader loader(result, caption, s);
-        for (int row = FirstEmployeeRow; row <= cells.rowCount; ++row)
+        for (int row = FirstEmployeeRow; row <= extent.lastRow; ++row)
             loader.appendEmployee(cells, row);
+        if (extent.cutOffRow > 0)
+            result.warnings.append(
+                QCoreApplication::translate("LoadXls", "Worksheet «%1»: row %2 and the rows below it are not loaded: "
+                                                       "%3 blank rows part them from the table above. The save leaves "
+                                                       "them as they are.")
+                    .arg(caption, QString::number(extent.cutOffRow),
+                         QString::number(extent.cutOffRow - std::max(extent.lastRow, FirstEmployeeRow - 1) - 1)));
     }
     return result;
 }

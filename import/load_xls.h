@@ -1,18 +1,35 @@
 // loadXls: a read workbook's worksheets turned into the record list and the worksheet selector's
-// entries: per worksheet a header line, then one employee line per row from the fifth on.
+// entries: per worksheet a header line, then one line per row from the fifth to the table's last.
 #pragma once
 
 #include "import/workbook_loader.h"
 
 class CellStore;
+class Sheet;
 
 // The worksheet the schedule keeps for itself; it is not listed but keeps its number.
 inline const QString SkippedSheetName = QStringLiteral("Тальвиса");
 
-// The most employee lines a load makes. Every worksheet row from the fifth to the last used one
-// is an employee, so a few stray values far down many sheets could otherwise ask for tens of
-// millions of lines; a workbook beyond this is refused before any line is made.
+// The most employee lines a load makes. Every worksheet row from the fifth to the last one of the
+// table is a line, so stray values down many sheets could otherwise ask for tens of millions of
+// lines; a workbook beyond this is refused before any line is made.
 inline constexpr qint64 MaxEmployeeLines = 2'000'000;
+
+// The longest run of blank rows a table may have inside it. A row is blank when no column the
+// schedule reads (1 to 6 and 10) holds anything but blanks; blank rows after a table's last row
+// that holds something are not lines at all, and a value below more blank rows than this (a cell
+// typed at row 1,048,576 by mistake) ends the table above it: its rows are not loaded, the load
+// says so, and the save leaves them as they are.
+inline constexpr int MaxBlankRowsInTable = 1000;
+
+// Where a worksheet's lines end: its last row (from 1) that is part of its table, 4 or less when
+// it has none, and the first row below it that holds something but is cut off by blank rows (0
+// when none is).
+struct SheetExtent {
+    int lastRow = 0;
+    int cutOffRow = 0;
+};
+SheetExtent sheetExtent(const Sheet &sheet);
 
 // Throws CoreError naming the count and the limit when the sheets would give more than
 // MaxEmployeeLines employee lines.

@@ -3,6 +3,7 @@
 #include "import/atomic_file.h"
 #include "sheets/byte_source.h"
 #include "records/core_error.h"
+#include "records/employee_line.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "import/schedule_conversion.h"
@@ -24,6 +25,8 @@ constexpr std::uint16_t OrderColumn = 0;
 constexpr std::uint16_t DaysColumn = 4;
 constexpr std::uint16_t PeriodsColumn = 5;
 constexpr std::uint16_t KindsColumn = 9;
+constexpr std::uint32_t XlsLastRow = 0xFFFF;
+constexpr std::uint32_t XlsxLastRow = 0xFFFFF;
 
 biff8::CellChange textChange(std::uint16_t column, const QString &text)
 {
@@ -127,8 +130,9 @@ qint64 rowKey(QStringView line)
 }
 
 // Where each employee line goes: the employees of a worksheet fill its rows from the fifth on in
-// the list's order, each taking the cells of the row it was loaded from (field 2).
-Plan planRows(const QStringList &loadedRecords, const QStringList &records)
+// the list's order, each taking the cells of the row it was loaded from (field 2). The rows a
+// worksheet holds are those of the format written: 65,536 in Excel 97-2003, 1,048,576 in Excel 2007.
+Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool xlsx)
 {
     // The load writes each worksheet's header line, then its rows from the fifth in order, so the
     // loaded line of a row is found from its header line; the line found is checked all the same.
@@ -164,9 +168,11 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
         biff8::SheetRows &rows = plan.sheets[*at];
         biff8::RowPlacement placement;
         placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
-        if (placement.target > 0xFFFF)
-            throw CoreError(QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more employees than an "
-                                                        "Excel 97-2003 worksheet holds").arg(sheet));
+        if (placement.target > (xlsx ? XlsxLastRow : XlsLastRow))
+            throw CoreError(xlsx ? QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more rows than an "
+                                                               "Excel 2007 worksheet holds (1,048,576)").arg(sheet)
+                                 : QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more employees than an "
+                                                               "Excel 97-2003 worksheet holds").arg(sheet));
         const qint64 key = rowKey(line);
         const qsizetype from = key >= 0 ? loadedLineOf(key) : -1;
         // A line names its row once; a second line naming it (made by hand) gets a row of its own.
@@ -184,9 +190,7 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
             placement.changes = changedCells(rec, none);
         }
         rows.rows.push_back(std::move(placement));
-        // Rows without a name (empty rows, signatures below the table) are no employees.
-        const QStringView name = fieldOf(line, Field::FullName);
-        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 32; }))
+        if (isEmployeeLine(LineFields(line, Field::PersonnelNumber)))
             ++plan.employees;
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
@@ -260,7 +264,7 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
                                    const std::vector<SheetEntry> &sheets, int planningYear)
 {
     SavedWorkbook saved;
-    const Plan plan = planRows(source.loadedRecords, records);
+    const Plan plan = planRows(source.loadedRecords, records, isXlsxWorkbook(source));
     saved.report.employees = plan.employees;
     if (isXlsxWorkbook(source)) {
         // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows

@@ -16,7 +16,7 @@
 // What a save wrote, for its confirmation.
 struct SaveReport {
     QString target;
-    int employees = 0;   // employee lines with a name
+    int employees = 0;   // employee lines (isEmployeeLine)
     int worksheets = 0;  // sheets in the saved file, the skipped one included
     bool converted = false;  // the source was not an Excel 97-2003 workbook and was converted
     bool rebuilt = false;    // an Excel 97-2003 workbook the rewrite could not keep, written anew

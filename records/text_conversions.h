@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 // Decimal integer as the program has always read it: leading spaces and a sign allowed,
 // "$" or "0x" for hexadecimal, nothing after the digits. Throws "'%s' is not a valid integer value".
@@ -20,4 +21,4 @@ QString formatDate(const QDate &date);
 // Removes every character with a code from 0 to 32 at both ends.
 QString trimBlanks(const QString &text);
 // trimBlanks(text).isEmpty() without making the trimmed copy.
-bool isBlank(const QString &text);
+bool isBlank(QStringView text);

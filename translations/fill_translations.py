@@ -219,6 +219,25 @@ RUSSIAN = {
         "Часть книги «%1» объявляет тип документа или сущности; такой XML отклонён",
     'The workbook\'s part "%1" is not well-formed XML (line %2: %3)':
         "Часть книги «%1» — не правильный XML (строка %2: %3)",
+    # rows: the rows that hold no employee, the table's last row, the card's typed counts and starts.
+    "personnel No. %1": "таб. № %1",
+    "vacation days, dates or kinds are given, but no full name": "указаны дни, даты или вид отпуска, но нет ФИО",
+    "row %1 gives vacation days, dates or kinds but neither a full name nor a personnel number, so it is not "
+    "counted as an employee":
+        "в строке %1 указаны дни, даты или вид отпуска, но нет ни ФИО, ни табельного номера, поэтому она не "
+        "считается сотрудником",
+    "Worksheet «%1»: row %2 and the rows below it are not loaded: %3 blank rows part them from the table above. "
+    "The save leaves them as they are.":
+        "Лист «%1»: строка %2 и строки ниже не загружены — от таблицы над ними их отделяют пустые строки (%3). "
+        "При записи они остаются как были.",
+    "The worksheet %1 has more rows than an Excel 2007 worksheet holds (1,048,576)":
+        "На листе %1 больше строк, чем вмещает лист Excel 2007 (1 048 576)",
+    "Type the start as dd.mm.yyyy, or click its day in the calendar":
+        "Введите дату начала (дд.мм.гггг) или щёлкните её день в календаре",
+    "Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is left as it was.":
+        "Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.",
+    "Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3":
+        "Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3",
     # The system's reasons.
     "No such file or directory": "нет такого файла или папки",
     "Permission denied": "нет прав доступа",

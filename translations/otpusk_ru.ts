@@ -346,6 +346,14 @@
         <source>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить (%1) или удалить строку (%2)</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is left as it was.</source>
+        <translation>Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.</translation>
+    </message>
+    <message>
+        <source>Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3</source>
+        <translation>Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3</translation>
+    </message>
 </context>
 <context>
     <name>CheckPanel</name>
@@ -438,6 +446,13 @@
     </message>
 </context>
 <context>
+    <name>EmployeeLine</name>
+    <message>
+        <source>personnel No. %1</source>
+        <translation>таб. № %1</translation>
+    </message>
+</context>
+<context>
     <name>EntitlementModel</name>
     <message>
         <source>Начало</source>
@@ -462,6 +477,10 @@
     <message>
         <source>Период начинается до %1 года: он не рассчитывается для этого года и не отмечен в календаре</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type the start as dd.mm.yyyy, or click its day in the calendar</source>
+        <translation>Введите дату начала (дд.мм.гггг) или щёлкните её день в календаре</translation>
     </message>
 </context>
 <context>
@@ -890,6 +909,10 @@
     <message>
         <source>Лист «%1», строка %2, столбец %3: значений больше пяти (%4), загружены первые пять; не вошли: %5</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Worksheet «%1»: row %2 and the rows below it are not loaded: %3 blank rows part them from the table above. The save leaves them as they are.</source>
+        <translation>Лист «%1»: строка %2 и строки ниже не загружены — от таблицы над ними их отделяют пустые строки (%3). При записи они остаются как были.</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1426,18 @@
         <source>more away than the limit</source>
         <translation>в отпуске больше допустимого</translation>
     </message>
+    <message>
+        <source>no full name</source>
+        <translation>нет ФИО</translation>
+    </message>
+    <message>
+        <source>vacation days, dates or kinds are given, but no full name</source>
+        <translation>указаны дни, даты или вид отпуска, но нет ФИО</translation>
+    </message>
+    <message>
+        <source>row %1 gives vacation days, dates or kinds but neither a full name nor a personnel number, so it is not counted as an employee</source>
+        <translation>в строке %1 указаны дни, даты или вид отпуска, но нет ни ФИО, ни табельного номера, поэтому она не считается сотрудником</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExport</name>
@@ -1870,6 +1905,10 @@
     <message>
         <source>%1 Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The worksheet %1 has more rows than an Excel 2007 worksheet holds (1,048,576)</source>
+        <translation>На листе %1 больше строк, чем вмещает лист Excel 2007 (1 048 576)</translation>
     </message>
 </context>
 </TS>

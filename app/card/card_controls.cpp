@@ -33,8 +33,10 @@ void CardPage::connectControls()
                                             if (index.column() == EntitlementModel::DaysColumn)
                                                 onEntitlementRowChosen();
                                         });
-    connect(m_entitlementDelegate, &EntitlementDelegate::editingStarted, this,
-            [this](int, int row) { onCountEditStarted(row); });
+    connect(m_entitlementDelegate, &EntitlementDelegate::editingStarted, this, [this](int column, int row) {
+        if (column == EntitlementModel::DaysColumn)
+            onCountEditStarted(row);
+    });
     // A keystroke in the editor is applied while the editor's own key handler runs. A modal box
     // opened from here would run its event loop inside that handler, and the loop may delete the
     // editor under it; so whatever a keystroke cannot apply is said in the card's status line.
@@ -48,6 +50,15 @@ void CardPage::connectControls()
             });
     connect(m_entitlementDelegate, &EntitlementDelegate::editTextRefused, this,
             [this](int, int row, const QString &text) { refuseDayCount(row, text); });
+    // A start is given while the editor closes, inside the view's own handling: as for the counts,
+    // what it cannot apply is said in the status line.
+    connect(m_entitlementDelegate, &EntitlementDelegate::startEntered, this, [this](int row, const QString &text) {
+        try {
+            onStartTyped(row, text);
+        } catch (const std::exception &e) {
+            showStatus(failureText(m_session.computation.currentRecord, errorText(e)));
+        }
+    });
     for (QAction *kind : m_kindActions) {
         const int tag = kind->data().toInt();
         connectGuarded(this, kind, &QAction::triggered, [this, tag] { onKindChosen(tag); });
@@ -88,10 +99,11 @@ void CardPage::connectKeys()
 void CardPage::updateControls()
 {
     const int rows = m_session.computation.gridRowCount;
-    const bool last = m_session.isLastRow(m_row);
+    const bool last = m_session.nextEmployeeRow(m_row) == 0;
+    const bool first = m_session.previousEmployeeRow(m_row) == 0;
     m_addRowAction->setEnabled(m_session.canAddPeriodRow());
     m_deleteRowAction->setEnabled(m_session.canDeletePeriodRow());
-    m_previousEmployeeButton->setVisible(m_row > 1);
+    m_previousEmployeeButton->setVisible(!first);
     m_nextEmployeeButton->setVisible(!last);
     // Five rows and more would run out of the header panel at the usual place.
     m_entitlementGrid->move(m_entitlementGrid->x(), rows >= 5 ? 2 : 20);
@@ -100,7 +112,7 @@ void CardPage::updateControls()
         m_saveCardButton->setVisible(changed);
         m_cancelCardButton->setVisible(changed);
         m_nextEmployeeButton->setVisible(!changed && !last);
-        m_previousEmployeeButton->setVisible(!changed && m_row > 1);
+        m_previousEmployeeButton->setVisible(!changed && !first);
         m_backToListButton->setVisible(!changed);
     }
 }

@@ -1,8 +1,9 @@
-// The card's edits: a day chosen in the year calendar starts the current period there, the two
-// views of the calendar, a row of the entitlement grid made the current period, day counts typed
-// (applied at every keystroke, refused when they are no count or the calendar cannot hold them),
-// kinds chosen from the menu, rows added and deleted, and the calendar's period menu. What the
-// edits compute is the period computation's; here they only drive it and repaint.
+// The card's edits: a day chosen in the year calendar, or a start typed in the grid, starts the
+// period there, the two views of the calendar, a row of the entitlement grid made the current
+// period, day counts typed (applied at every keystroke, refused when they are no count, fewer than
+// one day or more than the calendar can hold), kinds chosen from the menu, rows added and deleted,
+// and the calendar's period menu. What the edits compute is the period computation's; here they
+// only drive it and repaint.
 #include "app/card/card_page.h"
 
 #include "app/card/card_calendar_grid.h"
@@ -13,19 +14,28 @@
 #include "app/session.h"
 #include "app/window/guards.h"
 #include "calendar/vacation_kinds.h"
+#include "records/core_error.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "records/text_conversions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolButton>
+
+#include <algorithm>
 
 void CardPage::onCalendarDayChosen(int column, int row)
 {
     const QDate day = m_calendarModel->dateAt(row, column);
     if (!day.isValid())
         return;
+    startCurrentPeriodOn(day);
+}
+
+void CardPage::startCurrentPeriodOn(const QDate &day)
+{
     clearStatus();
 
     PeriodComputation &computation = m_session.computation;
@@ -54,6 +64,39 @@ void CardPage::onCalendarDayChosen(int column, int row)
     if (!computed && k >= 1 && k <= Field::MaxPeriods && day >= m_session.calendar.calendarStart)
         showStatus(unreachableText(k, computation.currentRecord.field(Field::days(k)), day));
     repaintCard();
+}
+
+void CardPage::onStartTyped(int row, const QString &text)
+{
+    if (row < 1 || row > Field::MaxPeriods)
+        return;
+    PeriodComputation &computation = m_session.computation;
+    const QString typed = trimBlanks(text);
+    // An editor left as it opened, or emptied, changes nothing.
+    if (typed.isEmpty() || typed == EntitlementModel::startText(computation.currentRecord.field(Field::period(row))))
+        return;
+    // The row typed in is the period the start is for, as a click on its cell makes it.
+    computation.currentPeriod = row;
+    QDate day;
+    try {
+        day = parseDate(typed);
+    } catch (const CoreError &error) {
+        showStatus(QCoreApplication::translate("CardMessages", "Период %1: %2").arg(QString::number(row), error.message()));
+        repaintCard();
+        return;
+    }
+    const ProductionCalendar &calendar = m_session.calendar;
+    const QDate last = calendar.dateOf(ProductionCalendar::DayCount);
+    if (day < calendar.calendarStart || day > last) {
+        showStatus(tr("Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is "
+                      "left as it was.")
+                       .arg(QString::number(row), formatDate(day), formatDate(calendar.calendarStart), formatDate(last)));
+        repaintCard();
+        return;
+    }
+    startCurrentPeriodOn(day);
+    if (computation.computedStart(row) == day)
+        placeCalendarFrame(day);
 }
 
 void CardPage::shiftCalendarView(int months)
@@ -113,12 +156,30 @@ void CardPage::refuseDayCount(int row, const QString &text)
                                              : tr("оставлено %1 дн.").arg(kept)));
 }
 
+void CardPage::refuseCountBelowOne(int row, const QString &text)
+{
+    PeriodComputation &computation = m_session.computation;
+    if (m_countEditStart && m_countEditStart->row == row) {
+        computation.workingCopy = m_countEditStart->workingCopy;
+        computation.currentRecord = m_countEditStart->rec;
+        fillCard(true);
+    }
+    showStatus(tr("Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3")
+                   .arg(QString::number(row), text, periodState(computation.currentRecord, row)));
+}
+
 void CardPage::onDayCountEdited(int column, int row, const QString &text)
 {
     if (text.isEmpty() || column != EntitlementModel::DaysColumn)
         return;
     PeriodComputation &computation = m_session.computation;
     if (row >= 1 && row <= Field::MaxPeriods) {
+        // No days, or fewer, make no period: the end would be its start, or before it.
+        const bool zero = std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar(u'0'); });
+        if (text.startsWith(QChar(u'-')) || zero) {
+            refuseCountBelowOne(row, text);
+            return;
+        }
         // A count that is not a whole number of days is never stored: the period keeps the count
         // it had, and the message names the period.
         if (!isDayCountText(text)) {

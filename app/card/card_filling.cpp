@@ -31,7 +31,8 @@ void setValue(QLabel *label, const QString &text)
 
 void CardPage::openEmployee(int row, const QString &sheetName)
 {
-    if (m_session.lineIndex(row) < 0)
+    // A row that holds no employee (a blank row, the signature under the table) has no card.
+    if (!m_session.isEmployeeRow(row))
         return;
     m_row = row;
     m_sheetName = sheetName;
@@ -106,8 +107,9 @@ void CardPage::fillCard(bool keepWorkingCopy)
         computation.minimumGridRows = 0;
     }
     clearStatus();
-    setValue(m_sheetLabel, m_sheetName + QStringLiteral(" (") + QString::number(m_row) + QChar(u'/')
-                               + QString::number(m_session.lastLine - m_session.firstLine + 1) + QChar(u')'));
+    // The employee's place among the worksheet's employees: the rows that hold none are not counted.
+    setValue(m_sheetLabel, m_sheetName + QStringLiteral(" (") + QString::number(m_session.employeeNumber(m_row))
+                               + QChar(u'/') + QString::number(m_session.employeeCount()) + QChar(u')'));
     if (!keepWorkingCopy) {
         const int index = lineIndex();
         computation.workingCopy = index >= 0 ? m_session.records.at(index) : QString();

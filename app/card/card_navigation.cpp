@@ -50,23 +50,26 @@ void CardPage::onBackToList()
     emit backRequested();
 }
 
+// The rows between two employees (a blank row, a note) are passed over: no card opens on them.
 void CardPage::onNextEmployee()
 {
-    if (m_session.isLastRow(m_row))
+    const int next = m_session.nextEmployeeRow(m_row);
+    if (next == 0)
         return;
     closeCountEditor();
-    moveToEmployee(m_row + 1);
+    moveToEmployee(next);
 }
 
 void CardPage::onPreviousEmployee()
 {
     closeCountEditor();
-    moveToEmployee(m_row > 1 ? m_row - 1 : m_row);
+    const int previous = m_session.previousEmployeeRow(m_row);
+    moveToEmployee(previous > 0 ? previous : m_row);
 }
 
 void CardPage::moveToEmployee(int row)
 {
-    if (m_session.lineIndex(row) >= 0)
+    if (m_session.isEmployeeRow(row))
         m_row = row;
     emit employeeChanged(m_row);
     reopen();

@@ -33,6 +33,7 @@ public:
 
     // Opens the card of employee `row` (from 1) of the shown worksheet, called `sheetName`: the
     // view in January of the planning year, period 1 current, and the page brought to the front.
+    // A row that holds no employee opens nothing.
     void openEmployee(int row, const QString &sheetName);
     // The employee row the card shows, from 1.
     int row() const { return m_row; }
@@ -104,6 +105,13 @@ private:
 
     // ---- editing (card_editing.cpp) ----
     void onCalendarDayChosen(int column, int row);
+    // The current period started on `day`, as a click on the calendar starts it: refused, with the
+    // reason on the status line, when the period has no count to count off or no end is found.
+    void startCurrentPeriodOn(const QDate &day);
+    // A start typed into period `row`'s "Начало" cell: read as a date ("'%s' is not a valid date"
+    // when it is none), refused outside the production calendar's days, otherwise the period's
+    // start as a click on that day makes it.
+    void onStartTyped(int row, const QString &text);
     // The calendar view moved by this many months, its calendar built and painted.
     void shiftCalendarView(int months);
     void onLaterView();
@@ -113,6 +121,8 @@ private:
     void onDayCountEdited(int column, int row, const QString &text);
     // A typed day count refused, with the reason: the period keeps what it had.
     void refuseDayCount(int row, const QString &text);
+    // A typed count of no days or fewer: the period goes back to what it had when the editor opened.
+    void refuseCountBelowOne(int row, const QString &text);
     void onKindChosen(int tag);
     void onAddRow();
     void onDeleteRow();

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-EntitlementEditor::EntitlementEditor(QWidget *parent) : QLineEdit(parent)
+EntitlementEditor::EntitlementEditor(QWidget *parent, RowKeys rowKeys) : QLineEdit(parent), m_rowKeys(rowKeys)
 {
     setFrame(false);
     setAlignment(Qt::AlignCenter);
@@ -20,7 +20,10 @@ bool EntitlementEditor::event(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // Left unaccepted, the override lets the grid's shortcuts take the key.
         if (isRowKey(key)) {
-            event->ignore();
+            if (m_rowKeys == RowKeys::ForTheText)
+                event->accept();
+            else
+                event->ignore();
             return true;
         }
         // Esc closes the editor first; only a second one reaches the card's "Отмена".
@@ -34,8 +37,8 @@ bool EntitlementEditor::event(QEvent *event)
 
 void EntitlementEditor::keyPressEvent(QKeyEvent *event)
 {
-    // Reached only when the grid's entry is disabled: the key then does nothing at all.
-    if (isRowKey(event)) {
+    // Reached for a day count only when the grid's entry is disabled: the key then does nothing at all.
+    if (isRowKey(event) && m_rowKeys == RowKeys::ForTheGrid) {
         event->accept();
         return;
     }

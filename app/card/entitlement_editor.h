@@ -1,7 +1,8 @@
-// The in-place editor of the entitlement grid's "Дни" cells. Insert and Delete belong to the grid's
-// "Добавить строку" and "Удалить строку" while it is open, so the editor neither claims them as
-// shortcuts nor acts on them itself. Esc belongs to the editor: it closes it, and only the next one
-// reaches the card's own Esc.
+// The in-place editor of the entitlement grid's "Дни" and "Начало" cells. While a day count is
+// typed, Insert and Delete belong to the grid's "Добавить строку" and "Удалить строку", so the
+// editor neither claims them as shortcuts nor acts on them itself; a start date is text to edit,
+// and there Delete deletes a character. Esc belongs to the editor: it closes it, and only the next
+// one reaches the card's own Esc.
 #pragma once
 
 #include <QLineEdit>
@@ -9,11 +10,16 @@
 class EntitlementEditor : public QLineEdit {
     Q_OBJECT
 public:
-    explicit EntitlementEditor(QWidget *parent = nullptr);
+    enum class RowKeys { ForTheGrid, ForTheText };
+
+    explicit EntitlementEditor(QWidget *parent = nullptr, RowKeys rowKeys = RowKeys::ForTheGrid);
 
     static bool isRowKey(const QKeyEvent *event);
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    RowKeys m_rowKeys;
 };

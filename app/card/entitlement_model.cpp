@@ -47,8 +47,8 @@ int EntitlementModel::columnCount(const QModelIndex &parent) const
 
 Qt::ItemFlags EntitlementModel::flags(const QModelIndex &index) const
 {
-    // The title row and the first three columns are fixed: no focus, no editing.
-    if (!index.isValid() || index.row() == 0 || index.column() != DaysColumn)
+    // The title row, the end and the kind are fixed: no focus, no editing.
+    if (!index.isValid() || index.row() == 0 || (index.column() != DaysColumn && index.column() != StartColumn))
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
 }
@@ -98,6 +98,9 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
     const QString days = rec.field(Field::days(row));
     const QString period = rec.field(Field::period(row));
     const QString kind = rec.field(Field::kind(row));
+    // The start's editor opens on the start the period has.
+    if (role == Qt::EditRole && column == StartColumn)
+        return startText(period);
     if (trimBlanks(days).isEmpty()) {
         // A row without a day count keeps the grid's plain look: the fixed colour, or the
         // window's in "Дни". Dates it holds still show, so that nothing the record holds is hidden.
@@ -116,6 +119,8 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
             return {};
         }
     }
+    if (role == Qt::ToolTipRole && column == StartColumn && !startsBeforePlanningYear(row))
+        return tr("Type the start as dd.mm.yyyy, or click its day in the calendar");
 
     const bool beforeYear = startsBeforePlanningYear(row);
     switch (role) {

@@ -1,6 +1,7 @@
 // The card's entitlement grid as a table model: a title row, then one row per vacation period of
 // the current record (start, end, kind, days). It holds nothing but its row count, which follows
 // the computation's gridRowCount; every data() call reads currentRecord and currentPeriod anew.
+// A period's day count and its start are typed in; the end and the kind are not.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -11,7 +12,8 @@ class EntitlementModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 4;
-    static constexpr int DaysColumn = 3;     // the only column that can be edited
+    static constexpr int StartColumn = 0;    // typed as dd.mm.yyyy, as a click on the calendar sets it
+    static constexpr int DaysColumn = 3;
     static constexpr int MaxRowCount = 6;    // the title row and five periods
 
     explicit EntitlementModel(const PeriodComputation &computation, QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/check/recalc_report.h"
 
 #include "check/employee_periods.h"
+#include "records/employee_line.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "records/text_conversions.h"
@@ -23,7 +24,7 @@ RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFa
             sheetNames.insert(rec.field(Field::SheetIndex), rec.field(Field::SheetName));
             continue;
         }
-        const bool named = isNamedEmployee(rec);
+        const bool named = isEmployeeLine(rec);
         if (named)
             ++report.employees;
         const auto failure = failed.constFind(i);

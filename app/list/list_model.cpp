@@ -1,5 +1,6 @@
 #include "app/list/list_model.h"
 
+#include "records/employee_line.h"
 #include "records/line_fields.h"
 #include "records/field_numbers.h"
 #include "records/text_conversions.h"
@@ -10,6 +11,8 @@
 namespace {
 
 const QString LineBreak = QStringLiteral("\n");
+// A row that holds no employee (a blank row, the signature under the table) is shown, greyed.
+const QColor NoEmployeeText(140, 140, 140);
 
 } // namespace
 
@@ -104,8 +107,15 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     const RecordFields rec = splitRecord(m_records.at(lineIndex(index.row())));
     switch (role) {
     case Qt::DisplayRole:
+        // Only employees are numbered: whatever the row holds in the number's column stays in the
+        // workbook, unshown. A blank row or a signature has no total of days either.
+        if (!isEmployeeLine(rec)
+            && (index.column() == ColOrder || (index.column() == ColTotal && !hasVacationData(rec))))
+            return QString();
         return cellText(rec, index.column());
     case Qt::ForegroundRole:
+        if (!isEmployeeLine(rec))
+            return NoEmployeeText;
         return QColor(index.column() == ColPeriods && rec.field(Field::Mark) == QStringLiteral("W")
                           ? Qt::red : Qt::black);
     case Qt::TextAlignmentRole:

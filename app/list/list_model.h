@@ -1,5 +1,6 @@
-// The list page's grid model: one row per employee line of the shown worksheet, seven columns,
-// every cell read from its record line at each call, so the grid itself holds nothing.
+// The list page's grid model: one row per line of the shown worksheet, seven columns, every cell
+// read from its record line at each call, so the grid itself holds nothing. A row that holds no
+// employee (a blank row, the signature under the table) is greyed and has no order number.
 #pragma once
 
 #include "records/record_fields.h"

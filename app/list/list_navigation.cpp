@@ -136,7 +136,7 @@ void ListPage::onListRowChosen()
 
 void ListPage::onOpenCard()
 {
-    if (employeeCount() > 0)
+    if (m_session.isEmployeeRow(selectedRow()))
         emit cardRequested(selectedRow());
 }
 

@@ -277,11 +277,13 @@ void ListPage::updateControls()
     const int row = selectedRow();
     const bool loaded = m_session.loaded();
     m_grid->setVisible(loaded);
+    // An employee changes places with the next one above or below; a row that holds no employee
+    // is not moved.
+    const bool employee = m_session.isEmployeeRow(row);
     m_moveUpButton->setVisible(loaded);
-    m_moveUpButton->setEnabled(row > 1);
+    m_moveUpButton->setEnabled(employee && m_session.previousEmployeeRow(row) > 0);
     m_moveDownButton->setVisible(loaded);
-    // A worksheet without employees has no one to move down.
-    m_moveDownButton->setEnabled(!m_session.isLastRow(row) && employeeCount() > 0);
+    m_moveDownButton->setEnabled(employee && m_session.nextEmployeeRow(row) > 0);
     for (QWidget *command : {static_cast<QWidget *>(m_sheetSelector), static_cast<QWidget *>(m_yearLabel),
                              static_cast<QWidget *>(m_searchField), static_cast<QWidget *>(m_searchStatus),
                              static_cast<QWidget *>(m_yearSelector), static_cast<QWidget *>(m_saveButton),

@@ -59,7 +59,8 @@ public:
     void showSaved(const QString &file, const QString &message);
     // The entries of the "Печать" button, their shortcuts working on the page.
     void setPrintMenu(QMenu *menu);
-    // The selected employee swapped with the one `step` rows away; nothing past either end.
+    // The selected employee swapped with the next employee down (step > 0) or up (step < 0), past
+    // the rows that hold none; nothing past either end, and nothing for a row that holds no employee.
     void moveSelected(int step);
     void setPicture(const QString &resource);
     // Which controls show and which apply, from the session's rules.

@@ -8,6 +8,7 @@
 #include "app/window/guards.h"
 #include "app/window/look.h"
 #include "records/field_numbers.h"
+#include "records/employee_line.h"
 #include "records/line_fields.h"
 #include "records/text_conversions.h"
 
@@ -121,7 +122,7 @@ void ListPage::offerYearOf(const QStringList &lines)
     LineFields rec;
     for (const QString &line : lines) {
         rec.split(line, Field::period(Field::MaxPeriods));
-        if (rec.isHeaderLine())
+        if (!isEmployeeLine(rec))
             continue;
         for (int k = 1; k <= Field::MaxPeriods; ++k) {
             const QStringView period = rec.field(Field::period(k));

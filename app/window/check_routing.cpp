@@ -143,6 +143,9 @@ void MainWindow::openCardOfLine(qsizetype line)
         selectRow(int(line - m_session.firstLine + 1));
         onOpenCard();
         m_cardFromChecks = m_pages->currentWidget() == m_cardPage;
+        // A line that holds no employee has no card: the list shows where it is.
+        if (!m_cardFromChecks)
+            m_pages->setCurrentWidget(m_listPage);
         return;
     }
 }

@@ -73,7 +73,9 @@ TEST_F(EntitlementTest, GridLookAndSize)
     EXPECT_EQ(cell(1, 3), QStringLiteral("28"));
     EXPECT_EQ(m.index(2, 1).data(Qt::BackgroundRole).value<QBrush>().color(),
               QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
-    EXPECT_EQ(m.index(1, 0).flags(), Qt::NoItemFlags) << "the fixed columns take no focus";
+    EXPECT_EQ(m.index(1, 1).flags(), Qt::NoItemFlags) << "the fixed columns take no focus";
+    EXPECT_EQ(m.index(1, 2).flags(), Qt::NoItemFlags);
+    EXPECT_TRUE(m.index(1, 0).flags() & Qt::ItemIsEditable) << "the start is typed in";
     EXPECT_TRUE(m.index(1, 3).flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(m.index(1, 2).data(Qt::FontRole).value<QFont>().underline()) << "period 1 is current";
     EXPECT_FALSE(m.index(2, 2).data(Qt::FontRole).value<QFont>().underline());
@@ -173,6 +175,124 @@ TEST_F(EntitlementTest, ACountThatIsNoNumberIsRefusedAndTheProgramGoesOn)
     gui::key(grid(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«1x» — не число дней"))) << w.card.statusText().toStdString();
     EXPECT_EQ(w.computation().currentRecord.field(Field::days(1)), QStringLiteral("28"));
+}
+
+// No days, or fewer, make no period: refused with a message as letters are, the count kept as it
+// was when the editor opened (a minus is no longer dropped, which made "-5" a count of 5).
+TEST_F(EntitlementTest, ACountOfNoDaysOrFewerIsRefusedAndTheCountStays)
+{
+    openWith({dated("28", "01.05.2013-30.05.2013")});
+    w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };
+    for (const char *typed : {"0", "00", "-", "-5", "-0"}) {
+        SCOPED_TRACE(typed);
+        focusDays(1);
+        type(QString::fromLatin1(typed));
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), QString::fromLatin1(typed)) << "what was typed shows";
+        EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
+        EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
+        EXPECT_FALSE(w.changed());
+        EXPECT_EQ(w.card.statusText(),
+                  QStringLiteral("Period 1: «%1» is no day count: a period has one day or more. The period is "
+                                 "left as it was: 01.05.2013-30.05.2013, 28 дн.")
+                      .arg(QString::fromLatin1(typed)));
+        gui::key(grid(), Qt::Key_Escape);
+    }
+
+    // A count applied on the way does not stay either: the period is back where the editor opened.
+    focusDays(1);
+    type(QStringLiteral("1"));
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("1"));
+    gui::key(grid(), Qt::Key_Backspace);
+    type(QStringLiteral("0"));
+    EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("28"));
+    EXPECT_EQ(w.card.totalText(), QStringLiteral("28"));
+    EXPECT_EQ(w.card.background(date(2, 5)), QColor(3, 165, 32));
+    // A minus anywhere but in front is refused as a letter is.
+    gui::key(grid(), Qt::Key_Backspace);
+    type(QStringLiteral("7-"));
+    EXPECT_EQ(editor()->text(), QStringLiteral("7"));
+    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«7-» — не число дней"))) << w.card.statusText().toStdString();
+}
+
+// The start typed in the "Начало" cell is the start a click on that day gives: the same period,
+// marks and refusals.
+TEST_F(EntitlementTest, AStartTypedInItsCellMovesThePeriodAsAClickOnTheDay)
+{
+    openWith({dated("14", "01.07.2013-14.07.2013"), dated("7", "01.09.2013-07.09.2013", QStringLiteral("Дополн"))});
+    EXPECT_TRUE(w.card.start(1).data(Qt::ToolTipRole).toString().contains(QStringLiteral("dd.mm.yyyy")));
+    w.card.typeStart(2, QStringLiteral("10.06.2013"));
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_FALSE(w.card.statusShown()) << w.card.statusText().toStdString();
+    EXPECT_EQ(w.computation().currentPeriod, 2) << "the row typed in is the period moved";
+    const QString typed = w.computation().workingCopy;
+    EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("10.06.2013-17.06.2013")) << "12 June is a holiday";
+    EXPECT_EQ(w.card.background(date(17, 6)), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
+    EXPECT_EQ(w.card.background(date(7, 9)), QColor(Qt::white));
+    EXPECT_EQ(w.card.framed(), date(10, 6));
+    EXPECT_TRUE(w.changed());
+
+    w.card.cancel();
+    focusDays(2);
+    w.card.clickDay(date(10, 6));
+    EXPECT_EQ(w.computation().workingCopy, typed);
+
+    // A few keys mend the start shown: its editor opens on it.
+    w.card.cancel();
+    gui::doubleClickCell(grid(), w.card.start(1));
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), QStringLiteral("01.07.2013"));
+    gui::key(grid(), Qt::Key_Home);
+    gui::key(grid(), Qt::Key_Delete);
+    gui::key(grid(), Qt::Key_Delete);
+    EXPECT_EQ(editor()->text(), QStringLiteral(".07.2013"));
+    EXPECT_EQ(w.card.entitlement()->rowCount(), 3) << "Delete edits the date, the row stays";
+    type(QStringLiteral("28"));
+    gui::key(grid(), Qt::Key_Tab);
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("28.07.2013-10.08.2013"));
+
+    // Esc drops what was typed.
+    w.card.cancel();
+    gui::clickCell(grid(), w.card.start(1));
+    type(QStringLiteral("01.03.2013"));
+    gui::key(grid(), Qt::Key_Escape);
+    EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.07.2013-14.07.2013"));
+    EXPECT_FALSE(w.changed());
+}
+
+TEST_F(EntitlementTest, AStartThatCannotBeIsRefusedWithItsReason)
+{
+    openWith({dated("28", "01.07.2013-28.07.2013"), {QString(), QStringLiteral("01.08.2013"), QString()}});
+    w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };
+    const struct {
+        const char *name;
+        int row;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {"no date", 1, QStringLiteral("31.02.2013"), QStringLiteral("Период 1: '31.02.2013' is not a valid date")},
+        {"letters", 1, QStringLiteral("июль"), QStringLiteral("Период 1: 'июль' is not a valid date")},
+        {"before the calendar", 1, QStringLiteral("31.12.2012"),
+         QStringLiteral("Period 1: 31.12.2012 is outside the production calendar, which runs from 01.01.2013 to "
+                        "02.01.2015; the period is left as it was.")},
+        {"after the calendar", 1, QStringLiteral("01.02.2015"),
+         QStringLiteral("Period 1: 01.02.2015 is outside the production calendar, which runs from 01.01.2013 to "
+                        "02.01.2015; the period is left as it was.")},
+        {"no end within the calendar", 1, QStringLiteral("20.12.2014"),
+         QStringLiteral("Период 1: 28 дн. от 20.12.2014 не умещаются в производственный календарь — период "
+                        "оставлен как был.")},
+        {"no count to count off", 2, QStringLiteral("01.08.2013"),
+         QStringLiteral("Период 2: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.card.typeStart(c.row, c.typed);
+        EXPECT_EQ(w.card.statusText(), c.message);
+        EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.07.2013-28.07.2013"));
+        EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("01.08.2013"));
+        EXPECT_EQ(w.card.background(date(28, 7)), QColor(3, 165, 32));
+        EXPECT_FALSE(w.changed());
+    }
 }
 
 TEST_F(EntitlementTest, AnErrorInAnotherPeriodWhileTypingIsShownOnTheCard)

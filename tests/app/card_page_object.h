@@ -159,6 +159,15 @@ public:
         clickDays(row);
         gui::type(entitlementGrid(), count);
     }
+    QModelIndex start(int row) const { return entitlement()->index(row, EntitlementModel::StartColumn); }
+    // A start typed into period `row`'s "Начало" cell, key by key over the start it shows, and
+    // given with Enter.
+    void typeStart(int row, const QString &date) const
+    {
+        gui::clickCell(entitlementGrid(), start(row));
+        gui::type(entitlementGrid(), date);
+        gui::key(entitlementGrid(), Qt::Key_Return);
+    }
     // The grid's in-place editor while it is open.
     QLineEdit *editor() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
     bool editorOpen() const { return !entitlementGrid()->findChildren<QLineEdit *>().isEmpty(); }

@@ -59,7 +59,7 @@ TEST(AwayPerDay, CountsEachNamedEmployeeOfTheWorksheetOnceADay)
         // 01.05-30.05: the holidays inside lengthen the period and are days away too.
         line({1, 6, QStringLiteral("Б"), {{"28", "01.05.2013", ""}}}),
         // Not counted: a blank row, another worksheet, a period before the year, one without an end.
-        line({1, 7, QString(), {{"28", "01.07.2013", ""}}}),
+        line(nobody(1, 7, {{"28", "01.07.2013", ""}})),
         line({2, 5, QStringLiteral("В"), {{"28", "01.07.2013", ""}}}),
         line({1, 8, QStringLiteral("Г"), {{"28", "24.12.2012", ""}, {"400", "01.07.2013", ""}}}),
     };

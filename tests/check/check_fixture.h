@@ -10,12 +10,19 @@ struct EmployeeFields {
     int row = 5;
     QString name = QStringLiteral("Иванов И.И.");
     QList<PeriodFields> periods;
+    QString personnelNumber = QStringLiteral("117");
 };
+
+// A row below the table that names nobody (a blank row, a signature): no name, no personnel number.
+inline EmployeeFields nobody(int sheet, int row, const QList<PeriodFields> &periods = {})
+{
+    return {sheet, row, QString(), periods, QString()};
+}
 
 inline QString line(const EmployeeFields &e)
 {
     QStringList fields{QString::number(e.sheet), QString::number(e.row), QStringLiteral("x"), QString::number(e.row - 4),
-                       QStringLiteral("Инженер"), e.name, QStringLiteral("117"), QStringLiteral("2")};
+                       QStringLiteral("Инженер"), e.name, e.personnelNumber, QStringLiteral("2")};
     for (int n = 9; n <= 23; ++n)
         fields.append(QString());
     for (int k = 1; k <= e.periods.size(); ++k) {

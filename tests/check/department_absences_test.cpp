@@ -12,6 +12,14 @@ QString named(QString line, const QString &name)
     return rec.items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
 }
 
+// The line of a row that names nobody: no full name, no personnel number.
+QString nobody(QString line)
+{
+    RecordFields rec = splitRecord(named(std::move(line), QString()));
+    rec.setField(Field::PersonnelNumber, QString());
+    return rec.items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
+}
+
 int dayOf(const QString &ddmm) { return QDate(2013, 1, 1).daysTo(QDate::fromString(ddmm + QStringLiteral(".2013"), QStringLiteral("dd.MM.yyyy"))); }
 
 struct CountCase {
@@ -89,7 +97,7 @@ TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
     const QStringList records{
         QStringLiteral("1~0~Склад~20"),
         named(employeeLine({July1}), QStringLiteral("Иванов")),
-        named(employeeLine({July1}), QString()),                    // a signature or blank row
+        nobody(employeeLine({July1})),                              // a signature or blank row
         named(employeeLine({{QStringLiteral("3"), QStringLiteral("13.07.2013-15.07.2013"), QString()}}),
               QStringLiteral("Петров")),
     };

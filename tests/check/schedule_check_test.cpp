@@ -81,13 +81,48 @@ TEST(EmployeeFindings, OneCodeEachWithItsBoundaries)
     }
 }
 
-TEST(EmployeeFindings, OnlyNamedEmployeesAreChecked)
+TEST(EmployeeFindings, OnlyEmployeesAreChecked)
 {
     ScheduleCheck check(calendar2013(), {});
-    EXPECT_TRUE(check.employeeFindings(line({1, 14, QString(), {{"", "01.02.2013", ""}}})).empty());
-    EXPECT_TRUE(check.employeeFindings(line({1, 15, QStringLiteral("  "), {}})).empty());
+    EXPECT_TRUE(check.employeeFindings(line(nobody(1, 14))).empty());
+    EXPECT_TRUE(check.employeeFindings(line({1, 15, QStringLiteral("  "), {}, QStringLiteral(" ")})).empty());
     EXPECT_TRUE(check.employeeFindings(header(1, QStringLiteral("Склад"))).empty());
     EXPECT_TRUE(check.employeeFindings(QString()).empty());
+}
+
+// A line without a full name that plans a vacation is said, not passed by: a line that names
+// nobody gets that finding alone, an employee known by a personnel number gets the rest too.
+TEST(EmployeeFindings, VacationDataWithoutANameIsAFinding)
+{
+    const struct {
+        const char *name;
+        EmployeeFields line;
+        Codes expected;
+    } cases[] = {
+        {"a period on a line that names nobody", nobody(1, 14, {{"", "01.02.2013", ""}}), {{"no-name", 0}}},
+        {"only a kind", nobody(1, 14, {{"", "", Basic}}), {{"no-name", 0}}},
+        {"a day count that is no number", nobody(1, 14, {{"2x", "", ""}}), {{"no-name", 0}}},
+        {"a personnel number without a name", {1, 14, QString(), {{"7", "01.02.2013", Basic}}, QStringLiteral("0117")},
+         {{"no-name", 0}, {"basic-below-28", 0}}},
+        {"a personnel number without a name or a vacation", {1, 14, QString(), {}, QStringLiteral("0117")},
+         {{"basic-below-28", 0}}},
+    };
+    ScheduleCheck check(calendar2013(), {});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Codes found = codesOf(check.employeeFindings(line(c.line)));
+        EXPECT_EQ(found, c.expected) << shown(found);
+    }
+
+    const std::vector<Finding> unnamed = check.employeeFindings(line(nobody(1, 14, {{"14", "01.02.2013", ""}})));
+    ASSERT_EQ(unnamed.size(), 1u);
+    EXPECT_EQ(unnamed[0].row, 14);
+    EXPECT_TRUE(unnamed[0].employee.isEmpty());
+    const std::vector<Finding> numbered =
+        check.employeeFindings(line({1, 14, QString(), {{"7", "01.02.2013", Basic}}, QStringLiteral("0117")}));
+    ASSERT_EQ(numbered.size(), 2u);
+    EXPECT_EQ(numbered[0].employee, QStringLiteral("personnel No. 0117"));
+    EXPECT_TRUE(numbered[1].text.startsWith(QStringLiteral("personnel No. 0117: "))) << qPrintable(numbered[1].text);
 }
 
 TEST(EmployeeFindings, TextsNameTheEmployeeAndWhatIsWrong)
@@ -117,6 +152,8 @@ TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
         line({0, 6, QStringLiteral("Б"), {{"", "01.02.2013", Basic}}}),
         line({0, 5, QStringLiteral("А"), {{"28", "24.12.2012", Basic}}}),
         line({0, 7, QStringLiteral("В"), {{"28", "01.07.2013", Basic}}}),
+        line(nobody(0, 8)),
+        line(nobody(0, 9, {{"14", "01.03.2013", Basic}})),
         header(2, QStringLiteral("Склад")),
         line({2, 5, QStringLiteral("Г"), {{"28", "01.07.2013", Basic}}}),
         line({2, 6, QStringLiteral("Д"), {{"14", "10.07.2013", Basic}, {"14", "01.10.2013", Basic}}}),
@@ -132,12 +169,16 @@ TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
                          "Администрация 5 before-year 2 А",
                          "Администрация 6 no-days 1 Б",
                          "Администрация 6 basic-below-28 1 Б",
+                         "Администрация 9 no-name 5 ",
                          "Склад 0 away-limit -1 ",
                      }));
+    // The line that names nobody is no employee with findings.
     EXPECT_EQ(employeesWithFindings(findings), 2);
     // The worksheet's two employees are away together from 10.07 to 23.07; in October only one is.
-    ASSERT_EQ(findings.size(), 4u);
-    EXPECT_EQ(findings[3].text, QStringLiteral("Лист «Склад»: с 10.07.2013 по 23.07.2013 в отпуске одновременно до 2 из 2 сотрудников, допустимо не больше 1"));
+    ASSERT_EQ(findings.size(), 5u);
+    EXPECT_EQ(findings[3].text, QStringLiteral("row 9 gives vacation days, dates or kinds but neither a full name nor "
+                                               "a personnel number, so it is not counted as an employee"));
+    EXPECT_EQ(findings[4].text, QStringLiteral("Лист «Склад»: с 10.07.2013 по 23.07.2013 в отпуске одновременно до 2 из 2 сотрудников, допустимо не больше 1"));
 }
 
 TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
@@ -149,7 +190,7 @@ TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
         line({3, 6, QStringLiteral("Б"), {{"7", "14.07.2013", Basic}, {"21", "01.10.2013", Basic}}}),
         line({3, 7, QStringLiteral("В"), {{"3", "10.07.2013", Basic}, {"25", "01.11.2013", Basic}}}),
         line({3, 8, QStringLiteral("Г"), {{"28", "24.12.2012", Basic}}}),
-        line({3, 9, QString(), {{"28", "10.07.2013", Basic}}}),
+        line(nobody(3, 9, {{"28", "10.07.2013", Basic}})),
     };
     const struct {
         const char *name;

@@ -96,4 +96,29 @@ TEST_F(CliSave, UsageAndFailures)
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
+// A small .xlsx with one cell at its last row, C1048576: `records` prints its three employees and
+// `save` writes it, the far cell left where it was.
+TEST_F(CliSave, AWorkbookWithACellAtItsLastRowLoadsAsItsEmployeesAndSaves)
+{
+    for (const char *name : {"far_formatted_cell.xlsx", "far_value_cell.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString workbook = QStringLiteral(OTPUSK_TEST_DATA "/import/far_cell/") + QLatin1String(name);
+        const Outcome records = otpusk({"records", workbook});
+        EXPECT_EQ(records.exitCode, 0) << records.err.toStdString();
+        const QStringList lines = records.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4) << records.out.toStdString();
+        EXPECT_EQ(lines.at(0), QStringLiteral("0~0~Отдел~7"));
+
+        const QString out = dir.filePath(QStringLiteral("сохранён_") + QLatin1String(name));
+        const Outcome saved = otpusk({"save", workbook, out, "--year", "2013"});
+        EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+        EXPECT_EQ(saved.out, QString());
+        // The cell that holds a name is named in the warning, by its row.
+        EXPECT_EQ(saved.err.contains(QStringLiteral("1048576")), QByteArray(name).startsWith("far_value"))
+            << saved.err.toStdString();
+        const LoadResult reloaded = loadXls(out);
+        EXPECT_EQ(reloaded.records.size(), 4);
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString dataDir = QStringLiteral(OTPUSK_TEST_DATA "/import/");
@@ -117,39 +119,126 @@ TEST(loadXls, NumbersBooleansAndDatesWrittenByXlwt)
     EXPECT_EQ(result.records, expected);
 }
 
-// A store as a reader leaves it: per sheet its caption and one value at each of the given rows.
-void addSheet(CellStore &sheets, const std::u16string &caption, std::initializer_list<int> rows)
+// A cell of a sheet as a reader stores it (column and row from 1).
+void put(Sheet &sheet, int column, int row, const CellValue &value)
 {
-    Sheet &sheet = sheets.getSheet(sheets.addSheet());
-    sheet.caption = caption;
-    for (int row : rows)
-        sheet.cells.setCell(0, row, CellValue::fromNumber(row), CellAlignment::Left, 0, CellType::Decimal);
+    sheet.cells.setCell(column - 1, row - 1, value, CellAlignment::Left, 0,
+                        value.isWideString() ? CellType::String : CellType::Decimal);
 }
 
-TEST(LoadSheets, RowsBelowAStrayValueGiveEmptyEmployeeLines)
+CellValue text(const char16_t *value) { return CellValue::fromWide(std::u16string(value)); }
+
+// Blank rows inside a table are lines of their own; after its last row that holds something
+// the schedule reads there are none, and a value below too many blank rows ends the table above.
+TEST(LoadSheets, TheLinesEndWithTheTablesLastRow)
+{
+    const int farthestInTable = 5 + MaxBlankRowsInTable + 1;
+    const struct {
+        const char *name;
+        std::function<void(Sheet &)> fill;
+        int lastRow;       // the header's row count: where the lines end
+        int cutOffRow;     // the row the warning names, 0 for none
+    } cases[] = {
+        {"headings only", [](Sheet &s) { put(s, 1, 3, text(u"График")); }, 3, 0},
+        {"blank rows inside the table, as many as may be",
+         [&](Sheet &s) {
+             put(s, 3, 5, text(u"Иванов"));
+             put(s, 3, farthestInTable, text(u"Петров"));
+         },
+         farthestInTable, 0},
+        {"one blank row more ends the table",
+         [&](Sheet &s) {
+             put(s, 3, 5, text(u"Иванов"));
+             put(s, 3, farthestInTable + 1, text(u"Петров"));
+         },
+         5, farthestInTable + 1},
+        {"the table starts below as many blank rows as may be",
+         [&](Sheet &s) { put(s, 1, farthestInTable - 1, CellValue::fromNumber(1)); }, farthestInTable - 1, 0},
+        {"nothing the schedule reads below the table",
+         [](Sheet &s) {
+             put(s, 3, 5, text(u"Иванов"));
+             put(s, 3, 6, text(u"  "));                          // blanks
+             put(s, 1, 7, CellValue::fromBoolean(true));         // a boolean, empty in columns 1 to 4
+             put(s, 8, 8, text(u"отметка"));                     // a column the schedule does not read
+             put(s, 11, 9, CellValue::fromNumber(3));
+             put(s, 6, 10, text(u""));                           // an empty text
+             put(s, 3, 1048576, text(u""));                      // far down, and empty
+         },
+         5, 0},
+        {"a boolean is a value in the days column", [](Sheet &s) { put(s, 5, 6, CellValue::fromBoolean(false)); }, 6, 0},
+        {"only a kind", [](Sheet &s) { put(s, 10, 7, text(u"Основной")); }, 7, 0},
+        {"a real value far down", [](Sheet &s) {
+             put(s, 3, 5, text(u"Иванов"));
+             put(s, 3, 1048576, text(u"Петров"));
+         }, 5, 1048576},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellStore sheets;
+        Sheet &sheet = sheets.getSheet(sheets.addSheet());
+        sheet.caption = u"Отдел";
+        c.fill(sheet);
+        const LoadResult result = loadSheets(sheets);
+        ASSERT_EQ(result.records.size(), 1 + std::max(0, c.lastRow - 4));
+        EXPECT_EQ(result.records.at(0), QStringLiteral("0~0~Отдел~%1").arg(c.lastRow));
+        if (c.lastRow >= 5) {
+            EXPECT_EQ(splitRecord(result.records.last()).field(Field::RowNumber), QString::number(c.lastRow));
+        }
+        if (c.cutOffRow == 0) {
+            EXPECT_TRUE(result.warnings.isEmpty()) << qPrintable(result.warnings.join('\n'));
+        } else {
+            EXPECT_EQ(result.warnings,
+                      QStringList(QStringLiteral("Worksheet «Отдел»: row %1 and the rows below it are not loaded: %2 "
+                                                 "blank rows part them from the table above. The save leaves them "
+                                                 "as they are.")
+                                      .arg(c.cutOffRow)
+                                      .arg(c.cutOffRow - std::max(c.lastRow, 4) - 1)));
+        }
+    }
+}
+
+TEST(LoadSheets, BlankRowsInsideTheTableGiveEmptyLines)
 {
     CellStore sheets;
-    addSheet(sheets, u"Отдел", {4, 65534});  // rows 5 and 65535
+    Sheet &sheet = sheets.getSheet(sheets.addSheet());
+    sheet.caption = u"Отдел";
+    put(sheet, 1, 5, CellValue::fromNumber(4));
+    put(sheet, 1, 900, CellValue::fromNumber(899));
     const LoadResult result = loadSheets(sheets);
-    ASSERT_EQ(result.records.size(), 1 + 65531);
-    EXPECT_EQ(result.records.at(0), "0~0~Отдел~65535");
+    ASSERT_EQ(result.records.size(), 1 + 896);
+    EXPECT_EQ(result.records.at(0), "0~0~Отдел~900");
     EXPECT_EQ(result.records.at(1), employee(0, 5, {"4", "", "", ""}, "2", {}, {}, {}));
     EXPECT_EQ(result.records.at(2), empty(0, 6));
-    EXPECT_EQ(result.records.at(65530), empty(0, 65534));
-    EXPECT_EQ(result.records.last(), employee(0, 65535, {"65534", "", "", ""}, "2", {}, {}, {}));
+    EXPECT_EQ(result.records.at(895), empty(0, 899));
+    EXPECT_EQ(result.records.last(), employee(0, 900, {"899", "", "", ""}, "2", {}, {}, {}));
 }
 
 TEST(LoadSheets, AWorkbookOfTooManyEmployeeLinesIsRefusedBeforeAnyIsMade)
 {
-    const int rowsPerSheet = 65535 - 4;
+    // The most lines a sheet of a small file can ask for: a value every MaxBlankRowsInTable + 1
+    // rows down to the last row Excel 97-2003 has.
+    const int step = MaxBlankRowsInTable + 1;
+    const int lastRow = 5 + (65536 - 5) / step * step;
+    const int rowsPerSheet = lastRow - 4;
+    const auto fill = [&](Sheet &sheet) {
+        for (int row = 5; row <= lastRow; row += step)
+            put(sheet, 1, row, CellValue::fromNumber(row));
+    };
     const int sheetsWithin = int(MaxEmployeeLines / rowsPerSheet);
     CellStore sheets;
-    for (int s = 0; s < sheetsWithin; ++s)
-        addSheet(sheets, u"Лист", {65534});
-    addSheet(sheets, u"Тальвиса", {65534});  // not loaded, so not counted
+    for (int s = 0; s < sheetsWithin; ++s) {
+        Sheet &sheet = sheets.getSheet(sheets.addSheet());
+        sheet.caption = u"Лист";
+        fill(sheet);
+    }
+    Sheet &skipped = sheets.getSheet(sheets.addSheet());
+    skipped.caption = u"Тальвиса";  // not loaded, so not counted
+    fill(skipped);
     EXPECT_NO_THROW(checkEmployeeLineCount(sheets));
 
-    addSheet(sheets, u"Склад", {3, 65534});
+    Sheet &over = sheets.getSheet(sheets.addSheet());
+    over.caption = u"Склад";
+    fill(over);
     const qint64 total = qint64(sheetsWithin + 1) * rowsPerSheet;
     try {
         loadSheets(sheets);

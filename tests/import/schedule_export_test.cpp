@@ -198,7 +198,15 @@ TEST(ScheduleExport, RoundTripOfEditedLines)
         emptied.setField(n, QString());
     records[lastOfFirst] = joinFields24(emptied);
 
-    const QList<Sheet> before = sheetsOf(loaded);
+    QList<Sheet> before = sheetsOf(loaded);
+    // Emptied, the last line and the blank row above it are blank rows after the table, which the
+    // load makes no lines of: the saved worksheet's lines end with row 13.
+    const auto blank = [](const QStringList &fields) {
+        return std::all_of(fields.begin(), fields.end(), [](const QString &field) { return isBlank(field); });
+    };
+    while (!before[0].employees.isEmpty() && blank(before[0].employees.last()))
+        before[0].employees.removeLast();
+    ASSERT_EQ(before[0].employees.size(), 13 - 4);
     const QList<Sheet> after = sheetsOf(saveAndLoad(loaded));
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype s = 0; s < before.size(); ++s) {

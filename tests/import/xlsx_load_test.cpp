@@ -36,6 +36,23 @@ TEST(XlsxLoad, TwinsWrittenByEachProgramGiveTheSameRecordLines)
     }
 }
 
+// A cell at the last row a worksheet has costs nothing when it is empty, and cuts itself off
+// from the table when it holds something: the lines are those of the three employees either way.
+TEST(XlsxLoad, ACellAtTheLastRowMakesNoLines)
+{
+    for (const char *name : {"far_cell/far_formatted_cell.xlsx", "far_cell/far_value_cell.xlsx"}) {
+        SCOPED_TRACE(name);
+        const LoadResult result = loadWorkbook(importFixture(name));
+        ASSERT_EQ(result.records.size(), 4);
+        EXPECT_EQ(result.records.at(0), QStringLiteral("0~0~Отдел~7"));
+        EXPECT_TRUE(result.records.at(3).startsWith(QStringLiteral("0~7~x~3~Инженер~Сидоров Олег Петрович~103~")));
+    }
+    EXPECT_TRUE(loadWorkbook(importFixture("far_cell/far_formatted_cell.xlsx")).warnings.isEmpty());
+    const QStringList warnings = loadWorkbook(importFixture("far_cell/far_value_cell.xlsx")).warnings;
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.at(0).contains(QStringLiteral("row 1048576"))) << qPrintable(warnings.at(0));
+}
+
 class XlsxWorkingCopy : public ::testing::Test {
 protected:
     QTemporaryDir user;

@@ -2,6 +2,7 @@
 // change comes back as it was, and rows move with their employees.
 #include "support/qstring_printer.h"
 #include "import/cell_text.h"
+#include "records/core_error.h"
 #include "import/load_xls.h"
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
@@ -116,6 +117,50 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     }
     EXPECT_EQ(load(saved.bytes).result.records, loadSheets(read(saved.bytes)->sheets).records);
     EXPECT_EQ(load(saved.bytes).result.records.size(), records.size());
+}
+
+// The cell below the table is no line, so the save leaves it where it is while the employees
+// above change places.
+TEST(SaveIntoXlsx, ACellFarBelowTheTableStaysWhereItIs)
+{
+    const Loaded loaded = load(readAll(QStringLiteral(OTPUSK_TEST_DATA "/import/far_cell/far_value_cell.xlsx")));
+    QStringList records = loaded.result.records;
+    ASSERT_EQ(records.size(), 4);
+    records.swapItemsAt(1, 2);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013);
+    EXPECT_EQ(saved.report.employees, 3);
+    const auto after = read(saved.bytes);
+    EXPECT_EQ(after->sheets.sheet(0).cells.rowCount, 1048576);
+    EXPECT_EQ(text(*after, 0, 1048575, 2), QStringLiteral("Петров Пётр Петрович"));
+    EXPECT_EQ(text(*after, 0, 4, 2), QStringLiteral("Петрова Анна Сергеевна"));
+    EXPECT_EQ(load(saved.bytes).result.records.size(), 4);
+}
+
+// More lines than an Excel 97-2003 worksheet has rows fit an Excel 2007 one, and the refusal of
+// an Excel 97-2003 save names its own format.
+TEST(SaveIntoXlsx, TheRowLimitIsThatOfTheFormatWritten)
+{
+    const auto withLines = [](QStringList records, int count) {
+        for (int i = 0; i < count; ++i)
+            records.append(QStringLiteral("0~0000~x~%1~~Сотрудник %1~~2~~~~~~~~~~~~~~~~~~").arg(i + 1));
+        return records;
+    };
+    const int beyondXls = 65536 - 4;
+    const Loaded xlsx = load(readAll(sample));
+    const QStringList many = withLines(xlsx.result.records, beyondXls);
+    const SavedWorkbook saved = scheduleIntoWorkbook(xlsx.source, many, xlsx.result.sheets, 2013);
+    // The first worksheet's own eleven lines come first, from its fifth row.
+    EXPECT_EQ(text(*read(saved.bytes), 0, 4 + 11 + beyondXls - 1, 2), QStringLiteral("Сотрудник %1").arg(beyondXls));
+
+    const QString xlsPath = QStringLiteral(OTPUSK_TEST_DATA "/import/schedule_cases.xls");
+    const LoadResult xls = loadXls(xlsPath);
+    const WorkbookSource xlsSource{readAll(xlsPath), xls.records};
+    try {
+        scheduleIntoWorkbook(xlsSource, withLines(xls.records, beyondXls), xls.sheets, 2013);
+        ADD_FAILURE() << "saved";
+    } catch (const CoreError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("The worksheet 0 has more employees than an Excel 97-2003 worksheet holds"));
+    }
 }
 
 } // namespace
