@@ -150,13 +150,13 @@ void ListPage::buildCommands()
                                      tr("Расчёт"), QRect(679, 34, 79, 24));
     m_recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
     m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"), tr("Записать в файл Excel"),
-                              tr("Запись"), QRect(766, 34, 79, 24));
+                              tr("Запись"), QRect(766, 34, 97, 24));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    buildSaveMenu();
     m_overviewButton = rowCommand(m_picture, QStringLiteral(":/images/overview.svg"),
                                   tr("Кто когда в отпуске (Ctrl+G)"), tr("Обзор"), QRect(592, 34, 79, 24));
     m_overviewButton->setObjectName(QStringLiteral("overviewButton"));
     connectGuarded(this, m_recalculateButton, &QToolButton::clicked, &ListPage::onRecalculateAll);
-    connect(m_saveButton, &QToolButton::clicked, this, &ListPage::saveRequested);
     connect(m_overviewButton, &QToolButton::clicked, this, &ListPage::overviewRequested);
 
     const QRect overview = m_overviewButton->geometry();
@@ -191,10 +191,6 @@ void ListPage::setupKeys()
         connect(action, &QAction::triggered, this, [this, run] { runGuarded(this, run); });
     };
     pageKey(QKeySequence::Open, this, [this] { emit openWorkbookRequested(); });
-    pageKey(QKeySequence::Save, this, [this] {
-        if (!m_saveButton->isHidden())
-            emit saveRequested();
-    });
     pageKey(QKeySequence(Qt::Key_F9), this, [this] {
         if (!m_recalculateButton->isHidden())
             onRecalculateAll();
@@ -223,6 +219,32 @@ void ListPage::setupKeys()
                                  m_yearOfferBar->action(), m_recalcOfferBar->action(), m_savedBar->action()};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
+
+// "Запись" writes the workbook that is open; its arrow offers writing it elsewhere too. The menu's
+// entries carry the keys, which work on the page while a workbook is loaded.
+void ListPage::buildSaveMenu()
+{
+    auto *menu = new QMenu(m_saveButton);
+    menu->setObjectName(QStringLiteral("saveMenu"));
+    m_saveAction = menu->addAction(tr("Save Workbook"));
+    m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    m_saveAction->setToolTip(tr("Save the schedule into the workbook that is open"));
+    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveAsAction = menu->addAction(tr("Save Workbook As…"));
+    m_saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    m_saveAsAction->setToolTip(tr("Save the schedule into a copy of the workbook under another name"));
+    m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    for (QAction *action : {m_saveAction, m_saveAsAction}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    m_saveButton->setMenu(menu);
+    m_saveButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(m_saveButton, &QToolButton::clicked, this, &ListPage::saveRequested);
+    connect(m_saveAction, &QAction::triggered, this, &ListPage::saveRequested);
+    connect(m_saveAsAction, &QAction::triggered, this, &ListPage::saveAsRequested);
 }
 
 void ListPage::setPrintMenu(QMenu *menu)
@@ -262,4 +284,6 @@ void ListPage::updateControls()
                              static_cast<QWidget *>(m_checkButton), static_cast<QWidget *>(m_recalculateButton),
                              static_cast<QWidget *>(m_overviewButton), static_cast<QWidget *>(m_printButton)})
         command->setVisible(loaded);
+    m_saveAction->setEnabled(loaded);
+    m_saveAsAction->setEnabled(loaded);
 }

@@ -111,6 +111,7 @@ void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
 {
     // The repaint has run the checks on the new lines; a load's waiting ones run now.
     runPendingChecks();
+    showUnsavedState();
     const RecalcReport report = recalcReport(m_session.records, failures, m_checks->findings());
     const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)
