@@ -255,8 +255,13 @@ bool isXlsxWorkbook(const WorkbookSource &source)
 
 QString SaveReport::message() const
 {
-    QString text = QCoreApplication::translate("WorkbookSave", "Записано в «%1»: сотрудников — %2, листов — %3.")
-                       .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets));
+    // After a save into the workbook itself the list names the file already; the bar has room for
+    // where its previous version went.
+    QString text = backup.isEmpty()
+        ? QCoreApplication::translate("WorkbookSave", "Записано в «%1»: сотрудников — %2, листов — %3.")
+              .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets))
+        : QCoreApplication::translate("WorkbookSave", "Saved: %1 employees, %2 worksheets; the previous version is in \"%3\".")
+              .arg(QString::number(employees), QString::number(worksheets), QFileInfo(backup).fileName());
     if (converted)
         text = QCoreApplication::translate("WorkbookSave", "%1 Файл преобразован в формат Excel 97-2003.").arg(text);
     else if (rebuilt)
@@ -264,9 +269,6 @@ QString SaveReport::message() const
                                            "%1 Книга записана заново по значениям ячеек: часть оформления могла "
                                            "не сохраниться.")
                    .arg(text);
-    if (!backup.isEmpty())
-        text = QCoreApplication::translate("WorkbookSave", "%1 The workbook as it was before is kept as \"%2\".")
-                   .arg(text, QFileInfo(backup).fileName());
     return text;
 }
 

@@ -22,8 +22,9 @@ struct SaveReport {
     bool rebuilt = false;    // an Excel 97-2003 workbook the rewrite could not keep, written anew
     QString backup;          // a save into the workbook itself: where the workbook as it was is kept
 
-    // "Записано в «график.xls»: сотрудников — 27, листов — 5." and, for a converted or rebuilt file, a
-    // sentence that says so; after a save into the workbook itself, the name of its backup.
+    // "Записано в «график.xls»: сотрудников — 27, листов — 5." (after a save into the workbook
+    // itself: the counts and the name of its backup) and, for a converted or rebuilt file, a
+    // sentence that says so.
     QString message() const;
 };
 
