@@ -20,13 +20,13 @@ FileFingerprint statOf(const QString &path)
     return print;
 }
 
-// The SHA-256 of the regular file at path, or an empty hash.
+// The hash of the regular file at path, or an empty hash.
 QByteArray hashOfFile(const QString &path)
 {
     QFile file;
     if (!openRegularFile(file, path))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     if (!hash.addData(&file))
         return {};
     return hash.result();
@@ -51,7 +51,7 @@ FileFingerprint fingerprintOf(const QString &path, QByteArrayView bytes)
     if (print.isNull())
         return print;
     print.size = bytes.size();
-    print.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    print.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
     return print;
 }
 

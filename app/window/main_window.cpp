@@ -10,8 +10,8 @@
 #include "app/window/click_label.h"
 #include "app/window/look.h"
 
-#include <QCloseEvent>
 #include <QDesktopServices>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>

@@ -144,7 +144,6 @@ void WorkbookController::loadFile(const QString &path)
     m_session.markSaved();
     m_session.sheets = std::move(result.sheets);
     m_session.loadedSource = std::move(result.source);
-    m_listPage->showWorkbook();
 
     QStringList notes = result.warnings;
     if (m_session.sheets.empty())

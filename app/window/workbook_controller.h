@@ -53,7 +53,8 @@ public:
     QStringList workbookFiles() const;
 
 signals:
-    // A workbook was loaded and shown; `notes` are what the load could not take in.
+    // A workbook was loaded into the session, for the window to show; `notes` are what the load
+    // could not take in.
     void loaded(const QStringList &notes);
     // The schedule was written; the session goes on with the file written.
     void saved();

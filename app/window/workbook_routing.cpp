@@ -8,10 +8,12 @@
 #include "app/list/list_page.h"
 #include "app/window/workbook_controller.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSessionManager>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +31,19 @@ void MainWindow::buildWorkbookController()
         showListTitle();
     });
     connect(m_workbook, &WorkbookController::cardCommitRequested, this, [this] { m_cardPage->saveCard(); });
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop's log-out asks the program before it ends it: the same question as "Х", and
+    // "Отмена" (or a save that fails) cancels the log-out.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!m_session.unsavedChanges() || !manager.allowsInteraction())
+            return;
+        bool mayEnd = false;
+        runGuarded(this, [&] { mayEnd = m_workbook->mayDropSchedule(); });
+        manager.release();
+        if (!mayEnd)
+            manager.cancel();
+    });
+#endif
 }
 
 void MainWindow::openWorkbook(const QString &path)
@@ -65,6 +80,7 @@ void MainWindow::onWorkbookLoaded(const QStringList &notes)
     restoreCheckSettings();
     scheduleChecks();
     resizeAfterLoad();
+    m_listPage->showWorkbook();
     update();
     updateControls();
     showListTitle();
@@ -82,8 +98,8 @@ void MainWindow::resizeAfterLoad()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Х, Alt+F4, the desktop's close and its log-out all come here: work not yet in the file is
-    // saved or dropped at the user's word, and a cancelled or failed save keeps the window open.
+    // Х, Alt+F4 and the desktop's close all come here: work not yet in the file is saved or
+    // dropped at the user's word, and a cancelled or failed save keeps the window open.
     bool mayClose = false;
     runGuarded(this, [&] { mayClose = m_workbook->mayDropSchedule(); });
     if (!mayClose) {
