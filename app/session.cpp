@@ -78,6 +78,13 @@ bool Session::lineChanged(int row) const
     return (index >= 0 ? records.at(index) : QString()) != computation.workingCopy;
 }
 
+bool Session::unsavedChanges() const
+{
+    if (!loaded())
+        return false;
+    return (cardRow > 0 && lineChanged(cardRow)) || records != savedRecords;
+}
+
 bool Session::setPlanningYear(int year)
 {
     if (!m_documents->has(year))

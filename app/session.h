@@ -62,6 +62,17 @@ public:
     // True while the working copy differs from employee `row`'s stored line: the card has unsaved changes.
     bool lineChanged(int row) const;
 
+    // ---- what the workbook on disk does not hold yet ----
+    QStringList savedRecords;           // the record list as last loaded from or saved into sourcePath
+    int cardRow = 0;                    // the employee row of the card shown; 0 while no card shows
+    bool keptBackup = false;            // a save into sourcePath since its load has kept its backup
+    // The record list as it stands is the one the workbook holds now.
+    void markSaved() { savedRecords = records; }
+    // True while closing or replacing the schedule would lose work: a card with unsaved changes,
+    // or a record list that differs from the one last loaded or saved (saved cards, moves, a
+    // recalculation that changed a date). A change undone (a move back) is none.
+    bool unsavedChanges() const;
+
     // ---- the production calendars and the planning year ----
     std::function<QDate()> clock;
     QDate today;                        // the date the last recalculation counted from

@@ -1,5 +1,7 @@
 // `otpusk save [--year YEAR] FILE OUT`: loads FILE as the window does, recalculates every record
-// and saves the schedule into a copy of the workbook at OUT as the save button does.
+// and saves the schedule into a copy of the workbook at OUT as "Записать как…" does.
+// `otpusk save [--year YEAR] FILE --in-place`: the same written into FILE itself as "Запись" does,
+// the workbook as it was kept beside it as its backup.
 #include "cli/year_option.h"
 #include "cli/workbook_input.h"
 #include "cli/command_line.h"
@@ -12,13 +14,21 @@ int runSave(const QStringList &arguments)
 {
     QStringList args = arguments;
     const int year = takeYearOption(args);
-    if (args.size() != 2)
-        throw UsageError(QStringLiteral("usage: otpusk save [--year YEAR] FILE OUT"));
+    const bool inPlace = args.removeAll(QStringLiteral("--in-place")) > 0;
+    if (args.size() != (inPlace ? 1 : 2))
+        throw UsageError(QStringLiteral("usage: otpusk save [--year YEAR] FILE OUT | FILE --in-place"));
     const ProductionCalendar &calendar = calendarOfYear(year);
     LoadResult loaded = loadWorkbookArgument(args.at(0));
     recalculateNamingFailure(loaded.records, calendar, args.at(0));
-    saveWorkbook(args.at(1), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
-                 loaded.sheets, year);
+    if (inPlace) {
+        // Nothing but a race can write the workbook between this load and the save: the rename
+        // that ends the save looks for one.
+        saveWorkbookInPlace(loaded.sourcePath, {loaded.workPath}, loaded.source.onDisk, true, loaded.source,
+                            loaded.records, loaded.sheets, year);
+    } else {
+        saveWorkbook(args.at(1), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records, loaded.sheets,
+                     year);
+    }
     return Ok;
 }
 

@@ -9,6 +9,7 @@
 #include "sheets/workbook_reader.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <exception>
@@ -51,6 +52,9 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
     // The previous working copy goes first, even when the chosen file then turns out unreadable.
     QFile::remove(workPath);
     QFile::remove(xlsxWorkPath);
+    // The time is the source's before the copy, the bytes are the copy's: a workbook written while
+    // it is copied then reads as changed since, never as unchanged.
+    const QDateTime modified = QFileInfo(srcPath).lastModified();
     if (copyFile(srcPath, workPath) == 0) {
         QFile::remove(workPath);
         throwEmptyFile(srcPath);
@@ -86,6 +90,10 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
             result.source.bytes.clear();
         }
     }
+    result.source.onDisk = result.source.bytes.isEmpty() ? fingerprintOf(workPath)
+                                                         : fingerprintOf(workPath, result.source.bytes);
+    if (!result.source.onDisk.isNull())
+        result.source.onDisk.modified = modified;
     result.source.loadedRecords = result.records;
     result.sourcePath = QFileInfo(srcPath).absoluteFilePath();
     result.workPath = workPath;

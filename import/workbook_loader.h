@@ -2,6 +2,8 @@
 // lines (one header line per worksheet, one employee line per row from the fifth on).
 #pragma once
 
+#include "import/file_fingerprint.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,10 +18,12 @@ struct SheetEntry {
     int sheetIndex;    // field 1 of that worksheet's lines (the skipped worksheet keeps its number)
 };
 
-// What a save needs of the load: the file as it was read and the record list as it was made.
+// What a save needs of the load: the file as it was read, the record list as it was made, and how
+// the file stood on disk (a save into it asks first when someone has written it since).
 struct WorkbookSource {
     QByteArray bytes;
     QStringList loadedRecords;
+    FileFingerprint onDisk = {};
 };
 
 struct LoadResult {

@@ -1,6 +1,7 @@
 #include "import/workbook_save.h"
 
 #include "import/atomic_file.h"
+#include "import/workbook_replacement.h"
 #include "sheets/byte_source.h"
 #include "records/core_error.h"
 #include "records/employee_line.h"
@@ -115,6 +116,16 @@ QStringView fieldOf(QStringView line, int n)
         }
     }
     return field == n ? line.mid(start) : QStringView();
+}
+
+// The line with field n replaced by text, the rest of it as it stands; a line without field n as it is.
+QString withField(const QString &line, int n, const QString &text)
+{
+    const QStringView field = fieldOf(line, n);
+    if (field.data() == nullptr)
+        return line;
+    const qsizetype start = field.data() - line.constData();
+    return line.left(start) + text + line.mid(start + field.size());
 }
 
 // The worksheet and row a line names, packed into one key; -1 for a header line or a line
@@ -248,16 +259,21 @@ bool isXlsxWorkbook(const WorkbookSource &source)
 
 QString SaveReport::message() const
 {
-    const QString written = QCoreApplication::translate("WorkbookSave", "Записано в «%1»: сотрудников — %2, листов — %3.")
-                                .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets));
+    // After a save into the workbook itself the list names the file already; the bar has room for
+    // where its previous version went.
+    QString text = backup.isEmpty()
+        ? QCoreApplication::translate("WorkbookSave", "Записано в «%1»: сотрудников — %2, листов — %3.")
+              .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets))
+        : QCoreApplication::translate("WorkbookSave", "Saved: %1 employees, %2 worksheets; the previous version is in \"%3\".")
+              .arg(QString::number(employees), QString::number(worksheets), QFileInfo(backup).fileName());
     if (converted)
-        return QCoreApplication::translate("WorkbookSave", "%1 Файл преобразован в формат Excel 97-2003.").arg(written);
-    if (rebuilt)
-        return QCoreApplication::translate("WorkbookSave",
+        text = QCoreApplication::translate("WorkbookSave", "%1 Файл преобразован в формат Excel 97-2003.").arg(text);
+    else if (rebuilt)
+        text = QCoreApplication::translate("WorkbookSave",
                                            "%1 Книга записана заново по значениям ячеек: часть оформления могла "
                                            "не сохраниться.")
-            .arg(written);
-    return written;
+                   .arg(text);
+    return text;
 }
 
 SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
@@ -301,13 +317,60 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
     return saved;
 }
 
+namespace {
+
+void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook &saved, const QStringList &records)
+{
+    if (!written)
+        return;
+    written->onDisk = fingerprintOf(path, saved.bytes);
+    written->bytes = std::move(saved.bytes);
+    written->loadedRecords = linesAsSaved(records);
+}
+
+} // namespace
+
 SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const QStringList &records,
-                        const std::vector<SheetEntry> &sheets, int planningYear)
+                        const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written)
 {
     checkSaveTarget(target, protectedFiles);
     SavedWorkbook saved = scheduleIntoWorkbook(source, records, sheets, planningYear);
     writeFileAtomically(target, saved.bytes);
     saved.report.target = target;
+    describeWritten(written, target, saved, records);
     return saved.report;
+}
+
+SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protectedFiles, const FileFingerprint &onDisk,
+                               bool keepBackup, const WorkbookSource &source, const QStringList &records,
+                               const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written)
+{
+    checkSaveTarget(path, protectedFiles);
+    SavedWorkbook saved = scheduleIntoWorkbook(source, records, sheets, planningYear);
+    const QString backup = backupPathOf(path);
+    replaceWorkbookFile(path, saved.bytes, onDisk, keepBackup ? backup : QString());
+    saved.report.target = path;
+    // A backup kept by an earlier save of this session still holds the workbook as it was loaded.
+    if (QFileInfo(backup).isFile())
+        saved.report.backup = backup;
+    describeWritten(written, path, saved, records);
+    return saved.report;
+}
+
+QStringList linesAsSaved(const QStringList &records)
+{
+    // planRows counts the rows so: every line of a worksheet but its header, in the list's order.
+    QStringList lines = records;
+    QHash<int, std::uint32_t> placed;
+    for (QString &line : lines) {
+        bool isNumber = false;
+        const int sheet = fieldOf(line, Field::SheetIndex).toInt(&isNumber);
+        if (!isNumber || sheet < 0 || fieldOf(line, Field::HeaderMarker) == u"0")
+            continue;
+        const QString row = QString::number(FirstEmployeeRow + placed[sheet]++ + 1);
+        if (fieldOf(line, Field::RowNumber) != row)
+            line = withField(line, Field::RowNumber, row);
+    }
+    return lines;
 }

@@ -20,8 +20,10 @@ struct SaveReport {
     int worksheets = 0;  // sheets in the saved file, the skipped one included
     bool converted = false;  // the source was not an Excel 97-2003 workbook and was converted
     bool rebuilt = false;    // an Excel 97-2003 workbook the rewrite could not keep, written anew
+    QString backup;          // a save into the workbook itself: where the workbook as it was is kept
 
-    // "Записано в «график.xls»: сотрудников — 27, листов — 5." and, for a converted or rebuilt file, a
+    // "Записано в «график.xls»: сотрудников — 27, листов — 5." (after a save into the workbook
+    // itself: the counts and the name of its backup) and, for a converted or rebuilt file, a
     // sentence that says so.
     QString message() const;
 };
@@ -41,7 +43,24 @@ bool isXlsxWorkbook(const WorkbookSource &source);
 SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
                                    const std::vector<SheetEntry> &sheets, int planningYear);
 
-// scheduleIntoWorkbook written to target atomically, after checkSaveTarget's refusals.
+// scheduleIntoWorkbook written to target atomically, after checkSaveTarget's refusals. `written`,
+// when given, receives the file as the save left it, to go on with: its bytes, the record lines as
+// they are laid out in it (each employee line naming the row it went to) and its fingerprint.
 SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const QStringList &records,
-                        const std::vector<SheetEntry> &sheets, int planningYear);
+                        const std::vector<SheetEntry> &sheets, int planningYear,
+                        WorkbookSource *written = nullptr);
+
+// scheduleIntoWorkbook written over the loaded workbook at path itself, after checkSaveTarget's
+// refusals (protectedFiles: its working copy), through replaceWorkbookFile: nothing is written
+// when the workbook on disk is no longer the one `onDisk` describes. With keepBackup (the first
+// such save after a load) the workbook as it stood goes to backupPathOf(path) first; the report
+// names that backup whenever there is one. `written` as for saveWorkbook.
+SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protectedFiles, const FileFingerprint &onDisk,
+                               bool keepBackup, const WorkbookSource &source, const QStringList &records,
+                               const std::vector<SheetEntry> &sheets, int planningYear,
+                               WorkbookSource *written = nullptr);
+
+// The record lines as a save lays them out: the employees of a worksheet in its rows from the
+// fifth on, in the list's order, so each employee line names the row it is written to.
+QStringList linesAsSaved(const QStringList &records);

@@ -238,6 +238,26 @@ RUSSIAN = {
         "Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.",
     "Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3":
         "Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3",
+    # save: the workbook written where it was opened, the question before unsaved work is dropped,
+    # the workbook changed on disk since it was loaded.
+    "Save Workbook": "Записать",
+    "Save Workbook As…": "Записать как…",
+    "Save the schedule into the workbook that is open": "Записать график в открытую книгу",
+    "Save the schedule into a copy of the workbook under another name":
+        "Записать график в копию книги под другим именем",
+    'Save the changes to "%1"?': "Сохранить изменения в «%1»?",
+    "Save": "Сохранить",
+    "Don't Save": "Не сохранять",
+    "Cancel": "Отмена",
+    "There are changes not yet saved into the workbook": "Есть изменения, ещё не записанные в книгу",
+    "• changes not saved": "• изменения не записаны",
+    'The workbook "%1" was changed on disk after it was opened (by another program or in another window).\nWrite the schedule over it?':
+        "Книга «%1» изменена на диске после того, как её открыли (другой программой или в другом окне).\n"
+        "Записать график поверх неё?",
+    'The workbook "%1" was changed on disk after it was loaded: it is not written over':
+        "Книга «%1» изменена на диске после загрузки: она не перезаписана",
+    'Saved: %1 employees, %2 worksheets; the previous version is in "%3".':
+        "Записано: сотрудников — %1, листов — %2; прежняя версия — в «%3».",
     # The system's reasons.
     "No such file or directory": "нет такого файла или папки",
     "Permission denied": "нет прав доступа",

@@ -899,6 +899,22 @@
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>
+    <message>
+        <source>Save Workbook</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Save the schedule into the workbook that is open</source>
+        <translation>Записать график в открытую книгу</translation>
+    </message>
+    <message>
+        <source>Save Workbook As…</source>
+        <translation>Записать как…</translation>
+    </message>
+    <message>
+        <source>Save the schedule into a copy of the workbook under another name</source>
+        <translation>Записать график в копию книги под другим именем</translation>
+    </message>
 </context>
 <context>
     <name>LoadXls</name>
@@ -1001,14 +1017,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Выбрать файл</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Записать в файл Excel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Не удалось открыть папку «%1»: не найдена программа для просмотра папок.</source>
         <translation type="unfinished" />
     </message>
@@ -1021,28 +1029,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Книги Excel (*.xls *.xlsx)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Чтение %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>В книге «%1» нет листов с графиком: лист «%2» программа не читает.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Книги Excel (*.xlsx)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Книги Excel 97-2003 (*.xls)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Файл «%1» уже существует.
-Заменить его?</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -1067,8 +1054,12 @@
         <translation>Клавиши</translation>
     </message>
     <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
+        <source>• changes not saved</source>
+        <translation>• изменения не записаны</translation>
+    </message>
+    <message>
+        <source>There are changes not yet saved into the workbook</source>
+        <translation>Есть изменения, ещё не записанные в книгу</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1880,71 @@
     </message>
 </context>
 <context>
+    <name>WorkbookController</name>
+    <message>
+        <source>Выбрать файл</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Книги Excel (*.xls *.xlsx)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>В книге «%1» нет листов с графиком: лист «%2» программа не читает.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The workbook "%1" was changed on disk after it was opened (by another program or in another window).
+Write the schedule over it?</source>
+        <translation>Книга «%1» изменена на диске после того, как её открыли (другой программой или в другом окне).
+Записать график поверх неё?</translation>
+    </message>
+    <message>
+        <source>Записать в файл Excel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Книги Excel (*.xlsx)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Книги Excel 97-2003 (*.xls)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Файл «%1» уже существует.
+Заменить его?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Don't Save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save the changes to "%1"?</source>
+        <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookReplacement</name>
+    <message>
+        <source>The workbook "%1" was changed on disk after it was loaded: it is not written over</source>
+        <translation>Книга «%1» изменена на диске после загрузки: она не перезаписана</translation>
+    </message>
+</context>
+<context>
     <name>WorkbookSave</name>
     <message>
         <source>The worksheet %1 has more employees than an Excel 97-2003 worksheet holds</source>
@@ -1909,6 +1965,10 @@
     <message>
         <source>The worksheet %1 has more rows than an Excel 2007 worksheet holds (1,048,576)</source>
         <translation>На листе %1 больше строк, чем вмещает лист Excel 2007 (1 048 576)</translation>
+    </message>
+    <message>
+        <source>Saved: %1 employees, %2 worksheets; the previous version is in "%3".</source>
+        <translation>Записано: сотрудников — %1, листов — %2; прежняя версия — в «%3».</translation>
     </message>
 </context>
 </TS>

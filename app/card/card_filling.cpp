@@ -36,6 +36,7 @@ void CardPage::openEmployee(int row, const QString &sheetName)
         return;
     m_row = row;
     m_sheetName = sheetName;
+    m_session.cardRow = row;
     m_laterViewButton->show();
     m_earlierViewButton->hide();
     m_session.viewPlanningYear();

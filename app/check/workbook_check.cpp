@@ -1,5 +1,6 @@
 #include "app/check/workbook_check.h"
 
+#include "app/workbook_settings.h"
 #include "calendar/production_calendar.h"
 
 #include <QCoreApplication>
@@ -55,17 +56,13 @@ QString keyOf(const QString &name)
     return QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
-QString groupOf(const QString &workbookName)
-{
-    return QStringLiteral("check/") + keyOf(workbookName);
-}
 
 } // namespace
 
-CheckSettings WorkbookCheck::storedSettings(QSettings &store, const QString &workbookName)
+CheckSettings WorkbookCheck::storedSettings(QSettings &store, const QString &workbookPath)
 {
     CheckSettings settings;
-    store.beginGroup(groupOf(workbookName));
+    store.beginGroup(workbookSettingsGroup(store, QStringLiteral("check"), workbookPath));
     bool ok = false;
     const int norm = store.value(QStringLiteral("basicNorm")).toInt(&ok);
     if (ok && norm >= 0)
@@ -81,10 +78,11 @@ CheckSettings WorkbookCheck::storedSettings(QSettings &store, const QString &wor
     return settings;
 }
 
-void WorkbookCheck::storeSettings(QSettings &store, const QString &workbookName, const CheckSettings &settings)
+void WorkbookCheck::storeSettings(QSettings &store, const QString &workbookPath, const CheckSettings &settings)
 {
-    store.remove(groupOf(workbookName));
-    store.beginGroup(groupOf(workbookName));
+    const QString group = workbookSettingsGroup(store, QStringLiteral("check"), workbookPath);
+    store.remove(group);
+    store.beginGroup(group);
     store.setValue(QStringLiteral("basicNorm"), settings.basicNorm);
     store.beginGroup(QStringLiteral("awayLimit"));
     for (auto it = settings.sheetAwayLimits.cbegin(); it != settings.sheetAwayLimits.cend(); ++it)

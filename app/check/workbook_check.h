@@ -38,9 +38,9 @@ public:
     const CheckSettings &settings() const { return m_settings; }
     void setSettings(const CheckSettings &settings) { m_settings = settings; }
 
-    // The settings remembered for a workbook, by its file name; the defaults for one never seen.
-    static CheckSettings storedSettings(QSettings &store, const QString &workbookName);
-    static void storeSettings(QSettings &store, const QString &workbookName, const CheckSettings &settings);
+    // The settings remembered for the workbook at this path; the defaults for one never seen.
+    static CheckSettings storedSettings(QSettings &store, const QString &workbookPath);
+    static void storeSettings(QSettings &store, const QString &workbookPath, const CheckSettings &settings);
 
 signals:
     void changed();

@@ -72,14 +72,7 @@ void ListPage::showWorkbook()
     m_sheetSelector->clear();
     for (const SheetEntry &entry : m_session.sheets)
         m_sheetSelector->addItem(entry.caption);
-    // A long name is shortened in the middle, where it least tells files apart; the whole path is
-    // in the tooltip.
-    const int room = m_printButton->x() - m_fileLink->x() - 12;
-    m_fileLink->setText(m_fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath).fileName(),
-                                                             Qt::ElideMiddle, room));
-    m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
-    m_fileLink->adjustSize();
-    m_fileLink->show();
+    showFileLink();
 
     {
         // A search of the workbook before finds nothing of this one.
@@ -95,6 +88,18 @@ void ListPage::showWorkbook()
     m_savedFile.clear();
     offerYearOf(m_session.records);
     m_grid->setFocus();
+}
+
+void ListPage::showFileLink()
+{
+    // A long name is shortened in the middle, where it least tells files apart; the whole path is
+    // in the tooltip.
+    const int room = m_printButton->x() - m_fileLink->x() - 12;
+    m_fileLink->setText(m_fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath).fileName(),
+                                                             Qt::ElideMiddle, room));
+    m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
+    m_fileLink->adjustSize();
+    m_fileLink->show();
 }
 
 void ListPage::onSheetChosen()

@@ -163,14 +163,14 @@ void ListPage::buildCommands()
     m_recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
     m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"),
                               withKey(tr("Записать в файл Excel"), KeyCommand::SaveWorkbook), tr("Запись"),
-                              QRect(766, 34, 79, 24));
+                              QRect(766, 34, 97, 24));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    buildSaveMenu();
     m_overviewButton = rowCommand(m_picture, QStringLiteral(":/images/overview.svg"),
                                   withKey(tr("Кто когда в отпуске"), KeyCommand::Overview), tr("Обзор"),
                                   QRect(592, 34, 79, 24));
     m_overviewButton->setObjectName(QStringLiteral("overviewButton"));
     connectGuarded(this, m_recalculateButton, &QToolButton::clicked, &ListPage::onRecalculateAll);
-    connect(m_saveButton, &QToolButton::clicked, this, &ListPage::saveRequested);
     connect(m_overviewButton, &QToolButton::clicked, this, &ListPage::overviewRequested);
 
     const QRect overview = m_overviewButton->geometry();
@@ -205,15 +205,6 @@ void ListPage::setupKeys()
     };
     const auto withChildren = Qt::WidgetWithChildrenShortcut;
     pageKey(KeyCommand::OpenWorkbook, this, withChildren, "openKey", [this] { emit openWorkbookRequested(); });
-    pageKey(KeyCommand::SaveWorkbook, this, withChildren, "saveKey", [this] {
-        if (!m_saveButton->isHidden())
-            emit saveRequested();
-    });
-    // The save always asks where to write: it is "Записать как…" already.
-    pageKey(KeyCommand::SaveWorkbookAs, this, withChildren, "saveAsKey", [this] {
-        if (!m_saveButton->isHidden())
-            emit saveRequested();
-    });
     pageKey(KeyCommand::Recalculate, this, withChildren, "recalculateKey", [this] {
         if (!m_recalculateButton->isHidden())
             onRecalculateAll();
@@ -246,6 +237,32 @@ void ListPage::setupTabOrder()
         order << bar->action() << bar->dismiss();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
+
+// "Запись" writes the workbook that is open; its arrow offers writing it elsewhere too. The menu's
+// entries carry the keys, which work on the page while a workbook is loaded.
+void ListPage::buildSaveMenu()
+{
+    auto *menu = new QMenu(m_saveButton);
+    menu->setObjectName(QStringLiteral("saveMenu"));
+    m_saveAction = menu->addAction(tr("Save Workbook"));
+    m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    m_saveAction->setToolTip(tr("Save the schedule into the workbook that is open"));
+    m_saveAction->setShortcuts(keysOf(KeyCommand::SaveWorkbook));
+    m_saveAsAction = menu->addAction(tr("Save Workbook As…"));
+    m_saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    m_saveAsAction->setToolTip(tr("Save the schedule into a copy of the workbook under another name"));
+    m_saveAsAction->setShortcuts(keysOf(KeyCommand::SaveWorkbookAs));
+    for (QAction *action : {m_saveAction, m_saveAsAction}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    m_saveButton->setMenu(menu);
+    m_saveButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(m_saveButton, &QToolButton::clicked, this, &ListPage::saveRequested);
+    connect(m_saveAction, &QAction::triggered, this, &ListPage::saveRequested);
+    connect(m_saveAsAction, &QAction::triggered, this, &ListPage::saveAsRequested);
 }
 
 void ListPage::setPrintMenu(QMenu *menu)
@@ -290,4 +307,6 @@ void ListPage::updateControls()
                              static_cast<QWidget *>(m_checkButton), static_cast<QWidget *>(m_recalculateButton),
                              static_cast<QWidget *>(m_overviewButton), static_cast<QWidget *>(m_printButton)})
         command->setVisible(loaded);
+    m_saveAction->setEnabled(loaded);
+    m_saveAsAction->setEnabled(loaded);
 }

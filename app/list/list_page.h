@@ -15,6 +15,7 @@ class BackgroundPicture;
 class ClickLabel;
 class ListModel;
 class NoticeBar;
+class QAction;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -46,6 +47,8 @@ public:
     // The session's workbook just loaded: its file, its worksheets with the first one shown, the
     // end dates counted as of the planning year, the offer of the year it plans.
     void showWorkbook();
+    // The session's workbook named above the list, as after a save under another name.
+    void showFileLink();
     // The shown lines have new texts (a recalculation, a card's commit): repainted at their new heights.
     void showChangedLines();
     // The checks' findings changed: the markers are painted again.
@@ -71,7 +74,8 @@ public:
 signals:
     void openWorkbookRequested();
     void workbookFileRequested();           // the file link: the workbook as the user chose it
-    void saveRequested();
+    void saveRequested();                   // "Запись": into the loaded workbook
+    void saveAsRequested();                 // "Записать как…": into a file the user chooses
     void overviewRequested();
     void checksRequested();
     void cardRequested(int row);
@@ -97,6 +101,7 @@ private:
     void buildYearSelector();
     void buildNoticeBars();
     void buildSearch();
+    void buildSaveMenu();
     void setupKeys();
     void setupTabOrder();
     void onSheetChosen();
@@ -140,7 +145,9 @@ private:
     QToolButton *m_moveUpButton = nullptr;
     QToolButton *m_moveDownButton = nullptr;
     QToolButton *m_recalculateButton = nullptr;
-    QToolButton *m_saveButton = nullptr;
+    QToolButton *m_saveButton = nullptr;        // "Запись", its menu "Записать как…"
+    QAction *m_saveAction = nullptr;            // Ctrl+S
+    QAction *m_saveAsAction = nullptr;          // Ctrl+Shift+S
     QToolButton *m_overviewButton = nullptr;    // the worksheet's year at a glance
     QToolButton *m_checkButton = nullptr;       // the checks against the labour rules
     QToolButton *m_printButton = nullptr;       // the T-7 and the notices

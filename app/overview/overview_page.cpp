@@ -5,6 +5,7 @@
 
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_export.h"
+#include "import/schedule_export.h"
 #include "records/text_conversions.h"
 #include "app/window/background_picture.h"
 #include "app/window/enter_presses.h"
@@ -202,6 +203,7 @@ void OverviewPage::exportAs(const QString &suffix)
     const QString path = chooseExportFile(proposed, filter);
     if (path.isEmpty())
         return;
+    checkSaveTarget(path, workbookFiles);
     const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway};
     if (suffix == QStringLiteral("png"))
         writeOverviewPng(document, path);

@@ -4,6 +4,7 @@
 #include "app/print/remembered_header.h"
 
 #include "documents/pdf_export.h"
+#include "import/schedule_export.h"
 #include "import/message_translation.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
@@ -172,7 +173,10 @@ void NoticesDialog::output(const std::function<void(const DocumentOutput &)> &ac
         const NoticeDocument notices = document();
         rememberHeader(m_source, notices.header);
         DocumentOutput out{noticePageLayout(), [notices](QPagedPaintDevice &device) { paintNotices(device, notices); },
-                           [notices](const QString &path) { writeNoticesPdf(path, notices); }};
+                           [notices, files = m_source.workbookFiles](const QString &path) {
+                               checkSaveTarget(path, files);
+                               writeNoticesPdf(path, notices);
+                           }};
         action(out);
     } catch (const std::exception &error) {
         showError(errorText(error));

@@ -1,20 +1,17 @@
 #include "app/print/remembered_header.h"
 
 #include "app/print/print_source.h"
+#include "app/workbook_settings.h"
 
 #include "records/text_conversions.h"
 
-#include <QFileInfo>
 #include <QSettings>
-#include <QUrl>
 
 namespace {
 
-// One group per workbook name; the name is percent-encoded so that a "/" opens no subgroup.
-QString groupOf(const PrintSource &source)
+QString groupOf(QSettings &store, const PrintSource &source)
 {
-    return QStringLiteral("print/") +
-           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(source.workbookPath).fileName()));
+    return workbookSettingsGroup(store, QStringLiteral("print"), source.workbookPath);
 }
 
 QSettings store() { return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk")); }
@@ -34,7 +31,7 @@ ScheduleHeader rememberedHeader(const PrintSource &source, const WorkbookTexts &
 {
     ScheduleHeader header = prefilledHeader(texts, sheetIndices, source.planningYear, source.today);
     QSettings settings = store();
-    settings.beginGroup(groupOf(source));
+    settings.beginGroup(groupOf(settings, source));
     if (settings.contains(QStringLiteral("organisation"))) {
         header.organisation = settings.value(QStringLiteral("organisation")).toString();
         header.okpo = settings.value(QStringLiteral("okpo")).toString();
@@ -73,7 +70,7 @@ void rememberHeader(const PrintSource &source, const ScheduleHeader &header)
     if (holdsNothing(header))
         return;
     QSettings settings = store();
-    settings.beginGroup(groupOf(source));
+    settings.beginGroup(groupOf(settings, source));
     settings.setValue(QStringLiteral("organisation"), header.organisation);
     settings.setValue(QStringLiteral("okpo"), header.okpo);
     settings.setValue(QStringLiteral("documentNumber"), header.documentNumber);

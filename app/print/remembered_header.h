@@ -1,4 +1,4 @@
-// The T-7 header's fields kept between runs under the workbook's file name, so the officer types
+// The T-7 header's fields kept between runs for each workbook, under its path, so the officer types
 // them once per schedule; what was never typed comes from the workbook's heading rows.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include "app/print/remembered_header.h"
 
 #include "documents/pdf_export.h"
+#include "import/schedule_export.h"
 #include "import/message_translation.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
@@ -245,7 +246,10 @@ void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &
         const T7Document t7 = document();
         rememberHeader(m_source, t7.header);
         DocumentOutput out{t7PageLayout(), [t7](QPagedPaintDevice &device) { paintT7(device, t7); },
-                           [t7](const QString &path) { writeT7Pdf(path, t7); }};
+                           [t7, files = m_source.workbookFiles](const QString &path) {
+                               checkSaveTarget(path, files);
+                               writeT7Pdf(path, t7);
+                           }};
         action(out);
     } catch (const std::exception &error) {
         showError(errorText(error));

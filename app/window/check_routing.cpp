@@ -53,7 +53,7 @@ void MainWindow::onCheckSettingsChanged()
     m_checks->setSettings(m_checkPage->settings());
     if (!m_session.sourcePath.isEmpty()) {
         QSettings store = Session::storedSettings();
-        WorkbookCheck::storeSettings(store, QFileInfo(m_session.sourcePath).fileName(), m_checks->settings());
+        WorkbookCheck::storeSettings(store, m_session.sourcePath, m_checks->settings());
     }
     runChecks();
 }
@@ -111,6 +111,7 @@ void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
 {
     // The repaint has run the checks on the new lines; a load's waiting ones run now.
     runPendingChecks();
+    showUnsavedState();
     const RecalcReport report = recalcReport(m_session.records, failures, m_checks->findings());
     const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)
@@ -123,7 +124,7 @@ void MainWindow::restoreCheckSettings()
     for (const SheetEntry &entry : m_session.sheets)
         names.append(entry.caption);
     QSettings store = Session::storedSettings();
-    m_checks->setSettings(WorkbookCheck::storedSettings(store, QFileInfo(m_session.sourcePath).fileName()));
+    m_checks->setSettings(WorkbookCheck::storedSettings(store, m_session.sourcePath));
     m_checkPage->setSheets(names);
     m_checkPage->setSettings(m_checks->settings());
 }

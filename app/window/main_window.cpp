@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
@@ -141,6 +142,12 @@ void MainWindow::buildCaption()
     m_yearTitleLabel->move(69, 22);
     m_yearTitleLabel->hide();
     m_yearTitleLabel->setObjectName(QStringLiteral("yearTitleLabel"));
+    // The frame the desktop would draw a title in is not there: the caption says it itself.
+    m_unsavedMark = transparentLabel(m_windowPicture, tr("• changes not saved"), fontOf(QStringLiteral("Verdana"), 11),
+                                     QColor(255, 226, 140));
+    m_unsavedMark->setObjectName(QStringLiteral("unsavedMark"));
+    m_unsavedMark->setToolTip(tr("There are changes not yet saved into the workbook"));
+    m_unsavedMark->hide();
 
     m_keysButton = captionButton(m_windowPicture, QStringLiteral("?"), fontOf(QStringLiteral("Verdana"), 13, true),
                                  QRect(846, 21, 25, 20));
@@ -182,9 +189,8 @@ void MainWindow::buildListPage()
 {
     m_listPage = new ListPage(m_session);
     connect(m_listPage, &ListPage::failed, this, &MainWindow::reportError);
-    connectGuarded(this, m_listPage, &ListPage::openWorkbookRequested, &MainWindow::onOpenWorkbook);
+    buildWorkbookController();
     connectGuarded(this, m_listPage, &ListPage::workbookFileRequested, &MainWindow::onFileLink);
-    connectGuarded(this, m_listPage, &ListPage::saveRequested, &MainWindow::onSaveWorkbook);
     connectGuarded(this, m_listPage, &ListPage::savedFolderRequested, &MainWindow::openSavedFolder);
     connectGuarded(this, m_listPage, &ListPage::overviewRequested, &MainWindow::openOverview);
     connectGuarded(this, m_listPage, &ListPage::cardRequested, &MainWindow::onOpenCard);
@@ -197,6 +203,7 @@ void MainWindow::buildListPage()
         m_yearTitleLabel->setText(tr("Тальвиса %1").arg(year));
         m_yearTitleLabel->adjustSize();
         runChecks();
+        showUnsavedState();
     });
 }
 
@@ -217,9 +224,11 @@ void MainWindow::connectCardPage()
     connect(m_cardPage, &CardPage::failed, this, &MainWindow::reportError);
     connect(m_cardPage, &CardPage::showRequested, this, [this] { m_pages->setCurrentWidget(m_cardPage); });
     connect(m_cardPage, &CardPage::employeeChanged, this, &MainWindow::selectRow);
-    connect(m_cardPage, &CardPage::titleChanged, this, [this](const QString &title, bool modified) {
+    // The title's "*" follows the question asked before the window closes: the card's changes, or
+    // any change of the schedule the workbook does not hold yet.
+    connect(m_cardPage, &CardPage::titleChanged, this, [this](const QString &title) {
         setWindowTitle(title);
-        setWindowModified(modified);
+        showUnsavedState();
     });
     connect(m_cardPage, &CardPage::repainted, this, &MainWindow::showCardFindings);
     connectGuarded(this, m_cardPage, &CardPage::backRequested, &MainWindow::onCardClosed);
@@ -227,8 +236,8 @@ void MainWindow::connectCardPage()
 
 void MainWindow::onCardClosed()
 {
-    setWindowTitle(tr("Тальвиса"));
-    setWindowModified(false);
+    m_session.cardRow = 0;
+    showListTitle();
     if (returnToOverview() || returnToChecks())
         return;
     m_pages->setCurrentWidget(m_listPage);
@@ -268,6 +277,7 @@ void MainWindow::updateControls()
     m_aboutLink->setVisible(!loaded);
     m_titleLabel->setVisible(!loaded);
     m_helpLabel->setVisible(!loaded);
+    showUnsavedState();
 }
 
 void MainWindow::showBackgroundPictures()
@@ -310,12 +320,6 @@ void MainWindow::reportCalendarProblems()
     const QStringList &problems = m_session.calendarDocuments().problems();
     if (!problems.isEmpty() && showNotice)
         showNotice(tr("Не все календари пользователя удалось прочитать:\n") + problems.join(QLatin1Char('\n')));
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    storePlacement();
-    QWidget::closeEvent(event);
 }
 
 void MainWindow::reportError(const QString &message)

@@ -1,16 +1,14 @@
 // MainWindow, the program's one window, is a shell: the frameless frame with its background, title,
 // caption buttons and about link, its placement kept between runs, the stack of pages and the
 // routing between them, and the program-wide state (the session) the pages share. What only the
-// window can carry out (opening and saving a workbook, the overview, the checks, printing) lives
-// in files named after it beside this one; each page keeps its own widgets and behaviour, so the
+// window can carry out lives beside this one: opening and saving a workbook in its controller,
+// the routing of the overview, the checks and printing in files named after them; each page keeps its own widgets and behaviour, so the
 // window's public side is no more than what the start-up, the pages and the tests' seams need.
 #pragma once
 
 #include "app/session.h"
 #include "app/window/guards.h"
 #include "app/print/print_source.h"
-#include "import/workbook_loader.h"
-#include "import/workbook_save.h"
 
 #include <QDate>
 #include <QStringList>
@@ -30,6 +28,7 @@ class ListPage;
 class OverviewPage;
 class CheckPanel;
 class WorkbookCheck;
+class WorkbookController;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -40,7 +39,8 @@ public:
 
     // The command line's FILE (arguments[1]), loaded once the window has started.
     void startWith(const QStringList &arguments);
-    // Everything of "open" below the dialog: the workbook read and shown, a failure reported.
+    // Everything of "open" below the dialog: the question about unsaved work, the workbook read
+    // and shown, a failure reported.
     void openWorkbook(const QString &path);
     // True once the window has started (its first activation, or its first show without one).
     bool formActivated() const { return m_formActivated; }
@@ -49,13 +49,12 @@ public:
     Session &session() { return m_session; }
     const Session &session() const { return m_session; }
 
-    // Seams for the tests (the date taken as today is the session's clock): the file the open dialog returns (empty:
-    // cancelled), where an error or a notice goes (the standard message boxes by default) and how
-    // a document or an address is handed to the desktop.
-    std::function<QString()> chooseWorkbook;
-    // The save dialog, given the proposed path (empty: cancelled), and a yes/no question.
-    std::function<QString(const QString &proposed)> chooseSaveFile;
-    std::function<bool(const QString &question)> confirm;
+    // Opening and saving the workbook, with the seams of its dialogs and questions.
+    WorkbookController &workbook() { return *m_workbook; }
+
+    // Seams for the tests (the date taken as today is the session's clock): where an error or a
+    // notice goes (the standard message boxes by default) and how a document or an address is
+    // handed to the desktop.
     std::function<void(const QString &)> showError;
     std::function<void(const QString &)> showNotice;
     // Hands a document or an address to the desktop; false when nothing could be started for it.
@@ -109,12 +108,14 @@ private:
     // openUrl, telling the user when nothing could open it.
     void openDocument(const QUrl &url);
 
-    // ---- opening and saving a workbook (workbook_commands.cpp) ----
-    void onOpenWorkbook();                      // the open dialog, then the load
-    void loadWorkbookFile(const QString &path);
-    void commitLoad(LoadResult &&result);
+    // ---- the workbook (workbook_routing.cpp; the commands in WorkbookController) ----
+    void buildWorkbookController();
+    void onWorkbookLoaded(const QStringList &notes);
     void resizeAfterLoad();
-    void onSaveWorkbook();
+    // The title's "*" and the caption's mark while there is work the workbook does not hold yet.
+    void showUnsavedState();
+    // Away from a card the task bar names the workbook, as office programs do ("график.xls*").
+    void showListTitle();
 
     // ---- the checks against the labour rules (check_routing.cpp) ----
     void buildCheckPage();
@@ -158,6 +159,7 @@ private:
     QLabel *m_titleLabel = nullptr;            // before a load: the program and its version
     QLabel *m_yearTitleLabel = nullptr;        // after a load: the program and the planning year
     QToolButton *m_keysButton = nullptr;       // "?": the «Клавиши» list
+    QLabel *m_unsavedMark = nullptr;           // beside it while there are unsaved changes
     QToolButton *m_minimizeButton = nullptr;
     QToolButton *m_closeButton = nullptr;
     QLabel *m_helpLabel = nullptr;
@@ -170,6 +172,7 @@ private:
     OverviewPage *m_overviewPage = nullptr;
     CheckPanel *m_checkPage = nullptr;         // "Проверка"
     WorkbookCheck *m_checks = nullptr;
+    WorkbookController *m_workbook = nullptr;
 
     std::unique_ptr<QTemporaryDir> m_aboutDir;
     bool m_formActivated = false;

@@ -7,6 +7,7 @@
 #include "app/list/list_page.h"
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
+#include "app/window/workbook_controller.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ void MainWindow::openOverview()
         return;
     const QFileInfo source(m_session.sourcePath);
     m_overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
+    m_overviewPage->workbookFiles = m_workbook->workbookFiles();
     const QString sheet = m_listPage->sheetCaption();
     m_overviewPage->showDepartment(m_session.records, m_session.firstLine, m_session.lastLine, m_session.calendar, sheet,
                                  m_checks->settings().awayLimitOf(sheet));

@@ -4,6 +4,7 @@
 
 #include "app/list/list_page.h"
 #include "app/print/print_menu.h"
+#include "app/window/workbook_controller.h"
 
 #include <QMenu>
 
@@ -21,6 +22,7 @@ PrintSource MainWindow::printSource() const
     source.sheets = m_session.sheets;
     source.shownSheetIndex = m_listPage->shownSheetIndex();
     source.workbookPath = m_session.sourcePath;
+    source.workbookFiles = m_workbook->workbookFiles();
     source.workbookBytes = m_session.loadedSource.bytes;
     source.planningYear = m_session.planningYear();
     source.calendar = &m_session.calendar;

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/workbook_input.h"
 #include "documents/vacation_entries.h"
+#include "import/schedule_export.h"
 #include "records/text_conversions.h"
 
 #include <utility>
@@ -69,7 +70,13 @@ LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGive
     if (!organisation.isNull())
         schedule.header.organisation = organisation;
     schedule.records = std::move(loaded.records);
+    schedule.workbookFiles = {loaded.sourcePath, loaded.workPath};
     return schedule;
+}
+
+void requireNoWorkbookAt(const QString &out, const LoadedSchedule &schedule)
+{
+    checkSaveTarget(out, schedule.workbookFiles);
 }
 
 } // namespace Cli

@@ -23,6 +23,7 @@ struct LoadedSchedule {
     QStringList records;
     WorkbookTexts texts;
     ScheduleHeader header;   // prefilled from the workbook, the organisation from --org if given
+    QStringList workbookFiles;  // the workbook and its working copy, which no document replaces
 };
 
 // True when args hold "NAME VALUE" or "NAME=VALUE".
@@ -32,5 +33,8 @@ bool hasOption(const QStringList &args, const QString &name);
 // The form names planningYear when it was given (yearGiven), else the year the workbook's title
 // names, else planningYear all the same.
 LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGiven, const QString &organisation);
+
+// Throws the save's refusal when OUT is the loaded workbook or its working copy, under any name.
+void requireNoWorkbookAt(const QString &out, const LoadedSchedule &schedule);
 
 } // namespace Cli

@@ -29,6 +29,7 @@ int runNotices(const QStringList &arguments)
     const ProductionCalendar &calendar = calendarOfYear(year);
 
     const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
+    requireNoWorkbookAt(args.at(1), schedule);
     NoticeDocument document;
     document.header = schedule.header;
     document.notices = selectNotices(collectVacations(schedule.records, calendar, schedule.texts), from, to,

@@ -26,6 +26,7 @@ int runT7(const QStringList &arguments)
     const ProductionCalendar &calendar = calendarOfYear(year);
 
     const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
+    requireNoWorkbookAt(args.at(1), schedule);
     T7Document document;
     document.header = schedule.header;
     if (!number.isNull())

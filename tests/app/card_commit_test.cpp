@@ -191,10 +191,12 @@ TEST_F(CommitTest, TheWindowTitleNamesTheCardAndItsUnsavedChanges)
     EXPECT_FALSE(w->isWindowModified());
     w.card.clickDay(date(1, 7));
     EXPECT_TRUE(w->isWindowModified());
+    // A saved card is in the schedule, not yet in the workbook: the "*" stays until "Запись".
     w.card.save();
-    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(w->isWindowModified());
     w.card.backToList();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Тальвиса"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("card_test.xls[*]"));
+    EXPECT_TRUE(w->isWindowModified());
 }
 
 TEST_F(CommitTest, ButtonsPressedWhileTypingCloseTheEditor)

@@ -6,6 +6,7 @@
 
 #include "app/program_translations.h"
 #include "app/window/main_window.h"
+#include "app/window/workbook_controller.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -117,6 +118,12 @@ struct Window {
     QStringList notices;
     QList<QUrl> opened;
     QString chosen;          // what the open dialog returns
+    // "Сохранить изменения в «…»?" as it was asked, and the button the user answers it with.
+    QStringList saveQuestions;
+    WorkbookController::SaveChoice saveChoice = WorkbookController::SaveChoice::Discard;
+    // The yes/no questions (write over a workbook changed on disk, replace a file), and the answer.
+    QStringList confirmations;
+    bool agree = false;
 
     // keepSettings: start from what an earlier window stored (placement, planning year). today:
     // the date the window's clock gives.
@@ -132,7 +139,15 @@ struct Window {
             opened << url;
             return true;
         };
-        w->chooseWorkbook = [this] { return chosen; };
+        w->workbook().chooseWorkbook = [this] { return chosen; };
+        w->workbook().askToSave = [this](const QString &question) {
+            saveQuestions << question;
+            return saveChoice;
+        };
+        w->workbook().confirm = [this](const QString &question) {
+            confirmations << question;
+            return agree;
+        };
         if (show) {
             w->show();
             waitUntil([this] { return w->formActivated(); });

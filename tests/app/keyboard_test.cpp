@@ -109,8 +109,8 @@ TEST(Keyboard, TabWalksEveryControlOfEachPageInReadingOrderAndShiftTabWalksBack)
              + Caption},
         {"the list with the bar of a save",
          [&saved](gui::Window &win) {
-             win->chooseSaveFile = [&saved](const QString &) { return saved.filePath(QStringLiteral("saved.xls")); };
-             ListPageObject(win).save();
+             win->workbook().chooseSaveFile = [&saved](const QString &) { return saved.filePath(QStringLiteral("saved.xls")); };
+             ListPageObject(win).saveAs();
              ListPageObject(win).clickRow(2);
          },
          "listGrid",

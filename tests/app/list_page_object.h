@@ -13,10 +13,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 class ListPageObject {
@@ -99,7 +101,30 @@ public:
     void moveUp() const { gui::click(moveUpButton()); }
     void moveDown() const { gui::click(moveDownButton()); }
     void recalculate() const { gui::click(recalculateButton()); }
+    // "Запись": the save button itself writes the workbook that is open.
     void save() const { gui::click(saveButton()); }
+    // "Записать как…": the save button's arrow, then the entry of the menu it opens.
+    void saveAs() const { chooseSaveMenuEntry("saveAsAction"); }
+    void chooseSaveMenuEntry(const char *entryName) const
+    {
+        QToolButton *button = saveButton();
+        QMenu *menu = button->menu();
+        ASSERT_NE(menu, nullptr);
+        QAction *entry = menu->findChild<QAction *>(QLatin1String(entryName));
+        ASSERT_NE(entry, nullptr) << entryName;
+        // The menu is modal: it is worked from the event loop it runs.
+        bool chosen = false;
+        QTimer hand;
+        QObject::connect(&hand, &QTimer::timeout, menu, [&] {
+            if (!chosen && menu->isVisible()) {
+                chosen = true;
+                QTimer::singleShot(0, menu, [menu, entry] { gui::click(menu, menu->actionGeometry(entry).center()); });
+            }
+        });
+        hand.start(20);
+        gui::click(button, QPoint(button->width() - 5, button->height() / 2));
+        EXPECT_TRUE(gui::waitUntil([&] { return chosen && !menu->isVisible(); })) << "the save menu never showed";
+    }
     // Enter on the list, which opens the selected employee's card.
     void pressEnter() const
     {
@@ -122,6 +147,7 @@ public:
         page()->replaceRecords(records);
         session.sheets = {SheetEntry{caption, 0}};
         session.sourcePath = path;
+        session.markSaved();
         page()->showWorkbook();
     }
 

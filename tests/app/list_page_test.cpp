@@ -238,11 +238,11 @@ TEST_F(ListPageTest, TheKeyboardReachesEveryCommandOfThePage)
     gui::key(list.grid(), Qt::Key_F9);
     EXPECT_EQ(list.cell(1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
     QStringList proposed;
-    w.chooseSaveFile = [&proposed](const QString &path) {
+    w.workbook().chooseSaveFile = [&proposed](const QString &path) {
         proposed << path;
         return QString(); // cancelled
     };
-    gui::key(list.grid(), Qt::Key_S, Qt::ControlModifier);
+    gui::key(list.grid(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(proposed.size(), 1);
     win.chosen = gui::fixture("year2014.xls");
     gui::key(list.grid(), Qt::Key_O, Qt::ControlModifier);

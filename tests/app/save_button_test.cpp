@@ -66,16 +66,16 @@ struct SavePage : ::testing::Test {
         ASSERT_TRUE(QFile::copy(sample, source));
         win.load(source);
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        w.chooseSaveFile = [this](const QString &path) {
+        w.workbook().chooseSaveFile = [this](const QString &path) {
             proposed << path;
             return answer;
         };
-        w.confirm = [this](const QString &question) {
+        w.workbook().confirm = [this](const QString &question) {
             questions << question;
             return agree;
         };
     }
-    void save() { list.save(); }
+    void saveAs() { list.saveAs(); }
 };
 
 } // namespace
@@ -85,7 +85,7 @@ TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
     list.recalculate();
     const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
     answer = target;
-    save();
+    saveAs();
 
     EXPECT_EQ(proposed, QStringList{target});
     EXPECT_TRUE(questions.isEmpty());
@@ -108,7 +108,7 @@ TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
     list.moveUp();
     list.recalculate();
     answer = dir.filePath(QStringLiteral("переставлено.xls"));
-    save();
+    saveAs();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 
     ExcelReader source, saved;
@@ -139,7 +139,7 @@ TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     for (const QString &target : {source, w.session().workPath}) {
         win.errors.clear();
         answer = target;
-        save();
+        saveAs();
         ASSERT_EQ(win.errors.size(), 1);
         EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("The schedule is not saved over")));
     }
@@ -159,7 +159,7 @@ TEST_F(SavePage, APipeOrALinkToOneIsRefusedAndLeftAPipe)
         SCOPED_TRACE(target.toStdString());
         win.errors.clear();
         answer = target;
-        save();
+        saveAs();
         ASSERT_EQ(win.errors.size(), 1);
         EXPECT_EQ(win.errors.front(), QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(target));
     }
@@ -181,22 +181,22 @@ TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     answer = target;
 
     agree = false;
-    save();
+    saveAs();
     EXPECT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.value(0).contains(QStringLiteral("«расчет.xls»")));
     EXPECT_EQ(readAll(target), QByteArray("old"));
 
     agree = true;
-    save();
+    saveAs();
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(employees(loadXls(target).records), employees(w.session().records));
 
     // Cancelling the dialog does nothing; a name without an extension gets ".xls".
     answer.clear();
-    save();
+    saveAs();
     EXPECT_EQ(questions.size(), 2);
     answer = dir.filePath(QStringLiteral("без_расширения"));
-    save();
+    saveAs();
     EXPECT_TRUE(QFileInfo::exists(answer + QStringLiteral(".xls")));
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 }
@@ -206,7 +206,7 @@ TEST_F(SavePage, ASaveEndsWithABarNamingTheFileThatOpensItsFolder)
     EXPECT_FALSE(gui::shown(list.savedBar()));
     const QString target = dir.filePath(QStringLiteral("график_отпусков_расчет.xls"));
     answer = target;
-    save();
+    saveAs();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     ASSERT_TRUE(gui::shown(list.savedBar()));
     EXPECT_TRUE(list.savedBar()->text()->text().contains(QStringLiteral("«график_отпусков_расчет.xls»")));
@@ -246,14 +246,14 @@ TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
 
     QStringList proposed;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xlsx"));
-    w.chooseSaveFile = [&](const QString &path) {
+    w.workbook().chooseSaveFile = [&](const QString &path) {
         proposed << path;
         return target;
     };
     list.clickRow(2);
     list.moveUp();
     list.recalculate();
-    list.save();
+    list.saveAs();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(proposed, QStringList{target});
 

@@ -3,10 +3,12 @@
 
 Starts Xvfb on a display it picks itself, then otpusk on the sample workbook with a home, temporary
 and runtime folders of its own, and walks a user's road with xdotool: open the first employee's card
-by a double click, switch the calendar's view, click a day, type a day count, save, go back to the
-list, type a letter as a day count, and close the program. After every step it checks what the
-program shows: the window title (the open card's name, "*" while it has unsaved changes) and the
-colours of known places on the screen. And the program must still run.
+by a double click, switch the calendar's view, click a day, type a day count, save the card, go back
+to the list, save the workbook with Ctrl+S, type a letter as a day count, and close the program.
+After every step it checks what the program shows: the window title (the open card's name, or the
+workbook's away from a card, "*" while there are changes the workbook does not hold yet), the
+colours of known places on the screen, and the files the save leaves. The walk works on a copy of
+the workbook. And the program must still run.
 
 Usage: card_smoke.py OTPUSK WORKBOOK. Exits 77 (skipped) without Xvfb or xdotool.
 """
@@ -296,6 +298,8 @@ def first_employee(program, workbook, env):
 
 def walk(w, name, kind):
     unsaved = lambda title: "*" in title.split(" — ")[0]
+    workbook = os.path.basename(w.workbook)
+    on_list = lambda title: title.split(" — ")[0].rstrip("*") == workbook
 
     w.step = "a double click opens the first employee's card"
     # The workbook may still be loading when the window first shows: the double click is repeated
@@ -332,11 +336,20 @@ def walk(w, name, kind):
 
     w.step = "saving the card"
     w.click(SAVE)
-    w.expect_title(w.step + " leaves no unsaved changes", lambda t: t.startswith(name) and not unsaved(t))
+    w.expect_title(w.step + " puts it into the schedule, which the workbook does not hold yet",
+                   lambda t: t.startswith(name) and unsaved(t))
 
     w.step = "back to the list"
     w.click(BACK_TO_LIST)
-    w.expect_title(w.step, lambda t: t == "Тальвиса")
+    w.expect_title(w.step, lambda t: on_list(t) and unsaved(t))
+
+    w.step = "Ctrl+S writes the workbook that is open and keeps it as it was beside it"
+    original = open(w.workbook, "rb").read()
+    w.key("ctrl+s")
+    w.expect_title(w.step, lambda t: on_list(t) and not unsaved(t))
+    backup = os.path.join(os.path.dirname(w.workbook), workbook.replace(".xls", ".bak.xls"))
+    w.wait(w.step + " (the backup)", lambda: os.path.exists(backup) and open(backup, "rb").read() == original)
+    w.wait(w.step + " (the workbook)", lambda: open(w.workbook, "rb").read() != original)
 
     w.step = "the saved card opens with the saved dates"
     w.click(FIRST_EMPLOYEE, repeat=2)
@@ -355,7 +368,7 @@ def walk(w, name, kind):
     w.key("Escape")
     w.expect_title("Esc cancels", lambda t: t.startswith(name) and not unsaved(t))
     w.key("Escape")
-    w.expect_title("a second Esc goes back to the list", lambda t: t == "Тальвиса")
+    w.expect_title("a second Esc goes back to the list", lambda t: on_list(t) and not unsaved(t))
 
     w.step = "the program still runs"
     time.sleep(1.0)
@@ -383,6 +396,10 @@ def main():
             return SKIP
 
     root = tempfile.mkdtemp(prefix="otpusk-smoke-")
+    # The walk saves the workbook: it works on a copy of its own.
+    copy = os.path.join(root, os.path.basename(workbook))
+    shutil.copyfile(workbook, copy)
+    workbook = copy
     w = Walk(program, workbook, root)
     try:
         env = dict(os.environ, HOME=root, TMPDIR=root, QT_QPA_PLATFORM="offscreen")

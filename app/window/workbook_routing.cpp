@@ -1,0 +1,128 @@
+// The window's side of its workbook: the controller's commands behind the list page's open and save
+// buttons and the command line's FILE, the window fitted to a workbook once it is loaded, the
+// question before the window closes over unsaved work, and what shows that there is such work:
+// the caption's mark and the "*" of the title.
+#include "app/window/main_window.h"
+
+#include "app/card/card_page.h"
+#include "app/list/list_page.h"
+#include "app/window/workbook_controller.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSessionManager>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+void MainWindow::buildWorkbookController()
+{
+    m_workbook = new WorkbookController(m_session, m_listPage, this);
+    connectGuarded(this, m_listPage, &ListPage::openWorkbookRequested, [this] { m_workbook->open(); });
+    connectGuarded(this, m_listPage, &ListPage::saveRequested, [this] { m_workbook->save(); });
+    connectGuarded(this, m_listPage, &ListPage::saveAsRequested, [this] { m_workbook->saveAs(); });
+    connect(m_workbook, &WorkbookController::loaded, this, &MainWindow::onWorkbookLoaded);
+    connect(m_workbook, &WorkbookController::saved, this, [this] {
+        updateControls();
+        showListTitle();
+    });
+    connect(m_workbook, &WorkbookController::cardCommitRequested, this, [this] { m_cardPage->saveCard(); });
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop's log-out asks the program before it ends it: the same question as "Х", and
+    // "Отмена" (or a save that fails) cancels the log-out.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!m_session.unsavedChanges() || !manager.allowsInteraction())
+            return;
+        bool mayEnd = false;
+        runGuarded(this, [&] { mayEnd = m_workbook->mayDropSchedule(); });
+        manager.release();
+        if (!mayEnd)
+            manager.cancel();
+    });
+#endif
+}
+
+void MainWindow::openWorkbook(const QString &path)
+{
+    runGuarded(this, [&] { m_workbook->openFile(path); });
+}
+
+void MainWindow::startWith(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString path = arguments.at(1);
+    // The window is painted first: the load waits until the window system shows it (a second at
+    // most), so a long load starts on a window the user can already see.
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    auto *poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [this, poll, waited, path] {
+        const QWindow *window = windowHandle();
+        if (window && !window->isExposed() && waited->elapsed() < 1000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        repaint();
+        openWorkbook(path);
+    });
+    poll->start();
+}
+
+void MainWindow::onWorkbookLoaded(const QStringList &notes)
+{
+    restoreCheckSettings();
+    scheduleChecks();
+    resizeAfterLoad();
+    m_listPage->showWorkbook();
+    update();
+    updateControls();
+    showListTitle();
+    if (!notes.isEmpty() && showNotice)
+        showNotice(notes.join(QLatin1Char('\n')));
+}
+
+void MainWindow::resizeAfterLoad()
+{
+    resize(970, 600);
+    m_pages->setGeometry(7, 53, 945, 502);
+    m_closeButton->move(900, 21);
+    m_yearTitleLabel->show();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Х, Alt+F4 and the desktop's close all come here: work not yet in the file is saved or
+    // dropped at the user's word, and a cancelled or failed save keeps the window open.
+    bool mayClose = false;
+    runGuarded(this, [&] { mayClose = m_workbook->mayDropSchedule(); });
+    if (!mayClose) {
+        event->ignore();
+        showUnsavedState();
+        return;
+    }
+    storePlacement();
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::showUnsavedState()
+{
+    const bool unsaved = m_session.unsavedChanges();
+    setWindowModified(unsaved);
+    m_unsavedMark->setVisible(unsaved);
+    m_unsavedMark->move(m_yearTitleLabel->geometry().right() + 14, m_yearTitleLabel->y() + 1);
+}
+
+void MainWindow::showListTitle()
+{
+    // The platform adds the program's name after it.
+    setWindowTitle(m_session.loaded() ? QFileInfo(m_session.sourcePath).fileName() + QStringLiteral("[*]")
+                                      : tr("Тальвиса"));
+    showUnsavedState();
+}

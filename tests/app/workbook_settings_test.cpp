@@ -1,0 +1,125 @@
+// A workbook's own settings (the checks' norm and limits, the T-7 header) are kept under its path:
+// two workbooks of one name in two folders keep theirs apart, what was kept under the bare file
+// name is taken over once, and a workbook saved under another name takes them along.
+#include "gui_test_support.h"
+
+#include "app/check/workbook_check.h"
+#include "app/print/print_source.h"
+#include "app/print/remembered_header.h"
+#include "app/workbook_settings.h"
+#include "documents/workbook_texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+struct WorkbookSettings : ::testing::Test {
+    QTemporaryDir dir;
+    QString first = dir.filePath(QStringLiteral("отдел1/график.xls"));
+    QString second = dir.filePath(QStringLiteral("отдел2/график.xls"));
+
+    void SetUp() override
+    {
+        gui::clearSettings();
+        for (const QString &path : {first, second}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    static QSettings store() { return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk")); }
+    static CheckSettings checksOf(const QString &path)
+    {
+        QSettings settings = store();
+        return WorkbookCheck::storedSettings(settings, path);
+    }
+    static void storeChecks(const QString &path, int norm)
+    {
+        CheckSettings settings;
+        settings.basicNorm = norm;
+        settings.sheetAwayLimits.insert(QStringLiteral("Склад"), AwayLimit::employees(norm / 10));
+        QSettings kept = store();
+        WorkbookCheck::storeSettings(kept, path, settings);
+    }
+    static ScheduleHeader headerOf(const QString &path)
+    {
+        PrintSource source;
+        source.workbookPath = path;
+        source.planningYear = 2027;
+        source.today = QDate(2026, 12, 1);
+        return rememberedHeader(source, WorkbookTexts{}, {});
+    }
+    static void rememberOrganisation(const QString &path, const QString &organisation)
+    {
+        PrintSource source;
+        source.workbookPath = path;
+        ScheduleHeader header;
+        header.organisation = organisation;
+        rememberHeader(source, header);
+    }
+};
+
+TEST_F(WorkbookSettings, TwoWorkbooksOfOneNameKeepTheirOwn)
+{
+    storeChecks(first, 30);
+    rememberOrganisation(first, QStringLiteral("АО «Первое»"));
+    storeChecks(second, 40);
+    EXPECT_EQ(checksOf(first).basicNorm, 30);
+    EXPECT_EQ(checksOf(second).basicNorm, 40);
+    EXPECT_EQ(checksOf(second).awayLimitOf(QStringLiteral("Склад")), AwayLimit::employees(4));
+    EXPECT_EQ(headerOf(first).organisation, QStringLiteral("АО «Первое»"));
+    EXPECT_TRUE(headerOf(second).organisation.isEmpty());
+    // The same workbook reached another way (a "./", a link to it) is the same one.
+    const QString link = dir.filePath(QStringLiteral("ссылка.xls"));
+    ASSERT_TRUE(QFile::link(first, link));
+    EXPECT_EQ(checksOf(link).basicNorm, 30);
+    EXPECT_EQ(checksOf(dir.filePath(QStringLiteral("отдел1/./график.xls"))).basicNorm, 30);
+}
+
+TEST_F(WorkbookSettings, WhatWasKeptUnderTheBareNameIsTakenOverOnce)
+{
+    const QString bare = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("график.xls")));
+    {
+        QSettings old = store();
+        old.setValue(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm"), 35);
+        old.setValue(QStringLiteral("check/") + bare + QStringLiteral("/awayLimit/") +
+                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Цех/2"))),
+                     QStringLiteral("25%"));
+        old.setValue(QStringLiteral("print/") + bare + QStringLiteral("/organisation"), QStringLiteral("АО «Прежнее»"));
+    }
+    const CheckSettings taken = checksOf(first);
+    EXPECT_EQ(taken.basicNorm, 35);
+    EXPECT_EQ(taken.awayLimitOf(QStringLiteral("Цех/2")), AwayLimit::percent(25));
+    EXPECT_EQ(headerOf(first).organisation, QStringLiteral("АО «Прежнее»"));
+    {
+        QSettings now = store();
+        EXPECT_FALSE(now.contains(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm")));
+        EXPECT_FALSE(now.contains(QStringLiteral("print/") + bare + QStringLiteral("/organisation")));
+        EXPECT_TRUE(now.contains(QStringLiteral("check/") + workbookSettingsKey(first) + QStringLiteral("/basicNorm")));
+    }
+    // The other workbook of that name finds nothing left to take, and the first keeps what it took.
+    EXPECT_EQ(checksOf(second).basicNorm, CheckSettings::DefaultBasicNorm);
+    EXPECT_TRUE(headerOf(second).organisation.isEmpty());
+    EXPECT_EQ(checksOf(first).basicNorm, 35);
+}
+
+TEST_F(WorkbookSettings, AWorkbookSavedUnderAnotherNameTakesItsSettingsAlong)
+{
+    storeChecks(first, 30);
+    rememberOrganisation(first, QStringLiteral("АО «Первое»"));
+    storeChecks(second, 40);
+    rememberOrganisation(second, QStringLiteral("АО «Второе»"));
+    {
+        QSettings settings = store();
+        copyWorkbookSettings(settings, first, second);
+    }
+    EXPECT_EQ(checksOf(second).basicNorm, 30);
+    EXPECT_EQ(headerOf(second).organisation, QStringLiteral("АО «Первое»"));
+    EXPECT_EQ(checksOf(first).basicNorm, 30);
+}
+
+} // namespace
