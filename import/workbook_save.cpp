@@ -14,6 +14,7 @@
 #include "sheets/xlsx_workbook_writer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -347,6 +348,13 @@ SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protected
                                const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written)
 {
     checkSaveTarget(path, protectedFiles);
+    // Without the bytes as loaded (a workbook too large to keep) the schedule could only be laid
+    // out in a workbook of its own, which would take the place of everything else the user's
+    // workbook holds.
+    if (source.bytes.isEmpty())
+        throw CoreError(QCoreApplication::translate("WorkbookSave", "The workbook \"%1\" is too large to be saved "
+                                                                   "into; save the schedule into a new workbook instead")
+                            .arg(QDir::toNativeSeparators(path)));
     SavedWorkbook saved = scheduleIntoWorkbook(source, records, sheets, planningYear);
     const QString backup = backupPathOf(path);
     replaceWorkbookFile(path, saved.bytes, onDisk, keepBackup ? backup : QString());

@@ -13,6 +13,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TS = os.path.join(HERE, "otpusk_ru.ts")
 
 RUSSIAN = {
+    # lead: an in-place save of a workbook whose bytes were not kept
+    'The workbook "%1" is too large to be saved into; save the schedule into a new workbook instead':
+        "Книга «%1» слишком велика, чтобы записать график в неё; запишите график в новую книгу",
     "There is no calendar for the year %1; the years available are %2":
         "Для %1 года нет производственного календаря; есть календари на %2",
     'Calendar file "%1" is not used: %2 is not a planning year':

@@ -1970,5 +1970,9 @@ Write the schedule over it?</source>
         <source>Saved: %1 employees, %2 worksheets; the previous version is in "%3".</source>
         <translation>Записано: сотрудников — %1, листов — %2; прежняя версия — в «%3».</translation>
     </message>
+    <message>
+        <source>The workbook "%1" is too large to be saved into; save the schedule into a new workbook instead</source>
+        <translation>Книга «%1» слишком велика, чтобы записать график в неё; запишите график в новую книгу</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "records/record_lines.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,20 @@ TEST_P(InPlaceSave, AWorkbookWrittenByAnotherSinceTheLoadIsRefused)
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("The workbook \""))) << error.message().toStdString();
     }
     EXPECT_EQ(readAll(path), written);
+}
+
+// A workbook too large for the load to keep its bytes could only be written as a schedule of its
+// own: that must never take the place of the user's workbook.
+TEST_P(InPlaceSave, AWorkbookWhoseBytesWereNotKeptIsNotWrittenOver)
+{
+    LoadResult loaded = loadWorkbook(path);
+    loaded.source.bytes.clear();
+    const QByteArray before = readAll(path);
+    EXPECT_THROW(saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, true, loaded.source, loaded.records,
+                                     loaded.sheets, 2027, nullptr),
+                 CoreError);
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_FALSE(QFileInfo::exists(backupPathOf(path)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, InPlaceSave, ::testing::Values(sampleWorkbook, xlsxWorkbook),
