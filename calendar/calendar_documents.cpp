@@ -2,6 +2,7 @@
 
 #include "records/core_error.h"
 #include "calendar/production_calendar.h"
+#include "records/text_conversions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -56,6 +58,33 @@ QString readUserDocument(const QString &path, QString &document)
     return {};
 }
 
+// Why a document that builds is still not the calendar of its year, or nothing. Each year's
+// document gives the transfers of the 732 days its calendar covers (the decreed ones those of
+// the year, of the next year and of the first days after it): a date outside them is another
+// year's and would be passed over without a word, and a document without one date of its own year
+// leaves that year's moved days off as if it had none (a file saved under the wrong year's name).
+QString notOfItsYear(const ProductionCalendar &trial, int year)
+{
+    bool ownYear = false;
+    const int stored = std::min(trial.transferCount, int(ProductionCalendar::MaxTransfers));
+    for (int i = 1; i <= stored; ++i) {
+        const QString &text = trial.transferDates[std::size_t(i)];
+        QDate date;
+        if (text.size() <= 2 || !tryParseDate(text, date))
+            continue;
+        if (!ProductionCalendar::hasDay(trial.dayNumber(date)))
+            return QCoreApplication::translate("CalendarDocuments",
+                                               "it gives the date %1, which is not among the days of the calendar of "
+                                               "%2 (%3 to %4)")
+                .arg(formatDate(date), QString::number(year), formatDate(trial.dateOf(1)),
+                     formatDate(trial.dateOf(ProductionCalendar::DayCount)));
+        ownYear = ownYear || date.year() == year;
+    }
+    if (!ownYear)
+        return QCoreApplication::translate("CalendarDocuments", "it gives no date of %1").arg(year);
+    return {};
+}
+
 } // namespace
 
 CalendarDocuments::CalendarDocuments()
@@ -90,8 +119,16 @@ void CalendarDocuments::addUserFolder(const QString &folder)
         const int year = match.captured(1).toInt();
         const QString path = dir.filePath(name);
         const auto refuse = [&](const QString &reason) {
-            m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
-                                  .arg(QDir::toNativeSeparators(path), reason));
+            // A year the program has a calendar of keeps it; the user should know which one counts.
+            const QString kept = m_sources.value(year);
+            if (kept == QLatin1String("built-in") || kept.startsWith(QLatin1String(":/")))
+                m_problems.append(QCoreApplication::translate("CalendarDocuments",
+                                                              "Calendar file \"%1\" is not used: %2; the program's own "
+                                                              "calendar of %3 is used instead")
+                                      .arg(QDir::toNativeSeparators(path), reason, QString::number(year)));
+            else
+                m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
         };
         if (year < FirstPlanningYear || year > LastPlanningYear) {
             refuse(QCoreApplication::translate("CalendarDocuments", "%1 is not a planning year between %2 and %3")
@@ -106,11 +143,15 @@ void CalendarDocuments::addUserFolder(const QString &folder)
         }
         // A trial build is the test: it meets every fault that would otherwise stop the program
         // later, when the year is chosen.
+        ProductionCalendar trial;
         try {
-            ProductionCalendar trial;
             trial.build(year, document);
         } catch (const CoreError &error) {
             refuse(error.message());
+            continue;
+        }
+        if (const QString reason = notOfItsYear(trial, year); !reason.isEmpty()) {
+            refuse(reason);
             continue;
         }
         m_documents.insert(year, document);
