@@ -37,8 +37,11 @@ void appendFollowingRows(std::string &result, const std::string &xml, std::size_
         if (first.row != last.row || to == moved.end())
             continue;
         std::string ref = cellReference(first.column, to->second);
-        if (colon != std::string::npos)
-            ref += ":" + cellReference(last.column, to->second);
+        // Appended piece by piece: GCC 12 at -O3 takes a temporary ":" + text for an overlapping copy.
+        if (colon != std::string::npos) {
+            ref += ':';
+            ref += cellReference(last.column, to->second);
+        }
         result.append(xml, from, element.startTag.begin - from);
         result += withAttribute(std::string_view(xml).substr(element.startTag.begin,
                                                              element.startTag.end - element.startTag.begin),
