@@ -1,4 +1,5 @@
 // `otpusk save FILE OUT`: what a script gets from it, exit codes and messages.
+#include "support/program_language.h"
 #include "support/qstring_printer.h"
 #include "import/load_xls.h"
 
@@ -34,6 +35,7 @@ protected:
     Outcome otpusk(const QStringList &args)
     {
         QProcess process;
+        process.setProcessEnvironment(program_language::in(program_language::English));
         process.start(program, args);
         process.waitForFinished(60000);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
