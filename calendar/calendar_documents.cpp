@@ -2,6 +2,7 @@
 
 #include "records/core_error.h"
 #include "calendar/production_calendar.h"
+#include "records/system_errors.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,15 +36,15 @@ QString readUserDocument(const QString &path, QString &document)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return translatedSystemText(systemErrorText(errno));
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return file.errorString();
+        return translatedSystemText(file.errorString());
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return translatedSystemText(systemErrorText(errno));
     if (!S_ISREG(info.st_mode))
         return QCoreApplication::translate("CalendarDocuments", "it is not a regular file");
     // The size is asked of what is read, too: the file may grow meanwhile.
@@ -53,7 +53,7 @@ QString readUserDocument(const QString &path, QString &document)
         return QCoreApplication::translate("CalendarDocuments", "it is larger than %1 bytes, too large for a calendar")
             .arg(CalendarDocuments::MaxUserDocumentSize);
     if (file.error() != QFileDevice::NoError)
-        return file.errorString();
+        return translatedSystemText(file.errorString());
     document = QString::fromUtf8(bytes);
     return {};
 }

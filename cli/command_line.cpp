@@ -1,12 +1,12 @@
 #include "cli/command_line.h"
 
 #include "import/message_translation.h"
+#include "records/system_errors.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <exception>
 
@@ -63,7 +63,7 @@ void printLine(const QString &line)
 
 void throwOutputFailure(int error)
 {
-    throw CoreError(QCoreApplication::translate("Cli", "Cannot write to standard output. %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    throw CoreError(QCoreApplication::translate("Cli", "Cannot write to standard output. %1").arg(translatedSystemText(systemErrorText(error))));
 }
 
 void finishOutput()
