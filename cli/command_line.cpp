@@ -31,6 +31,26 @@ const QHash<QString, Handler> &subcommands()
 
 bool isSubcommand(const QStringList &args) { return args.size() > 1 && subcommands().contains(args.at(1)); }
 
+QStringList subcommandNames()
+{
+    return {QStringLiteral("calendar"), QStringLiteral("period"), QStringLiteral("cells"), QStringLiteral("records"),
+            QStringLiteral("recalc"),   QStringLiteral("save"),   QStringLiteral("check"), QStringLiteral("t7"),
+            QStringLiteral("notices")};
+}
+
+bool isUnknownSubcommand(const QStringList &args)
+{
+    return args.size() > 2 && !subcommandNames().contains(args.at(1)) && !args.at(1).startsWith(QLatin1Char('-'));
+}
+
+int refuseUnknownSubcommand(const QStringList &args)
+{
+    printError(QCoreApplication::translate("Cli", "'%1' is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND "
+                                                  "ARGUMENTS, the subcommands being %2")
+                   .arg(args.at(1), subcommandNames().join(QStringLiteral(", "))));
+    return Usage;
+}
+
 int run(const QStringList &args)
 {
     const Handler handler = subcommands().value(args.at(1));
