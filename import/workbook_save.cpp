@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -371,11 +372,36 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
                                    const std::vector<SheetEntry> &sheets, int planningYear)
 {
     const Plan plan = planRows(source.loadedRecords, records);
+    const std::vector<IntendedSheet> intended = source.bytes.isEmpty() ? intendedSchedule(records, sheets) : plan.intended;
     SavedWorkbook saved = writtenWorkbook(source, plan, records, sheets, planningYear);
-    // Whatever wrote the bytes, nothing leaves here that would load as less than the list holds:
-    // a workbook the reader tolerated can be one the rewrite copies wrongly.
-    checkReadBack(saved.bytes, source.bytes.isEmpty() ? intendedSchedule(records, sheets) : plan.intended);
-    return saved;
+    // Whatever wrote the bytes, nothing leaves here that would load as less than the list holds.
+    const bool rewritten = !source.bytes.isEmpty() && !isXlsxWorkbook(source) && !saved.report.converted &&
+                           !saved.report.rebuilt;
+    try {
+        checkReadBack(saved.bytes, intended);
+        return saved;
+    } catch (const CoreError &difference) {
+        if (!rewritten)
+            throw;
+        // The rewrite copies the records as they stand, and a damaged one the reader read past
+        // (a length running into the next record) can take the rows behind it along. The values
+        // the reader found are then written anew, as for a workbook the rewrite cannot keep; if
+        // that does not read back either, the rewrite's difference is the one reported.
+        SavedWorkbook rebuilt;
+        try {
+            ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
+            rebuilt.bytes = std::move(converted.bytes);
+            rebuilt.report.worksheets = converted.worksheets;
+            checkReadBack(rebuilt.bytes, intended);
+        } catch (const std::bad_alloc &) {
+            throw;
+        } catch (const std::exception &) {
+            throw difference;
+        }
+        rebuilt.report.employees = plan.employees;
+        rebuilt.report.rebuilt = true;
+        return rebuilt;
+    }
 }
 
 SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
