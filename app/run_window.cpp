@@ -38,7 +38,8 @@ bool displayNamed(int argc, char **argv)
     if (platforms.isEmpty())
         return x || wayland;
     for (const QByteArray &entry : platforms.split(';')) {
-        const QByteArray name = entry.left(entry.indexOf(':')).trimmed();
+        const qsizetype options = entry.indexOf(':');  // "xcb:option=value"
+        const QByteArray name = (options < 0 ? entry : entry.left(options)).trimmed();
         if (name == "xcb" ? x : name.startsWith("wayland") ? wayland : !name.isEmpty())
             return true;
     }

@@ -98,4 +98,27 @@ TEST(CliStart, TheWindowWithoutADisplaySaysItNeedsOneAndFails)
     }
 }
 
+TEST(CliStart, APlatformWithoutDisplayStillStartsTheWindowOnAWorkbook)
+{
+    // offscreen (with options, as Qt takes them) needs no display: the window starts and runs.
+    for (const char *platform : {"offscreen", "offscreen:fontengine=freetype", "xcb;offscreen"}) {
+        SCOPED_TRACE(platform);
+        QTemporaryDir home;
+        QProcessEnvironment environment = withoutDisplay(program_language::English);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        QProcess window;
+        window.setProcessEnvironment(environment);
+        window.start(QStringLiteral(OTPUSK_BINARY), {sample});
+        ASSERT_TRUE(window.waitForStarted(10000));
+        EXPECT_FALSE(window.waitForFinished(1500)) << window.readAllStandardError().toStdString();
+        window.terminate();
+        if (!window.waitForFinished(5000))
+            window.kill();
+        window.waitForFinished(5000);
+    }
+}
+
 } // namespace
