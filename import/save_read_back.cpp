@@ -170,24 +170,23 @@ void checkReadBack(const QByteArray &written, const std::vector<IntendedSheet> &
             differences.append(QCoreApplication::translate("SaveReadBack", "the worksheet \"%1\" is missing").arg(sheet.caption));
             continue;
         }
-        QList<int> rows;
-        QStringList names;
+        QMap<int, QString> differing;  // row, and the employee it concerns
         auto differs = [&](int row, const QString &meant, const QString &got) {
-            if (meant == got)
-                return;
-            rows.append(row);
-            const QString name = nameOf(meant).isEmpty() ? nameOf(got) : nameOf(meant);
-            if (!name.isEmpty())
-                names.append(name);
+            if (meant != got)
+                differing.insert(row, nameOf(meant).isEmpty() ? nameOf(got) : nameOf(meant));
         };
         for (auto row = sheet.rows.cbegin(); row != sheet.rows.cend(); ++row)
             differs(row.key(), row.value(), at->rows.value(row.key()));
         for (auto row = at->rows.cbegin(); row != at->rows.cend(); ++row)
             if (!sheet.rows.contains(row.key()))
                 differs(row.key(), QString(), row.value());
-        std::sort(rows.begin(), rows.end());
-        if (!rows.isEmpty())
-            differences.append(sheetDifference(sheet.caption, rows, names));
+        if (differing.isEmpty())
+            continue;
+        QStringList names;
+        for (const QString &name : std::as_const(differing))
+            if (!name.isEmpty() && !names.contains(name))
+                names.append(name);
+        differences.append(sheetDifference(sheet.caption, differing.keys(), names));
     }
     for (auto sheet = found.cbegin(); sheet != found.cend(); ++sheet)
         if (!seen.contains(sheet.key()))
