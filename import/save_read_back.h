@@ -4,18 +4,21 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 // One worksheet as a load of the written workbook must give it: its caption and, by worksheet row
-// (from 5), the loaded form of the line there. Only rows that hold anything are listed; a row
-// with nothing in it is the same as no row, and the load makes one for every row up to the last.
+// from 5, the loaded form of the line there. A row with nothing in it is the same as no row (the
+// load makes one for every row up to the last): it is kept as an empty text.
 struct IntendedSheet {
+    static constexpr int FirstRow = 5;
     int sheetIndex = 0;  // field 1 of the lines a load of the written file gives
     QString caption;     // field 3 of its header line
-    QMap<int, QString> rows;
+    std::vector<QString> rows;  // rows[0] is row 5
+
+    void setRow(int row, QString line);
+    QString row(int row) const;
 };
 
 // The loaded form of `line` written at worksheet row `row` of the sheet `sheetIndex`. `kept` is the

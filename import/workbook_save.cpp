@@ -196,7 +196,7 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
         const QString meant = intendedLine(line, sheet, int(placement.target) + 1,
                                            keepsRow ? loadedRecords.at(from) : QString());
         if (lineHoldsAnything(meant))
-            plan.intended[*intended].rows.insert(int(placement.target) + 1, meant);
+            plan.intended[*intended].setRow(int(placement.target) + 1, meant);
         // A line names its row once; a second line naming it (made by hand) gets a row of its own.
         if (keepsRow) {
             used[std::size_t(from)] = true;
@@ -230,7 +230,7 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records)
                                                               : FirstEmployeeRow + std::uint32_t(plan.sheets[*placed].rows.size());
         const int row = int(key & 0xFFFFFFFF);
         if (row > int(filled))
-            plan.intended[*intended].rows.insert(row, loadedRecords.at(i));
+            plan.intended[*intended].setRow(row, loadedRecords.at(i));
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
     std::erase_if(plan.sheets, [](const biff8::SheetRows &s) {
@@ -292,7 +292,7 @@ std::vector<IntendedSheet> intendedSchedule(const QStringList &records, const st
         const int row = ++filled[*entry];
         const QString meant = intendedLine(line, intended[*entry].sheetIndex, row, QString());
         if (lineHoldsAnything(meant))
-            intended[*entry].rows.insert(row, meant);
+            intended[*entry].setRow(row, meant);
     }
     return intended;
 }

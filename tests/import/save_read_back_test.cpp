@@ -28,7 +28,7 @@ IntendedSheet intended(const QStringList &lines, const QString &caption = QStrin
             continue;
         const QString meant = intendedLine(line, 0, ++row, QString());
         if (lineHoldsAnything(meant))
-            sheet.rows.insert(row, meant);
+            sheet.setRow(row, meant);
     }
     return sheet;
 }
