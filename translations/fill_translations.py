@@ -172,6 +172,7 @@ RUSSIAN = {
     'worksheet "%1", row %2': "лист «%1», строка %2",
     'worksheet "%1", rows %2': "лист «%1», строки %2",
     "%1 and %2 more": "%1 и ещё %2",
+    "(no name)": "(без имени)",
     'the worksheet "%1" is missing': "нет листа «%1»",
     'a worksheet "%1" is added': "лишний лист «%1»",
     "it gives the date %1, which is not among the days of the calendar of %2 (%3 to %4)":
