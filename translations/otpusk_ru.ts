@@ -1122,6 +1122,10 @@
         <source>The schedule was not saved: read back, the workbook as written differs from the list (%1). Nothing was written or replaced.</source>
         <translation>График не записан: записанная книга, прочитанная заново, расходится со списком (%1). Ничего не записано и не заменено.</translation>
     </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(без имени)</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCheck</name>
