@@ -84,7 +84,7 @@ TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
         EXPECT_TRUE(message.endsWith("Nothing was written or replaced.")) << message.toStdString();
     }
 
-    const QString unreadable = refusal(QByteArray("PK\x03\x04 not a package", 20), {intended(written)});
+    const QString unreadable = refusal(QByteArray("PK\x03\x04 not a package"), {intended(written)});
     EXPECT_TRUE(unreadable.startsWith("The schedule was not saved: the workbook as written cannot be read back ("))
         << unreadable.toStdString();
 }
