@@ -59,11 +59,11 @@ int main(int argc, char **argv)
         installProgramTranslations(false);
         return Cli::runDocumentSubcommand(args);
     }
-    if (Cli::isSubcommand(args)) {
+    if (Cli::isSubcommand(args) || Cli::isUnknownSubcommand(args)) {
         QCoreApplication app(argc, argv);
         nameApplication();
         installProgramTranslations(false);
-        return Cli::run(args);
+        return Cli::isSubcommand(args) ? Cli::run(args) : Cli::refuseUnknownSubcommand(args);
     }
     return runWindow(argc, argv);
 }

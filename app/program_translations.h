@@ -16,3 +16,7 @@ QString qtTranslationsFile();
 // like the window; false when it is not installed, and Qt's widgets keep their English. The
 // program's own translations, installed after it, fill in the few texts of Qt it lacks.
 bool installQtTranslations();
+// A text in the language the command line would speak, also while no application exists: what the
+// program says on its terminal when the window cannot start. The text must be marked for the
+// translation tools where it is written (QT_TRANSLATE_NOOP).
+QString userText(const char *context, const char *text);

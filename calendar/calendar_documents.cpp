@@ -2,6 +2,8 @@
 
 #include "records/core_error.h"
 #include "calendar/production_calendar.h"
+#include "records/system_errors.h"
+#include "records/text_conversions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +11,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,15 +36,15 @@ QString readUserDocument(const QString &path, QString &document)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return translatedSystemText(systemErrorText(errno));
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return file.errorString();
+        return translatedSystemText(file.errorString());
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return translatedSystemText(systemErrorText(errno));
     if (!S_ISREG(info.st_mode))
         return QCoreApplication::translate("CalendarDocuments", "it is not a regular file");
     // The size is asked of what is read, too: the file may grow meanwhile.
@@ -51,8 +53,35 @@ QString readUserDocument(const QString &path, QString &document)
         return QCoreApplication::translate("CalendarDocuments", "it is larger than %1 bytes, too large for a calendar")
             .arg(CalendarDocuments::MaxUserDocumentSize);
     if (file.error() != QFileDevice::NoError)
-        return file.errorString();
+        return translatedSystemText(file.errorString());
     document = QString::fromUtf8(bytes);
+    return {};
+}
+
+// Why a document that builds is still not the calendar of its year, or nothing. Each year's
+// document gives the transfers of the 732 days its calendar covers (the decreed ones those of
+// the year, of the next year and of the first days after it): a date outside them is another
+// year's and would be passed over without a word, and a document without one date of its own year
+// leaves that year's moved days off as if it had none (a file saved under the wrong year's name).
+QString notOfItsYear(const ProductionCalendar &trial, int year)
+{
+    bool ownYear = false;
+    const int stored = std::min(trial.transferCount, int(ProductionCalendar::MaxTransfers));
+    for (int i = 1; i <= stored; ++i) {
+        const QString &text = trial.transferDates[std::size_t(i)];
+        QDate date;
+        if (text.size() <= 2 || !tryParseDate(text, date))
+            continue;
+        if (!ProductionCalendar::hasDay(trial.dayNumber(date)))
+            return QCoreApplication::translate("CalendarDocuments",
+                                               "it gives the date %1, which is not among the days of the calendar of "
+                                               "%2 (%3 to %4)")
+                .arg(formatDate(date), QString::number(year), formatDate(trial.dateOf(1)),
+                     formatDate(trial.dateOf(ProductionCalendar::DayCount)));
+        ownYear = ownYear || date.year() == year;
+    }
+    if (!ownYear)
+        return QCoreApplication::translate("CalendarDocuments", "it gives no date of %1").arg(year);
     return {};
 }
 
@@ -90,8 +119,16 @@ void CalendarDocuments::addUserFolder(const QString &folder)
         const int year = match.captured(1).toInt();
         const QString path = dir.filePath(name);
         const auto refuse = [&](const QString &reason) {
-            m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
-                                  .arg(QDir::toNativeSeparators(path), reason));
+            // A year the program has a calendar of keeps it; the user should know which one counts.
+            const QString kept = m_sources.value(year);
+            if (kept == QLatin1String("built-in") || kept.startsWith(QLatin1String(":/")))
+                m_problems.append(QCoreApplication::translate("CalendarDocuments",
+                                                              "Calendar file \"%1\" is not used: %2; the program's own "
+                                                              "calendar of %3 is used instead")
+                                      .arg(QDir::toNativeSeparators(path), reason, QString::number(year)));
+            else
+                m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
         };
         if (year < FirstPlanningYear || year > LastPlanningYear) {
             refuse(QCoreApplication::translate("CalendarDocuments", "%1 is not a planning year between %2 and %3")
@@ -106,11 +143,15 @@ void CalendarDocuments::addUserFolder(const QString &folder)
         }
         // A trial build is the test: it meets every fault that would otherwise stop the program
         // later, when the year is chosen.
+        ProductionCalendar trial;
         try {
-            ProductionCalendar trial;
             trial.build(year, document);
         } catch (const CoreError &error) {
             refuse(error.message());
+            continue;
+        }
+        if (const QString reason = notOfItsYear(trial, year); !reason.isEmpty()) {
+            refuse(reason);
             continue;
         }
         m_documents.insert(year, document);

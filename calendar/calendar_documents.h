@@ -24,7 +24,9 @@ public:
     // FirstPlanningYear..LastPlanningYear, one that is not a regular file (a pipe, a device, also
     // behind a link) or is larger than MaxUserDocumentSize, one that cannot be read, does not
     // parse or does not build (a date that is not a date, a kind that is not a number) is left
-    // out; problems() then holds one line naming the file and why.
+    // out, and so is one that is not of its year: a date outside the 732 days of the year's
+    // calendar, or not one date of the year itself. problems() then holds one line naming the
+    // file and why, and the year keeps its built-in calendar where it has one.
     void addUserFolder(const QString &folder);
 
     // Where the user keeps his calendars: "calendars" in the program's data folder

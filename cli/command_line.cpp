@@ -1,12 +1,12 @@
 #include "cli/command_line.h"
 
 #include "import/message_translation.h"
+#include "records/system_errors.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <exception>
 
@@ -30,6 +30,26 @@ const QHash<QString, Handler> &subcommands()
 } // namespace
 
 bool isSubcommand(const QStringList &args) { return args.size() > 1 && subcommands().contains(args.at(1)); }
+
+QStringList subcommandNames()
+{
+    return {QStringLiteral("calendar"), QStringLiteral("period"), QStringLiteral("cells"), QStringLiteral("records"),
+            QStringLiteral("recalc"),   QStringLiteral("save"),   QStringLiteral("check"), QStringLiteral("t7"),
+            QStringLiteral("notices")};
+}
+
+bool isUnknownSubcommand(const QStringList &args)
+{
+    return args.size() > 2 && !subcommandNames().contains(args.at(1)) && !args.at(1).startsWith(QLatin1Char('-'));
+}
+
+int refuseUnknownSubcommand(const QStringList &args)
+{
+    printError(QCoreApplication::translate("Cli", "'%1' is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND "
+                                                  "ARGUMENTS, the subcommands being %2")
+                   .arg(args.at(1), subcommandNames().join(QStringLiteral(", "))));
+    return Usage;
+}
 
 int run(const QStringList &args)
 {
@@ -63,7 +83,7 @@ void printLine(const QString &line)
 
 void throwOutputFailure(int error)
 {
-    throw CoreError(QCoreApplication::translate("Cli", "Cannot write to standard output. %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    throw CoreError(QCoreApplication::translate("Cli", "Cannot write to standard output. %1").arg(translatedSystemText(systemErrorText(error))));
 }
 
 void finishOutput()

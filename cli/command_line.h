@@ -20,6 +20,16 @@ public:
 bool isSubcommand(const QStringList &args);
 int run(const QStringList &args);
 
+// Every subcommand's name in the order of the documentation, the painting ones (t7, notices)
+// included.
+QStringList subcommandNames();
+// args[1] is a word that names no subcommand and more arguments follow it: a subcommand mistyped or
+// unknown, not a workbook for the window (which takes one FILE). An option (a word starting with
+// "-", Qt's own among them) is left to the window.
+bool isUnknownSubcommand(const QStringList &args);
+// Prints the usage error that names the subcommands and returns Usage.
+int refuseUnknownSubcommand(const QStringList &args);
+
 // One function per subcommand; args are what follows the subcommand's name.
 int runCalendar(const QStringList &args);  // cli_calendar.cpp
 int runPeriod(const QStringList &args);    // cli_calendar.cpp

@@ -1,5 +1,6 @@
 #include "import/file_errors.h"
 #include "records/core_error.h"
+#include "records/system_errors.h"
 #include "sheets/sheets_error.h"
 
 #include "import/message_translation.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <cstring>
 #include <sys/stat.h>
 
 void throwCannotOpen(const QString &path, const QString &reason)
@@ -27,7 +27,7 @@ void throwEmptyFile(const QString &path)
     throw CoreError(QCoreApplication::translate("FileErrors", "File \"%1\" is empty: it holds no workbook").arg(QDir::toNativeSeparators(path)));
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error) { return systemErrorText(error); }
 
 QString notRegularFileReason(unsigned mode)
 {

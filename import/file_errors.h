@@ -13,7 +13,7 @@ class SheetsError;
 // A chosen file of no bytes at all.
 [[noreturn]] void throwEmptyFile(const QString &path);
 
-// The system's text for an errno value.
+// The system's reason for an errno value, in the program's English (see records/system_errors.h).
 QString systemReason(int error);
 
 // Why something that opened is no workbook: "It is a directory", "It is a named pipe, not a

@@ -239,6 +239,12 @@ LoadResult loadSheets(const CellStore &sheets)
                                                        "them as they are.")
                     .arg(caption, QString::number(extent.cutOffRow),
                          QString::number(extent.cutOffRow - std::max(extent.lastRow, FirstEmployeeRow - 1) - 1)));
+        if (sheet.firstRowAfterEnd >= 0)
+            result.warnings.append(
+                QCoreApplication::translate("LoadXls", "The worksheet \"%1\" is damaged: its rows %2 to %3 stand after the "
+                                                       "record that ends it. They are loaded, but other programs may "
+                                                       "not show them; a save writes them in their place.")
+                    .arg(caption, QString::number(sheet.firstRowAfterEnd + 1), QString::number(sheet.lastRowAfterEnd + 1)));
     }
     return result;
 }

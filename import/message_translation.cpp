@@ -1,6 +1,7 @@
 #include "import/message_translation.h"
 
 #include "records/core_error.h"
+#include "records/system_errors.h"
 #include "sheets/sheets_error.h"
 
 #include <QCoreApplication>
@@ -8,21 +9,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The reasons the system gives most often, for the translation tools; the others stay in English.
-[[maybe_unused]] const char *const SystemReasons[] = {
-    QT_TRANSLATE_NOOP("SystemReason", "No such file or directory"),
-    QT_TRANSLATE_NOOP("SystemReason", "Permission denied"),
-    QT_TRANSLATE_NOOP("SystemReason", "Is a directory"),
-    QT_TRANSLATE_NOOP("SystemReason", "No space left on device"),
-    QT_TRANSLATE_NOOP("SystemReason", "Read-only file system"),
-    QT_TRANSLATE_NOOP("SystemReason", "File exists"),
-    QT_TRANSLATE_NOOP("SystemReason", "Device or resource busy"),
-    QT_TRANSLATE_NOOP("SystemReason", "Input/output error"),
-    QT_TRANSLATE_NOOP("SystemReason", "Too many open files"),
-    QT_TRANSLATE_NOOP("SystemReason", "File name too long"),
-    QT_TRANSLATE_NOOP("SystemReason", "Unknown error"),
-};
 
 // Replaces %1 ... %9 at once, so that a piece holding "%2" is not filled again.
 QString filled(const QString &pattern, const QStringList &pieces)
@@ -70,10 +56,7 @@ QString translatedReaderMessage(const std::exception &error)
     return filled(QCoreApplication::translate("SheetsError", reader->pattern()), pieces);
 }
 
-QString translatedSystemReason(const QString &reason)
-{
-    return QCoreApplication::translate("SystemReason", reason.toUtf8().constData());
-}
+QString translatedSystemReason(const QString &reason) { return translatedSystemText(reason); }
 
 QString namingFile(const QString &path, const QString &message)
 {

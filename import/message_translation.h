@@ -15,7 +15,8 @@ QString errorText(const std::exception &error);
 // then filled); any other exception's text as it is.
 QString translatedReaderMessage(const std::exception &error);
 
-// A reason the system gives for a failed file operation ("No such file or directory"), translated.
+// A reason the system gives for a failed file operation ("No such file or directory", or the C
+// library's own wording of it in the current locale), translated by its error number.
 QString translatedSystemReason(const QString &reason);
 
 // A message about a workbook that does not name it already, with its file name before it:

@@ -66,12 +66,12 @@ public:
               xls::CellStyle style = xls::CellStyle::Normal)
     {
         if (!value.isEmpty())
-            m_sheet.cells.push_back({row, column, value.toStdU16String(), style});
+            add(row, column, style).value = value.toStdU16String();
     }
     void number(std::uint32_t row, std::uint16_t column, double value,
                 xls::CellStyle style = xls::CellStyle::Normal)
     {
-        m_sheet.cells.push_back({row, column, value, style});
+        add(row, column, style).value = value;
     }
     // A number when the text is one the load gives back unchanged, else the text.
     void value(std::uint32_t row, std::uint16_t column, const QString &value)
@@ -87,10 +87,22 @@ public:
     void keepRow(std::uint32_t row)
     {
         if (m_sheet.cells.empty() || m_sheet.cells.back().row != row)
-            m_sheet.cells.push_back({row, 0, std::u16string(), xls::CellStyle::Normal});
+            add(row, 0, xls::CellStyle::Normal);
     }
 
 private:
+    // A cell made in place: GCC 12 takes a cell built from a braced list, whose value is a
+    // variant, for one read before it is set, and stops an optimised build that treats warnings
+    // as errors.
+    xls::Cell &add(std::uint32_t row, std::uint16_t column, xls::CellStyle style)
+    {
+        xls::Cell &cell = m_sheet.cells.emplace_back();
+        cell.row = row;
+        cell.column = column;
+        cell.style = style;
+        return cell;
+    }
+
     xls::Worksheet &m_sheet;
 };
 

@@ -8,7 +8,9 @@
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "import/schedule_conversion.h"
+#include "import/save_read_back.h"
 #include "import/schedule_export.h"
+#include "import/record_text.h"
 #include "records/record_fields.h"
 #include "sheets/workbook_rewriter.h"
 #include "sheets/xlsx_workbook_writer.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -96,6 +99,7 @@ std::vector<biff8::CellChange> changedCells(const RecordFields &line, const Reco
 struct Plan {
     std::vector<biff8::SheetRows> sheets;
     int employees = 0;
+    std::vector<IntendedSheet> intended;  // what a load of the written workbook must give
 };
 
 // Field n of a line as splitRecord cuts it (a separator inside double quotes is text), found
@@ -165,6 +169,20 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool
 
     Plan plan;
     QHash<int, std::size_t> sheetAt;
+    // The worksheets as the load found them, in their order; a line of a worksheet without a
+    // header line gets an entry of its own, which the read-back then cannot find.
+    QHash<int, std::size_t> intendedAt;
+    for (const qsizetype header : headerAt) {
+        const QString &line = loadedRecords.at(header);
+        IntendedSheet sheet;
+        sheet.sheetIndex = fieldOf(line, Field::SheetIndex).toInt();
+        sheet.caption = fieldOf(line, Field::SheetName).toString();
+        plan.intended.push_back(sheet);
+    }
+    std::sort(plan.intended.begin(), plan.intended.end(),
+              [](const IntendedSheet &a, const IntendedSheet &b) { return a.sheetIndex < b.sheetIndex; });
+    for (std::size_t i = 0; i < plan.intended.size(); ++i)
+        intendedAt.insert(plan.intended[i].sheetIndex, i);
     RecordFields rec, loaded;
     const RecordFields none;
     for (const QString &line : records) {
@@ -187,8 +205,18 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool
                                                                "Excel 97-2003 worksheet holds").arg(sheet));
         const qint64 key = rowKey(line);
         const qsizetype from = key >= 0 ? loadedLineOf(key) : -1;
+        auto intended = intendedAt.find(sheet);
+        if (intended == intendedAt.end()) {
+            intended = intendedAt.insert(sheet, plan.intended.size());
+            plan.intended.push_back(IntendedSheet{sheet, QString(), {}});
+        }
+        const bool keepsRow = from >= 0 && !used[std::size_t(from)];
+        const QString meant = intendedLine(line, sheet, int(placement.target) + 1,
+                                           keepsRow ? loadedRecords.at(from) : QString());
+        if (lineHoldsAnything(meant))
+            plan.intended[*intended].setRow(int(placement.target) + 1, meant);
         // A line names its row once; a second line naming it (made by hand) gets a row of its own.
-        if (from >= 0 && !used[std::size_t(from)]) {
+        if (keepsRow) {
             used[std::size_t(from)] = true;
             placement.source = (key & 0xFFFFFFFF) - 1;
             // Most lines of a recalculated schedule are the text they were loaded as.
@@ -204,6 +232,21 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool
         rows.rows.push_back(std::move(placement));
         if (isEmployeeLine(LineFields(line, Field::PersonnelNumber)))
             ++plan.employees;
+    }
+    // Below the last row a worksheet's lines fill, the rows no line took stay as they were.
+    for (qsizetype i = 0; i < loadedRecords.size(); ++i) {
+        const qint64 key = rowKey(loadedRecords.at(i));
+        if (key < 0 || used[std::size_t(i)] || !lineHoldsAnything(loadedRecords.at(i)))
+            continue;
+        const auto intended = intendedAt.constFind(int(key >> 32));
+        if (intended == intendedAt.cend())
+            continue;
+        const auto placed = sheetAt.constFind(int(key >> 32));
+        const std::uint32_t filled = placed == sheetAt.cend() ? FirstEmployeeRow
+                                                              : FirstEmployeeRow + std::uint32_t(plan.sheets[*placed].rows.size());
+        const int row = int(key & 0xFFFFFFFF);
+        if (row > int(filled))
+            plan.intended[*intended].setRow(row, loadedRecords.at(i));
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
     std::erase_if(plan.sheets, [](const biff8::SheetRows &s) {
@@ -245,6 +288,31 @@ std::vector<xlsx::SheetRows> xlsxPlan(const std::vector<biff8::SheetRows> &sheet
     return out;
 }
 
+// What a load gives of the workbook the schedule is laid out in when there is no source: the
+// worksheets in the order of the selector's entries, each employee line written anew from row 5.
+std::vector<IntendedSheet> intendedSchedule(const QStringList &records, const std::vector<SheetEntry> &sheets)
+{
+    std::vector<IntendedSheet> intended;
+    QHash<int, std::size_t> at;
+    for (const SheetEntry &entry : sheets) {
+        at.insert(entry.sheetIndex, intended.size());
+        intended.push_back(IntendedSheet{int(intended.size()), recordSafeText(entry.caption), {}});
+    }
+    std::vector<int> filled(intended.size(), int(FirstEmployeeRow));
+    for (const QString &line : records) {
+        bool isNumber = false;
+        const int sheet = fieldOf(line, Field::SheetIndex).toInt(&isNumber);
+        const auto entry = at.constFind(sheet);
+        if (!isNumber || fieldOf(line, Field::HeaderMarker) == u"0" || entry == at.cend())
+            continue;
+        const int row = ++filled[*entry];
+        const QString meant = intendedLine(line, intended[*entry].sheetIndex, row, QString());
+        if (lineHoldsAnything(meant))
+            intended[*entry].setRow(row, meant);
+    }
+    return intended;
+}
+
 bool isCompoundFile(const QByteArray &bytes)
 {
     static const QByteArray signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -277,11 +345,12 @@ QString SaveReport::message() const
     return text;
 }
 
-SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
-                                   const std::vector<SheetEntry> &sheets, int planningYear)
+namespace {
+
+SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, const QStringList &records,
+                              const std::vector<SheetEntry> &sheets, int planningYear)
 {
     SavedWorkbook saved;
-    const Plan plan = planRows(source.loadedRecords, records, isXlsxWorkbook(source));
     saved.report.employees = plan.employees;
     if (isXlsxWorkbook(source)) {
         // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows
@@ -318,8 +387,6 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
     return saved;
 }
 
-namespace {
-
 void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook &saved, const QStringList &records)
 {
     if (!written)
@@ -330,6 +397,42 @@ void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook
 }
 
 } // namespace
+
+SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
+                                   const std::vector<SheetEntry> &sheets, int planningYear)
+{
+    const Plan plan = planRows(source.loadedRecords, records, isXlsxWorkbook(source));
+    const std::vector<IntendedSheet> intended = source.bytes.isEmpty() ? intendedSchedule(records, sheets) : plan.intended;
+    SavedWorkbook saved = writtenWorkbook(source, plan, records, sheets, planningYear);
+    // Whatever wrote the bytes, nothing leaves here that would load as less than the list holds.
+    const bool rewritten = !source.bytes.isEmpty() && !isXlsxWorkbook(source) && !saved.report.converted &&
+                           !saved.report.rebuilt;
+    try {
+        checkReadBack(saved.bytes, intended);
+        return saved;
+    } catch (const CoreError &difference) {
+        if (!rewritten)
+            throw;
+        // The rewrite copies the records as they stand, and a damaged one the reader read past
+        // (a length running into the next record) can take the rows behind it along. The values
+        // the reader found are then written anew, as for a workbook the rewrite cannot keep; if
+        // that does not read back either, the rewrite's difference is the one reported.
+        SavedWorkbook rebuilt;
+        try {
+            ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
+            rebuilt.bytes = std::move(converted.bytes);
+            rebuilt.report.worksheets = converted.worksheets;
+            checkReadBack(rebuilt.bytes, intended);
+        } catch (const std::bad_alloc &) {
+            throw;
+        } catch (const std::exception &) {
+            throw difference;
+        }
+        rebuilt.report.employees = plan.employees;
+        rebuilt.report.rebuilt = true;
+        return rebuilt;
+    }
+}
 
 SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const QStringList &records,

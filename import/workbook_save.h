@@ -37,9 +37,12 @@ struct SavedWorkbook {
 bool isXlsxWorkbook(const WorkbookSource &source);
 
 // The saved workbook's bytes. Without source bytes (nothing loaded from a file) the schedule is
-// laid out in a workbook of its own (scheduleWorkbook). Throws CoreError for the program's own
-// refusals and the reader's SheetsError when the workbook cannot be read or written, which the
-// window and the command line translate where they report it.
+// laid out in a workbook of its own (scheduleWorkbook). The bytes are read back before they are
+// returned: when a load of them would not give the list's lines (save_read_back.h), an Excel
+// 97-2003 workbook rewritten record by record is written anew from its values, and if that does
+// not read back either, CoreError names the worksheet and rows that differ. Throws CoreError for
+// the program's own refusals and the reader's SheetsError when the workbook cannot be read or
+// written, which the window and the command line translate where they report it.
 SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
                                    const std::vector<SheetEntry> &sheets, int planningYear);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing otpusk needs on Debian (bookworm or later).
-# Safe to run again: it asks apt only for packages that are missing.
+# Safe to run again: it asks apt only for packages that are missing. locales and libc-l10n let a
+# test make a Russian locale of its own, so that the C library's Russian messages are tried too.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool x11-utils poppler-utils imagemagick
   clang libclang-rt-14-dev
+  locales libc-l10n
 )
 
 missing=()

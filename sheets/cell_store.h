@@ -143,6 +143,11 @@ public:
     SheetCells cells;
     std::u16string caption;
     std::vector<std::optional<std::int32_t>> columnWidths;  // by column; empty where none was given
+    // The first and last row (from 0) of the cells a damaged file gives after the record that ends
+    // the sheet: the reader keeps them, a reader that stops at that record does not see them.
+    // -1 when there are none.
+    std::int32_t firstRowAfterEnd = -1;
+    std::int32_t lastRowAfterEnd = -1;
 };
 
 class CellStore {

@@ -68,6 +68,7 @@ void ExcelReader::prepare()
     dimsSeen = false;
     dimRowCount = dimColCount = 0;
     streamPos = 0;
+    m_afterSheetEnd = false;
 }
 
 std::size_t ExcelReader::maxRecordLength() const { return version < ExcelVersion::Excel8 ? 2080 : 8224; }
@@ -218,6 +219,9 @@ void ExcelReader::readStorage(const CompoundFile &storage)
             inSheet = false;
             if (sheetIndex >= 0 && sheetIndex >= sheetNames.count() - 1)
                 break;
+            // Cells may still follow before the next sheet's BOF, where a record's damaged length
+            // made a stray EOF of its neighbours' bytes: they are kept as the sheet's, and noted.
+            m_afterSheetEnd = sheetIndex >= 0;
         } else if (BiffRecord::isBof(number)) {
             // The BOF a BOUNDSHEET points at always starts the next sheet, even when
             // the substream before it was left without its EOF.
@@ -234,6 +238,7 @@ void ExcelReader::readStorage(const CompoundFile &storage)
                 continue;
             }
             inSheet = true;
+            m_afterSheetEnd = false;
             ByteCursor cursor(recordBytes());
             cursor.skip(2);
             const std::uint16_t type = cursor.u16();
@@ -370,6 +375,12 @@ void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_
     }
     if (onCellValue)
         onCellValue(*this, sheetIndex, row, column, xf, value, alignment, cellType);
+    if (m_afterSheetEnd && sheetIndex >= 0 && sheetIndex < sheets.count()) {
+        Sheet &sheet = sheets.getSheet(sheetIndex);
+        if (sheet.firstRowAfterEnd < 0 || row < sheet.firstRowAfterEnd)
+            sheet.firstRowAfterEnd = row;
+        sheet.lastRowAfterEnd = std::max(sheet.lastRowAfterEnd, row);
+    }
     maxRow = std::max(maxRow, row);
     maxCol = std::max(maxCol, column);
 }

@@ -120,4 +120,5 @@ private:
     std::int32_t m_formatCount = 0;  // FORMAT records met, the number of those without an index
     std::vector<CellValue> m_sharedValues;  // by shared-string index, made on first use
     CellValue m_emptyText;  // what a LABELSST past the end of the table delivers
+    bool m_afterSheetEnd = false;  // the current sheet's EOF was met, the next sheet's BOF not yet
 };

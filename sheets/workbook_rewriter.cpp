@@ -228,19 +228,29 @@ std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t>
     const std::vector<CompoundElement> elements = compound.elements();
     std::vector<std::vector<std::uint8_t>> streams(elements.size());
     std::optional<std::size_t> workbook;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const CompoundElement &e = elements[i];
-        if (e.isStorage)
-            continue;
-        auto stream = compound.openElement(e.entryId);
+    auto read = [&](std::size_t i) {
+        auto stream = compound.openElement(elements[i].entryId);
         streams[i].resize(std::size_t(stream->size()));
         streams[i].resize(stream->read(streams[i].data(), streams[i].size()));
-        if (e.parent < 0 && cfb::foldName(e.name) == u"WORKBOOK" && !workbook)
+    };
+    for (std::size_t i = 0; i < elements.size() && !workbook; ++i)
+        if (!elements[i].isStorage && elements[i].parent < 0 && cfb::foldName(elements[i].name) == u"WORKBOOK")
             workbook = i;
-    }
-    if (!workbook || !isBiff8WorkbookStream(streams[*workbook]))
+    if (!workbook)
+        return std::nullopt;
+    read(*workbook);
+    if (!isBiff8WorkbookStream(streams[*workbook]))
         return std::nullopt;
     biff8 = true;
+    // The reader passes over a damaged stream beside the workbook (a summary, say); a copy of the
+    // file cannot, so such a file is left to be written anew from its values.
+    try {
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (!elements[i].isStorage && i != *workbook)
+                read(i);
+    } catch (const SheetsError &) {
+        return std::nullopt;
+    }
 
     std::vector<std::uint8_t> rewritten;
     try {
@@ -265,7 +275,13 @@ std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t>
         entries.push_back(std::move(entry));
     }
     const CompoundElement root = compound.root();
-    result.bytes = cfb::writeCompoundFile(cfb::RootEntry{root.classId, root.modified}, entries);
+    // A tree the reader accepts may still hold what a compound file must not be written with (a
+    // damaged entry's name of no or too many characters).
+    try {
+        result.bytes = cfb::writeCompoundFile(cfb::RootEntry{root.classId, root.modified}, entries);
+    } catch (const SheetsError &) {
+        return std::nullopt;
+    }
     result.worksheets = int(sheetCount(rewritten));
     return result;
 }

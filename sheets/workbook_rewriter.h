@@ -59,8 +59,9 @@ struct CompoundRewrite {
     int worksheets = 0;
 };
 
-// Nothing when the workbook stream is not BIFF8 (an Excel 5/95 "Book") or cannot be rewritten;
-// biff8 says which of the two it was. A compound file that does not hold together throws
+// Nothing when the workbook stream is not BIFF8 (an Excel 5/95 "Book") or cannot be rewritten,
+// also when another of the file's streams cannot be read; biff8 says which of the two it was. A
+// compound file that does not hold together, or whose workbook stream cannot be read, throws
 // SheetsError.
 std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t> file,
                                                    std::span<const SheetRows> sheets, bool &biff8);

@@ -37,8 +37,11 @@ void appendFollowingRows(std::string &result, const std::string &xml, std::size_
         if (first.row != last.row || to == moved.end())
             continue;
         std::string ref = cellReference(first.column, to->second);
-        if (colon != std::string::npos)
-            ref += ":" + cellReference(last.column, to->second);
+        // Appended piece by piece: GCC 12 at -O3 takes a temporary ":" + text for an overlapping copy.
+        if (colon != std::string::npos) {
+            ref += ':';
+            ref += cellReference(last.column, to->second);
+        }
         result.append(xml, from, element.startTag.begin - from);
         result += withAttribute(std::string_view(xml).substr(element.startTag.begin,
                                                              element.startTag.end - element.startTag.begin),
@@ -50,12 +53,21 @@ void appendFollowingRows(std::string &result, const std::string &xml, std::size_
 
 } // namespace
 
-std::string rewriteWorksheet(const std::string &xml, const std::string &partName, const SheetRows &plan,
+std::string rewriteWorksheet(const std::string &part, const std::string &partName, const SheetRows &plan,
                              bool *formulasDropped)
 {
-    const SheetLayout layout = readSheetLayout(xml, partName);
+    SheetLayout layout = readSheetLayout(part, partName);
     if (!layout.sawSheetData)
         throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has no sheetData"), {std::string(partName)});
+    // A damaged part may hold a cell whose reference names another row than the one it stands in,
+    // or rows out of order. The reader goes by the references, and so must the rows moved here:
+    // the part's rows are first written as the reader reads them.
+    std::string regrouped;
+    if (!layout.cellsInTheirRows && layout.sheetDataEnd.begin > layout.sheetDataStart.end) {
+        regrouped = withCellsInTheirRows(part, layout);
+        layout = readSheetLayout(regrouped, partName);
+    }
+    const std::string &xml = regrouped.empty() ? part : regrouped;
 
     std::map<std::int64_t, const RowInfo *> sourceRows;
     for (const RowInfo &row : layout.rows)

@@ -273,6 +273,49 @@ RUSSIAN = {
     "Too many open files": "открыто слишком много файлов",
     "File name too long": "слишком длинное имя файла",
     "Unknown error": "неизвестная ошибка",
+    # faithful: the save's read-back, calendars not of their year, the system's reasons by error
+    # number, an unknown subcommand and a window without a display.
+    "The schedule was not saved: the workbook as written cannot be read back (%1). Nothing was written or replaced.":
+        "График не записан: записанную книгу не удалось прочитать заново (%1). Ничего не записано и не заменено.",
+    "The schedule was not saved: read back, the workbook as written differs from the list (%1). Nothing was written or replaced.":
+        "График не записан: записанная книга, прочитанная заново, расходится со списком (%1). Ничего не записано "
+        "и не заменено.",
+    'worksheet "%1", row %2': "лист «%1», строка %2",
+    'worksheet "%1", rows %2': "лист «%1», строки %2",
+    "%1 and %2 more": "%1 и ещё %2",
+    "(no name)": "(без имени)",
+    'the worksheet "%1" is missing': "нет листа «%1»",
+    'a worksheet "%1" is added': "лишний лист «%1»",
+    "it gives the date %1, which is not among the days of the calendar of %2 (%3 to %4)":
+        "в нём дата %1 — вне дней календаря %2 года (с %3 по %4)",
+    "it gives no date of %1": "в нём нет ни одной даты %1 года",
+    'Calendar file "%1" is not used: %2; the program\'s own calendar of %3 is used instead':
+        "Файл календаря «%1» не используется: %2; вместо него действует встроенный календарь %3 года",
+    "'%1' is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND ARGUMENTS, the subcommands being %2":
+        "«%1» — не подкоманда; вызов: otpusk [ФАЙЛ] или otpusk ПОДКОМАНДА АРГУМЕНТЫ, подкоманды: %2",
+    "Operation not permitted": "операция не разрешена",
+    "No such device or address": "нет такого устройства или адреса",
+    "Resource temporarily unavailable": "ресурс временно недоступен",
+    "Cannot allocate memory": "не хватает памяти",
+    "Invalid cross-device link": "файл нельзя перенести на другое устройство",
+    "No such device": "нет такого устройства",
+    "Not a directory": "это не папка",
+    "Invalid argument": "недопустимый аргумент",
+    "Too many open files in system": "в системе открыто слишком много файлов",
+    "Text file busy": "файл занят",
+    "File too large": "файл слишком велик",
+    "Broken pipe": "канал закрыт",
+    "Too many levels of symbolic links": "слишком много уровней символьных ссылок",
+    "Disk quota exceeded": "превышена дисковая квота",
+    "Value too large for defined data type": "значение слишком велико для типа данных",
+    "The window needs a display, and there is none (neither DISPLAY nor WAYLAND_DISPLAY is set). The subcommands run without one: %1":
+        "Окну нужен дисплей, а его нет (не заданы ни DISPLAY, ни WAYLAND_DISPLAY). Подкоманды работают и без "
+        "него: %1",
+    'The worksheet "%1" is damaged: its rows %2 to %3 stand after the record that ends it. They are loaded, but other programs may not show them; a save writes them in their place.':
+        "Лист «%1» повреждён: его строки с %2 по %3 стоят после записи, которой лист кончается. Они загружены, "
+        "но другие программы могут их не показать; при записи они встанут на своё место.",
+    "The window needs a display, and the one named cannot be reached (%1). The subcommands run without one: %2":
+        "Окну нужен дисплей, а указанный недоступен (%1). Подкоманды работают и без него: %2",
 }
 
 # Cyrillic letters, and the numero sign that Russian captions use ("№:").

@@ -105,6 +105,18 @@
         <source>%1 is not a planning year between %2 and %3</source>
         <translation>%1 — не год планирования от %2 до %3</translation>
     </message>
+    <message>
+        <source>it gives the date %1, which is not among the days of the calendar of %2 (%3 to %4)</source>
+        <translation>в нём дата %1 — вне дней календаря %2 года (с %3 по %4)</translation>
+    </message>
+    <message>
+        <source>it gives no date of %1</source>
+        <translation>в нём нет ни одной даты %1 года</translation>
+    </message>
+    <message>
+        <source>Calendar file "%1" is not used: %2; the program's own calendar of %3 is used instead</source>
+        <translation>Файл календаря «%1» не используется: %2; вместо него действует встроенный календарь %3 года</translation>
+    </message>
 </context>
 <context>
     <name>CardCalendarModel</name>
@@ -443,6 +455,10 @@
     <message>
         <source>Cannot write to standard output. %1</source>
         <translation>Не удаётся записать в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>'%1' is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND ARGUMENTS, the subcommands being %2</source>
+        <translation>«%1» — не подкоманда; вызов: otpusk [ФАЙЛ] или otpusk ПОДКОМАНДА АРГУМЕНТЫ, подкоманды: %2</translation>
     </message>
 </context>
 <context>
@@ -930,6 +946,10 @@
         <source>Worksheet «%1»: row %2 and the rows below it are not loaded: %3 blank rows part them from the table above. The save leaves them as they are.</source>
         <translation>Лист «%1»: строка %2 и строки ниже не загружены — от таблицы над ними их отделяют пустые строки (%3). При записи они остаются как были.</translation>
     </message>
+    <message>
+        <source>The worksheet "%1" is damaged: its rows %2 to %3 stand after the record that ends it. They are loaded, but other programs may not show them; a save writes them in their place.</source>
+        <translation>Лист «%1» повреждён: его строки с %2 по %3 стоят после записи, которой лист кончается. Они загружены, но другие программы могут их не показать; при записи они встанут на своё место.</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>
@@ -1305,6 +1325,49 @@
     <message>
         <source>Тальвиса</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The window needs a display, and there is none (neither DISPLAY nor WAYLAND_DISPLAY is set). The subcommands run without one: %1</source>
+        <translation>Окну нужен дисплей, а его нет (не заданы ни DISPLAY, ни WAYLAND_DISPLAY). Подкоманды работают и без него: %1</translation>
+    </message>
+    <message>
+        <source>The window needs a display, and the one named cannot be reached (%1). The subcommands run without one: %2</source>
+        <translation>Окну нужен дисплей, а указанный недоступен (%1). Подкоманды работают и без него: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReadBack</name>
+    <message>
+        <source>The schedule was not saved: the workbook as written cannot be read back (%1). Nothing was written or replaced.</source>
+        <translation>График не записан: записанную книгу не удалось прочитать заново (%1). Ничего не записано и не заменено.</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>worksheet "%1", row %2</source>
+        <translation>лист «%1», строка %2</translation>
+    </message>
+    <message>
+        <source>worksheet "%1", rows %2</source>
+        <translation>лист «%1», строки %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>the worksheet "%1" is missing</source>
+        <translation>нет листа «%1»</translation>
+    </message>
+    <message>
+        <source>a worksheet "%1" is added</source>
+        <translation>лишний лист «%1»</translation>
+    </message>
+    <message>
+        <source>The schedule was not saved: read back, the workbook as written differs from the list (%1). Nothing was written or replaced.</source>
+        <translation>График не записан: записанная книга, прочитанная заново, расходится со списком (%1). Ничего не записано и не заменено.</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +1915,66 @@
     <message>
         <source>Unknown error</source>
         <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>операция не разрешена</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>нет такого устройства или адреса</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>ресурс временно недоступен</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>не хватает памяти</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>файл нельзя перенести на другое устройство</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>нет такого устройства</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>недопустимый аргумент</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>в системе открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>файл занят</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>файл слишком велик</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>канал закрыт</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>слишком много уровней символьных ссылок</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>Value too large for defined data type</source>
+        <translation>значение слишком велико для типа данных</translation>
     </message>
 </context>
 <context>

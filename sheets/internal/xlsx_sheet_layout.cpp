@@ -1,5 +1,6 @@
 #include "sheets/internal/xlsx_sheet_layout.h"
 
+#include "sheets/internal/xlsx_markup.h"
 #include "sheets/internal/xlsx_worksheet.h"
 #include "sheets/internal/xlsx_xml.h"
 #include "sheets/sheets_error.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <map>
 
 namespace xlsx {
 
@@ -49,12 +51,13 @@ public:
             sheetDataStart = tag;
         } else if (name == "row" && m_inSheetData) {
             RowInfo row;
+            // Counted as the reader counts: a row without a number follows the last cell's row.
             const char *r = attributes.get("r");
-            std::int64_t number = 0;
-            if (r != nullptr && std::from_chars(r, r + std::strlen(r), number).ec == std::errc() && number >= 1)
-                row.number = number - 1;
-            else
-                row.number = rows.empty() ? 0 : rows.back().number + 1;
+            if (r == nullptr || !parseRowNumber(r, m_row))
+                ++m_row;
+            row.number = m_row;
+            if (!rows.empty() && row.number <= rows.back().number)
+                cellsInTheirRows = false;
             if (row.number >= MaxRows)
                 throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has a row beyond the worksheet's rows"), {m_partName});
             row.whole.begin = tag.begin;
@@ -63,7 +66,7 @@ public:
             rows.push_back(std::move(row));
             m_column = -1;
             m_inRow = true;
-        } else if (name == "c" && m_inRow) {
+        } else if (name == "c" && m_inSheetData) {
             CellInfo cell;
             const char *r = attributes.get("r");
             CellReference at;
@@ -71,9 +74,14 @@ public:
                 if (at.column >= MaxColumns)
                     throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has a cell beyond the worksheet's columns"), {m_partName});
                 cell.column = at.column;
+                m_row = at.row;
             } else {
                 cell.column = m_column + 1;
+                m_row = std::max<std::int64_t>(m_row, 0);
             }
+            cell.row = m_row;
+            if (!m_inRow || cell.row != rows.back().number || cell.column <= m_column)
+                cellsInTheirRows = false;
             m_column = cell.column;
             const char *s = attributes.get("s");
             const char *t = attributes.get("t");
@@ -82,7 +90,8 @@ public:
             cell.whole.begin = tag.begin;
             cell.startTag = tag;
             cells.push_back(std::move(cell));
-            ++rows.back().cellCount;
+            if (m_inRow)
+                ++rows.back().cellCount;
             m_cell = &cells.back();
         } else if (name == "dimension") {
             dimension = tag;
@@ -151,6 +160,7 @@ private:
     bool m_inSheetData = false, m_inRow = false, m_inValue = false, m_inFormula = false, m_inInline = false, m_inText = false;
     int m_phonetic = 0;
     std::int32_t m_column = -1;
+    std::int64_t m_row = -1;  // the reader's current row
 };
 
 } // namespace
@@ -165,6 +175,48 @@ SheetLayout readSheetLayout(const std::string &xml, const std::string &partName)
         stream.finish();
     }
     return std::move(static_cast<SheetLayout &>(layout));
+}
+
+std::string withCellsInTheirRows(const std::string &xml, const SheetLayout &layout)
+{
+    const auto text = [&](const Slice &slice) { return std::string_view(xml).substr(slice.begin, slice.end - slice.begin); };
+    std::map<std::int64_t, const RowInfo *> elementOf;
+    for (const RowInfo &row : layout.rows)
+        elementOf.emplace(row.number, &row);
+    std::map<std::int64_t, std::map<std::int32_t, const CellInfo *>> cellsOf;
+    for (const CellInfo &cell : layout.cells)
+        cellsOf[cell.row][cell.column] = &cell;
+    for (const auto &[number, row] : elementOf)
+        cellsOf[number];
+
+    const std::string rowName = layout.rows.empty() ? prefixOf(elementName(text(layout.sheetDataStart))) + "row"
+                                                    : elementName(text(layout.rows.front().startTag));
+    std::string rows;
+    rows.reserve(layout.sheetDataEnd.begin - layout.sheetDataStart.end + 64 * cellsOf.size());
+    for (const auto &[number, cells] : cellsOf) {
+        const auto element = elementOf.find(number);
+        std::string start = element == elementOf.end() ? "<" + rowName + ">" : std::string(text(element->second->startTag));
+        start = withAttribute(start, "r", std::to_string(number + 1));
+        const bool closed = start.size() >= 2 && start.compare(start.size() - 2, 2, "/>") == 0;
+        if (cells.empty() && closed) {
+            rows += start;
+            continue;
+        }
+        if (closed)
+            start.erase(start.size() - 2, 1);
+        rows += start;
+        for (const auto &[column, cell] : cells) {
+            rows += withAttribute(text(cell->startTag), "r", cellReference(column, number));
+            rows += text(Slice{cell->startTag.end, cell->whole.end});
+        }
+        rows += "</";
+        rows += element == elementOf.end() ? rowName : elementName(start);
+        rows += '>';
+    }
+    std::string result = xml.substr(0, layout.sheetDataStart.end);
+    result += rows;
+    result.append(xml, layout.sheetDataEnd.begin, std::string::npos);
+    return result;
 }
 
 } // namespace xlsx

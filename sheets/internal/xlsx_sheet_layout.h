@@ -15,6 +15,7 @@ struct Slice {
 };
 
 struct CellInfo {
+    std::int64_t row = 0;  // the row the reader reads it in: its reference's, or its row element's
     std::int32_t column = 0;
     Slice whole;
     Slice startTag;
@@ -49,10 +50,20 @@ struct SheetLayout {
     std::vector<Anchored> anchored;
     Slice sheetDataStart, sheetDataEnd, dimension;
     bool sawSheetData = false, hasDimension = false;
+    // Every cell stands in the row element of its row, each column once, the rows in ascending
+    // order, no cell outside a row: what any writer makes. A damaged part may not, and the
+    // reader then goes by the cells' references.
+    bool cellsInTheirRows = true;
 };
 
 // One pass over the part's XML; a cell's formula and value are kept for formula cells only.
 // Throws SheetsError for XML the reader refuses, or a row or column beyond the worksheet's.
 SheetLayout readSheetLayout(const std::string &xml, const std::string &partName);
+
+// The part with its rows written anew as the reader reads them, for a layout whose cells do not
+// all stand in their rows: each cell, with its reference, in the row element of its row (the
+// later of two cells at one place, as the reader keeps it), the rows in ascending order, each row
+// element with the attributes of the first element that stood for it.
+std::string withCellsInTheirRows(const std::string &xml, const SheetLayout &layout);
 
 } // namespace xlsx

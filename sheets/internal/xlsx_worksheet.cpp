@@ -136,8 +136,8 @@ private:
     {
         std::int64_t number = 0;
         const char *r = attributes.get("r");
-        if (r != nullptr && parseInteger(r, number) && number >= 1)
-            m_row = number - 1;
+        if (r != nullptr && parseRowNumber(r, number))
+            m_row = number;
         else
             ++m_row;
         if (m_row >= MaxRows)
@@ -269,6 +269,15 @@ private:
 };
 
 } // namespace
+
+bool parseRowNumber(std::string_view text, std::int64_t &row)
+{
+    std::int64_t number = 0;
+    if (!parseInteger(text, number) || number < 1)
+        return false;
+    row = number - 1;
+    return true;
+}
 
 bool parseCellReference(std::string_view text, CellReference &out)
 {

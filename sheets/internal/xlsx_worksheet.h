@@ -29,6 +29,9 @@ struct CellReference {
 // "B3" -> row 2, column 1. False when the text is not a reference; a reference beyond a
 // worksheet's rows or columns is read (and then refused by the caller).
 bool parseCellReference(std::string_view text, CellReference &out);
+// The row (from 0) a row element's "r" names: a whole number from 1, blanks around it allowed.
+// False when it names none; the reader then counts on from the row before.
+bool parseRowNumber(std::string_view text, std::int64_t &row);
 // Column number from 0 as letters: 0 -> "A", 26 -> "AA".
 std::string columnName(std::int32_t column);
 

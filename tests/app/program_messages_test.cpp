@@ -3,6 +3,7 @@
 // reader's English into Russian with the pieces of each message in place; every error says which
 // file, and where it concerns one, which worksheet, row and employee.
 #include "gui_test_support.h"
+#include "support/program_language.h"
 
 #include "import/message_translation.h"
 #include "sheets/sheets_error.h"
@@ -25,10 +26,7 @@ struct CommandRun {
 CommandRun otpusk(const QStringList &args, const QString &language, const QByteArray &input = {})
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LANGUAGE"), QString());
-    environment.insert(QStringLiteral("LC_ALL"), language);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(program_language::in(language));
     process.start(QStringLiteral(OTPUSK_BINARY), args);
     process.write(input);
     process.closeWriteChannel();

@@ -265,3 +265,43 @@ TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
     EXPECT_EQ(list.savedBar()->text()->text(),
               QStringLiteral("Записано в «график_расчет.xlsx»: сотрудников — 42, листов — 5."));
 }
+
+// A damaged workbook through the window: the load says which rows it read past the damage, the
+// save writes them where every program sees them; one whose save cannot be made faithfully is
+// refused with the worksheet and rows named, and no file is written.
+TEST(SaveDamagedWindow, SavesWhatTheLoadShowedOrRefusesAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString regressions = QStringLiteral(OTPUSK_TEST_DATA "/reader/regressions/");
+    for (const char *file : {"sample_row_length_into_next_record.xls", "sample_globals_record_length.xls"}) {
+        SCOPED_TRACE(file);
+        const bool refused = QByteArray(file) == "sample_globals_record_length.xls";
+        const QString source = dir.filePath(QString::fromLatin1(file));
+        ASSERT_TRUE(QFile::copy(regressions + QString::fromLatin1(file), source));
+        gui::Window win;
+        MainWindow &w = *win.w;
+        const ListPageObject list(win);
+        win.chosen = source;
+        gui::click(list.openButton());
+        ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+        EXPECT_EQ(win.notices.join('\n').contains("is damaged: its rows 5 to 23 stand after the record that ends it"), !refused)
+            << win.notices.join('\n').toStdString();
+
+        const QString target = dir.filePath(QStringLiteral("сохранено.xls"));
+        w.workbook().chooseSaveFile = [&](const QString &) { return target; };
+        list.recalculate();
+        list.saveAs();
+        if (refused) {
+            ASSERT_EQ(win.errors.size(), 1);
+            EXPECT_TRUE(win.errors.front().startsWith("The schedule was not saved: read back")) << win.errors.front().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(target));
+            EXPECT_FALSE(gui::shown(list.savedBar()));
+            continue;
+        }
+        ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+        EXPECT_EQ(employees(loadXls(target).records), employees(w.session().records));
+        EXPECT_TRUE(list.savedBar()->text()->text().contains(QStringLiteral("записана заново")))
+            << list.savedBar()->text()->text().toStdString();
+        QFile::remove(target);
+    }
+}

@@ -123,6 +123,64 @@ TEST(CalendarDocuments, UserFolderAddsAndReplacesYearsAndNamesTheBadFiles)
     EXPECT_TRUE(untouched.problems().isEmpty());
 }
 
+// A document saved under another year's name, or emptied, would otherwise pass unseen: the year
+// kept its decreed calendar's shape but lost its moved days off.
+TEST(CalendarDocuments, ADocumentNotOfItsYearIsRefusedAndTheBuiltInOneKept)
+{
+    QFile decreed(QStringLiteral(":/calendars/2027.xml"));
+    ASSERT_TRUE(decreed.open(QIODevice::ReadOnly));
+    const QByteArray of2027 = decreed.readAll();
+    const struct {
+        const char *name;
+        const char *file;
+        QByteArray text;
+        QString reason;  // empty: the document is used
+    } cases[] = {
+        {"the decreed 2027 with every date moved to 2031", "2027.xml", QByteArray(of2027).replace("2027", "2031"),
+         "it gives the date 11.01.2031, which is not among the days of the calendar of 2027 (01.01.2027 to 01.01.2029)"},
+        {"a date of the year before", "2028.xml", "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"31.12.2027\" V=\"2\"/></C></S>",
+         "it gives the date 31.12.2027"},
+        {"a date one day past the calendar", "2028.xml",
+         "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"02.01.2030\" V=\"2\"/></C></S>", "it gives the date 02.01.2030"},
+        {"no entry at all", "2028.xml", "<?xml version=\"1.0\"?><S><C/></S>", "it gives no date of 2028"},
+        {"only the next year's dates", "2028.xml", "<S><C><D E=\"10.01.2029\" V=\"0\"/></C></S>", "it gives no date of 2028"},
+        {"the next year and the calendar's last day", "2028.xml",
+         "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"10.01.2029\" V=\"0\"/><D E=\"01.01.2030\" V=\"2\"/></C></S>", ""},
+        {"an entry without a date is no date", "2028.xml", "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"\" V=\"2\"/></C></S>", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        write(dir.filePath(c.file), c.text);
+        CalendarDocuments documents;
+        documents.addUserFolder(dir.path());
+        const int year = QString::fromLatin1(c.file).left(4).toInt();
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(documents.problems().isEmpty()) << documents.problems().join('\n').toStdString();
+            EXPECT_EQ(documents.source(year), dir.filePath(c.file));
+            continue;
+        }
+        ASSERT_EQ(documents.problems().size(), 1);
+        const QString problem = documents.problems().at(0);
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("Calendar file \"%1\" is not used: ").arg(dir.filePath(c.file))))
+            << problem.toStdString();
+        EXPECT_TRUE(problem.contains(c.reason)) << problem.toStdString();
+        EXPECT_EQ(documents.document(year), CalendarDocuments().document(year));
+        EXPECT_EQ(problem.endsWith(QStringLiteral("the program's own calendar of 2027 is used instead")), year == 2027);
+    }
+
+    // The refused 2027 document leaves the decreed days: 11 and 12 January are working days.
+    QTemporaryDir dir;
+    write(dir.filePath("2027.xml"), QByteArray(of2027).replace("2027", "2031"));
+    CalendarDocuments documents;
+    documents.addUserFolder(dir.path());
+    CalendarCache cache;
+    const ProductionCalendar &calendar = cache.calendarOf(documents, 2027);
+    EXPECT_EQ(calendar.dayKinds[calendar.dayNumber(QDate(2027, 1, 11))], DayKind::Working);
+    EXPECT_EQ(calendar.dayKinds[calendar.dayNumber(QDate(2027, 1, 12))], DayKind::Working);
+}
+
 TEST(CalendarCache, BuildsEachYearOnceAndKeepsItsReference)
 {
     const CalendarDocuments documents;

@@ -1,4 +1,6 @@
 // The calendar and period subcommands, run as a script would run them.
+#include "support/program_language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,7 +18,7 @@ struct CliRun {
 CliRun otpusk(const QStringList &args, const QString &dataHome = QString())
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = program_language::in(program_language::English);
     static QTemporaryDir emptyHome;  // keeps the tester's own calendars out of the results
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? emptyHome.path() : dataHome);
     process.setProcessEnvironment(environment);

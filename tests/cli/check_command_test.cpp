@@ -1,4 +1,6 @@
 // `otpusk check`, run as a script would run it: one finding a line, in worksheet then row order.
+#include "support/program_language.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,7 +19,7 @@ struct CliRun {
 CliRun otpusk(const QStringList &args, const QByteArray &input = {})
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = program_language::in(program_language::English);
     static QTemporaryDir emptyHome;  // keeps the tester's own calendars out of the results
     environment.insert(QStringLiteral("XDG_DATA_HOME"), emptyHome.path());
     process.setProcessEnvironment(environment);

@@ -1,6 +1,8 @@
 // `otpusk t7` and `otpusk notices` as a script runs them: the exit codes and messages of their
 // usage errors and failures, a PDF and nothing on standard output or error when they succeed, and
 // the sample's T-7 read back with pdftotext against `otpusk records` of the same workbook.
+#include "support/program_language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,6 +21,7 @@ struct CliRun {
 CliRun otpusk(const QStringList &args)
 {
     QProcess process;
+    process.setProcessEnvironment(program_language::in(program_language::English));
     process.start(QStringLiteral(OTPUSK_BINARY), args);
     CliRun run;
     if (!process.waitForFinished(60000))

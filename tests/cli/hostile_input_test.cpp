@@ -2,6 +2,8 @@
 // workbook, output that cannot be written, a temporary folder that is not there, a calendar folder
 // holding anything but calendars. Each run must end quickly with the right result or a clear
 // message, and leave nothing of a workbook in the temporary folder.
+#include "support/program_language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,7 @@ protected:
 
     QProcessEnvironment environment(const QString &tmpdir) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = program_language::in(program_language::English);
         env.insert(QStringLiteral("TMPDIR"), tmpdir);
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
         return env;

@@ -1,5 +1,6 @@
 // `otpusk records` and `otpusk recalc`: what scripts read from them, checked against an independent
 // reading of the same workbooks by xlrd.
+#include "support/program_language.h"
 #include "support/qstring_printer.h"
 
 #include <QFileInfo>
@@ -22,6 +23,7 @@ struct Outcome {
 Outcome otpusk(const QStringList &args, const QByteArray &input = {})
 {
     QProcess process;
+    process.setProcessEnvironment(program_language::in(program_language::English));
     process.start(program, args);
     process.write(input);
     process.closeWriteChannel();

@@ -1,4 +1,5 @@
 // `otpusk save FILE OUT`: what a script gets from it, exit codes and messages.
+#include "support/program_language.h"
 #include "support/qstring_printer.h"
 #include "import/load_xls.h"
 
@@ -34,6 +35,7 @@ protected:
     Outcome otpusk(const QStringList &args)
     {
         QProcess process;
+        process.setProcessEnvironment(program_language::in(program_language::English));
         process.start(program, args);
         process.waitForFinished(60000);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -118,6 +120,66 @@ TEST_F(CliSave, AWorkbookWithACellAtItsLastRowLoadsAsItsEmployeesAndSaves)
             << saved.err.toStdString();
         const LoadResult reloaded = loadXls(out);
         EXPECT_EQ(reloaded.records.size(), 4);
+    }
+}
+
+// Fields 2 and 4 to 23 of every line that holds anything, sheet by sheet: what a save must give
+// back (the mark and the line count are the load's to make).
+QStringList heldLines(const QString &out)
+{
+    QStringList held;
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QStringList fields = line.split(QLatin1Char('~'));
+        if (fields.size() < 23 || fields.at(1) == QLatin1String("0")) {
+            held << line;
+            continue;
+        }
+        const QStringList values = fields.mid(3, 4) + fields.mid(8, 15);
+        if (!values.join(QString()).isEmpty())
+            held << fields.at(0) + QLatin1Char('~') + fields.at(1) + QLatin1Char('~') + values.join(QLatin1Char('~'));
+    }
+    return held;
+}
+
+// Workbooks damaged so that the reader reads past the damage while the save, copying the file,
+// once wrote less (tests/data/reader/make_regressions.py): each saves what the load showed, or is
+// refused and nothing is written.
+TEST_F(CliSave, ADamagedWorkbookSavesWhatItLoadedOrNothing)
+{
+    const QString regressions = QStringLiteral(OTPUSK_TEST_DATA "/reader/regressions/");
+    const struct {
+        const char *file;
+        const char *year;
+        bool refused;
+        QString message;  // a part of standard error
+    } cases[] = {
+        {"sample_row_length_into_next_record.xls", "2027", false,
+         "The worksheet \"Производственный цех\" is damaged: its rows 5 to 23 stand after the record that ends it."},
+        {"sample_sst_unique_count.xls", "2027", false, ""},
+        {"lo_sample_row_number_out_of_order.xlsx", "2013", false, ""},
+        {"sample_globals_record_length.xls", "2027", true,
+         "The schedule was not saved: read back, the workbook as written differs from the list (worksheet \"Sheet1\", rows 5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString input = regressions + QString::fromLatin1(c.file);
+        const QString out = dir.filePath(QStringLiteral("сохранено.") + QFileInfo(input).suffix());
+        const Outcome saved = otpusk({"save", "--year", c.year, input, out});
+        EXPECT_TRUE(saved.err.contains(c.message)) << saved.err.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(saved.exitCode, 1);
+            EXPECT_TRUE(saved.err.endsWith("Nothing was written or replaced.\n")) << saved.err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(out));
+            continue;
+        }
+        ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+        const Outcome meant = otpusk({"recalc", "--year", c.year, input});
+        const Outcome back = otpusk({"records", out});
+        ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+        EXPECT_EQ(heldLines(back.out), heldLines(meant.out));
+        // The file written holds together: loaded again, it says nothing of damage.
+        EXPECT_EQ(back.err, QString());
+        QFile::remove(out);
     }
 }
 

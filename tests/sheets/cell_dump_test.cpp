@@ -5,12 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-
-#include "biff_builder.h"
 
 namespace {
 
@@ -51,35 +46,6 @@ TEST(CellDump, Utf8RoundTrip)
 {
     const std::u16string text = u"Ёж \U0001F600 end";
     EXPECT_EQ(utf8ToUtf16(utf16ToUtf8(text)), text);
-}
-
-// The subcommand itself, when the program has been built.
-TEST(CellsCommand, ExitCodesAndOutput)
-{
-    if (!std::filesystem::exists(OTPUSK_BINARY))
-        GTEST_SKIP() << "no " << OTPUSK_BINARY;
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto book = dir / "cells_command_test.xls";
-    const Bytes file = biff::compound(biff::workbook(biff::defaultXFs(), {{u"Лист", biff::number(0, 0, 15, 1.5)}}));
-    std::ofstream(book, std::ios::binary).write(reinterpret_cast<const char *>(file.data()), std::streamsize(file.size()));
-    const auto out = dir / "cells_command_test.out";
-    auto run = [&](const std::string &args) {
-        const std::string command = std::string(OTPUSK_BINARY) + " cells " + args + " > " + out.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    auto output = [&] {
-        std::ifstream in(out);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    EXPECT_EQ(run(book.string()), 0);
-    EXPECT_EQ(output(), "sheet\t0\tЛист\t1\t1\ncell\t0\t0\tictDecimal\t1.5\n");
-    EXPECT_EQ(run((dir / "no_such_book.xls").string()), 1);
-    EXPECT_EQ(output(), "Cannot open file \"" + (dir / "no_such_book.xls").string() + "\". No such file or directory\n");
-    EXPECT_EQ(run(""), 2);
-    EXPECT_EQ(run("a b"), 2);
-    std::filesystem::remove(book);
-    std::filesystem::remove(out);
 }
 
 } // namespace

@@ -75,10 +75,10 @@ TEST(CompoundFileTolerance, DeepestTreeIsWalkedWithoutRecursion)
 {
     CfbStreams streams;
     for (int i = 0; i < 20000; ++i)
-        streams.push_back({u"S" + std::u16string(1, char16_t(u'A' + i % 26)) + std::u16string(1, char16_t(0x400 + i / 26)), {}});
+        streams.push_back({std::u16string{u'S', char16_t(u'A' + i % 26), char16_t(0x400 + i / 26)}, {}});
     const CompoundFile file = openBuilt(buildCompoundFile(streams, {.tree = CfbTreeShape::RightChain}));
     EXPECT_EQ(file.topLevelNames().size(), streams.size());
-    EXPECT_NE(file.openStream(u"SZ" + std::u16string(1, char16_t(0x400 + 25 / 26))), nullptr);
+    EXPECT_NE(file.openStream(std::u16string{u'S', u'Z', char16_t(0x400 + 25 / 26)}), nullptr);
 }
 
 TEST(CompoundFileTolerance, UnusedDirectoryEntriesOutsideTheTreeAreIgnored)

@@ -121,7 +121,7 @@ TEST(ReaderFrame, DefaultSheetHandlerFollowsTheSheetFilter)
     std::vector<bool> skips;
     for (int i = 0; i < 3; ++i) {
         bool skip = false;
-        reader.onSheet(reader, u"N" + std::u16string(1, char16_t(u'0' + i)), i, skip);
+        reader.onSheet(reader, std::u16string{u'N', char16_t(u'0' + i)}, i, skip);
         skips.push_back(skip);
     }
     EXPECT_EQ(skips, (std::vector<bool>{true, false, true}));

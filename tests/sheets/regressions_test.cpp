@@ -1,7 +1,8 @@
-// Inputs the fuzzer once broke the reader with: each must now be read cleanly or
-// refused with the reader's own error, never crash, hang or throw anything else.
-#include "sheets/excel_reader.h"
+// Inputs that once broke the reader or the save (make_regressions.py says how each was made):
+// each must now be read cleanly or refused with the reader's own error, never crash, hang or
+// throw anything else. The reader is the one the content asks for, as in the program.
 #include "sheets/sheets_error.h"
+#include "sheets/workbook_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,18 @@ TEST(ReaderRegressions, EveryFuzzFindingReadsOrIsRefused)
 
     for (const fs::path &file : files) {
         SCOPED_TRACE(file.filename().string());
-        ExcelReader reader;
+        const auto source = makeMemorySource(readBytes(file));
+        const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
         try {
-            reader.loadFromMemory(readBytes(file));
+            reader->loadFromSource(source);
         } catch (const SheetsError &error) {
             EXPECT_STRNE(error.what(), "");
         } catch (const std::exception &error) {
             ADD_FAILURE() << "not the reader's error: " << error.what();
         }
         // What was stored, complete or cut short by the error, must hold together.
-        for (std::int32_t s = 0; s < reader.sheets.count(); ++s) {
-            const SheetCells &cells = reader.sheets.sheet(s).cells;
+        for (std::int32_t s = 0; s < reader->sheets.count(); ++s) {
+            const SheetCells &cells = reader->sheets.sheet(s).cells;
             EXPECT_LE(cells.rowCount, cells.count());
             for (std::int32_t r = 0; r < cells.count(); ++r)
                 for (const auto &entry : cells.row(r).cells()) {
