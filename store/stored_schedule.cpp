@@ -1,0 +1,243 @@
+#include "store/stored_schedule.h"
+
+#include "store/row_columns.h"
+#include "store/store_connection.h"
+#include "store/store_error.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <unordered_map>
+
+RowStamp StoredSchedule::stamp(RowRef ref) const
+{
+    return schedule.contains(ref) ? stamps[size_t(ref.sheet)][size_t(ref.row)] : RowStamp();
+}
+
+RowRef StoredSchedule::find(qint64 rowId) const
+{
+    for (size_t s = 0; s < stamps.size(); ++s)
+        for (size_t r = 0; r < stamps[s].size(); ++r)
+            if (stamps[s][r].id == rowId)
+                return RowRef{int(s), int(r)};
+    return {};
+}
+
+namespace StoredSchedules {
+
+namespace {
+
+QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
+
+// Reads the parts a query walks (row_id, part, the part's columns) into the rows they belong to.
+template <typename RowOf>
+void readParts(StoreConnection &connection, QSqlQuery &query, RowOf rowOf)
+{
+    const SqlDialect &dialect = connection.dialect();
+    while (query.next()) {
+        ScheduleRow *row = rowOf(query.value(0).toLongLong());
+        const int k = query.value(1).toInt();
+        if (row && k >= 1 && k <= ScheduleRow::MaxParts)
+            readPart(query, 2, dialect, row->part(k));
+    }
+    query.finish();
+}
+
+} // namespace
+
+QStringList names(StoreConnection &connection)
+{
+    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT name FROM schedules"));
+    connection.exec(query);
+    QStringList found;
+    while (query.next())
+        found.append(connection.dialect().textOf(query.value(0)));
+    query.finish();
+    // Sorted here, not by the database's collation: the same order from either kind of store.
+    found.sort();
+    return found;
+}
+
+qint64 idOf(StoreConnection &connection, const QString &name)
+{
+    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT id FROM schedules WHERE name = ?"));
+    query.addBindValue(connection.dialect().textValue(name));
+    connection.exec(query);
+    const qint64 id = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    if (id == 0)
+        throw StoreError(translated("The store \"%1\" holds no schedule \"%2\"").arg(connection.address().displayText(), name));
+    return id;
+}
+
+StoredSchedule read(StoreConnection &connection, const QString &name)
+{
+    const SqlDialect &dialect = connection.dialect();
+    StoreTransaction snapshot(connection, StoreTransaction::Kind::Read);
+    StoredSchedule stored;
+    stored.id = idOf(connection, name);
+    stored.name = name;
+    {
+        QSqlQuery &query = connection.prepared(QStringLiteral(
+            "SELECT planning_year, revision, template_name, approved_by, %1 FROM schedules WHERE id = ?")
+                                                   .arg(dialect.timeText(QStringLiteral("approved_at"))));
+        query.addBindValue(stored.id);
+        connection.exec(query);
+        if (query.next()) {
+            stored.planningYear = query.value(0).toInt();
+            stored.revision = query.value(1).toLongLong();
+            stored.templateName = dialect.textOf(query.value(2));
+            stored.approvedBy = query.value(3).toString();
+            stored.approvedAt = query.value(4).toString();
+        }
+        query.finish();
+    }
+    {
+        QSqlQuery &query = connection.prepared(QStringLiteral(
+            "SELECT id, sheet_index, name, row_count, has_header, verbatim_header FROM worksheets "
+            "WHERE schedule_id = ? ORDER BY sheet_order"));
+        query.addBindValue(stored.id);
+        connection.exec(query);
+        while (query.next()) {
+            stored.worksheetIds.push_back(query.value(0).toLongLong());
+            Worksheet sheet;
+            sheet.sheetIndex = dialect.textOf(query.value(1));
+            sheet.name = dialect.textOf(query.value(2));
+            sheet.rowCount = dialect.textOf(query.value(3));
+            sheet.hasHeader = query.value(4).toInt() != 0;
+            if (!query.isNull(5))
+                sheet.verbatimHeader = dialect.textOf(query.value(5));
+            stored.schedule.worksheets.push_back(std::move(sheet));
+        }
+        query.finish();
+    }
+    stored.stamps.resize(stored.worksheetIds.size());
+    std::unordered_map<qint64, size_t> sheetOf;
+    for (size_t s = 0; s < stored.worksheetIds.size(); ++s)
+        sheetOf.emplace(stored.worksheetIds[s], s);
+
+    {
+        QSqlQuery &query = connection.prepared(QStringLiteral(
+            "SELECT r.id, r.version, r.worksheet_id, %1 FROM employee_rows r JOIN worksheets w ON w.id = r.worksheet_id "
+            "WHERE w.schedule_id = ? ORDER BY w.sheet_order, r.list_order").arg(rowColumnList(QStringLiteral("r."))));
+        query.addBindValue(stored.id);
+        connection.exec(query);
+        while (query.next()) {
+            const auto sheet = sheetOf.find(query.value(2).toLongLong());
+            if (sheet == sheetOf.end())
+                continue;
+            ScheduleRow row;
+            readRow(query, 3, dialect, row);
+            stored.schedule.worksheets[sheet->second].rows.push_back(std::move(row));
+            stored.stamps[sheet->second].push_back(RowStamp{query.value(0).toLongLong(), query.value(1).toLongLong()});
+        }
+        query.finish();
+    }
+    {
+        QSqlQuery &query = connection.prepared(QStringLiteral(
+            "SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
+            "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?").arg(partColumnList(QStringLiteral("p."))));
+        query.addBindValue(stored.id);
+        connection.exec(query);
+        std::unordered_map<qint64, ScheduleRow *> rowOf;
+        rowOf.reserve(size_t(stored.schedule.rowCount()));
+        for (size_t s = 0; s < stored.stamps.size(); ++s)
+            for (size_t r = 0; r < stored.stamps[s].size(); ++r)
+                rowOf.emplace(stored.stamps[s][r].id, &stored.schedule.worksheets[s].rows[r]);
+        readParts(connection, query, [&](qint64 rowId) -> ScheduleRow * {
+            const auto at = rowOf.find(rowId);
+            return at == rowOf.end() ? nullptr : at->second;
+        });
+    }
+    snapshot.commit();
+    return stored;
+}
+
+ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId)
+{
+    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT template, loaded_records FROM schedules WHERE id = ?"));
+    query.addBindValue(scheduleId);
+    connection.exec(query);
+    ScheduleTemplate found;
+    if (query.next()) {
+        found.bytes = query.value(0).toByteArray();
+        const QByteArray packed = query.value(1).toByteArray();
+        if (!packed.isEmpty()) {
+            const QByteArray text = qUncompress(packed);
+            if (text.isEmpty())
+                throw StoreError(translated("The store \"%1\" holds the schedule's workbook damaged")
+                                     .arg(connection.address().displayText()));
+            found.loadedRecords = QString::fromUtf8(text).split(QLatin1Char('\n'));
+        }
+    }
+    query.finish();
+    return found;
+}
+
+qint64 revisionOf(StoreConnection &connection, qint64 scheduleId)
+{
+    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT revision FROM schedules WHERE id = ?"));
+    query.addBindValue(scheduleId);
+    connection.exec(query);
+    const qint64 revision = query.next() ? query.value(0).toLongLong() : -1;
+    query.finish();
+    return revision;
+}
+
+ScheduleChanges changesSince(StoreConnection &connection, qint64 scheduleId, qint64 revision)
+{
+    const SqlDialect &dialect = connection.dialect();
+    StoreTransaction snapshot(connection, StoreTransaction::Kind::Read);
+    ScheduleChanges changes;
+    {
+        QSqlQuery &query = connection.prepared(QStringLiteral("SELECT revision, replaced_revision FROM schedules WHERE id = ?"));
+        query.addBindValue(scheduleId);
+        connection.exec(query);
+        if (!query.next()) {
+            query.finish();
+            changes.reloadNeeded = true;
+            return changes;
+        }
+        changes.revision = query.value(0).toLongLong();
+        changes.reloadNeeded = query.value(1).toLongLong() > revision;
+        query.finish();
+    }
+    if (changes.reloadNeeded || changes.revision <= revision)
+        return changes;
+    std::unordered_map<qint64, size_t> rowAt;
+    {
+        QSqlQuery &query = connection.prepared(QStringLiteral(
+            "SELECT r.id, r.version, r.worksheet_id, r.list_order, %1 FROM employee_rows r JOIN worksheets w ON "
+            "w.id = r.worksheet_id WHERE w.schedule_id = ? AND r.revision > ? ORDER BY w.sheet_order, r.list_order")
+                                                   .arg(rowColumnList(QStringLiteral("r."))));
+        query.addBindValue(scheduleId);
+        query.addBindValue(revision);
+        connection.exec(query);
+        while (query.next()) {
+            ChangedRow changed;
+            changed.stamp = RowStamp{query.value(0).toLongLong(), query.value(1).toLongLong()};
+            changed.worksheetId = query.value(2).toLongLong();
+            changed.listOrder = query.value(3).toInt();
+            readRow(query, 4, dialect, changed.row);
+            rowAt.emplace(changed.stamp.id, changes.rows.size());
+            changes.rows.push_back(std::move(changed));
+        }
+        query.finish();
+    }
+    {
+        QSqlQuery &query = connection.prepared(QStringLiteral(
+            "SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
+            "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ? AND r.revision > ?")
+                                                   .arg(partColumnList(QStringLiteral("p."))));
+        query.addBindValue(scheduleId);
+        query.addBindValue(revision);
+        connection.exec(query);
+        readParts(connection, query, [&](qint64 rowId) -> ScheduleRow * {
+            const auto at = rowAt.find(rowId);
+            return at == rowAt.end() ? nullptr : &changes.rows[at->second].row;
+        });
+    }
+    snapshot.commit();
+    return changes;
+}
+
+} // namespace StoredSchedules
