@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core
   xvfb xdotool x11-utils poppler-utils
   clang libclang-rt-14-dev
+  # store: the schedule store's drivers and the PostgreSQL its tests start for themselves
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()
