@@ -23,6 +23,8 @@ const QHash<QString, Handler> &subcommands()
         {QStringLiteral("cells"), runCells},       {QStringLiteral("records"), runRecords},
         {QStringLiteral("recalc"), runRecalc},     {QStringLiteral("save"), runSave},
         {QStringLiteral("check"), runCheck},
+        {QStringLiteral("import"), runImport},     {QStringLiteral("export"), runExport},
+        {QStringLiteral("history"), runHistory},
     };
     return table;
 }
