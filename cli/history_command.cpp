@@ -30,9 +30,10 @@ int runHistory(const QStringList &arguments)
     const qint64 schedule = store.scheduleId(address.schedule);
     printLine(QStringLiteral("when\twho\tworksheet\trow\temployee\tpart\tfield\told\tnew\tbasis"));
     for (const HistoryEntry &entry : store.history(schedule)) {
-        const QStringList fields{entry.when, entry.who, entry.worksheet, entry.row, entry.employee,
-                                 entry.part > 0 ? QString::number(entry.part) : QString(), entry.field,
-                                 entry.oldValue, entry.newValue, entry.basis};
+        const QStringList fields{entry.when,  entry.who,      entry.worksheet,
+                                 entry.row,   entry.employee, entry.part > 0 ? QString::number(entry.part) : QString(),
+                                 entry.field, entry.oldValue, entry.newValue,
+                                 entry.basis};
         QStringList line;
         for (const QString &field : fields)
             line.append(escaped(field));

@@ -12,8 +12,6 @@ namespace AccessRules {
 
 namespace {
 
-QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
-
 // A role made unless it is there. Two programs migrating two databases of one cluster at once
 // may both find it missing: the second's duplicate is no failure.
 QString roleUnlessThere(const QString &role)
@@ -30,14 +28,16 @@ QString checkedRoleIdentifier(StoreConnection &connection, const QString &role)
 {
     static const QRegularExpression plainName(QStringLiteral("^[\\p{L}\\p{N}_.@-]{1,63}$"));
     if (!plainName.match(role).hasMatch())
-        throw StoreError(translated("\"%1\" is not a role's name the program gives rights to").arg(role));
-    QSqlQuery &exists = connection.prepared(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_roles WHERE rolname = ?"));
+        throw StoreError(
+            QCoreApplication::translate("Store", "\"%1\" is not a role's name the program gives rights to").arg(role));
+    QSqlQuery &exists =
+        connection.prepared(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_roles WHERE rolname = ?"));
     exists.addBindValue(role);
     connection.exec(exists);
     const bool found = exists.next() && exists.value(0).toInt() > 0;
     exists.finish();
     if (!found)
-        throw StoreError(translated("The server has no role \"%1\"").arg(role));
+        throw StoreError(QCoreApplication::translate("Store", "The server has no role \"%1\"").arg(role));
     return connection.database().driver()->escapeIdentifier(role, QSqlDriver::FieldName);
 }
 
@@ -64,9 +64,11 @@ QStringList postgresStatements()
     QStringList s{roleUnlessThere(officer), roleUnlessThere(head)};
     s << QStringLiteral("GRANT USAGE ON SCHEMA otpusk TO %1, %2").arg(officer, head)
       << QStringLiteral("GRANT SELECT ON schema_version, schedules, worksheets, employee_rows, vacation_parts, "
-                        "department_heads, history TO %1, %2").arg(officer, head)
+                        "department_heads, history TO %1, %2")
+             .arg(officer, head)
       << QStringLiteral("GRANT INSERT, UPDATE, DELETE ON schedules, worksheets, employee_rows, vacation_parts, "
-                        "department_heads TO %1").arg(officer)
+                        "department_heads TO %1")
+             .arg(officer)
       << QStringLiteral("GRANT INSERT (%1) ON history TO %2, %3").arg(historyColumns, officer, head)
       // Every change counts up its schedule's revision.
       << QStringLiteral("GRANT UPDATE (revision) ON schedules TO %1").arg(head)
@@ -81,20 +83,27 @@ QStringList postgresStatements()
                         "SET search_path = otpusk, pg_catalog AS $$ "
                         "SELECT EXISTS (SELECT 1 FROM employee_rows r WHERE r.id = employee_row "
                         "AND heads_worksheet(r.worksheet_id)) $$")
-      << QStringLiteral("GRANT EXECUTE ON FUNCTION heads_worksheet(BIGINT), heads_row(BIGINT) TO %1, %2").arg(officer, head);
+      << QStringLiteral("GRANT EXECUTE ON FUNCTION heads_worksheet(BIGINT), heads_row(BIGINT) TO %1, %2")
+             .arg(officer, head);
     // The tables a head writes to: officers everything, heads read everything and change their own.
-    for (const QString &table : {QStringLiteral("employee_rows"), QStringLiteral("vacation_parts"), QStringLiteral("history")}) {
+    for (const QString &table :
+         {QStringLiteral("employee_rows"), QStringLiteral("vacation_parts"), QStringLiteral("history")}) {
         s << QStringLiteral("ALTER TABLE %1 ENABLE ROW LEVEL SECURITY").arg(table)
           << QStringLiteral("CREATE POLICY officers_all ON %1 TO %2 USING (true) WITH CHECK (true)").arg(table, officer)
           << QStringLiteral("CREATE POLICY heads_read ON %1 FOR SELECT TO %2 USING (true)").arg(table, head);
     }
     s << QStringLiteral("CREATE POLICY heads_change ON employee_rows FOR UPDATE TO %1 "
-                        "USING (heads_worksheet(worksheet_id)) WITH CHECK (heads_worksheet(worksheet_id))").arg(head)
-      << QStringLiteral("CREATE POLICY heads_add ON vacation_parts FOR INSERT TO %1 WITH CHECK (heads_row(row_id))").arg(head)
+                        "USING (heads_worksheet(worksheet_id)) WITH CHECK (heads_worksheet(worksheet_id))")
+             .arg(head)
+      << QStringLiteral("CREATE POLICY heads_add ON vacation_parts FOR INSERT TO %1 WITH CHECK (heads_row(row_id))")
+             .arg(head)
       << QStringLiteral("CREATE POLICY heads_change ON vacation_parts FOR UPDATE TO %1 "
-                        "USING (heads_row(row_id)) WITH CHECK (heads_row(row_id))").arg(head)
-      << QStringLiteral("CREATE POLICY heads_remove ON vacation_parts FOR DELETE TO %1 USING (heads_row(row_id))").arg(head)
-      << QStringLiteral("CREATE POLICY heads_write ON history FOR INSERT TO %1 WITH CHECK (heads_row(row_id))").arg(head);
+                        "USING (heads_row(row_id)) WITH CHECK (heads_row(row_id))")
+             .arg(head)
+      << QStringLiteral("CREATE POLICY heads_remove ON vacation_parts FOR DELETE TO %1 USING (heads_row(row_id))")
+             .arg(head)
+      << QStringLiteral("CREATE POLICY heads_write ON history FOR INSERT TO %1 WITH CHECK (heads_row(row_id))")
+             .arg(head);
     return s;
 }
 
@@ -104,8 +113,8 @@ void grantDepartment(StoreConnection &connection, const QString &department, con
 {
     StoreTransaction transaction(connection, StoreTransaction::Kind::Write);
     grantRole(connection, HeadRole, role);
-    QSqlQuery &given = connection.prepared(QStringLiteral(
-        "INSERT INTO department_heads (department, head_role) VALUES (?, ?) ON CONFLICT DO NOTHING"));
+    QSqlQuery &given = connection.prepared(
+        QStringLiteral("INSERT INTO department_heads (department, head_role) VALUES (?, ?) ON CONFLICT DO NOTHING"));
     given.addBindValue(connection.dialect().textValue(department));
     given.addBindValue(role);
     connection.exec(given);
@@ -115,7 +124,8 @@ void grantDepartment(StoreConnection &connection, const QString &department, con
 void revokeDepartment(StoreConnection &connection, const QString &department, const QString &role)
 {
     StoreTransaction transaction(connection, StoreTransaction::Kind::Write);
-    QSqlQuery &taken = connection.prepared(QStringLiteral("DELETE FROM department_heads WHERE department = ? AND head_role = ?"));
+    QSqlQuery &taken =
+        connection.prepared(QStringLiteral("DELETE FROM department_heads WHERE department = ? AND head_role = ?"));
     taken.addBindValue(connection.dialect().textValue(department));
     taken.addBindValue(role);
     connection.exec(taken);
@@ -124,7 +134,8 @@ void revokeDepartment(StoreConnection &connection, const QString &department, co
 
 QStringList departmentsOf(StoreConnection &connection, const QString &role)
 {
-    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT department FROM department_heads WHERE head_role = ? ORDER BY department"));
+    QSqlQuery &query = connection.prepared(
+        QStringLiteral("SELECT department FROM department_heads WHERE head_role = ? ORDER BY department"));
     query.addBindValue(role);
     connection.exec(query);
     QStringList departments;

@@ -18,18 +18,9 @@ struct NetworkMagic {
     const char *name;
 };
 constexpr NetworkMagic NetworkMagics[] = {
-    {0x6969, "NFS"},
-    {0x517B, "SMB"},
-    {0xFF534D42, "SMB/CIFS"},
-    {0xFE534D42, "SMB2"},
-    {0x564C, "NetWare (NCP)"},
-    {0x5346414F, "AFS"},
-    {0x6B414653, "AFS"},
-    {0x73757245, "Coda"},
-    {0x01021997, "9P"},
-    {0x00C36400, "Ceph"},
-    {0x0BD00BD0, "Lustre"},
-    {0x47504653, "GPFS"},
+    {0x6969, "NFS"},           {0x517B, "SMB"},      {0xFF534D42, "SMB/CIFS"}, {0xFE534D42, "SMB2"},
+    {0x564C, "NetWare (NCP)"}, {0x5346414F, "AFS"},  {0x6B414653, "AFS"},      {0x73757245, "Coda"},
+    {0x01021997, "9P"},        {0x00C36400, "Ceph"}, {0x0BD00BD0, "Lustre"},   {0x47504653, "GPFS"},
 };
 constexpr unsigned long FuseMagic = 0x65735546;
 
@@ -37,10 +28,9 @@ constexpr unsigned long FuseMagic = 0x65735546;
 const QStringList &networkFuseTypes()
 {
     static const QStringList types{
-        QStringLiteral("sshfs"),   QStringLiteral("rclone"),   QStringLiteral("s3fs"),
-        QStringLiteral("gcsfuse"), QStringLiteral("glusterfs"), QStringLiteral("davfs"),
-        QStringLiteral("curlftpfs"), QStringLiteral("smbnetfs"), QStringLiteral("ceph-fuse"),
-        QStringLiteral("goofys"),  QStringLiteral("juicefs"),  QStringLiteral("cifs"),
+        QStringLiteral("sshfs"),     QStringLiteral("rclone"), QStringLiteral("s3fs"),      QStringLiteral("gcsfuse"),
+        QStringLiteral("glusterfs"), QStringLiteral("davfs"),  QStringLiteral("curlftpfs"), QStringLiteral("smbnetfs"),
+        QStringLiteral("ceph-fuse"), QStringLiteral("goofys"), QStringLiteral("juicefs"),   QStringLiteral("cifs"),
     };
     return types;
 }
@@ -79,8 +69,8 @@ QString mountTypeOf(const QString &folder)
         if (fields.size() < 5 || dash < 0 || dash + 1 >= fields.size())
             continue;
         const QString mountPoint = unescapedMountField(fields.at(4));
-        const bool above = path == mountPoint || mountPoint == QLatin1String("/") ||
-                           path.startsWith(mountPoint + QLatin1Char('/'));
+        const bool above =
+            path == mountPoint || mountPoint == QLatin1String("/") || path.startsWith(mountPoint + QLatin1Char('/'));
         if (above && mountPoint.size() >= best.size()) {
             best = mountPoint;
             type = fields.at(dash + 1);
@@ -123,11 +113,11 @@ void refuseNetworkFileSystem(const QString &databasePath, const FileSystemProbe 
     const FileSystemKind kind = (probe ? probe : probeFileSystem)(existingFolderOf(databasePath));
     if (!kind.network)
         return;
-    throw StoreError(QCoreApplication::translate("Store",
-                                                 "The store \"%1\" is on a network file system (%2). SQLite cannot lock "
-                                                 "a database file safely there, and two people saving at once could "
-                                                 "corrupt the schedule. Keep the file on this computer's own disk, or "
-                                                 "share the schedule through a PostgreSQL server "
-                                                 "(postgresql://SERVER/DATABASE#NAME).")
-                         .arg(QDir::toNativeSeparators(databasePath), kind.name));
+    throw StoreError(
+        QCoreApplication::translate("Store", "The store \"%1\" is on a network file system (%2). SQLite cannot lock "
+                                             "a database file safely there, and two people saving at once could "
+                                             "corrupt the schedule. Keep the file on this computer's own disk, or "
+                                             "share the schedule through a PostgreSQL server "
+                                             "(postgresql://SERVER/DATABASE#NAME).")
+            .arg(QDir::toNativeSeparators(databasePath), kind.name));
 }

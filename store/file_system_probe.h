@@ -8,7 +8,7 @@
 
 struct FileSystemKind {
     bool network = false;
-    QString name;  // "NFS", "SMB/CIFS", "sshfs (FUSE)", ...; empty for a local one
+    QString name; // "NFS", "SMB/CIFS", "sshfs (FUSE)", ...; empty for a local one
 };
 
 using FileSystemProbe = std::function<FileSystemKind(const QString &folder)>;

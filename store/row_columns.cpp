@@ -8,10 +8,14 @@
 int lineFormCode(LineForm form)
 {
     switch (form) {
-    case LineForm::Loaded: return 0;
-    case LineForm::Fields24: return 1;
-    case LineForm::Fields23: return 2;
-    case LineForm::Verbatim: return 3;
+    case LineForm::Loaded:
+        return 0;
+    case LineForm::Fields24:
+        return 1;
+    case LineForm::Fields23:
+        return 2;
+    case LineForm::Verbatim:
+        return 3;
     }
     return 0;
 }
@@ -19,10 +23,14 @@ int lineFormCode(LineForm form)
 LineForm lineFormOfCode(int code)
 {
     switch (code) {
-    case 1: return LineForm::Fields24;
-    case 2: return LineForm::Fields23;
-    case 3: return LineForm::Verbatim;
-    default: return LineForm::Loaded;
+    case 1:
+        return LineForm::Fields24;
+    case 2:
+        return LineForm::Fields23;
+    case 3:
+        return LineForm::Verbatim;
+    default:
+        return LineForm::Loaded;
     }
 }
 

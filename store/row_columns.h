@@ -10,7 +10,7 @@
 #include <iterator>
 
 struct RowColumn {
-    const char *name;  // the column of employee_rows, and the field's name in the history
+    const char *name; // the column of employee_rows, and the field's name in the history
     QString ScheduleRow::*member;
 };
 
@@ -27,7 +27,7 @@ inline constexpr RowColumn RowColumns[] = {
 };
 
 struct PartColumn {
-    const char *name;  // the column of vacation_parts, and the field's name in the history
+    const char *name; // the column of vacation_parts, and the field's name in the history
     QString VacationPart::*member;
 };
 

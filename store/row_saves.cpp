@@ -13,8 +13,6 @@ namespace RowSaves {
 
 namespace {
 
-QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
-
 // Fewer edits than this read their rows one by one; more read the whole schedule at once.
 constexpr size_t ReadOneByOne = 16;
 
@@ -26,12 +24,14 @@ public:
         : m_connection(connection), m_transaction(connection, StoreTransaction::Kind::Write), m_history(connection),
           m_scheduleId(scheduleId)
     {
-        QSqlQuery &bump = connection.prepared(QStringLiteral("UPDATE schedules SET revision = revision + 1 WHERE id = ? RETURNING revision"));
+        QSqlQuery &bump = connection.prepared(
+            QStringLiteral("UPDATE schedules SET revision = revision + 1 WHERE id = ? RETURNING revision"));
         bump.addBindValue(scheduleId);
         connection.exec(bump);
         if (!bump.next()) {
             bump.finish();
-            throw StoreError(translated("The schedule is no longer in the store \"%1\"").arg(connection.address().displayText()));
+            throw StoreError(QCoreApplication::translate("Store", "The schedule is no longer in the store \"%1\"")
+                                 .arg(connection.address().displayText()));
         }
         m_revision = bump.value(0).toLongLong();
         bump.finish();
@@ -78,12 +78,14 @@ StoredRows readRows(StoreConnection &connection, qint64 scheduleId, const std::v
     const SqlDialect &dialect = connection.dialect();
     const bool whole = ids.size() > ReadOneByOne;
     StoredRows rows;
-    const QString rowSelect = QStringLiteral(
-        "SELECT r.id, r.version, r.worksheet_id, r.list_order, w.name, %1 FROM employee_rows r "
-        "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?").arg(rowColumnList(QStringLiteral("r.")));
-    const QString partSelect = QStringLiteral(
-        "SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
-        "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?").arg(partColumnList(QStringLiteral("p.")));
+    const QString rowSelect =
+        QStringLiteral("SELECT r.id, r.version, r.worksheet_id, r.list_order, w.name, %1 FROM employee_rows r "
+                       "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?")
+            .arg(rowColumnList(QStringLiteral("r.")));
+    const QString partSelect =
+        QStringLiteral("SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
+                       "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?")
+            .arg(partColumnList(QStringLiteral("p.")));
     const auto readWhere = [&](const QString &condition, const std::optional<qint64> &id) {
         QSqlQuery &query = connection.prepared(rowSelect + condition);
         query.addBindValue(scheduleId);
@@ -129,8 +131,9 @@ void requireShownVersions(const std::vector<const RowEdit *> &edits, const Store
     for (const RowEdit *edit : edits) {
         const auto found = stored.find(edit->shown.id);
         if (found == stored.end())
-            throw StoreError(translated("A row of the schedule is no longer in the store: the schedule was imported "
-                                        "anew after it was opened. Open it again"));
+            throw StoreError(QCoreApplication::translate(
+                "Store", "A row of the schedule is no longer in the store: the schedule was imported "
+                         "anew after it was opened. Open it again"));
         if (found->second.version != edit->shown.version)
             conflicts.push_back(RowConflict{edit->shown, edit->row, RowStamp{edit->shown.id, found->second.version},
                                             found->second.row});
@@ -141,10 +144,14 @@ void requireShownVersions(const std::vector<const RowEdit *> &edits, const Store
     const QString who = first.fullName.trimmed().isEmpty() ? first.personnelNumber.trimmed() : first.fullName.trimmed();
     const QString message =
         conflicts.size() == 1
-            ? translated("%1 was changed by someone else after it was shown; nothing is saved. Compare the two "
-                         "versions and choose").arg(who.isEmpty() ? translated("The row") : who)
-            : translated("%1 rows were changed by someone else after they were shown; nothing is saved. Compare the "
-                         "versions and choose").arg(conflicts.size());
+            ? QCoreApplication::translate(
+                  "Store", "%1 was changed by someone else after it was shown; nothing is saved. Compare the two "
+                           "versions and choose")
+                  .arg(who.isEmpty() ? QCoreApplication::translate("Store", "The row") : who)
+            : QCoreApplication::translate(
+                  "Store", "%1 rows were changed by someone else after they were shown; nothing is saved. Compare the "
+                           "versions and choose")
+                  .arg(conflicts.size());
     throw StoreConflict(message, std::move(conflicts));
 }
 
@@ -163,9 +170,10 @@ HistoryContext contextOf(const Change &change, qint64 id, const StoredRow &store
 void writeRow(StoreConnection &connection, Change &change, qint64 id, StoredRow &stored, const ScheduleRow &row)
 {
     const SqlDialect &dialect = connection.dialect();
-    QSqlQuery &update = connection.prepared(QStringLiteral(
-        "UPDATE employee_rows SET (%1) = (%2), version = version + 1, revision = ? WHERE id = ? AND version = ?")
-                                                .arg(rowColumnList(), QStringList(RowColumnCount, QStringLiteral("?")).join(QStringLiteral(", "))));
+    QSqlQuery &update = connection.prepared(
+        QStringLiteral(
+            "UPDATE employee_rows SET (%1) = (%2), version = version + 1, revision = ? WHERE id = ? AND version = ?")
+            .arg(rowColumnList(), QStringList(RowColumnCount, QStringLiteral("?")).join(QStringLiteral(", "))));
     bindRow(update, dialect, row);
     update.addBindValue(change.revision());
     update.addBindValue(id);
@@ -174,15 +182,18 @@ void writeRow(StoreConnection &connection, Change &change, qint64 id, StoredRow 
     if (update.numRowsAffected() != 1) {
         // The version was checked under the schedule's lock: a row left alone is one the database's
         // rules keep from this user.
-        throw StoreAccessDenied(translated("You may not change the rows of the department \"%1\": it is not given to "
-                                           "you. Nothing is saved").arg(stored.worksheet));
+        throw StoreAccessDenied(QCoreApplication::translate(
+                                    "Store", "You may not change the rows of the department \"%1\": it is not given to "
+                                             "you. Nothing is saved")
+                                    .arg(stored.worksheet));
     }
     for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
         const VacationPart &now = row.part(k);
         if (now == stored.row.part(k))
             continue;
         if (isEmptyPart(now)) {
-            QSqlQuery &remove = connection.prepared(QStringLiteral("DELETE FROM vacation_parts WHERE row_id = ? AND part = ?"));
+            QSqlQuery &remove =
+                connection.prepared(QStringLiteral("DELETE FROM vacation_parts WHERE row_id = ? AND part = ?"));
             remove.addBindValue(id);
             remove.addBindValue(k);
             connection.exec(remove);
@@ -272,21 +283,22 @@ std::pair<RowStamp, RowStamp> move(StoreConnection &connection, qint64 scheduleI
                                    const RowEdit &second, const QString &basis)
 {
     if (first.shown.id == second.shown.id)
-        throw StoreError(translated("A row cannot exchange places with itself"));
+        throw StoreError(QCoreApplication::translate("Store", "A row cannot exchange places with itself"));
     Change change(connection, scheduleId);
     StoredRows stored = readRows(connection, scheduleId, {first.shown.id, second.shown.id});
     requireShownVersions({&first, &second}, stored);
     StoredRow &a = stored.at(first.shown.id);
     StoredRow &b = stored.at(second.shown.id);
     if (a.worksheetId != b.worksheetId)
-        throw StoreError(translated("Only rows of one worksheet exchange places"));
+        throw StoreError(QCoreApplication::translate("Store", "Only rows of one worksheet exchange places"));
     const int orderA = a.listOrder;
     const int orderB = b.listOrder;
     // The places are unique within a worksheet: one row waits on a free one while the other moves.
     setListOrder(connection, first.shown.id, -1 - orderA);
     setListOrder(connection, second.shown.id, orderA);
     setListOrder(connection, first.shown.id, orderB);
-    for (auto [edit, row, from, to] : {std::tuple{&first, &a, orderA, orderB}, std::tuple{&second, &b, orderB, orderA}}) {
+    for (auto [edit, row, from, to] :
+         {std::tuple{&first, &a, orderA, orderB}, std::tuple{&second, &b, orderB, orderA}}) {
         const HistoryContext context = contextOf(change, edit->shown.id, *row, edit->row);
         change.history().add(context, 0, QLatin1String(HistoryField::ListOrder), QString::number(from + 1),
                              QString::number(to + 1), basis);

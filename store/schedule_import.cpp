@@ -15,8 +15,6 @@ namespace ScheduleImport {
 
 namespace {
 
-QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
-
 // Rows and parts go in by statements of many rows each: a schedule of 65,000 employees is a few
 // hundred statements, not a few hundred thousand.
 constexpr int RowsPerStatement = 200;
@@ -24,7 +22,8 @@ constexpr int PartsPerStatement = 400;
 
 QString placeholders(int columns, int rows)
 {
-    const QString one = QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString one =
+        QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
     return QStringList(rows, one).join(QStringLiteral(", "));
 }
 
@@ -38,7 +37,8 @@ QByteArray packedLines(const QStringList &lines)
 
 [[noreturn]] void refuseExisting(StoreConnection &connection, const QString &name)
 {
-    throw ScheduleExists(translated("The store \"%1\" already holds a schedule \"%2\"").arg(connection.address().displayText(), name));
+    throw ScheduleExists(QCoreApplication::translate("Store", "The store \"%1\" already holds a schedule \"%2\"")
+                             .arg(connection.address().displayText(), name));
 }
 
 qint64 existingId(StoreConnection &connection, const QString &name)
@@ -61,8 +61,9 @@ void insertRows(StoreConnection &connection, qint64 worksheetId, const std::vect
     for (size_t from = 0; from < rows.size(); from += RowsPerStatement) {
         const int count = int(std::min(rows.size() - from, size_t(RowsPerStatement)));
         // The keys come back with the places they were given to: RETURNING promises no order.
-        QSqlQuery &insert = connection.prepared(QStringLiteral("INSERT INTO employee_rows (%1) VALUES %2 RETURNING id, list_order")
-                                                    .arg(columns, placeholders(RowValues, count)));
+        QSqlQuery &insert =
+            connection.prepared(QStringLiteral("INSERT INTO employee_rows (%1) VALUES %2 RETURNING id, list_order")
+                                    .arg(columns, placeholders(RowValues, count)));
         for (size_t i = from; i < from + size_t(count); ++i) {
             insert.addBindValue(worksheetId);
             insert.addBindValue(int(i));
@@ -86,8 +87,8 @@ void insertRows(StoreConnection &connection, qint64 worksheetId, const std::vect
     }
     for (size_t from = 0; from < parts.size(); from += PartsPerStatement) {
         const int count = int(std::min(parts.size() - from, size_t(PartsPerStatement)));
-        QSqlQuery &insert = connection.prepared(
-            QStringLiteral("INSERT INTO vacation_parts (%1) VALUES %2").arg(partColumns, placeholders(PartValues, count)));
+        QSqlQuery &insert = connection.prepared(QStringLiteral("INSERT INTO vacation_parts (%1) VALUES %2")
+                                                    .arg(partColumns, placeholders(PartValues, count)));
         for (size_t i = from; i < from + size_t(count); ++i) {
             const auto &[rowId, k, part] = parts[i];
             insert.addBindValue(rowId);
@@ -100,11 +101,12 @@ void insertRows(StoreConnection &connection, qint64 worksheetId, const std::vect
 
 } // namespace
 
-qint64 importWorkbook(StoreConnection &connection, const QString &name, const ImportedWorkbook &workbook, ImportMode mode)
+qint64 importWorkbook(StoreConnection &connection, const QString &name, const ImportedWorkbook &workbook,
+                      ImportMode mode)
 {
     const SqlDialect &dialect = connection.dialect();
     if (name.trimmed().isEmpty())
-        throw StoreError(translated("A schedule in a store needs a name: write STORE#NAME"));
+        throw StoreError(QCoreApplication::translate("Store", "A schedule in a store needs a name: write STORE#NAME"));
     StoreTransaction transaction(connection, StoreTransaction::Kind::Write);
     qint64 id = existingId(connection, name);
     const bool replacing = id != 0;
@@ -150,9 +152,10 @@ qint64 importWorkbook(StoreConnection &connection, const QString &name, const Im
 
     for (size_t s = 0; s < workbook.schedule.worksheets.size(); ++s) {
         const Worksheet &sheet = workbook.schedule.worksheets[s];
-        QSqlQuery &insert = connection.prepared(QStringLiteral(
-            "INSERT INTO worksheets (schedule_id, sheet_order, sheet_index, name, row_count, has_header, verbatim_header) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+        QSqlQuery &insert =
+            connection.prepared(QStringLiteral("INSERT INTO worksheets (schedule_id, sheet_order, sheet_index, name, "
+                                               "row_count, has_header, verbatim_header) "
+                                               "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
         insert.addBindValue(id);
         insert.addBindValue(int(s));
         insert.addBindValue(dialect.textValue(sheet.sheetIndex));
@@ -160,7 +163,7 @@ qint64 importWorkbook(StoreConnection &connection, const QString &name, const Im
         insert.addBindValue(dialect.textValue(sheet.rowCount));
         insert.addBindValue(sheet.hasHeader ? 1 : 0);
         insert.addBindValue(sheet.verbatimHeader.isNull() ? QVariant(QMetaType::fromType<QString>())
-                                                         : dialect.textValue(sheet.verbatimHeader));
+                                                          : dialect.textValue(sheet.verbatimHeader));
         connection.exec(insert);
         const qint64 worksheetId = insert.next() ? insert.value(0).toLongLong() : 0;
         insert.finish();

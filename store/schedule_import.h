@@ -13,8 +13,8 @@ class StoreConnection;
 struct ImportedWorkbook {
     Schedule schedule;
     QByteArray templateBytes;
-    QStringList loadedRecords;  // the record lines the load made of templateBytes
-    QString templateName;       // the workbook's file name
+    QStringList loadedRecords; // the record lines the load made of templateBytes
+    QString templateName;      // the workbook's file name
     int planningYear = 0;
 };
 
@@ -25,6 +25,7 @@ namespace ScheduleImport {
 // Writes the schedule under `name` in one transaction and returns its key. A name the store
 // holds already is refused (ScheduleExists) unless mode is Replace: then the schedule keeps its
 // key and its history, and its worksheets and rows are the workbook's.
-qint64 importWorkbook(StoreConnection &connection, const QString &name, const ImportedWorkbook &workbook, ImportMode mode);
+qint64 importWorkbook(StoreConnection &connection, const QString &name, const ImportedWorkbook &workbook,
+                      ImportMode mode);
 
 } // namespace ScheduleImport

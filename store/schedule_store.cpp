@@ -19,15 +19,19 @@ qint64 ScheduleStore::importWorkbook(const QString &name, const ImportedWorkbook
 
 StoredSchedule ScheduleStore::open(const QString &name) { return StoredSchedules::read(*m_connection, name); }
 
-ScheduleTemplate ScheduleStore::templateOf(qint64 scheduleId) { return StoredSchedules::templateOf(*m_connection, scheduleId); }
+ScheduleTemplate ScheduleStore::templateOf(qint64 scheduleId)
+{
+    return StoredSchedules::templateOf(*m_connection, scheduleId);
+}
 
 RowStamp ScheduleStore::saveRow(qint64 scheduleId, const RowStamp &shown, const ScheduleRow &row, const QString &basis)
 {
     return RowSaves::save(*m_connection, scheduleId, {RowEdit{shown, row}}, basis).front();
 }
 
-std::vector<RowStamp> ScheduleStore::saveRows(qint64 scheduleId, const std::vector<RowEdit> &edits, const QString &basis,
-                                              std::optional<int> planningYear, const SaveProgress &progress)
+std::vector<RowStamp> ScheduleStore::saveRows(qint64 scheduleId, const std::vector<RowEdit> &edits,
+                                              const QString &basis, std::optional<int> planningYear,
+                                              const SaveProgress &progress)
 {
     return RowSaves::save(*m_connection, scheduleId, edits, basis, planningYear, progress);
 }

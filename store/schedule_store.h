@@ -37,10 +37,12 @@ public:
     ScheduleTemplate templateOf(qint64 scheduleId);
 
     // A card's save of one row against the version it was shown at; returns the row's new stamp.
-    RowStamp saveRow(qint64 scheduleId, const RowStamp &shown, const ScheduleRow &row, const QString &basis = QString());
+    RowStamp saveRow(qint64 scheduleId, const RowStamp &shown, const ScheduleRow &row,
+                     const QString &basis = QString());
     // Many rows in one transaction: a recalculation, or with planningYear a year switch.
-    std::vector<RowStamp> saveRows(qint64 scheduleId, const std::vector<RowEdit> &edits, const QString &basis = QString(),
-                                   std::optional<int> planningYear = std::nullopt, const SaveProgress &progress = {});
+    std::vector<RowStamp> saveRows(qint64 scheduleId, const std::vector<RowEdit> &edits,
+                                   const QString &basis = QString(), std::optional<int> planningYear = std::nullopt,
+                                   const SaveProgress &progress = {});
     // An employee moved up or down: two neighbouring rows exchange places.
     std::pair<RowStamp, RowStamp> moveRows(qint64 scheduleId, const RowEdit &first, const RowEdit &second,
                                            const QString &basis = QString());

@@ -101,15 +101,14 @@ constexpr Migration Migrations[] = {
 };
 static_assert(std::size(Migrations) == CurrentVersion);
 
-QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
-
 } // namespace
 
 int versionOf(StoreConnection &connection)
 {
     QSqlQuery &exists = connection.prepared(
         connection.dialect().isPostgres()
-            ? QStringLiteral("SELECT count(*) FROM pg_catalog.pg_tables WHERE schemaname = 'otpusk' AND tablename = 'schema_version'")
+            ? QStringLiteral("SELECT count(*) FROM pg_catalog.pg_tables WHERE schemaname = 'otpusk' AND tablename = "
+                             "'schema_version'")
             : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'"));
     connection.exec(exists);
     const bool found = exists.next() && exists.value(0).toInt() > 0;
@@ -127,8 +126,9 @@ void migrate(StoreConnection &connection, int upTo)
 {
     const int found = versionOf(connection);
     if (found > CurrentVersion)
-        throw StoreError(translated("The store \"%1\" was written by a later version of the program (its tables are "
-                                    "at version %2, this program knows %3): update the program")
+        throw StoreError(QCoreApplication::translate(
+                             "Store", "The store \"%1\" was written by a later version of the program (its tables are "
+                                      "at version %2, this program knows %3): update the program")
                              .arg(connection.address().displayText())
                              .arg(found)
                              .arg(CurrentVersion));
@@ -151,7 +151,7 @@ void migrate(StoreConnection &connection, int upTo)
             connection.exec(record);
             transaction.commit();
         } catch (const StoreError &error) {
-            throw StoreError(translated("Cannot bring the store's tables to version %1: %2")
+            throw StoreError(QCoreApplication::translate("Store", "Cannot bring the store's tables to version %1: %2")
                                  .arg(migration.version)
                                  .arg(error.message()));
         }

@@ -47,10 +47,7 @@ QString SqlDialect::timeText(const QString &column) const
     return column;
 }
 
-QString SqlDialect::whoDefault() const
-{
-    return isPostgres() ? QStringLiteral(" DEFAULT current_user") : QString();
-}
+QString SqlDialect::whoDefault() const { return isPostgres() ? QStringLiteral(" DEFAULT current_user") : QString(); }
 
 QString SqlDialect::beginWrite() const
 {

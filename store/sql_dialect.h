@@ -14,10 +14,10 @@ public:
     bool isPostgres() const { return m_kind == Kind::Postgres; }
 
     // Column types and defaults of the schema's statements.
-    QString idColumn() const;    // a generated integer key
+    QString idColumn() const; // a generated integer key
     QString blobType() const;
     QString timeType() const;
-    QString nowDefault() const;  // the moment of the change, in UTC
+    QString nowDefault() const; // the moment of the change, in UTC
     // A time column as ISO 8601 text in UTC with seconds ("2027-03-01T09:30:00Z") in a SELECT.
     QString timeText(const QString &column) const;
 

@@ -17,22 +17,21 @@ const QString SqliteScheme = QStringLiteral("sqlite:");
 const QStringList &passedKeywords()
 {
     static const QStringList keywords{
-        QStringLiteral("service"),        QStringLiteral("sslmode"),        QStringLiteral("sslrootcert"),
-        QStringLiteral("sslcert"),        QStringLiteral("sslkey"),         QStringLiteral("sslcrl"),
+        QStringLiteral("service"),         QStringLiteral("sslmode"),          QStringLiteral("sslrootcert"),
+        QStringLiteral("sslcert"),         QStringLiteral("sslkey"),           QStringLiteral("sslcrl"),
         QStringLiteral("connect_timeout"), QStringLiteral("application_name"), QStringLiteral("target_session_attrs"),
-        QStringLiteral("gssencmode"),     QStringLiteral("krbsrvname"),     QStringLiteral("passfile"),
+        QStringLiteral("gssencmode"),      QStringLiteral("krbsrvname"),       QStringLiteral("passfile"),
         QStringLiteral("channel_binding"), QStringLiteral("requirepeer"),
     };
     return keywords;
 }
 
-QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
-
 [[noreturn]] void refusePassword()
 {
     // The address is not repeated: it holds the password.
-    throw StoreError(translated("A store's address must not hold a password: the program keeps no password. "
-                                "Put it in ~/.pgpass or a service file, or let the program ask for it"));
+    throw StoreError(QCoreApplication::translate(
+        "Store", "A store's address must not hold a password: the program keeps no password. "
+                 "Put it in ~/.pgpass or a service file, or let the program ask for it"));
 }
 
 // The schedule's name: what follows the last "#", with "%23" for a "#" inside the name.
@@ -53,7 +52,8 @@ StoreAddress parsePostgres(const QString &text, const QString &withoutSchedule)
     address.kind = StoreAddress::Kind::Postgres;
     const QUrl url(withoutSchedule, QUrl::StrictMode);
     if (!url.isValid())
-        throw StoreError(translated("\"%1\" is not a PostgreSQL address: %2").arg(text, url.errorString()));
+        throw StoreError(QCoreApplication::translate("Store", "\"%1\" is not a PostgreSQL address: %2")
+                             .arg(text, url.errorString()));
     if (!url.password().isEmpty())
         refusePassword();
     address.host = url.host(QUrl::FullyDecoded);
@@ -73,7 +73,7 @@ StoreAddress parsePostgres(const QString &text, const QString &withoutSchedule)
             bool ok = false;
             address.port = value.toInt(&ok);
             if (!ok || address.port <= 0 || address.port > 65535)
-                throw StoreError(translated("\"%1\" is not a port number").arg(value));
+                throw StoreError(QCoreApplication::translate("Store", "\"%1\" is not a port number").arg(value));
         } else if (key == QLatin1String("dbname")) {
             address.database = value;
         } else if (key == QLatin1String("user")) {
@@ -81,9 +81,11 @@ StoreAddress parsePostgres(const QString &text, const QString &withoutSchedule)
         } else if (passedKeywords().contains(key)) {
             address.options.append({key, value});
         } else {
-            throw StoreError(translated("The PostgreSQL address has \"%1\", which the program does not pass on; it "
-                                        "takes %2")
-                                 .arg(key, QStringLiteral("host, port, dbname, user, ") + passedKeywords().join(QStringLiteral(", "))));
+            throw StoreError(QCoreApplication::translate(
+                                 "Store", "The PostgreSQL address has \"%1\", which the program does not pass on; it "
+                                          "takes %2")
+                                 .arg(key, QStringLiteral("host, port, dbname, user, ") +
+                                               passedKeywords().join(QStringLiteral(", "))));
         }
     }
     return address;
@@ -104,14 +106,18 @@ StoreAddress StoreAddress::parse(const QString &text)
     if (rest.startsWith(SqliteScheme)) {
         const QString path = rest.mid(SqliteScheme.size());
         if (path.isEmpty())
-            throw StoreError(translated("The SQLite address \"%1\" names no file: write sqlite:PATH#NAME").arg(text));
+            throw StoreError(
+                QCoreApplication::translate("Store", "The SQLite address \"%1\" names no file: write sqlite:PATH#NAME")
+                    .arg(text));
         address.kind = Kind::Sqlite;
         address.sqlitePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     } else if (rest.startsWith(u"postgresql://") || rest.startsWith(u"postgres://")) {
         address = parsePostgres(text, rest);
     } else {
-        throw StoreError(translated("\"%1\" is not a store's address: write sqlite:PATH#NAME or "
-                                    "postgresql://SERVER/DATABASE#NAME").arg(text));
+        throw StoreError(QCoreApplication::translate("Store",
+                                                     "\"%1\" is not a store's address: write sqlite:PATH#NAME or "
+                                                     "postgresql://SERVER/DATABASE#NAME")
+                             .arg(text));
     }
     address.schedule = schedule;
     return address;
@@ -146,7 +152,9 @@ QString StoreAddress::displayText() const
             text += QLatin1Char('?') + query.join(QLatin1Char('&'));
     }
     if (!schedule.isEmpty())
-        text += QLatin1Char('#') + QString(schedule).replace(QLatin1Char('%'), QStringLiteral("%25")).replace(QLatin1Char('#'), QStringLiteral("%23"));
+        text += QLatin1Char('#') + QString(schedule)
+                                       .replace(QLatin1Char('%'), QStringLiteral("%25"))
+                                       .replace(QLatin1Char('#'), QStringLiteral("%23"));
     return text;
 }
 

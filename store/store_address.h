@@ -13,15 +13,15 @@ struct StoreAddress {
     enum class Kind { Sqlite, Postgres };
 
     Kind kind = Kind::Sqlite;
-    QString sqlitePath;  // absolute
+    QString sqlitePath; // absolute
     // PostgreSQL: what libpq is given; empty ones (and port -1) are left to libpq's defaults
     // (PGHOST, the service file, the local socket).
     QString host;
     int port = -1;
     QString database;
     QString user;
-    QList<QPair<QString, QString>> options;  // further libpq keywords: service, sslmode, ...
-    QString schedule;    // the part after "#", percent-decoded; empty when the address names none
+    QList<QPair<QString, QString>> options; // further libpq keywords: service, sslmode, ...
+    QString schedule;                       // the part after "#", percent-decoded; empty when the address names none
 
     bool isPostgres() const { return kind == Kind::Postgres; }
     // The address as the user may see it in a message or a list of recent stores, the schedule's

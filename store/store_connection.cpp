@@ -17,8 +17,6 @@
 
 namespace {
 
-QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
-
 QString nextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
@@ -30,7 +28,9 @@ QString nextConnectionName()
 QString quotedOption(const QString &key, const QString &value)
 {
     if (value.contains(QLatin1Char(';')))
-        throw StoreError(translated("The PostgreSQL address's %1 holds a \";\", which cannot be passed to the server").arg(key));
+        throw StoreError(QCoreApplication::translate(
+                             "Store", "The PostgreSQL address's %1 holds a \";\", which cannot be passed to the server")
+                             .arg(key));
     QString quoted = value;
     quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     quoted.replace(QLatin1Char('\''), QStringLiteral("\\'"));
@@ -40,15 +40,14 @@ QString quotedOption(const QString &key, const QString &value)
 } // namespace
 
 StoreConnection::StoreConnection(const StoreAddress &address, const StoreOptions &options)
-    : m_address(address),
-      m_dialect(address.isPostgres() ? SqlDialect::Kind::Postgres : SqlDialect::Kind::Sqlite),
+    : m_address(address), m_dialect(address.isPostgres() ? SqlDialect::Kind::Postgres : SqlDialect::Kind::Sqlite),
       m_name(nextConnectionName())
 {
     const QString driver = address.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
-        throw StoreError(translated("Qt's %1 driver is not installed (Debian's package %2)")
+        throw StoreError(QCoreApplication::translate("Store", "Qt's %1 driver is not installed (Debian's package %2)")
                              .arg(driver, address.isPostgres() ? QStringLiteral("libqt6sql6-psql")
-                                                              : QStringLiteral("libqt6sql6-sqlite")));
+                                                               : QStringLiteral("libqt6sql6-sqlite")));
     m_database = QSqlDatabase::addDatabase(driver, m_name);
     try {
         if (address.isPostgres())
@@ -80,15 +79,16 @@ void StoreConnection::openSqlite(const StoreOptions &options)
     refuseNetworkFileSystem(path, options.fileSystemProbe);
     const QFileInfo file(path);
     if (file.exists() && !file.isFile())
-        throw StoreError(translated("The store \"%1\" is not a file").arg(shown));
+        throw StoreError(QCoreApplication::translate("Store", "The store \"%1\" is not a file").arg(shown));
     if (!file.exists()) {
         if (!options.create)
-            throw StoreError(translated("There is no store \"%1\"").arg(shown));
+            throw StoreError(QCoreApplication::translate("Store", "There is no store \"%1\"").arg(shown));
         // The schedule holds personnel data: the file is made for its owner alone (SQLite gives its
         // journal the same rights).
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
-            throw StoreError(translated("Cannot create the store \"%1\": %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno))));
+            throw StoreError(QCoreApplication::translate("Store", "Cannot create the store \"%1\": %2")
+                                 .arg(shown, QString::fromLocal8Bit(std::strerror(errno))));
         if (fd >= 0)
             ::close(fd);
     }
@@ -96,7 +96,8 @@ void StoreConnection::openSqlite(const StoreOptions &options)
     // A writer waits for another one's transaction rather than fail at once.
     m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
     if (!m_database.open())
-        throw StoreError(translated("Cannot open the store \"%1\": %2").arg(shown, m_database.lastError().text()));
+        throw StoreError(QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2")
+                             .arg(shown, m_database.lastError().text()));
     try {
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         // Readers go on while one writes; a store on a network file system was refused above.
@@ -104,7 +105,8 @@ void StoreConnection::openSqlite(const StoreOptions &options)
         if (!mode.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
             fail(mode.lastError());
     } catch (const StoreError &error) {
-        throw StoreError(translated("Cannot open the store \"%1\": %2").arg(shown, error.message()));
+        throw StoreError(
+            QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2").arg(shown, error.message()));
     }
 }
 
@@ -124,8 +126,10 @@ void StoreConnection::openPostgres(const StoreOptions &options)
     m_database.setPassword(QString());
     if (!opened) {
         const QString reason = m_database.lastError().text();
-        const QString message = translated("Cannot open the store \"%1\": %2").arg(m_address.displayText(), reason);
-        if (reason.contains(QLatin1String("no password supplied")) || reason.contains(QLatin1String("password authentication failed")))
+        const QString message = QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2")
+                                    .arg(m_address.displayText(), reason);
+        if (reason.contains(QLatin1String("no password supplied")) ||
+            reason.contains(QLatin1String("password authentication failed")))
             throw StorePasswordNeeded(message);
         throw StoreError(message);
     }
@@ -164,7 +168,8 @@ void StoreConnection::fail(const QSqlError &error) const
     QString reason = error.databaseText().trimmed();
     if (reason.isEmpty())
         reason = error.text().trimmed();
-    const QString message = translated("The store \"%1\": %2").arg(m_address.displayText(), reason);
+    const QString message =
+        QCoreApplication::translate("Store", "The store \"%1\": %2").arg(m_address.displayText(), reason);
     // insufficient_privilege, and a row-level security policy's refusal.
     if (error.nativeErrorCode() == QLatin1String("42501"))
         throw StoreAccessDenied(message);

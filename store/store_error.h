@@ -18,9 +18,9 @@ public:
 // and the row as the store holds it now with its version, so that the two can be set side by side
 // and the user's choice saved against `theirs`.
 struct RowConflict {
-    RowStamp shown;          // what the user's row was read at
+    RowStamp shown; // what the user's row was read at
     ScheduleRow mine;
-    RowStamp theirs;         // the stored row's version now
+    RowStamp theirs; // the stored row's version now
     ScheduleRow stored;
 };
 
@@ -28,7 +28,9 @@ struct RowConflict {
 class StoreConflict : public StoreError {
 public:
     StoreConflict(const QString &message, std::vector<RowConflict> conflicts)
-        : StoreError(message), m_conflicts(std::move(conflicts)) {}
+        : StoreError(message), m_conflicts(std::move(conflicts))
+    {
+    }
     const std::vector<RowConflict> &conflicts() const { return m_conflicts; }
 
 private:

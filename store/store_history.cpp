@@ -57,7 +57,8 @@ void HistoryWriter::write()
     const QString columns = QStringLiteral("schedule_id, row_id, worksheet, source_row, employee, part, field, "
                                            "old_value, new_value, basis") +
                             (namesWho ? QStringLiteral(", changed_by") : QString());
-    const QString one = namesWho ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString one = namesWho ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                 : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (size_t from = 0; from < m_entries.size(); from += BatchLines) {
         const size_t count = std::min(BatchLines, m_entries.size() - from);
         QStringList values;
@@ -92,8 +93,9 @@ std::vector<HistoryEntry> read(StoreConnection &connection, qint64 scheduleId, q
 {
     const SqlDialect &dialect = connection.dialect();
     QSqlQuery &query = connection.prepared(
-        QStringLiteral("SELECT %1, changed_by, worksheet, source_row, employee, part, field, old_value, new_value, basis, "
-                       "row_id FROM history WHERE schedule_id = ?%2 ORDER BY id")
+        QStringLiteral(
+            "SELECT %1, changed_by, worksheet, source_row, employee, part, field, old_value, new_value, basis, "
+            "row_id FROM history WHERE schedule_id = ?%2 ORDER BY id")
             .arg(dialect.timeText(QStringLiteral("changed_at")),
                  rowId > 0 ? QStringLiteral(" AND row_id = ?") : QString()));
     query.addBindValue(scheduleId);

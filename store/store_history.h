@@ -11,17 +11,17 @@
 class StoreConnection;
 
 struct HistoryEntry {
-    QString when;        // ISO 8601, UTC: 2027-03-01T09:30:00Z
+    QString when; // ISO 8601, UTC: 2027-03-01T09:30:00Z
     QString who;
-    QString worksheet;   // the worksheet's name at the change
-    QString row;         // the worksheet row the employee was loaded from
-    QString employee;    // the full name at the change
-    int part = 0;        // the vacation part, 1..5; 0 for a field of the row or the schedule
-    QString field;       // a column's name (row_columns.h) or an event of the schedule
+    QString worksheet; // the worksheet's name at the change
+    QString row;       // the worksheet row the employee was loaded from
+    QString employee;  // the full name at the change
+    int part = 0;      // the vacation part, 1..5; 0 for a field of the row or the schedule
+    QString field;     // a column's name (row_columns.h) or an event of the schedule
     QString oldValue;
     QString newValue;
     QString basis;
-    qint64 rowId = 0;    // 0 once the row is gone (the schedule was imported anew)
+    qint64 rowId = 0; // 0 once the row is gone (the schedule was imported anew)
 };
 
 // What a history line says beyond the change itself.
@@ -39,7 +39,8 @@ public:
     explicit HistoryWriter(StoreConnection &connection);
     // One line per field of `before` that `after` changes; parts' lines carry `basis`, or when it is
     // empty, the part's own transfer basis.
-    void addChanges(const HistoryContext &context, const ScheduleRow &before, const ScheduleRow &after, const QString &basis);
+    void addChanges(const HistoryContext &context, const ScheduleRow &before, const ScheduleRow &after,
+                    const QString &basis);
     void add(const HistoryContext &context, int part, const QString &field, const QString &oldValue,
              const QString &newValue, const QString &basis);
     bool isEmpty() const { return m_entries.empty(); }

@@ -26,8 +26,6 @@ namespace StoredSchedules {
 
 namespace {
 
-QString translated(const char *text) { return QCoreApplication::translate("Store", text); }
-
 // Reads the parts a query walks (row_id, part, the part's columns) into the rows they belong to.
 template <typename RowOf>
 void readParts(StoreConnection &connection, QSqlQuery &query, RowOf rowOf)
@@ -65,7 +63,8 @@ qint64 idOf(StoreConnection &connection, const QString &name)
     const qint64 id = query.next() ? query.value(0).toLongLong() : 0;
     query.finish();
     if (id == 0)
-        throw StoreError(translated("The store \"%1\" holds no schedule \"%2\"").arg(connection.address().displayText(), name));
+        throw StoreError(QCoreApplication::translate("Store", "The store \"%1\" holds no schedule \"%2\"")
+                             .arg(connection.address().displayText(), name));
     return id;
 }
 
@@ -77,9 +76,9 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
     stored.id = idOf(connection, name);
     stored.name = name;
     {
-        QSqlQuery &query = connection.prepared(QStringLiteral(
-            "SELECT planning_year, revision, template_name, approved_by, %1 FROM schedules WHERE id = ?")
-                                                   .arg(dialect.timeText(QStringLiteral("approved_at"))));
+        QSqlQuery &query = connection.prepared(
+            QStringLiteral("SELECT planning_year, revision, template_name, approved_by, %1 FROM schedules WHERE id = ?")
+                .arg(dialect.timeText(QStringLiteral("approved_at"))));
         query.addBindValue(stored.id);
         connection.exec(query);
         if (query.next()) {
@@ -92,9 +91,9 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
         query.finish();
     }
     {
-        QSqlQuery &query = connection.prepared(QStringLiteral(
-            "SELECT id, sheet_index, name, row_count, has_header, verbatim_header FROM worksheets "
-            "WHERE schedule_id = ? ORDER BY sheet_order"));
+        QSqlQuery &query = connection.prepared(
+            QStringLiteral("SELECT id, sheet_index, name, row_count, has_header, verbatim_header FROM worksheets "
+                           "WHERE schedule_id = ? ORDER BY sheet_order"));
         query.addBindValue(stored.id);
         connection.exec(query);
         while (query.next()) {
@@ -116,9 +115,11 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
         sheetOf.emplace(stored.worksheetIds[s], s);
 
     {
-        QSqlQuery &query = connection.prepared(QStringLiteral(
-            "SELECT r.id, r.version, r.worksheet_id, %1 FROM employee_rows r JOIN worksheets w ON w.id = r.worksheet_id "
-            "WHERE w.schedule_id = ? ORDER BY w.sheet_order, r.list_order").arg(rowColumnList(QStringLiteral("r."))));
+        QSqlQuery &query =
+            connection.prepared(QStringLiteral("SELECT r.id, r.version, r.worksheet_id, %1 FROM employee_rows r JOIN "
+                                               "worksheets w ON w.id = r.worksheet_id "
+                                               "WHERE w.schedule_id = ? ORDER BY w.sheet_order, r.list_order")
+                                    .arg(rowColumnList(QStringLiteral("r."))));
         query.addBindValue(stored.id);
         connection.exec(query);
         while (query.next()) {
@@ -133,9 +134,10 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
         query.finish();
     }
     {
-        QSqlQuery &query = connection.prepared(QStringLiteral(
-            "SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
-            "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?").arg(partColumnList(QStringLiteral("p."))));
+        QSqlQuery &query = connection.prepared(
+            QStringLiteral("SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
+                           "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?")
+                .arg(partColumnList(QStringLiteral("p."))));
         query.addBindValue(stored.id);
         connection.exec(query);
         std::unordered_map<qint64, ScheduleRow *> rowOf;
@@ -154,7 +156,8 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
 
 ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId)
 {
-    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT template, loaded_records FROM schedules WHERE id = ?"));
+    QSqlQuery &query =
+        connection.prepared(QStringLiteral("SELECT template, loaded_records FROM schedules WHERE id = ?"));
     query.addBindValue(scheduleId);
     connection.exec(query);
     ScheduleTemplate found;
@@ -164,8 +167,9 @@ ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId)
         if (!packed.isEmpty()) {
             const QByteArray text = qUncompress(packed);
             if (text.isEmpty())
-                throw StoreError(translated("The store \"%1\" holds the schedule's workbook damaged")
-                                     .arg(connection.address().displayText()));
+                throw StoreError(
+                    QCoreApplication::translate("Store", "The store \"%1\" holds the schedule's workbook damaged")
+                        .arg(connection.address().displayText()));
             found.loadedRecords = QString::fromUtf8(text).split(QLatin1Char('\n'));
         }
     }
@@ -189,7 +193,8 @@ ScheduleChanges changesSince(StoreConnection &connection, qint64 scheduleId, qin
     StoreTransaction snapshot(connection, StoreTransaction::Kind::Read);
     ScheduleChanges changes;
     {
-        QSqlQuery &query = connection.prepared(QStringLiteral("SELECT revision, replaced_revision FROM schedules WHERE id = ?"));
+        QSqlQuery &query =
+            connection.prepared(QStringLiteral("SELECT revision, replaced_revision FROM schedules WHERE id = ?"));
         query.addBindValue(scheduleId);
         connection.exec(query);
         if (!query.next()) {
@@ -205,10 +210,11 @@ ScheduleChanges changesSince(StoreConnection &connection, qint64 scheduleId, qin
         return changes;
     std::unordered_map<qint64, size_t> rowAt;
     {
-        QSqlQuery &query = connection.prepared(QStringLiteral(
-            "SELECT r.id, r.version, r.worksheet_id, r.list_order, %1 FROM employee_rows r JOIN worksheets w ON "
-            "w.id = r.worksheet_id WHERE w.schedule_id = ? AND r.revision > ? ORDER BY w.sheet_order, r.list_order")
-                                                   .arg(rowColumnList(QStringLiteral("r."))));
+        QSqlQuery &query = connection.prepared(
+            QStringLiteral(
+                "SELECT r.id, r.version, r.worksheet_id, r.list_order, %1 FROM employee_rows r JOIN worksheets w ON "
+                "w.id = r.worksheet_id WHERE w.schedule_id = ? AND r.revision > ? ORDER BY w.sheet_order, r.list_order")
+                .arg(rowColumnList(QStringLiteral("r."))));
         query.addBindValue(scheduleId);
         query.addBindValue(revision);
         connection.exec(query);
@@ -224,10 +230,10 @@ ScheduleChanges changesSince(StoreConnection &connection, qint64 scheduleId, qin
         query.finish();
     }
     {
-        QSqlQuery &query = connection.prepared(QStringLiteral(
-            "SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
-            "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ? AND r.revision > ?")
-                                                   .arg(partColumnList(QStringLiteral("p."))));
+        QSqlQuery &query = connection.prepared(
+            QStringLiteral("SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
+                           "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ? AND r.revision > ?")
+                .arg(partColumnList(QStringLiteral("p."))));
         query.addBindValue(scheduleId);
         query.addBindValue(revision);
         connection.exec(query);

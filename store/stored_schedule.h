@@ -17,13 +17,13 @@ struct StoredSchedule {
     qint64 id = 0;
     QString name;
     int planningYear = 0;
-    qint64 revision = 0;      // the schedule's count of changes when it was read
-    QString templateName;     // the file name of the workbook it was imported from
-    QString approvedBy;       // empty until a personnel officer approves it
-    QString approvedAt;       // ISO 8601, UTC
+    qint64 revision = 0;  // the schedule's count of changes when it was read
+    QString templateName; // the file name of the workbook it was imported from
+    QString approvedBy;   // empty until a personnel officer approves it
+    QString approvedAt;   // ISO 8601, UTC
     Schedule schedule;
-    std::vector<qint64> worksheetIds;               // beside schedule.worksheets
-    std::vector<std::vector<RowStamp>> stamps;      // beside each worksheet's rows
+    std::vector<qint64> worksheetIds;          // beside schedule.worksheets
+    std::vector<std::vector<RowStamp>> stamps; // beside each worksheet's rows
 
     RowStamp stamp(RowRef ref) const;
     // Where the row of this key stands, or an invalid RowRef.
@@ -40,14 +40,14 @@ struct ScheduleTemplate {
 // One row that changed after a revision, as it is now.
 struct ChangedRow {
     qint64 worksheetId = 0;
-    int listOrder = 0;        // its place among its worksheet's rows, from 0
+    int listOrder = 0; // its place among its worksheet's rows, from 0
     RowStamp stamp;
     ScheduleRow row;
 };
 
 struct ScheduleChanges {
-    qint64 revision = 0;        // the schedule's revision now
-    bool reloadNeeded = false;  // the schedule was replaced by an import: read it anew
+    qint64 revision = 0;       // the schedule's revision now
+    bool reloadNeeded = false; // the schedule was replaced by an import: read it anew
     std::vector<ChangedRow> rows;
 };
 

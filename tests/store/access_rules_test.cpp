@@ -75,7 +75,8 @@ TEST_F(AccessRulesTest, ADepartmentHeadChangesOnlyTheirOwnDepartment)
     QSqlQuery raw(head->connection().database());
     EXPECT_TRUE(raw.exec(QStringLiteral("UPDATE employee_rows SET full_name = 'x'")));
     EXPECT_FALSE(raw.exec(QStringLiteral("DELETE FROM employee_rows")));
-    EXPECT_FALSE(raw.exec(QStringLiteral("INSERT INTO history (schedule_id, field, changed_by) VALUES (%1, 'x', 'someone')").arg(m_id)));
+    EXPECT_FALSE(raw.exec(
+        QStringLiteral("INSERT INTO history (schedule_id, field, changed_by) VALUES (%1, 'x', 'someone')").arg(m_id)));
     EXPECT_FALSE(raw.exec(QStringLiteral("UPDATE employee_rows SET worksheet_id = worksheet_id")));
     EXPECT_THROW(head->approve(m_id), StoreAccessDenied);
     EXPECT_THROW(AccessRules::grantDepartment(head->connection(), m_other, m_head), StoreAccessDenied);

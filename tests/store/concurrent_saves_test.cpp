@@ -134,7 +134,8 @@ TEST_P(ConcurrentSaves, TwentyClientsSavingDifferentEmployeesAtOnceKeepEveryChan
         const std::vector<HistoryEntry> own = store->history(id, stored.stamp(refs[size_t(c)]).id);
         ASSERT_EQ(own.size(), size_t(SavesEach)) << c;
         for (int s = 1; s <= SavesEach; ++s) {
-            const QString was = s == 1 ? initial.row(refs[size_t(c)]).part(2).days : QString::number(100 + c * 10 + s - 1);
+            const QString was =
+                s == 1 ? initial.row(refs[size_t(c)]).part(2).days : QString::number(100 + c * 10 + s - 1);
             EXPECT_EQ(own[size_t(s - 1)].oldValue, was);
             EXPECT_EQ(own[size_t(s - 1)].newValue, QString::number(100 + c * 10 + s));
         }
@@ -155,7 +156,7 @@ TEST_P(ConcurrentSaves, AClientKilledInsideItsTransactionLeavesNothingHalfWritte
     while (!said.contains("halfway") && client.waitForReadyRead(30000))
         said += client.readAllStandardOutput();
     ASSERT_TRUE(said.contains("halfway")) << client.readAllStandardError().toStdString();
-    client.kill();  // SIGKILL: no handler, no rollback of its own
+    client.kill(); // SIGKILL: no handler, no rollback of its own
     ASSERT_TRUE(client.waitForFinished(10000));
 
     // What a colleague's window sees, and what the next save finds: the schedule as it was.
@@ -181,7 +182,7 @@ TEST_P(ConcurrentSaves, ASaveOfManyRowsIsRefusedWholeWhenOneOfThemChanged)
         edit.row.setForm(LineForm::Fields24);
         recalculated.push_back(edit);
     });
-    ASSERT_GT(recalculated.size(), 16u);  // read as a whole schedule, not row by row
+    ASSERT_GT(recalculated.size(), 16u); // read as a whole schedule, not row by row
 
     auto colleague = openStore();
     ScheduleRow theirs = shown.schedule.row({1, 1});
@@ -251,7 +252,8 @@ TEST_P(ConcurrentSaves, MovingAnEmployeeUpExchangesTwoRows)
     // A move made against a stale version is a conflict, and rows of two worksheets do not move.
     EXPECT_THROW(store->moveRows(id, first, second), StoreConflict);
     EXPECT_THROW(store->moveRows(id, {moved.stamp({0, 0}), moved.schedule.row({0, 0})},
-                                 {moved.stamp({1, 0}), moved.schedule.row({1, 0})}), StoreError);
+                                 {moved.stamp({1, 0}), moved.schedule.row({1, 0})}),
+                 StoreError);
     EXPECT_EQ(store->open(Name).schedule, moved.schedule);
 }
 

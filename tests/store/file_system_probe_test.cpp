@@ -27,7 +27,8 @@ TEST(NetworkFileSystem, AnSqliteStoreThereIsRefusedBeforeAnyFileIsMade)
         StoreConnection connection(StoreAddress::parse(QStringLiteral("sqlite:") + path), options);
         ADD_FAILURE() << "opened";
     } catch (const StoreError &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("network file system (NFS)"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("network file system (NFS)")))
+            << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(QStringLiteral("lock"))) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(QStringLiteral("PostgreSQL"))) << error.message().toStdString();
     }
@@ -45,7 +46,8 @@ TEST(NetworkFileSystem, ALocalFolderIsNoNetworkOne)
     StoreOptions options;
     options.create = true;
     options.fileSystemProbe = [](const QString &) { return FileSystemKind{}; };
-    EXPECT_NO_THROW(StoreConnection(StoreAddress::parse(QStringLiteral("sqlite:") + QDir::tempPath() + QStringLiteral("/local.db")), options));
+    EXPECT_NO_THROW(StoreConnection(
+        StoreAddress::parse(QStringLiteral("sqlite:") + QDir::tempPath() + QStringLiteral("/local.db")), options));
 }
 
 } // namespace

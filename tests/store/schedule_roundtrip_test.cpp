@@ -88,8 +88,8 @@ const QString Hostile[] = {
     QStringLiteral("\uFFFEswapped mark first"),
     QStringLiteral("\uFEFFbyte order mark first"),
     QStringLiteral("\uFDD0the escape's own mark first \uFDD0u0041"),
-    QStringLiteral("noncharacters \uFFFF and \uFFFE, lone surrogates ") + QChar(0xD800) + QChar(0xDC00) + QChar(0xDC00) +
-        QChar(0xD800) + QStringLiteral(" and a pair \U0001F600"),
+    QStringLiteral("noncharacters \uFFFF and \uFFFE, lone surrogates ") + QChar(0xD800) + QChar(0xDC00) +
+        QChar(0xDC00) + QChar(0xD800) + QStringLiteral(" and a pair \U0001F600"),
     QStringLiteral("back\\slash $1 ? :name %s"),
     QStringLiteral("Тальвиса\tтаб\nстрока"),
 };
@@ -199,7 +199,7 @@ TEST_P(RoundTrip, AnImportReplacesAScheduleOnlyWhenAskedAndKeepsItsHistory)
     ASSERT_EQ(history.size(), 3u);
     EXPECT_EQ(history[0].field, QStringLiteral("imported"));
     EXPECT_EQ(history[1].newValue, QStringLiteral("Сменили Фамилию"));
-    EXPECT_EQ(history[1].rowId, 0);  // the row went with the old worksheets
+    EXPECT_EQ(history[1].rowId, 0); // the row went with the old worksheets
     EXPECT_EQ(history[2].field, QStringLiteral("replaced"));
 }
 
@@ -214,7 +214,8 @@ TEST_P(RoundTrip, AScheduleWithoutWorksheetsAndAMissingOneAreToldApart)
         store->open(QStringLiteral("нет такого"));
         ADD_FAILURE() << "opened";
     } catch (const StoreError &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("holds no schedule \"нет такого\""))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("holds no schedule \"нет такого\"")))
+            << error.message().toStdString();
     }
     EXPECT_THROW(store->importWorkbook(QStringLiteral("  "), empty), StoreError);
 }

@@ -31,15 +31,20 @@ TEST_P(SchemaMigration, AStoreOfTheFirstVersionIsBroughtUpWithItsSchedules)
         StoreSchema::migrate(connection, 1);
         EXPECT_EQ(StoreSchema::versionOf(connection), 1);
         // A schedule as version 1 wrote it: parts of three fields.
-        run(connection, QStringLiteral("INSERT INTO schedules (name, planning_year, revision) VALUES ('old', 2013, 1)"));
-        run(connection, QStringLiteral("INSERT INTO worksheets (schedule_id, sheet_order, sheet_index, name, row_count, has_header) "
-                                       "VALUES (1, 0, '0', 'Цех', '6', 1)"));
-        run(connection, QStringLiteral("INSERT INTO employee_rows (worksheet_id, list_order, sheet_index, source_row, mark, "
-                                       "order_number, job_position, full_name, personnel_number, line_count, spare, line_form) "
-                                       "VALUES (1, 0, '0', '5', 'x', '1', 'Токарь', 'Иванов И.И.', '17', '2', '', 0)"));
+        run(connection,
+            QStringLiteral("INSERT INTO schedules (name, planning_year, revision) VALUES ('old', 2013, 1)"));
+        run(connection,
+            QStringLiteral(
+                "INSERT INTO worksheets (schedule_id, sheet_order, sheet_index, name, row_count, has_header) "
+                "VALUES (1, 0, '0', 'Цех', '6', 1)"));
+        run(connection,
+            QStringLiteral("INSERT INTO employee_rows (worksheet_id, list_order, sheet_index, source_row, mark, "
+                           "order_number, job_position, full_name, personnel_number, line_count, spare, line_form) "
+                           "VALUES (1, 0, '0', '5', 'x', '1', 'Токарь', 'Иванов И.И.', '17', '2', '', 0)"));
         run(connection, QStringLiteral("INSERT INTO vacation_parts (row_id, part, days, period, kind) "
                                        "VALUES (1, 1, '28', '01.07.2013-28.07.2013', 'Основной')"));
-        run(connection, QStringLiteral("INSERT INTO history (schedule_id, changed_by, field) VALUES (1, 'kadry', 'imported')"));
+        run(connection,
+            QStringLiteral("INSERT INTO history (schedule_id, changed_by, field) VALUES (1, 'kadry', 'imported')"));
     }
     auto store = openStore();
     EXPECT_EQ(StoreSchema::versionOf(store->connection()), StoreSchema::CurrentVersion);

@@ -24,10 +24,14 @@ struct Parsed {
 TEST(StoreAddress, ReadsTheAddressesUsersWrite)
 {
     const Parsed cases[] = {
-        {"postgresql://hr.example.com/otpusk#График 2027", StoreAddress::Kind::Postgres, "hr.example.com", -1, "otpusk", "", "График 2027"},
-        {"postgres://ivanova@hr:5433/otpusk#2027", StoreAddress::Kind::Postgres, "hr", 5433, "otpusk", "ivanova", "2027"},
-        {"postgresql:///otpusk?host=%2Frun%2Fpostgresql&port=5444#A", StoreAddress::Kind::Postgres, "/run/postgresql", 5444, "otpusk", "", "A"},
-        {"postgresql://hr/otpusk?user=%D0%BA%D0%B0%D0%B4%D1%80%D1%8B&dbname=other#A%23B%25", StoreAddress::Kind::Postgres, "hr", -1, "other", "кадры", "A#B%"},
+        {"postgresql://hr.example.com/otpusk#График 2027", StoreAddress::Kind::Postgres, "hr.example.com", -1, "otpusk",
+         "", "График 2027"},
+        {"postgres://ivanova@hr:5433/otpusk#2027", StoreAddress::Kind::Postgres, "hr", 5433, "otpusk", "ivanova",
+         "2027"},
+        {"postgresql:///otpusk?host=%2Frun%2Fpostgresql&port=5444#A", StoreAddress::Kind::Postgres, "/run/postgresql",
+         5444, "otpusk", "", "A"},
+        {"postgresql://hr/otpusk?user=%D0%BA%D0%B0%D0%B4%D1%80%D1%8B&dbname=other#A%23B%25",
+         StoreAddress::Kind::Postgres, "hr", -1, "other", "кадры", "A#B%"},
         {"postgresql://[::1]:5432/otpusk", StoreAddress::Kind::Postgres, "::1", 5432, "otpusk", "", ""},
     };
     for (const Parsed &c : cases) {
@@ -66,7 +70,8 @@ TEST(StoreAddress, TakesAnSqliteFileAbsoluteWithTheLastHashForTheSchedule)
 
 TEST(StoreAddress, PassesOnlyTheKeywordsOfHowToReachTheServer)
 {
-    const StoreAddress address = StoreAddress::parse(QStringLiteral("postgresql://hr/otpusk?service=hr&sslmode=verify-full#A"));
+    const StoreAddress address =
+        StoreAddress::parse(QStringLiteral("postgresql://hr/otpusk?service=hr&sslmode=verify-full#A"));
     ASSERT_EQ(address.options.size(), 2);
     EXPECT_EQ(address.options.at(0).first, QStringLiteral("service"));
     EXPECT_EQ(address.options.at(1).second, QStringLiteral("verify-full"));

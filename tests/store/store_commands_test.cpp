@@ -26,7 +26,8 @@ Outcome otpusk(const QStringList &args, const QString &language = QStringLiteral
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANG"), language);
     environment.insert(QStringLiteral("LC_ALL"), language);
-    environment.insert(QStringLiteral("LANGUAGE"), language.startsWith(QLatin1String("ru")) ? QStringLiteral("ru") : QString());
+    environment.insert(QStringLiteral("LANGUAGE"),
+                       language.startsWith(QLatin1String("ru")) ? QStringLiteral("ru") : QString());
     process.setProcessEnvironment(environment);
     process.start(program, args);
     process.closeWriteChannel();
@@ -56,7 +57,8 @@ protected:
     QString store(const QString &schedule = QStringLiteral("График 2027")) const { return addressText(schedule); }
     Outcome imported(const QString &schedule = QStringLiteral("График 2027"))
     {
-        return otpusk({QStringLiteral("import"), QStringLiteral("--year"), QStringLiteral("2027"), sampleWorkbookPath(), store(schedule)});
+        return otpusk({QStringLiteral("import"), QStringLiteral("--year"), QStringLiteral("2027"), sampleWorkbookPath(),
+                       store(schedule)});
     }
 };
 
@@ -66,9 +68,10 @@ TEST_P(StoreCommands, AnImportedScheduleReadsAsItsWorkbook)
     ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
     EXPECT_TRUE(import.out.isEmpty());
     const QString sample = sampleWorkbookPath();
-    for (const QStringList &command : {QStringList{QStringLiteral("records")},
-                                       QStringList{QStringLiteral("recalc"), QStringLiteral("--year"), QStringLiteral("2027")},
-                                       QStringList{QStringLiteral("check"), QStringLiteral("--year"), QStringLiteral("2027")}}) {
+    for (const QStringList &command :
+         {QStringList{QStringLiteral("records")},
+          QStringList{QStringLiteral("recalc"), QStringLiteral("--year"), QStringLiteral("2027")},
+          QStringList{QStringLiteral("check"), QStringLiteral("--year"), QStringLiteral("2027")}}) {
         SCOPED_TRACE(command.join(' ').toStdString());
         const Outcome ofWorkbook = otpusk(command + QStringList{sample});
         const Outcome ofStore = otpusk(command + QStringList{store()});
@@ -82,7 +85,8 @@ TEST_P(StoreCommands, AnImportedScheduleReadsAsItsWorkbook)
     for (const QStringList &command :
          {QStringList{QStringLiteral("t7"), QStringLiteral("--date"), QStringLiteral("01.12.2026")},
           QStringList{QStringLiteral("notices"), QStringLiteral("--from"), QStringLiteral("01.01.2027"),
-                      QStringLiteral("--to"), QStringLiteral("31.12.2027"), QStringLiteral("--year"), QStringLiteral("2027")}}) {
+                      QStringLiteral("--to"), QStringLiteral("31.12.2027"), QStringLiteral("--year"),
+                      QStringLiteral("2027")}}) {
         SCOPED_TRACE(command.join(' ').toStdString());
         const QString ofWorkbook = folder + QStringLiteral("/workbook.pdf");
         const QString ofStore = folder + QStringLiteral("/store.pdf");
@@ -125,16 +129,19 @@ TEST_P(StoreCommands, AScheduleIsReplacedOnlyWithLeaveAndAHostileNameIsJustAName
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_TRUE(again.err.contains(QStringLiteral("already holds a schedule \"График 2027\"; --replace replaces it")))
         << again.err.toStdString();
-    const Outcome russian = otpusk({QStringLiteral("import"), sampleWorkbookPath(), store()}, QStringLiteral("ru_RU.UTF-8"));
+    const Outcome russian =
+        otpusk({QStringLiteral("import"), sampleWorkbookPath(), store()}, QStringLiteral("ru_RU.UTF-8"));
     EXPECT_EQ(russian.exitCode, 1);
     EXPECT_TRUE(russian.err.contains(QStringLiteral("уже есть график «График 2027»"))) << russian.err.toStdString();
-    EXPECT_EQ(otpusk({QStringLiteral("import"), QStringLiteral("--replace"), sampleWorkbookPath(), store()}).exitCode, 0);
+    EXPECT_EQ(otpusk({QStringLiteral("import"), QStringLiteral("--replace"), sampleWorkbookPath(), store()}).exitCode,
+              0);
     EXPECT_EQ(otpusk({QStringLiteral("history"), store()}).out.count(QLatin1Char('\n')), 3);
 
     const QString hostile = QStringLiteral("x'); DROP TABLE schedules; --\"");
     const Outcome taken = imported(hostile);
     ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
-    EXPECT_EQ(otpusk({QStringLiteral("records"), store(hostile)}).out, otpusk({QStringLiteral("records"), store()}).out);
+    EXPECT_EQ(otpusk({QStringLiteral("records"), store(hostile)}).out,
+              otpusk({QStringLiteral("records"), store()}).out);
 }
 
 TEST_P(StoreCommands, RefusesWhatItCannotDoWithTheHousesExitCodes)
@@ -147,17 +154,28 @@ TEST_P(StoreCommands, RefusesWhatItCannotDoWithTheHousesExitCodes)
     };
     const QString missingFile = QDir::tempPath() + QStringLiteral("/нет/такого.db");
     std::vector<Refused> cases{
-        {{QStringLiteral("records"), store(QStringLiteral("Нет такого"))}, 1, QStringLiteral("holds no schedule \"Нет такого\"")},
-        {{QStringLiteral("import"), sampleWorkbookPath(), addressText(QString())}, 2, QStringLiteral("names no schedule")},
-        {{QStringLiteral("records"), QStringLiteral("postgresql://kadry:secret@localhost/otpusk#A")}, 2, QStringLiteral("must not hold a password")},
-        {{QStringLiteral("history"), QStringLiteral("sqlite:") + missingFile + QStringLiteral("#A")}, 1, QStringLiteral("There is no store")},
+        {{QStringLiteral("records"), store(QStringLiteral("Нет такого"))},
+         1,
+         QStringLiteral("holds no schedule \"Нет такого\"")},
+        {{QStringLiteral("import"), sampleWorkbookPath(), addressText(QString())},
+         2,
+         QStringLiteral("names no schedule")},
+        {{QStringLiteral("records"), QStringLiteral("postgresql://kadry:secret@localhost/otpusk#A")},
+         2,
+         QStringLiteral("must not hold a password")},
+        {{QStringLiteral("history"), QStringLiteral("sqlite:") + missingFile + QStringLiteral("#A")},
+         1,
+         QStringLiteral("There is no store")},
         {{QStringLiteral("export"), store()}, 2, QStringLiteral("usage: otpusk export")},
         {{QStringLiteral("import"), store(), store(QStringLiteral("B"))}, 2, QStringLiteral("usage: otpusk import")},
-        {{QStringLiteral("import"), QStringLiteral("--overwrite"), sampleWorkbookPath(), store()}, 2, QStringLiteral("usage: otpusk import")},
+        {{QStringLiteral("import"), QStringLiteral("--overwrite"), sampleWorkbookPath(), store()},
+         2,
+         QStringLiteral("usage: otpusk import")},
     };
     if (!isPostgres()) {
         // The store's own file is not a workbook to write over.
-        cases.push_back({{QStringLiteral("export"), store(), address().sqlitePath}, 1, QStringLiteral("is not saved over")});
+        cases.push_back(
+            {{QStringLiteral("export"), store(), address().sqlitePath}, 1, QStringLiteral("is not saved over")});
     }
     for (const Refused &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -169,7 +187,8 @@ TEST_P(StoreCommands, RefusesWhatItCannotDoWithTheHousesExitCodes)
     }
     // A reading command leaves no empty store behind, and the store written over by nothing.
     EXPECT_FALSE(QFileInfo::exists(missingFile));
-    EXPECT_EQ(otpusk({QStringLiteral("records"), store()}).out, otpusk({QStringLiteral("records"), sampleWorkbookPath()}).out);
+    EXPECT_EQ(otpusk({QStringLiteral("records"), store()}).out,
+              otpusk({QStringLiteral("records"), sampleWorkbookPath()}).out);
 }
 
 INSTANTIATE_STORE_TEST(StoreCommands);

@@ -50,7 +50,8 @@ PostgresDatabase::PostgresDatabase()
 PostgresDatabase::~PostgresDatabase()
 {
     try {
-        executeAsAdmin(QStringLiteral("postgres"), QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_address.database));
+        executeAsAdmin(QStringLiteral("postgres"),
+                       QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_address.database));
         for (const QString &role : m_roles)
             executeAsAdmin(QStringLiteral("postgres"), QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
     } catch (const std::exception &error) {

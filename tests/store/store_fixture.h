@@ -19,7 +19,10 @@
 #include <string>
 
 enum class StoreKind { Sqlite, Postgres };
-inline void PrintTo(StoreKind kind, std::ostream *out) { *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL"); }
+inline void PrintTo(StoreKind kind, std::ostream *out)
+{
+    *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL");
+}
 
 // A schedule in a failure message: its record lines.
 void PrintTo(const Schedule &schedule, std::ostream *out);
@@ -70,6 +73,5 @@ const LoadResult &sampleLoad();
 // The sample imported under `name` with the planning year 2027; returns its key.
 qint64 importSample(ScheduleStore &store, const QString &name);
 
-#define INSTANTIATE_STORE_TEST(suite)                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Stores, suite, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), \
-                             storeKindName)
+#define INSTANTIATE_STORE_TEST(suite)                                                                                  \
+    INSTANTIATE_TEST_SUITE_P(Stores, suite, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), storeKindName)
