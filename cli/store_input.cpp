@@ -36,4 +36,11 @@ LoadResult loadStoreArgument(const QString &argument)
     return result;
 }
 
+QStringList storeRecordLines(const QString &argument)
+{
+    const StoreAddress address = storeArgument(argument);
+    ScheduleStore store(address);
+    return loadResultOf(store.open(address.schedule), ScheduleTemplate()).records;
+}
+
 } // namespace Cli

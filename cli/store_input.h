@@ -18,5 +18,7 @@ StoreAddress storeArgument(const QString &argument);
 // imported from (for the documents and a save); sourcePath is the SQLite file, which a save
 // does not write over.
 LoadResult loadStoreArgument(const QString &argument);
+// Only the schedule's record lines, without the workbook (what records, recalc and check read).
+QStringList storeRecordLines(const QString &argument);
 
 } // namespace Cli

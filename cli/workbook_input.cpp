@@ -53,6 +53,8 @@ QStringList standardInputLines()
 
 QStringList recordLinesOf(const QString &path)
 {
+    if (isStoreArgument(path))
+        return storeRecordLines(path);
     return path == QLatin1String("-") ? standardInputLines() : loadWorkbookArgument(path).records;
 }
 

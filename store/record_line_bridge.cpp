@@ -9,7 +9,6 @@ ImportedWorkbook importedWorkbookOf(const LoadResult &loaded, int planningYear)
     ImportedWorkbook workbook;
     workbook.schedule = RecordLine::scheduleOf(loaded.records);
     workbook.templateBytes = loaded.source.bytes;
-    workbook.loadedRecords = loaded.source.loadedRecords;
     workbook.templateName = QFileInfo(loaded.sourcePath).fileName();
     workbook.planningYear = planningYear;
     return workbook;

@@ -86,8 +86,10 @@ StoredRows readRows(StoreConnection &connection, qint64 scheduleId, const std::v
         QStringLiteral("SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
                        "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?")
             .arg(partColumnList(QStringLiteral("p.")));
-    const auto readWhere = [&](const QString &condition, const std::optional<qint64> &id) {
-        QSqlQuery &query = connection.prepared(rowSelect + condition);
+    // One row is found by its key in both tables: a join's condition on the row alone leaves the
+    // planner free to walk every part of the schedule.
+    const auto readWhere = [&](const QString &rowCondition, const QString &partCondition, const std::optional<qint64> &id) {
+        QSqlQuery &query = connection.prepared(rowSelect + rowCondition);
         query.addBindValue(scheduleId);
         if (id)
             query.addBindValue(*id);
@@ -102,7 +104,7 @@ StoredRows readRows(StoreConnection &connection, qint64 scheduleId, const std::v
             rows.insert_or_assign(query.value(0).toLongLong(), std::move(stored));
         }
         query.finish();
-        QSqlQuery &parts = connection.prepared(partSelect + condition);
+        QSqlQuery &parts = connection.prepared(partSelect + partCondition);
         parts.addBindValue(scheduleId);
         if (id)
             parts.addBindValue(*id);
@@ -116,10 +118,10 @@ StoredRows readRows(StoreConnection &connection, qint64 scheduleId, const std::v
         parts.finish();
     };
     if (whole) {
-        readWhere(QString(), std::nullopt);
+        readWhere(QString(), QString(), std::nullopt);
     } else {
         for (const qint64 id : ids)
-            readWhere(QStringLiteral(" AND r.id = ?"), id);
+            readWhere(QStringLiteral(" AND r.id = ?"), QStringLiteral(" AND p.row_id = ?"), id);
     }
     return rows;
 }

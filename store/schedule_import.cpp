@@ -1,5 +1,6 @@
 #include "store/schedule_import.h"
 
+#include "store/batch_insert.h"
 #include "store/row_columns.h"
 #include "store/row_saves.h"
 #include "store/store_connection.h"
@@ -9,31 +10,10 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <unordered_map>
 
 namespace ScheduleImport {
 
 namespace {
-
-// Rows and parts go in by statements of many rows each: a schedule of 65,000 employees is a few
-// hundred statements, not a few hundred thousand.
-constexpr int RowsPerStatement = 200;
-constexpr int PartsPerStatement = 400;
-
-QString placeholders(int columns, int rows)
-{
-    const QString one =
-        QLatin1Char('(') + QStringList(columns, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
-    return QStringList(rows, one).join(QStringLiteral(", "));
-}
-
-// The loaded lines kept compressed: they are read only by an export.
-QByteArray packedLines(const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return QByteArray();
-    return qCompress(lines.join(QLatin1Char('\n')).toUtf8(), 1);
-}
 
 [[noreturn]] void refuseExisting(StoreConnection &connection, const QString &name)
 {
@@ -54,49 +34,58 @@ qint64 existingId(StoreConnection &connection, const QString &name)
 void insertRows(StoreConnection &connection, qint64 worksheetId, const std::vector<ScheduleRow> &rows, qint64 revision)
 {
     const SqlDialect &dialect = connection.dialect();
-    const QString columns = QStringLiteral("worksheet_id, list_order, revision, ") + rowColumnList();
-    constexpr int RowValues = 3 + RowColumnCount;
-    std::unordered_map<int, qint64> idOfOrder;
-    idOfOrder.reserve(rows.size());
-    for (size_t from = 0; from < rows.size(); from += RowsPerStatement) {
-        const int count = int(std::min(rows.size() - from, size_t(RowsPerStatement)));
+    std::vector<qint64> idOfOrder(rows.size(), 0);
+    {
         // The keys come back with the places they were given to: RETURNING promises no order.
-        QSqlQuery &insert =
-            connection.prepared(QStringLiteral("INSERT INTO employee_rows (%1) VALUES %2 RETURNING id, list_order")
-                                    .arg(columns, placeholders(RowValues, count)));
-        for (size_t i = from; i < from + size_t(count); ++i) {
-            insert.addBindValue(worksheetId);
-            insert.addBindValue(int(i));
-            insert.addBindValue(revision);
-            bindRow(insert, dialect, rows[i]);
+        BatchInsert insert(connection,
+                           QStringLiteral("INSERT INTO employee_rows (worksheet_id, list_order, revision, %1)").arg(rowColumnList()),
+                           3 + RowColumnCount, QStringLiteral("RETURNING id, list_order"),
+                           [&](QSqlQuery &returned) {
+                               const qint64 at = returned.value(1).toLongLong();
+                               if (at >= 0 && size_t(at) < idOfOrder.size())
+                                   idOfOrder[size_t(at)] = returned.value(0).toLongLong();
+                           });
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const ScheduleRow &row = rows[i];
+            insert.add(worksheetId);
+            insert.add(qint64(i));
+            insert.add(revision);
+            for (const RowColumn &column : RowColumns)
+                insert.add(dialect.textValue(row.*column.member));
+            insert.add(lineFormCode(row.form()));
+            insert.add(row.form() == LineForm::Verbatim ? dialect.textValue(row.verbatimLine())
+                                                        : QVariant(QMetaType::fromType<QString>()));
+            insert.endRow();
         }
-        connection.exec(insert);
-        while (insert.next())
-            idOfOrder.emplace(insert.value(1).toInt(), insert.value(0).toLongLong());
         insert.finish();
     }
-
-    const QString partColumns = QStringLiteral("row_id, part, ") + partColumnList();
-    constexpr int PartValues = 2 + PartColumnCount;
-    std::vector<std::tuple<qint64, int, const VacationPart *>> parts;
+    // Most parts have no transfer: their rows leave those columns to their defaults.
+    BatchInsert plain(connection, QStringLiteral("INSERT INTO vacation_parts (row_id, part, days, period, kind)"), 5);
+    BatchInsert full(connection, QStringLiteral("INSERT INTO vacation_parts (row_id, part, %1)").arg(partColumnList()),
+                     2 + PartColumnCount);
     for (size_t i = 0; i < rows.size(); ++i) {
         for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
-            if (!isEmptyPart(rows[i].part(k)))
-                parts.emplace_back(idOfOrder.at(int(i)), k, &rows[i].part(k));
+            const VacationPart &part = rows[i].part(k);
+            if (isEmptyPart(part))
+                continue;
+            const bool transferred = !part.actualStart.isEmpty() || !part.transferBasis.isEmpty() ||
+                                     !part.expectedStart.isEmpty();
+            BatchInsert &insert = transferred ? full : plain;
+            insert.add(idOfOrder[i]);
+            insert.add(k);
+            if (transferred) {
+                for (const PartColumn &column : PartColumns)
+                    insert.add(dialect.textValue(part.*column.member));
+            } else {
+                insert.add(dialect.textValue(part.days));
+                insert.add(dialect.textValue(part.period));
+                insert.add(dialect.textValue(part.kind));
+            }
+            insert.endRow();
         }
     }
-    for (size_t from = 0; from < parts.size(); from += PartsPerStatement) {
-        const int count = int(std::min(parts.size() - from, size_t(PartsPerStatement)));
-        QSqlQuery &insert = connection.prepared(QStringLiteral("INSERT INTO vacation_parts (%1) VALUES %2")
-                                                    .arg(partColumns, placeholders(PartValues, count)));
-        for (size_t i = from; i < from + size_t(count); ++i) {
-            const auto &[rowId, k, part] = parts[i];
-            insert.addBindValue(rowId);
-            insert.addBindValue(k);
-            bindPart(insert, dialect, *part);
-        }
-        connection.exec(insert);
-    }
+    plain.finish();
+    full.finish();
 }
 
 } // namespace
@@ -116,13 +105,11 @@ qint64 importWorkbook(StoreConnection &connection, const QString &name, const Im
     if (id != 0) {
         // The schedule stays the one the windows and the history know; what it holds is new.
         QSqlQuery &update = connection.prepared(QStringLiteral(
-            "UPDATE schedules SET planning_year = ?, template = ?, template_name = ?, loaded_records = ?, "
+            "UPDATE schedules SET planning_year = ?, template_name = ?, "
             "revision = revision + 1, replaced_revision = revision + 1, approved_by = NULL, approved_at = NULL "
             "WHERE id = ? RETURNING revision"));
         update.addBindValue(workbook.planningYear);
-        update.addBindValue(workbook.templateBytes);
         update.addBindValue(dialect.textValue(workbook.templateName));
-        update.addBindValue(packedLines(workbook.loadedRecords));
         update.addBindValue(id);
         connection.exec(update);
         revision = update.next() ? update.value(0).toLongLong() : 1;
@@ -132,13 +119,10 @@ qint64 importWorkbook(StoreConnection &connection, const QString &name, const Im
         connection.exec(remove);
     } else {
         QSqlQuery &insert = connection.prepared(QStringLiteral(
-            "INSERT INTO schedules (name, planning_year, template, template_name, loaded_records, revision) "
-            "VALUES (?, ?, ?, ?, ?, 1) RETURNING id"));
+            "INSERT INTO schedules (name, planning_year, template_name, revision) VALUES (?, ?, ?, 1) RETURNING id"));
         insert.addBindValue(dialect.textValue(name));
         insert.addBindValue(workbook.planningYear);
-        insert.addBindValue(workbook.templateBytes);
         insert.addBindValue(dialect.textValue(workbook.templateName));
-        insert.addBindValue(packedLines(workbook.loadedRecords));
         if (!insert.exec()) {
             // Another import took the name between the look and the insert (on PostgreSQL: SQLite's
             // writers take turns from the transaction's start).
@@ -149,6 +133,12 @@ qint64 importWorkbook(StoreConnection &connection, const QString &name, const Im
         id = insert.next() ? insert.value(0).toLongLong() : 0;
         insert.finish();
     }
+
+    QSqlQuery &keep = connection.prepared(QStringLiteral("INSERT INTO schedule_templates (schedule_id, workbook) VALUES (?, ?) "
+                                                         "ON CONFLICT (schedule_id) DO UPDATE SET workbook = excluded.workbook"));
+    keep.addBindValue(id);
+    keep.addBindValue(workbook.templateBytes);
+    connection.exec(keep);
 
     for (size_t s = 0; s < workbook.schedule.worksheets.size(); ++s) {
         const Worksheet &sheet = workbook.schedule.worksheets[s];

@@ -1,19 +1,17 @@
-// A workbook taken into the store as a named schedule: its worksheets and rows, and its bytes
-// with the lines its load made, kept as the template the export writes the schedule back into.
+// A workbook taken into the store as a named schedule: its worksheets and rows, and its bytes, kept
+// as the template the export writes the schedule back into.
 #pragma once
 
 #include "records/schedule.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 class StoreConnection;
 
 struct ImportedWorkbook {
     Schedule schedule;
     QByteArray templateBytes;
-    QStringList loadedRecords; // the record lines the load made of templateBytes
     QString templateName;      // the workbook's file name
     int planningYear = 0;
 };

@@ -21,14 +21,19 @@ QStringList schedulesAndHistory(const SqlDialect &d)
         statements << QStringLiteral("CREATE SCHEMA IF NOT EXISTS otpusk");
     statements << QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")
                << QStringLiteral("INSERT INTO schema_version (version) VALUES (0)")
-               // template: the workbook imported, written back on export; loaded_records: the
-               // lines its load made (compressed), which the export compares the rows with.
                << QStringLiteral("CREATE TABLE schedules ("
                                  "id %1, name TEXT NOT NULL UNIQUE, planning_year INTEGER NOT NULL, "
-                                 "template %2, template_name TEXT NOT NULL DEFAULT '', loaded_records %2, "
+                                 "template_name TEXT NOT NULL DEFAULT '', "
                                  "revision BIGINT NOT NULL DEFAULT 0, replaced_revision BIGINT NOT NULL DEFAULT 0, "
-                                 "created_at %3 NOT NULL DEFAULT %4, approved_at %3, approved_by TEXT)")
-                      .arg(d.idColumn(), d.blobType(), d.timeType(), d.nowDefault())
+                                 "created_at %2 NOT NULL DEFAULT %3, approved_at %2, approved_by TEXT)")
+                      .arg(d.idColumn(), d.timeType(), d.nowDefault())
+               // The workbook imported, which the export writes the schedule back into: apart from
+               // the schedule's row, which every change counts up (a row rewritten with its 20 MB
+               // would make each card's save a copy of the workbook).
+               << QStringLiteral("CREATE TABLE schedule_templates ("
+                                 "schedule_id BIGINT PRIMARY KEY REFERENCES schedules (id) ON DELETE CASCADE, "
+                                 "workbook %1)")
+                      .arg(d.blobType())
                << QStringLiteral("CREATE TABLE worksheets ("
                                  "id %1, schedule_id BIGINT NOT NULL REFERENCES schedules (id) ON DELETE CASCADE, "
                                  "sheet_order INTEGER NOT NULL, sheet_index TEXT NOT NULL, name TEXT NOT NULL, "
@@ -46,13 +51,13 @@ QStringList schedulesAndHistory(const SqlDialect &d)
                                  "version BIGINT NOT NULL DEFAULT 1, revision BIGINT NOT NULL DEFAULT 0, "
                                  "UNIQUE (worksheet_id, list_order))")
                       .arg(d.idColumn())
-               << QStringLiteral("CREATE INDEX employee_rows_revision ON employee_rows (worksheet_id, revision)")
                // A part that holds nothing has no row here.
                << QStringLiteral("CREATE TABLE vacation_parts ("
                                  "row_id BIGINT NOT NULL REFERENCES employee_rows (id) ON DELETE CASCADE, "
                                  "part INTEGER NOT NULL CHECK (part BETWEEN 1 AND 5), "
                                  "days TEXT NOT NULL DEFAULT '', period TEXT NOT NULL DEFAULT '', "
-                                 "kind TEXT NOT NULL DEFAULT '', PRIMARY KEY (row_id, part))")
+                                 "kind TEXT NOT NULL DEFAULT '', PRIMARY KEY (row_id, part))%1")
+                      .arg(d.keyOnlyTable())
                // Texts as they were at the change, so that the history reads the same after the
                // worksheet is renamed or the row replaced by a new import.
                << QStringLiteral("CREATE TABLE history ("

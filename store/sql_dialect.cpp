@@ -47,6 +47,8 @@ QString SqlDialect::timeText(const QString &column) const
     return column;
 }
 
+QString SqlDialect::keyOnlyTable() const { return isPostgres() ? QString() : QStringLiteral(" WITHOUT ROWID"); }
+
 QString SqlDialect::whoDefault() const { return isPostgres() ? QStringLiteral(" DEFAULT current_user") : QString(); }
 
 QString SqlDialect::beginWrite() const

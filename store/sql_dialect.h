@@ -26,6 +26,9 @@ public:
     QString beginWrite() const;
     QString beginRead() const;
 
+    // What a table's CREATE statement ends with when its rows are found by their key alone.
+    QString keyOnlyTable() const;
+
     // Whether the program names who changed something: on SQLite the login; on PostgreSQL the
     // server writes its own user (current_user), which no client can put otherwise.
     bool namesWho() const { return m_kind == Kind::Sqlite; }

@@ -99,6 +99,11 @@ void StoreConnection::openSqlite(const StoreOptions &options)
         throw StoreError(QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2")
                              .arg(shown, m_database.lastError().text()));
     try {
+        // Texts are kept as Qt holds them, so that none is converted on its way in or out, and the
+        // pages are large enough that a workbook of 20 MB and 65,000 rows are written in a few
+        // thousand of them (both take only on a database that holds nothing yet).
+        execute(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+        execute(QStringLiteral("PRAGMA page_size = 16384"));
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         // Readers go on while one writes; a store on a network file system was refused above.
         QSqlQuery mode(m_database);

@@ -1,5 +1,7 @@
 #include "store/stored_schedule.h"
 
+#include "import/load_xls.h"
+#include "sheets/workbook_reader.h"
 #include "store/row_columns.h"
 #include "store/store_connection.h"
 #include "store/store_error.h"
@@ -113,6 +115,22 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
     std::unordered_map<qint64, size_t> sheetOf;
     for (size_t s = 0; s < stored.worksheetIds.size(); ++s)
         sheetOf.emplace(stored.worksheetIds[s], s);
+    {
+        // Room for every row at once: tens of thousands of rows moved at each growth add up.
+        QSqlQuery &query = connection.prepared(
+            QStringLiteral("SELECT r.worksheet_id, count(*) FROM employee_rows r JOIN worksheets w ON w.id = r.worksheet_id "
+                           "WHERE w.schedule_id = ? GROUP BY r.worksheet_id"));
+        query.addBindValue(stored.id);
+        connection.exec(query);
+        while (query.next()) {
+            const auto sheet = sheetOf.find(query.value(0).toLongLong());
+            if (sheet != sheetOf.end()) {
+                stored.schedule.worksheets[sheet->second].rows.reserve(size_t(query.value(1).toLongLong()));
+                stored.stamps[sheet->second].reserve(size_t(query.value(1).toLongLong()));
+            }
+        }
+        query.finish();
+    }
 
     {
         QSqlQuery &query =
@@ -156,24 +174,21 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
 
 ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId)
 {
-    QSqlQuery &query =
-        connection.prepared(QStringLiteral("SELECT template, loaded_records FROM schedules WHERE id = ?"));
+    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT workbook FROM schedule_templates WHERE schedule_id = ?"));
     query.addBindValue(scheduleId);
     connection.exec(query);
     ScheduleTemplate found;
-    if (query.next()) {
+    if (query.next())
         found.bytes = query.value(0).toByteArray();
-        const QByteArray packed = query.value(1).toByteArray();
-        if (!packed.isEmpty()) {
-            const QByteArray text = qUncompress(packed);
-            if (text.isEmpty())
-                throw StoreError(
-                    QCoreApplication::translate("Store", "The store \"%1\" holds the schedule's workbook damaged")
-                        .arg(connection.address().displayText()));
-            found.loadedRecords = QString::fromUtf8(text).split(QLatin1Char('\n'));
-        }
-    }
     query.finish();
+    if (found.bytes.isEmpty())
+        return found;
+    // The bytes outlive the read: the reader views them.
+    const auto source = std::make_shared<MemoryByteSource>(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(found.bytes.constData()), std::size_t(found.bytes.size())));
+    const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
+    reader->loadFromSource(source);
+    found.loadedRecords = loadSheets(reader->sheets).records;
     return found;
 }
 

@@ -30,8 +30,8 @@ struct StoredSchedule {
     RowRef find(qint64 rowId) const;
 };
 
-// The workbook a schedule was imported from and the record lines its load made, which the
-// export writes the schedule back into.
+// The workbook a schedule was imported from, which the export writes the schedule back into, and
+// the record lines its load makes, which the export tells the changed rows by.
 struct ScheduleTemplate {
     QByteArray bytes;
     QStringList loadedRecords;
@@ -60,6 +60,8 @@ QStringList names(StoreConnection &connection);
 qint64 idOf(StoreConnection &connection, const QString &name);
 // Reads the whole schedule in one snapshot.
 StoredSchedule read(StoreConnection &connection, const QString &name);
+// Reads the workbook's bytes and loads them again for their lines (the reader's SheetsError for
+// bytes it cannot read). Without a workbook (a schedule made by no import of a file), both empty.
 ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId);
 qint64 revisionOf(StoreConnection &connection, qint64 scheduleId);
 // The rows changed by revisions after `revision`.
