@@ -26,7 +26,8 @@ QString workbookPath()
 {
     if (const char *path = std::getenv("OTPUSK_STORE_WORKBOOK"))
         return QString::fromLocal8Bit(path);
-    return QString::fromStdString((std::filesystem::path(__FILE__).parent_path() / "data" / "one_sheet_workbook.xls").string());
+    return QString::fromStdString(
+        (std::filesystem::path(__FILE__).parent_path() / "data" / "one_sheet_workbook.xls").string());
 }
 
 const QString Name = QStringLiteral("Бенчмарк");
@@ -43,7 +44,8 @@ public:
             m_server = StoreAddress::parse(qEnvironmentVariable("OTPUSK_TEST_POSTGRES"));
             m_server.database = QStringLiteral("postgres");
             m_address = m_server;
-            m_address.database = QStringLiteral("otpusk_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter);
+            m_address.database =
+                QStringLiteral("otpusk_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter);
             StoreConnection(m_server).execute(QStringLiteral("CREATE DATABASE %1").arg(m_address.database));
         } else {
             m_address = StoreAddress::parse(QStringLiteral("sqlite:") + m_folder.path() + QStringLiteral("/bench.db"));
@@ -72,7 +74,8 @@ bool ready(benchmark::State &state, bool postgres)
 {
     if (!QFile::exists(workbookPath())) {
         state.SkipWithError(("no workbook at " + workbookPath().toStdString() +
-                             "; make it with bench/make_schedule_workbook.py --one-sheet").c_str());
+                             "; make it with bench/make_schedule_workbook.py --one-sheet")
+                                .c_str());
         return false;
     }
     if (postgres && qEnvironmentVariableIsEmpty("OTPUSK_TEST_POSTGRES")) {
@@ -147,7 +150,13 @@ void BM_CardSave(benchmark::State &state)
 BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Import)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Open)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_CardSave)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_CardSave)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("postgres")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(200);
 
 int main(int argc, char **argv)
 {

@@ -63,10 +63,12 @@ QStringList postgresStatements()
         "schedule_id, row_id, worksheet, source_row, employee, part, field, old_value, new_value, basis");
     QStringList s{roleUnlessThere(officer), roleUnlessThere(head)};
     s << QStringLiteral("GRANT USAGE ON SCHEMA otpusk TO %1, %2").arg(officer, head)
-      << QStringLiteral("GRANT SELECT ON schema_version, schedules, worksheets, employee_rows, vacation_parts, "
+      << QStringLiteral("GRANT SELECT ON schema_version, schedules, schedule_templates, worksheets, employee_rows, "
+                        "vacation_parts, "
                         "department_heads, history TO %1, %2")
              .arg(officer, head)
-      << QStringLiteral("GRANT INSERT, UPDATE, DELETE ON schedules, worksheets, employee_rows, vacation_parts, "
+      << QStringLiteral("GRANT INSERT, UPDATE, DELETE ON schedules, schedule_templates, worksheets, employee_rows, "
+                        "vacation_parts, "
                         "department_heads TO %1")
              .arg(officer)
       << QStringLiteral("GRANT INSERT (%1) ON history TO %2, %3").arg(historyColumns, officer, head)

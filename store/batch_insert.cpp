@@ -16,7 +16,8 @@ constexpr int JsonRowsPerStatement = 4000;
 BatchInsert::BatchInsert(StoreConnection &connection, const QString &into, int columns, const QString &returning,
                          std::function<void(QSqlQuery &)> returned)
     : m_connection(connection), m_into(into), m_columns(columns),
-      m_rowsPerStatement(connection.dialect().isPostgres() ? JsonRowsPerStatement : std::max(1, ValuesPerStatement / columns)),
+      m_rowsPerStatement(connection.dialect().isPostgres() ? JsonRowsPerStatement
+                                                           : std::max(1, ValuesPerStatement / columns)),
       m_returning(returning), m_returned(std::move(returned))
 {
     const int rowsPerStatement = connection.dialect().isPostgres() ? 1 : m_rowsPerStatement;
@@ -31,7 +32,8 @@ namespace {
 bool isInteger(const QVariant &value)
 {
     const int type = value.metaType().id();
-    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong;
+    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+           type == QMetaType::ULongLong;
 }
 
 // A value as JSON: the texts are the database's own form (SqlDialect::textValue), so no character

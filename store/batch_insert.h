@@ -40,7 +40,7 @@ private:
     QStringList m_names;
     QVariantList m_values;
     int m_rows = 0;
-    QSqlQuery *m_full = nullptr;  // the statement of a full batch, made once
-    QString m_json;  // PostgreSQL: the rows so far
+    QSqlQuery *m_full = nullptr; // the statement of a full batch, made once
+    QString m_json;              // PostgreSQL: the rows so far
     QList<bool> m_integerColumns;
 };

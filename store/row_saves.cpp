@@ -88,7 +88,8 @@ StoredRows readRows(StoreConnection &connection, qint64 scheduleId, const std::v
             .arg(partColumnList(QStringLiteral("p.")));
     // One row is found by its key in both tables: a join's condition on the row alone leaves the
     // planner free to walk every part of the schedule.
-    const auto readWhere = [&](const QString &rowCondition, const QString &partCondition, const std::optional<qint64> &id) {
+    const auto readWhere = [&](const QString &rowCondition, const QString &partCondition,
+                               const std::optional<qint64> &id) {
         QSqlQuery &query = connection.prepared(rowSelect + rowCondition);
         query.addBindValue(scheduleId);
         if (id)

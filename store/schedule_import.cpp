@@ -37,14 +37,14 @@ void insertRows(StoreConnection &connection, qint64 worksheetId, const std::vect
     std::vector<qint64> idOfOrder(rows.size(), 0);
     {
         // The keys come back with the places they were given to: RETURNING promises no order.
-        BatchInsert insert(connection,
-                           QStringLiteral("INSERT INTO employee_rows (worksheet_id, list_order, revision, %1)").arg(rowColumnList()),
-                           3 + RowColumnCount, QStringLiteral("RETURNING id, list_order"),
-                           [&](QSqlQuery &returned) {
-                               const qint64 at = returned.value(1).toLongLong();
-                               if (at >= 0 && size_t(at) < idOfOrder.size())
-                                   idOfOrder[size_t(at)] = returned.value(0).toLongLong();
-                           });
+        BatchInsert insert(
+            connection,
+            QStringLiteral("INSERT INTO employee_rows (worksheet_id, list_order, revision, %1)").arg(rowColumnList()),
+            3 + RowColumnCount, QStringLiteral("RETURNING id, list_order"), [&](QSqlQuery &returned) {
+                const qint64 at = returned.value(1).toLongLong();
+                if (at >= 0 && size_t(at) < idOfOrder.size())
+                    idOfOrder[size_t(at)] = returned.value(0).toLongLong();
+            });
         for (size_t i = 0; i < rows.size(); ++i) {
             const ScheduleRow &row = rows[i];
             insert.add(worksheetId);
@@ -68,8 +68,8 @@ void insertRows(StoreConnection &connection, qint64 worksheetId, const std::vect
             const VacationPart &part = rows[i].part(k);
             if (isEmptyPart(part))
                 continue;
-            const bool transferred = !part.actualStart.isEmpty() || !part.transferBasis.isEmpty() ||
-                                     !part.expectedStart.isEmpty();
+            const bool transferred =
+                !part.actualStart.isEmpty() || !part.transferBasis.isEmpty() || !part.expectedStart.isEmpty();
             BatchInsert &insert = transferred ? full : plain;
             insert.add(idOfOrder[i]);
             insert.add(k);
@@ -134,8 +134,9 @@ qint64 importWorkbook(StoreConnection &connection, const QString &name, const Im
         insert.finish();
     }
 
-    QSqlQuery &keep = connection.prepared(QStringLiteral("INSERT INTO schedule_templates (schedule_id, workbook) VALUES (?, ?) "
-                                                         "ON CONFLICT (schedule_id) DO UPDATE SET workbook = excluded.workbook"));
+    QSqlQuery &keep =
+        connection.prepared(QStringLiteral("INSERT INTO schedule_templates (schedule_id, workbook) VALUES (?, ?) "
+                                           "ON CONFLICT (schedule_id) DO UPDATE SET workbook = excluded.workbook"));
     keep.addBindValue(id);
     keep.addBindValue(workbook.templateBytes);
     connection.exec(keep);

@@ -12,7 +12,7 @@ class StoreConnection;
 struct ImportedWorkbook {
     Schedule schedule;
     QByteArray templateBytes;
-    QString templateName;      // the workbook's file name
+    QString templateName; // the workbook's file name
     int planningYear = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "store/store_connection.h"
 
 #include "store/store_error.h"
+#include "import/message_translation.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -88,7 +90,7 @@ void StoreConnection::openSqlite(const StoreOptions &options)
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             throw StoreError(QCoreApplication::translate("Store", "Cannot create the store \"%1\": %2")
-                                 .arg(shown, QString::fromLocal8Bit(std::strerror(errno))));
+                                 .arg(shown, translatedSystemReason(QString::fromLocal8Bit(std::strerror(errno)))));
         if (fd >= 0)
             ::close(fd);
     }
@@ -98,20 +100,27 @@ void StoreConnection::openSqlite(const StoreOptions &options)
     if (!m_database.open())
         throw StoreError(QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2")
                              .arg(shown, m_database.lastError().text()));
-    try {
-        // Texts are kept as Qt holds them, so that none is converted on its way in or out, and the
-        // pages are large enough that a workbook of 20 MB and 65,000 rows are written in a few
-        // thousand of them (both take only on a database that holds nothing yet).
-        execute(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
-        execute(QStringLiteral("PRAGMA page_size = 16384"));
-        execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-        // Readers go on while one writes; a store on a network file system was refused above.
-        QSqlQuery mode(m_database);
-        if (!mode.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
-            fail(mode.lastError());
-    } catch (const StoreError &error) {
-        throw StoreError(
-            QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2").arg(shown, error.message()));
+    // Texts are kept as Qt holds them, so that none is converted on its way in or out, and the
+    // pages are large enough that a workbook of 20 MB and 65,000 rows are written in a few thousand
+    // of them (both take only on a database that holds nothing yet). Readers go on while one writes
+    // (WAL); a store on a network file system was refused above.
+    for (const char *pragma : {"PRAGMA encoding = 'UTF-16le'", "PRAGMA page_size = 16384", "PRAGMA foreign_keys = ON",
+                               "PRAGMA journal_mode = WAL"}) {
+        QSqlQuery query(m_database);
+        // Turning a new database to WAL takes it for a moment alone: a program opening it at the
+        // same time waits its turn (the busy timeout does not cover this one).
+        bool done = query.exec(QString::fromLatin1(pragma));
+        for (int wait = 0; !done && query.lastError().nativeErrorCode() == QLatin1String("5") && wait < 500; ++wait) {
+            QThread::msleep(20);
+            done = query.exec(QString::fromLatin1(pragma));
+        }
+        if (!done) {
+            const QSqlError error = query.lastError();
+            query = QSqlQuery();
+            m_database.close();
+            throw StoreError(QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2")
+                                 .arg(shown, error.databaseText().isEmpty() ? error.text() : error.databaseText()));
+        }
     }
 }
 

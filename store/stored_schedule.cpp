@@ -117,9 +117,9 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
         sheetOf.emplace(stored.worksheetIds[s], s);
     {
         // Room for every row at once: tens of thousands of rows moved at each growth add up.
-        QSqlQuery &query = connection.prepared(
-            QStringLiteral("SELECT r.worksheet_id, count(*) FROM employee_rows r JOIN worksheets w ON w.id = r.worksheet_id "
-                           "WHERE w.schedule_id = ? GROUP BY r.worksheet_id"));
+        QSqlQuery &query = connection.prepared(QStringLiteral(
+            "SELECT r.worksheet_id, count(*) FROM employee_rows r JOIN worksheets w ON w.id = r.worksheet_id "
+            "WHERE w.schedule_id = ? GROUP BY r.worksheet_id"));
         query.addBindValue(stored.id);
         connection.exec(query);
         while (query.next()) {
@@ -174,7 +174,8 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
 
 ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId)
 {
-    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT workbook FROM schedule_templates WHERE schedule_id = ?"));
+    QSqlQuery &query =
+        connection.prepared(QStringLiteral("SELECT workbook FROM schedule_templates WHERE schedule_id = ?"));
     query.addBindValue(scheduleId);
     connection.exec(query);
     ScheduleTemplate found;

@@ -102,6 +102,12 @@ TEST_F(AccessRulesTest, AnOfficerChangesEveryDepartmentAndApproves)
         row.mark = QStringLiteral("W");
         EXPECT_EQ(officer->saveRow(m_id, stored.stamp(ref), row).version, 2);
     }
+    // An officer imports and replaces schedules; a head does neither.
+    ImportedWorkbook next;
+    next.planningYear = 2028;
+    EXPECT_NO_THROW(officer->importWorkbook(QStringLiteral("2028"), next));
+    EXPECT_NO_THROW(officer->importWorkbook(QStringLiteral("2028"), next, ImportMode::Replace));
+    EXPECT_THROW(storeAs(m_head)->importWorkbook(QStringLiteral("2029"), next), StoreAccessDenied);
     officer->approve(m_id);
     const StoredSchedule approved = officer->open(Name);
     EXPECT_EQ(approved.approvedBy, m_officer);
@@ -110,6 +116,7 @@ TEST_F(AccessRulesTest, AnOfficerChangesEveryDepartmentAndApproves)
     ASSERT_EQ(history.size(), 4u);
     EXPECT_EQ(history[3].field, QStringLiteral("approved"));
     EXPECT_EQ(history[3].who, m_officer);
+    EXPECT_EQ(officer->scheduleNames(), (QStringList{QStringLiteral("2028"), Name}));
 }
 
 TEST_F(AccessRulesTest, ARoleIsNamedInAGrantOnlyWhenItExistsAndReadsAsAName)

@@ -172,10 +172,20 @@ TEST_P(StoreCommands, RefusesWhatItCannotDoWithTheHousesExitCodes)
          2,
          QStringLiteral("usage: otpusk import")},
     };
+    const QString junk = QDir::tempPath() + QStringLiteral("/junk.db");
     if (!isPostgres()) {
-        // The store's own file is not a workbook to write over.
+        // The store's own file is not a workbook to write over, and a file that is no store stays
+        // as it is.
         cases.push_back(
             {{QStringLiteral("export"), store(), address().sqlitePath}, 1, QStringLiteral("is not saved over")});
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, '\x5a'));
+        file.close();
+        cases.push_back(
+            {{QStringLiteral("import"), sampleWorkbookPath(), QStringLiteral("sqlite:") + junk + QStringLiteral("#A")},
+             1,
+             QStringLiteral("file is not a database")});
     }
     for (const Refused &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -187,6 +197,11 @@ TEST_P(StoreCommands, RefusesWhatItCannotDoWithTheHousesExitCodes)
     }
     // A reading command leaves no empty store behind, and the store written over by nothing.
     EXPECT_FALSE(QFileInfo::exists(missingFile));
+    if (!isPostgres()) {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray(5000, '\x5a'));
+    }
     EXPECT_EQ(otpusk({QStringLiteral("records"), store()}).out,
               otpusk({QStringLiteral("records"), sampleWorkbookPath()}).out);
 }
