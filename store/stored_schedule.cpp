@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <exception>
+#include <optional>
+#include <thread>
 #include <unordered_map>
 
 RowStamp StoredSchedule::stamp(RowRef ref) const
@@ -27,20 +30,6 @@ RowRef StoredSchedule::find(qint64 rowId) const
 namespace StoredSchedules {
 
 namespace {
-
-// Reads the parts a query walks (row_id, part, the part's columns) into the rows they belong to.
-template <typename RowOf>
-void readParts(StoreConnection &connection, QSqlQuery &query, RowOf rowOf)
-{
-    const SqlDialect &dialect = connection.dialect();
-    while (query.next()) {
-        ScheduleRow *row = rowOf(query.value(0).toLongLong());
-        const int k = query.value(1).toInt();
-        if (row && k >= 1 && k <= ScheduleRow::MaxParts)
-            readPart(query, 2, dialect, row->part(k));
-    }
-    query.finish();
-}
 
 } // namespace
 
@@ -70,13 +59,29 @@ qint64 idOf(StoreConnection &connection, const QString &name)
     return id;
 }
 
-StoredSchedule read(StoreConnection &connection, const QString &name)
+namespace {
+
+// One part as a query of all a schedule's parts gives it.
+struct StoredPart {
+    qint64 rowId = 0;
+    int part = 0;
+    VacationPart fields;
+};
+
+qint64 revisionIn(StoreConnection &connection, qint64 scheduleId)
+{
+    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT revision FROM schedules WHERE id = ?"));
+    query.addBindValue(scheduleId);
+    connection.exec(query);
+    const qint64 revision = query.next() ? query.value(0).toLongLong() : -1;
+    query.finish();
+    return revision;
+}
+
+// The schedule's own fields, its worksheets and room for their rows.
+void readHead(StoreConnection &connection, StoredSchedule &stored, std::unordered_map<qint64, size_t> &sheetOf)
 {
     const SqlDialect &dialect = connection.dialect();
-    StoreTransaction snapshot(connection, StoreTransaction::Kind::Read);
-    StoredSchedule stored;
-    stored.id = idOf(connection, name);
-    stored.name = name;
     {
         QSqlQuery &query = connection.prepared(
             QStringLiteral("SELECT planning_year, revision, template_name, approved_by, %1 FROM schedules WHERE id = ?")
@@ -112,7 +117,6 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
         query.finish();
     }
     stored.stamps.resize(stored.worksheetIds.size());
-    std::unordered_map<qint64, size_t> sheetOf;
     for (size_t s = 0; s < stored.worksheetIds.size(); ++s)
         sheetOf.emplace(stored.worksheetIds[s], s);
     {
@@ -131,7 +135,11 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
         }
         query.finish();
     }
+}
 
+void readRows(StoreConnection &connection, StoredSchedule &stored, const std::unordered_map<qint64, size_t> &sheetOf)
+{
+    const SqlDialect &dialect = connection.dialect();
     {
         QSqlQuery &query =
             connection.prepared(QStringLiteral("SELECT r.id, r.version, r.worksheet_id, %1 FROM employee_rows r JOIN "
@@ -151,23 +159,102 @@ StoredSchedule read(StoreConnection &connection, const QString &name)
         }
         query.finish();
     }
-    {
-        QSqlQuery &query = connection.prepared(
-            QStringLiteral("SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
-                           "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?")
-                .arg(partColumnList(QStringLiteral("p."))));
-        query.addBindValue(stored.id);
-        connection.exec(query);
-        std::unordered_map<qint64, ScheduleRow *> rowOf;
-        rowOf.reserve(size_t(stored.schedule.rowCount()));
-        for (size_t s = 0; s < stored.stamps.size(); ++s)
-            for (size_t r = 0; r < stored.stamps[s].size(); ++r)
-                rowOf.emplace(stored.stamps[s][r].id, &stored.schedule.worksheets[s].rows[r]);
-        readParts(connection, query, [&](qint64 rowId) -> ScheduleRow * {
-            const auto at = rowOf.find(rowId);
-            return at == rowOf.end() ? nullptr : at->second;
-        });
+}
+
+std::vector<StoredPart> readParts(StoreConnection &connection, qint64 scheduleId)
+{
+    const SqlDialect &dialect = connection.dialect();
+    QSqlQuery &query = connection.prepared(
+        QStringLiteral("SELECT p.row_id, p.part, %1 FROM vacation_parts p JOIN employee_rows r ON r.id = p.row_id "
+                       "JOIN worksheets w ON w.id = r.worksheet_id WHERE w.schedule_id = ?")
+            .arg(partColumnList(QStringLiteral("p."))));
+    query.addBindValue(scheduleId);
+    connection.exec(query);
+    std::vector<StoredPart> parts;
+    while (query.next()) {
+        StoredPart part;
+        part.rowId = query.value(0).toLongLong();
+        part.part = query.value(1).toInt();
+        readPart(query, 2, dialect, part.fields);
+        parts.push_back(std::move(part));
     }
+    query.finish();
+    return parts;
+}
+
+void placeParts(StoredSchedule &stored, std::vector<StoredPart> &parts)
+{
+    std::unordered_map<qint64, ScheduleRow *> rowOf;
+    rowOf.reserve(size_t(stored.schedule.rowCount()));
+    for (size_t s = 0; s < stored.stamps.size(); ++s)
+        for (size_t r = 0; r < stored.stamps[s].size(); ++r)
+            rowOf.emplace(stored.stamps[s][r].id, &stored.schedule.worksheets[s].rows[r]);
+    for (StoredPart &part : parts) {
+        const auto row = rowOf.find(part.rowId);
+        if (row != rowOf.end() && part.part >= 1 && part.part <= ScheduleRow::MaxParts)
+            row->second->part(part.part) = std::move(part.fields);
+    }
+}
+
+// On SQLite a second connection reads the parts while this one reads the rows: each is half of
+// the opening of a large schedule. Both snapshots are of the same schedule when they read the same
+// revision, as every change counts it up; otherwise (a save came between) there is no result.
+std::optional<StoredSchedule> readSideBySide(StoreConnection &connection, qint64 scheduleId, const QString &name)
+{
+    std::vector<StoredPart> parts;
+    qint64 partsRevision = -2;
+    std::exception_ptr failure;
+    std::thread partsReader([&, address = connection.address()] {
+        try {
+            StoreConnection own(address);
+            StoreTransaction snapshot(own, StoreTransaction::Kind::Read);
+            partsRevision = revisionIn(own, scheduleId);
+            parts = readParts(own, scheduleId);
+            snapshot.commit();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    StoredSchedule stored;
+    stored.id = scheduleId;
+    stored.name = name;
+    try {
+        StoreTransaction snapshot(connection, StoreTransaction::Kind::Read);
+        std::unordered_map<qint64, size_t> sheetOf;
+        readHead(connection, stored, sheetOf);
+        readRows(connection, stored, sheetOf);
+        snapshot.commit();
+    } catch (...) {
+        partsReader.join();
+        throw;
+    }
+    partsReader.join();
+    if (failure || partsRevision != stored.revision)
+        return std::nullopt;
+    placeParts(stored, parts);
+    return stored;
+}
+
+} // namespace
+
+StoredSchedule read(StoreConnection &connection, const QString &name)
+{
+    const qint64 id = idOf(connection, name);
+    if (!connection.dialect().isPostgres()) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (std::optional<StoredSchedule> stored = readSideBySide(connection, id, name))
+                return std::move(*stored);
+        }
+    }
+    StoreTransaction snapshot(connection, StoreTransaction::Kind::Read);
+    StoredSchedule stored;
+    stored.id = id;
+    stored.name = name;
+    std::unordered_map<qint64, size_t> sheetOf;
+    readHead(connection, stored, sheetOf);
+    readRows(connection, stored, sheetOf);
+    std::vector<StoredPart> parts = readParts(connection, id);
+    placeParts(stored, parts);
     snapshot.commit();
     return stored;
 }
@@ -253,10 +340,13 @@ ScheduleChanges changesSince(StoreConnection &connection, qint64 scheduleId, qin
         query.addBindValue(scheduleId);
         query.addBindValue(revision);
         connection.exec(query);
-        readParts(connection, query, [&](qint64 rowId) -> ScheduleRow * {
-            const auto at = rowAt.find(rowId);
-            return at == rowAt.end() ? nullptr : &changes.rows[at->second].row;
-        });
+        while (query.next()) {
+            const auto at = rowAt.find(query.value(0).toLongLong());
+            const int k = query.value(1).toInt();
+            if (at != rowAt.end() && k >= 1 && k <= ScheduleRow::MaxParts)
+                readPart(query, 2, dialect, changes.rows[at->second].row.part(k));
+        }
+        query.finish();
     }
     snapshot.commit();
     return changes;
