@@ -136,6 +136,7 @@ void StoreConnection::openPostgres(const StoreOptions &options)
         connectOptions.append(quotedOption(key, value));
     m_database.setConnectOptions(connectOptions.join(QLatin1Char(';')));
     m_database.setPassword(options.password);
+    m_typedPassword = !options.password.isEmpty();
     const bool opened = m_database.open();
     m_database.setPassword(QString());
     if (!opened) {

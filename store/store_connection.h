@@ -36,6 +36,9 @@ public:
     const StoreAddress &address() const { return m_address; }
     const SqlDialect &dialect() const { return m_dialect; }
     QSqlDatabase &database() { return m_database; }
+    // Whether another connection to the store can be opened without the user: no password was typed
+    // for this one (the server takes libpq's service file, ~/.pgpass or single sign-on), or SQLite.
+    bool opensAgainAlone() const { return !m_typedPassword; }
 
     // The statement of this text, prepared on first use and reused after; throws StoreError when
     // it does not prepare.
@@ -58,6 +61,7 @@ private:
     QString m_name;
     QSqlDatabase m_database;
     QHash<QString, QSqlQuery> m_statements;
+    bool m_typedPassword = false;
 };
 
 // A transaction that is rolled back unless commit() is reached: a command that fails half-way

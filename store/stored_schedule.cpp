@@ -196,8 +196,8 @@ void placeParts(StoredSchedule &stored, std::vector<StoredPart> &parts)
     }
 }
 
-// On SQLite a second connection reads the parts while this one reads the rows: each is half of
-// the opening of a large schedule. Both snapshots are of the same schedule when they read the same
+// A second connection reads the parts while this one reads the rows: each is about half of the
+// opening of a large schedule. Both snapshots are of the same schedule when they read the same
 // revision, as every change counts it up; otherwise (a save came between) there is no result.
 std::optional<StoredSchedule> readSideBySide(StoreConnection &connection, qint64 scheduleId, const QString &name)
 {
@@ -240,7 +240,8 @@ std::optional<StoredSchedule> readSideBySide(StoreConnection &connection, qint64
 StoredSchedule read(StoreConnection &connection, const QString &name)
 {
     const qint64 id = idOf(connection, name);
-    if (!connection.dialect().isPostgres()) {
+    // Not where the user typed a password: it is kept nowhere, so a second connection would ask again.
+    if (connection.opensAgainAlone()) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (std::optional<StoredSchedule> stored = readSideBySide(connection, id, name))
                 return std::move(*stored);
