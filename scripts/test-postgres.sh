@@ -31,7 +31,12 @@ if [ "$(id -u)" -eq 0 ]; then
   as_server=(setpriv --reuid="$server_user" --regid="$(id -g "$server_user")" --clear-groups --)
 fi
 
-folder=$(mktemp -d "${TMPDIR:-/tmp}/otpusk-pg.XXXXXXXX")
+base=${TMPDIR:-/tmp}
+# The server's user has to reach the folder: a TMPDIR beneath root's own folders is no place for it.
+if [ ${#as_server[@]} -gt 0 ] && ! "${as_server[@]}" test -x "$base"; then
+  base=/tmp
+fi
+folder=$(mktemp -d "$base/otpusk-pg.XXXXXXXX")
 chmod 700 "$folder"
 [ ${#as_server[@]} -eq 0 ] || chown "$server_user" "$folder"
 # The port only names the socket file in our own folder; a random one keeps two runs' addresses apart
