@@ -109,6 +109,20 @@ TEST_P(StoreCommands, TheExportLoadsAsTheWorkbookAndTheHistoryIsTabSeparated)
         EXPECT_EQ(otpusk({command, out}).out, otpusk({command, sampleWorkbookPath()}).out);
     }
 
+    // `save` of the stored schedule writes what `save` of its workbook writes, byte for byte.
+    const QString savedFromStore = QDir::tempPath() + QStringLiteral("/из_хранилища.xls");
+    const QString savedFromWorkbook = QDir::tempPath() + QStringLiteral("/из_книги.xls");
+    const Outcome fromStore =
+        otpusk({QStringLiteral("save"), QStringLiteral("--year"), QStringLiteral("2027"), store(), savedFromStore});
+    ASSERT_EQ(fromStore.exitCode, 0) << fromStore.err.toStdString();
+    ASSERT_EQ(otpusk({QStringLiteral("save"), QStringLiteral("--year"), QStringLiteral("2027"), sampleWorkbookPath(),
+                      savedFromWorkbook})
+                  .exitCode,
+              0);
+    QFile a(savedFromStore), b(savedFromWorkbook);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+
     const Outcome history = otpusk({QStringLiteral("history"), store()});
     ASSERT_EQ(history.exitCode, 0) << history.err.toStdString();
     const QStringList lines = history.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
