@@ -215,7 +215,6 @@ RUSSIAN = {
     'Cannot open the store "%1": %2': "Не удаётся открыть хранилище «%1»: %2",
     'The store "%1": %2': "Хранилище «%1»: %2",
     'The store "%1" holds no schedule "%2"': "В хранилище «%1» нет графика «%2»",
-    'The store "%1" holds the schedule\'s workbook damaged': "Книга графика в хранилище «%1» повреждена",
 }
 
 # Cyrillic letters, and the numero sign that Russian captions use ("№:").
