@@ -1638,10 +1638,6 @@
         <source>The store "%1" holds no schedule "%2"</source>
         <translation>В хранилище «%1» нет графика «%2»</translation>
     </message>
-    <message>
-        <source>The store "%1" holds the schedule's workbook damaged</source>
-        <translation>Книга графика в хранилище «%1» повреждена</translation>
-    </message>
 </context>
 <context>
     <name>SystemReason</name>
