@@ -23,6 +23,8 @@ const QHash<QString, Handler> &subcommands()
         {QStringLiteral("cells"), runCells},       {QStringLiteral("records"), runRecords},
         {QStringLiteral("recalc"), runRecalc},     {QStringLiteral("save"), runSave},
         {QStringLiteral("check"), runCheck},
+        {QStringLiteral("import"), runImport},     {QStringLiteral("export"), runExport},
+        {QStringLiteral("history"), runHistory},
     };
     return table;
 }
@@ -35,7 +37,7 @@ QStringList subcommandNames()
 {
     return {QStringLiteral("calendar"), QStringLiteral("period"), QStringLiteral("cells"), QStringLiteral("records"),
             QStringLiteral("recalc"),   QStringLiteral("save"),   QStringLiteral("check"), QStringLiteral("t7"),
-            QStringLiteral("notices")};
+            QStringLiteral("notices"),  QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("history")};
 }
 
 bool isUnknownSubcommand(const QStringList &args)

@@ -38,6 +38,9 @@ int runRecords(const QStringList &args);   // cli_records.cpp
 int runRecalc(const QStringList &args);    // cli_records.cpp
 int runSave(const QStringList &args);      // cli_save.cpp
 int runCheck(const QStringList &args);     // cli_check.cpp
+int runImport(const QStringList &args);    // import_command.cpp
+int runExport(const QStringList &args);    // export_command.cpp
+int runHistory(const QStringList &args);   // history_command.cpp
 
 // Output helpers shared by the subcommands. A failed write to standard output is an error:
 // printLine and finishOutput throw CoreError "Cannot write to standard output. REASON".

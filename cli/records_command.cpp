@@ -43,7 +43,7 @@ int runRecords(const QStringList &arguments)
     takeYearOption(args);
     if (args.size() != 1 || args.at(0) == QLatin1String("-"))
         throw UsageError(QStringLiteral("usage: otpusk records [--year YEAR] FILE"));
-    printRecords(loadWorkbookArgument(args.at(0)).records);
+    printRecords(recordLinesOf(args.at(0)));
     return Ok;
 }
 

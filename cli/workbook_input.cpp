@@ -1,6 +1,7 @@
 #include "cli/workbook_input.h"
 
 #include "cli/command_line.h"
+#include "cli/store_input.h"
 #include "records/core_error.h"
 #include "import/message_translation.h"
 #include "calendar/recalculate_all.h"
@@ -17,6 +18,8 @@ namespace Cli {
 
 LoadResult loadWorkbookArgument(const QString &path)
 {
+    if (isStoreArgument(path))
+        return loadStoreArgument(path);
     LoadResult result = ::loadWorkbook(path);
     for (const QString &warning : result.warnings)
         printError(warning);
@@ -50,6 +53,8 @@ QStringList standardInputLines()
 
 QStringList recordLinesOf(const QString &path)
 {
+    if (isStoreArgument(path))
+        return storeRecordLines(path);
     return path == QLatin1String("-") ? standardInputLines() : loadWorkbookArgument(path).records;
 }
 

@@ -15,6 +15,8 @@ packages=(
   xvfb xdotool x11-utils poppler-utils imagemagick
   clang libclang-rt-14-dev
   locales libc-l10n
+  # store: the schedule store's drivers and the PostgreSQL its tests start for themselves
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

@@ -7,5 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" -DOTPUSK_WERROR=ON
 cd "$top/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${OTPUSK_JOBS:-$(nproc)}" --timeout 300
+# store: the tests run beside a PostgreSQL of their own, stopped and removed when they end.
+QT_QPA_PLATFORM=offscreen "$top/scripts/test-postgres.sh" \
+  ctest --output-on-failure --parallel "${OTPUSK_JOBS:-$(nproc)}" --timeout 300
 "$top/scripts/sanitize.sh"

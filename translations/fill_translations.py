@@ -316,6 +316,59 @@ RUSSIAN = {
         "но другие программы могут их не показать; при записи они встанут на своё место.",
     "The window needs a display, and the one named cannot be reached (%1). The subcommands run without one: %2":
         "Окну нужен дисплей, а указанный недоступен (%1). Подкоманды работают и без него: %2",
+    # store: the schedule store's addresses, refusals and conflicts, and its subcommands.
+    "%1; --replace replaces it": "%1; чтобы заменить его, укажите --replace",
+    '"%1" names no schedule: write STORE#NAME': "В «%1» не указан график: напишите ХРАНИЛИЩЕ#ИМЯ",
+    '"%1" is not a role\'s name the program gives rights to':
+        "«%1» — не имя роли, которой программа даёт права",
+    'The server has no role "%1"': "На сервере нет роли «%1»",
+    'The store "%1" is on a network file system (%2). SQLite cannot lock a database file safely there, and two '
+    "people saving at once could corrupt the schedule. Keep the file on this computer's own disk, or share the "
+    "schedule through a PostgreSQL server (postgresql://SERVER/DATABASE#NAME).":
+        "Хранилище «%1» лежит в сетевой файловой системе (%2). SQLite не может надёжно блокировать там файл базы, "
+        "и два одновременных сохранения могут испортить график. Держите файл на собственном диске компьютера "
+        "или ведите общий график на сервере PostgreSQL (postgresql://СЕРВЕР/БАЗА#ИМЯ).",
+    'The schedule is no longer in the store "%1"': "Графика больше нет в хранилище «%1»",
+    "A row of the schedule is no longer in the store: the schedule was imported anew after it was opened. Open it again":
+        "Строки графика больше нет в хранилище: после открытия график импортировали заново. Откройте его ещё раз",
+    "%1 was changed by someone else after it was shown; nothing is saved. Compare the two versions and choose":
+        "%1: запись изменил кто-то другой после того, как она была показана; ничего не сохранено. "
+        "Сравните две версии и выберите",
+    "The row": "Строка",
+    "%1 rows were changed by someone else after they were shown; nothing is saved. Compare the versions and choose":
+        "Строк, изменённых кем-то другим после показа: %1; ничего не сохранено. Сравните версии и выберите",
+    'You may not change the rows of the department "%1": it is not given to you. Nothing is saved':
+        "Вы не можете менять строки подразделения «%1»: оно вам не поручено. Ничего не сохранено",
+    "A row cannot exchange places with itself": "Строку нельзя поменять местами с ней самой",
+    "Only rows of one worksheet exchange places": "Местами меняются только строки одного листа",
+    'The store "%1" already holds a schedule "%2"': "В хранилище «%1» уже есть график «%2»",
+    "A schedule in a store needs a name: write STORE#NAME": "Графику в хранилище нужно имя: напишите ХРАНИЛИЩЕ#ИМЯ",
+    'The store "%1" was written by a later version of the program (its tables are at version %2, this program '
+    "knows %3): update the program":
+        "Хранилище «%1» записано более новой версией программы (его таблицы версии %2, эта программа знает %3): "
+        "обновите программу",
+    "Cannot bring the store's tables to version %1: %2": "Не удаётся перевести таблицы хранилища на версию %1: %2",
+    "A store's address must not hold a password: the program keeps no password. Put it in ~/.pgpass or a service "
+    "file, or let the program ask for it":
+        "В адресе хранилища не должно быть пароля: программа паролей не хранит. Запишите его в ~/.pgpass или "
+        "файл служб либо дайте программе спросить его",
+    '"%1" is not a PostgreSQL address: %2': "«%1» — не адрес PostgreSQL: %2",
+    '"%1" is not a port number': "«%1» — не номер порта",
+    'The PostgreSQL address has "%1", which the program does not pass on; it takes %2':
+        "В адресе PostgreSQL есть «%1», а программа его не передаёт; она принимает %2",
+    'The SQLite address "%1" names no file: write sqlite:PATH#NAME':
+        "В адресе SQLite «%1» не указан файл: напишите sqlite:ПУТЬ#ИМЯ",
+    '"%1" is not a store\'s address: write sqlite:PATH#NAME or postgresql://SERVER/DATABASE#NAME':
+        "«%1» — не адрес хранилища: напишите sqlite:ПУТЬ#ИМЯ или postgresql://СЕРВЕР/БАЗА#ИМЯ",
+    'The PostgreSQL address\'s %1 holds a ";", which cannot be passed to the server':
+        "В параметре %1 адреса PostgreSQL есть «;», его нельзя передать серверу",
+    "Qt's %1 driver is not installed (Debian's package %2)": "Драйвер Qt %1 не установлен (пакет Debian %2)",
+    'The store "%1" is not a file': "Хранилище «%1» — не файл",
+    'There is no store "%1"': "Хранилища «%1» нет",
+    'Cannot create the store "%1": %2': "Не удаётся создать хранилище «%1»: %2",
+    'Cannot open the store "%1": %2': "Не удаётся открыть хранилище «%1»: %2",
+    'The store "%1": %2': "Хранилище «%1»: %2",
+    'The store "%1" holds no schedule "%2"': "В хранилище «%1» нет графика «%2»",
 }
 
 # Cyrillic letters, and the numero sign that Russian captions use ("№:").

@@ -460,6 +460,14 @@
         <source>'%1' is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND ARGUMENTS, the subcommands being %2</source>
         <translation>«%1» — не подкоманда; вызов: otpusk [ФАЙЛ] или otpusk ПОДКОМАНДА АРГУМЕНТЫ, подкоманды: %2</translation>
     </message>
+    <message>
+        <source>%1; --replace replaces it</source>
+        <translation>%1; чтобы заменить его, укажите --replace</translation>
+    </message>
+    <message>
+        <source>"%1" names no schedule: write STORE#NAME</source>
+        <translation>В «%1» не указан график: напишите ХРАНИЛИЩЕ#ИМЯ</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeLine</name>
@@ -1868,6 +1876,125 @@
     <message>
         <source>It is not a regular file</source>
         <translation>Это не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>Store</name>
+    <message>
+        <source>"%1" is not a role's name the program gives rights to</source>
+        <translation>«%1» — не имя роли, которой программа даёт права</translation>
+    </message>
+    <message>
+        <source>The server has no role "%1"</source>
+        <translation>На сервере нет роли «%1»</translation>
+    </message>
+    <message>
+        <source>The store "%1" is on a network file system (%2). SQLite cannot lock a database file safely there, and two people saving at once could corrupt the schedule. Keep the file on this computer's own disk, or share the schedule through a PostgreSQL server (postgresql://SERVER/DATABASE#NAME).</source>
+        <translation>Хранилище «%1» лежит в сетевой файловой системе (%2). SQLite не может надёжно блокировать там файл базы, и два одновременных сохранения могут испортить график. Держите файл на собственном диске компьютера или ведите общий график на сервере PostgreSQL (postgresql://СЕРВЕР/БАЗА#ИМЯ).</translation>
+    </message>
+    <message>
+        <source>The schedule is no longer in the store "%1"</source>
+        <translation>Графика больше нет в хранилище «%1»</translation>
+    </message>
+    <message>
+        <source>A row of the schedule is no longer in the store: the schedule was imported anew after it was opened. Open it again</source>
+        <translation>Строки графика больше нет в хранилище: после открытия график импортировали заново. Откройте его ещё раз</translation>
+    </message>
+    <message>
+        <source>%1 was changed by someone else after it was shown; nothing is saved. Compare the two versions and choose</source>
+        <translation>%1: запись изменил кто-то другой после того, как она была показана; ничего не сохранено. Сравните две версии и выберите</translation>
+    </message>
+    <message>
+        <source>The row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>%1 rows were changed by someone else after they were shown; nothing is saved. Compare the versions and choose</source>
+        <translation>Строк, изменённых кем-то другим после показа: %1; ничего не сохранено. Сравните версии и выберите</translation>
+    </message>
+    <message>
+        <source>You may not change the rows of the department "%1": it is not given to you. Nothing is saved</source>
+        <translation>Вы не можете менять строки подразделения «%1»: оно вам не поручено. Ничего не сохранено</translation>
+    </message>
+    <message>
+        <source>A row cannot exchange places with itself</source>
+        <translation>Строку нельзя поменять местами с ней самой</translation>
+    </message>
+    <message>
+        <source>Only rows of one worksheet exchange places</source>
+        <translation>Местами меняются только строки одного листа</translation>
+    </message>
+    <message>
+        <source>The store "%1" already holds a schedule "%2"</source>
+        <translation>В хранилище «%1» уже есть график «%2»</translation>
+    </message>
+    <message>
+        <source>A schedule in a store needs a name: write STORE#NAME</source>
+        <translation>Графику в хранилище нужно имя: напишите ХРАНИЛИЩЕ#ИМЯ</translation>
+    </message>
+    <message>
+        <source>The store "%1" was written by a later version of the program (its tables are at version %2, this program knows %3): update the program</source>
+        <translation>Хранилище «%1» записано более новой версией программы (его таблицы версии %2, эта программа знает %3): обновите программу</translation>
+    </message>
+    <message>
+        <source>Cannot bring the store's tables to version %1: %2</source>
+        <translation>Не удаётся перевести таблицы хранилища на версию %1: %2</translation>
+    </message>
+    <message>
+        <source>A store's address must not hold a password: the program keeps no password. Put it in ~/.pgpass or a service file, or let the program ask for it</source>
+        <translation>В адресе хранилища не должно быть пароля: программа паролей не хранит. Запишите его в ~/.pgpass или файл служб либо дайте программе спросить его</translation>
+    </message>
+    <message>
+        <source>"%1" is not a PostgreSQL address: %2</source>
+        <translation>«%1» — не адрес PostgreSQL: %2</translation>
+    </message>
+    <message>
+        <source>"%1" is not a port number</source>
+        <translation>«%1» — не номер порта</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL address has "%1", which the program does not pass on; it takes %2</source>
+        <translation>В адресе PostgreSQL есть «%1», а программа его не передаёт; она принимает %2</translation>
+    </message>
+    <message>
+        <source>The SQLite address "%1" names no file: write sqlite:PATH#NAME</source>
+        <translation>В адресе SQLite «%1» не указан файл: напишите sqlite:ПУТЬ#ИМЯ</translation>
+    </message>
+    <message>
+        <source>"%1" is not a store's address: write sqlite:PATH#NAME or postgresql://SERVER/DATABASE#NAME</source>
+        <translation>«%1» — не адрес хранилища: напишите sqlite:ПУТЬ#ИМЯ или postgresql://СЕРВЕР/БАЗА#ИМЯ</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL address's %1 holds a ";", which cannot be passed to the server</source>
+        <translation>В параметре %1 адреса PostgreSQL есть «;», его нельзя передать серверу</translation>
+    </message>
+    <message>
+        <source>Qt's %1 driver is not installed (Debian's package %2)</source>
+        <translation>Драйвер Qt %1 не установлен (пакет Debian %2)</translation>
+    </message>
+    <message>
+        <source>The store "%1" is not a file</source>
+        <translation>Хранилище «%1» — не файл</translation>
+    </message>
+    <message>
+        <source>There is no store "%1"</source>
+        <translation>Хранилища «%1» нет</translation>
+    </message>
+    <message>
+        <source>Cannot create the store "%1": %2</source>
+        <translation>Не удаётся создать хранилище «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the store "%1": %2</source>
+        <translation>Не удаётся открыть хранилище «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The store "%1": %2</source>
+        <translation>Хранилище «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The store "%1" holds no schedule "%2"</source>
+        <translation>В хранилище «%1» нет графика «%2»</translation>
     </message>
 </context>
 <context>

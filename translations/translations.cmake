@@ -22,7 +22,7 @@ qt_add_resources(otpusk_app otpusk_translations PREFIX /i18n BASE ${CMAKE_CURREN
 
 if(OTPUSK_LUPDATE)
   set(translated_folders)
-  foreach(folder app cli records calendar sheets import check documents)
+  foreach(folder app cli records calendar sheets import store check documents)
     if(EXISTS ${PROJECT_SOURCE_DIR}/${folder})
       list(APPEND translated_folders ${PROJECT_SOURCE_DIR}/${folder})
     endif()

@@ -11,7 +11,7 @@
 namespace {
 
 const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
-const QString subcommands = QStringLiteral("calendar, period, cells, records, recalc, save, check, t7, notices");
+const QString subcommands = QStringLiteral("calendar, period, cells, records, recalc, save, check, t7, notices, import, export, history");
 
 struct Outcome {
     int exitCode = -1;  // -1: did not end in time; -2: ended by a signal (an abort)
@@ -52,7 +52,7 @@ TEST(CliStart, AWordThatIsNoSubcommandIsAUsageErrorNamingTheSubcommands)
         QStringList args;
         QString word;
     } cases[] = {
-        {"a subcommand the program does not have", {"import", "a.xls", "b#x"}, "import"},
+        {"a subcommand the program does not have", {"merge", "a.xls", "b.xls"}, "merge"},
         {"a mistyped one", {"recods", sample}, "recods"},
         {"a workbook and more", {sample, sample}, sample},
     };
