@@ -1,6 +1,8 @@
 #include "app/program_translations.h"
 
-#include <QCoreApplication>
+#include "app/window/file_dialog_locale.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,7 +22,23 @@ struct QtText {
     {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"), nullptr},
 };
 
+// Lives as long as the application: a translator is used until it is removed.
+QTranslator &programTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
 } // namespace
+
+void installWindowLanguage(QApplication &application)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Qt's own first, so that the program's, installed after them and asked first, fill in.
+    installQtTranslations();
+    installProgramTranslations(true);
+    FileDialogLocale::install(application);
+}
 
 bool installProgramTranslations(bool always)
 {
@@ -30,11 +48,17 @@ bool installProgramTranslations(bool always)
         if (languages.isEmpty() || !languages.first().startsWith(QLatin1String("ru")))
             return false;
     }
-    // Lives as long as the application: a translator is used until it is removed.
-    static QTranslator translator;
+    QTranslator &translator = programTranslator();
     if (translator.isEmpty() && !translator.load(QStringLiteral(":/i18n/otpusk_ru.qm")))
         return false;
+    // Once, in front of Qt's: a second install would leave a copy behind a later removal.
+    QCoreApplication::removeTranslator(&translator);
     return QCoreApplication::installTranslator(&translator);
+}
+
+void removeProgramTranslations()
+{
+    QCoreApplication::removeTranslator(&programTranslator());
 }
 
 QString qtTranslationsFile()

@@ -22,6 +22,8 @@ namespace {
     QT_TRANSLATE_NOOP("SystemReason", "Too many open files"),
     QT_TRANSLATE_NOOP("SystemReason", "File name too long"),
     QT_TRANSLATE_NOOP("SystemReason", "Unknown error"),
+    // Ours, for a name taken by a pipe, a device or a link where a file is written or read.
+    QT_TRANSLATE_NOOP("SystemReason", "Not a regular file"),
 };
 
 // Replaces %1 ... %9 at once, so that a piece holding "%2" is not filled again.

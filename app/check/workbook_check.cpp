@@ -104,5 +104,5 @@ QString findingsStatusText(const std::vector<Finding> &findings)
         texts.append(text);
     }
     return texts.isEmpty() ? QString()
-                           : QCoreApplication::translate("WorkbookCheck", "Замечания: %1").arg(texts.join(QStringLiteral("; ")));
+                           : QCoreApplication::translate("WorkbookCheck", "Findings: %1").arg(texts.join(QStringLiteral("; ")));
 }

@@ -10,7 +10,6 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -76,6 +75,9 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
          "Склад, row 5, Орлов О.О.: '2x' is not a valid integer value\n"},
         {"a year without a calendar", {"recalc", "--year", "2099", "-"}, {},
          "для 2099 года нет календаря; есть календари на ", "unknown year 2099; the years available are "},
+        {"a period that does not end within the calendar", {"period", "20.12.2014", "30"}, {},
+         "Для 30 дн. от 20.12.2014 нет конца в пределах календаря\n",
+         "No end within the calendar for 30 days from 20.12.2014\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,12 +90,33 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
     }
 }
 
+// The window's texts reach the command line too (the checks' findings, the save's confirmation
+// aside): a script in an English session reads them in English, an officer in a Russian one in the
+// Russian the window shows; the lines' form and their codes are the same in both.
+TEST(ProgramMessages, TheChecksFindingsAreInTheUsersLanguage)
+{
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const CommandRun english = otpusk({"check", "--year", "2027", sample}, QStringLiteral("C.UTF-8"));
+    const CommandRun russian = otpusk({"check", "--year", "2027", sample}, QStringLiteral("ru_RU.UTF-8"));
+    ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    ASSERT_EQ(russian.exitCode, 0) << russian.err.toStdString();
+    const QStringList englishLines = english.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
+    const QStringList russianLines = russian.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(englishLines.size(), 3);
+    ASSERT_EQ(russianLines.size(), 3);
+    EXPECT_EQ(englishLines[0], "Администрация\t9\tno-days\tМельникова Ольга Андреевна: period 1 from 05.02.2027 has "
+                               "no day count");
+    EXPECT_EQ(russianLines[0], "Администрация\t9\tno-days\tМельникова Ольга Андреевна: у периода 1 с 05.02.2027 не "
+                               "указано число дней");
+    EXPECT_TRUE(englishLines[1].endsWith(": the basic leave is 0 days, less than 28 days")) << englishLines[1].toStdString();
+    EXPECT_TRUE(russianLines[1].endsWith(": основной отпуск составляет 0 дн., меньше 28 дн.")) << russianLines[1].toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(englishLines[i].section(QChar(u'\t'), 0, 2), russianLines[i].section(QChar(u'\t'), 0, 2));
+}
+
 TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsIntoRussian)
 {
     gui::app();
-    QTranslator translator;
-    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/otpusk_ru.qm")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     const QString integer = errorText(CoreError(
         QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value").arg("1x")));
     const QString fixed = errorText(SheetsError(SHEETS_MESSAGE("SheetsError", "Could not read the password protected file")));
@@ -102,7 +125,6 @@ TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsInto
         SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {"xl/%2.xml"}));
     const QString named = namingFile(QStringLiteral("/дом/график.xls"), QStringLiteral("Файл не является файлом Excel"));
     const QString unknown = errorText(SheetsError(std::string("a message no one translated")));
-    QCoreApplication::removeTranslator(&translator);
 
     EXPECT_EQ(integer, "«1x» — не целое число");
     EXPECT_EQ(fixed, "Файл защищён паролем и не может быть прочитан");
@@ -110,6 +132,7 @@ TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsInto
     EXPECT_EQ(named, "«график.xls»: Файл не является файлом Excel");
     EXPECT_EQ(unknown, "a message no one translated");
     // Without the translations the texts are the system's own.
+    const gui::SourceTexts sources;
     EXPECT_EQ(errorText(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {"a"})),
               "The workbook's part \"a\" is missing");
 }

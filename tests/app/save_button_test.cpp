@@ -141,7 +141,7 @@ TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
         answer = target;
         saveAs();
         ASSERT_EQ(win.errors.size(), 1);
-        EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("The schedule is not saved over")));
+        EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("График не записан поверх")));
     }
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(readAll(source), original);
@@ -161,7 +161,7 @@ TEST_F(SavePage, APipeOrALinkToOneIsRefusedAndLeftAPipe)
         answer = target;
         saveAs();
         ASSERT_EQ(win.errors.size(), 1);
-        EXPECT_EQ(win.errors.front(), QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(target));
+        EXPECT_EQ(win.errors.front(), QStringLiteral("Не удаётся создать файл «%1»: это не обычный файл").arg(target));
     }
     EXPECT_TRUE(questions.isEmpty());
     struct stat after {};

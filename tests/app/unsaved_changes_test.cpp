@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -62,7 +61,7 @@ struct UnsavedWork : ::testing::Test {
         gui::key(win.card.entitlementGrid(), Qt::Key_Return);
         ASSERT_TRUE(win.changed());
     }
-    QString question() const { return QStringLiteral("Save the changes to \"график.xls\"?"); }
+    QString question() const { return QStringLiteral("Сохранить изменения в «график.xls»?"); }
 };
 
 TEST(UnsavedWorkAtClose, AnEditedCardIsAskedAboutAndTheAnswerDone)
@@ -94,7 +93,7 @@ TEST(UnsavedWorkAtClose, AnEditedCardIsAskedAboutAndTheAnswerDone)
         win.saveChoice = c.choice;
 
         WindowObject(win).close();
-        EXPECT_EQ(win.saveQuestions, QStringList{QStringLiteral("Save the changes to \"график.xls\"?")});
+        EXPECT_EQ(win.saveQuestions, QStringList{QStringLiteral("Сохранить изменения в «график.xls»?")});
         EXPECT_EQ(win.w->isVisible(), !c.closes);
         EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         if (!c.closes) {
@@ -218,7 +217,7 @@ TEST_F(UnsavedWork, AFailedSaveKeepsTheWindowOpen)
     shell.close();
     EXPECT_EQ(win.saveQuestions.size(), 1);
     ASSERT_EQ(win.errors.size(), 1);
-    EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("Cannot create file \"%1\"")
+    EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("Не удаётся создать файл «%1»")
                                                   .arg(dir.filePath(QStringLiteral("график.bak.xls")))))
         << win.errors.front().toStdString();
     EXPECT_TRUE(win.w->isVisible());
@@ -231,9 +230,6 @@ TEST_F(UnsavedWork, AFailedSaveKeepsTheWindowOpen)
 // clicked through the box's own window.
 TEST_F(UnsavedWork, TheQuestionIsAskedWithItsThreeButtons)
 {
-    QTranslator translator;
-    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/otpusk_ru.qm")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     win.w->workbook().askToSave = nullptr;
     list.clickRow(2);
     list.moveDown();
@@ -254,7 +250,6 @@ TEST_F(UnsavedWork, TheQuestionIsAskedWithItsThreeButtons)
     hand.start(20);
     shell.close();
     hand.stop();
-    QCoreApplication::removeTranslator(&translator);
 
     EXPECT_EQ(text, QStringLiteral("Сохранить изменения в «график.xls»?"));
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"), QStringLiteral("Сохранить")}));
