@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -90,9 +91,9 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
     }
 }
 
-// The window's texts reach the command line too (the checks' findings, the save's confirmation
-// aside): a script in an English session reads them in English, an officer in a Russian one in the
-// Russian the window shows; the lines' form and their codes are the same in both.
+// The checks' findings are texts of the window that the command line prints too: a script in an
+// English session reads them in English, an officer in a Russian one in the Russian the window
+// shows; the lines' form and their codes are the same in both.
 TEST(ProgramMessages, TheChecksFindingsAreInTheUsersLanguage)
 {
     const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
@@ -117,6 +118,9 @@ TEST(ProgramMessages, TheChecksFindingsAreInTheUsersLanguage)
 TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsIntoRussian)
 {
     gui::app();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/otpusk_ru.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     const QString integer = errorText(CoreError(
         QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value").arg("1x")));
     const QString fixed = errorText(SheetsError(SHEETS_MESSAGE("SheetsError", "Could not read the password protected file")));
@@ -125,6 +129,7 @@ TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsInto
         SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {"xl/%2.xml"}));
     const QString named = namingFile(QStringLiteral("/дом/график.xls"), QStringLiteral("Файл не является файлом Excel"));
     const QString unknown = errorText(SheetsError(std::string("a message no one translated")));
+    QCoreApplication::removeTranslator(&translator);
 
     EXPECT_EQ(integer, "«1x» — не целое число");
     EXPECT_EQ(fixed, "Файл защищён паролем и не может быть прочитан");

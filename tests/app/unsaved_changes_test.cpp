@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -230,6 +231,9 @@ TEST_F(UnsavedWork, AFailedSaveKeepsTheWindowOpen)
 // clicked through the box's own window.
 TEST_F(UnsavedWork, TheQuestionIsAskedWithItsThreeButtons)
 {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/otpusk_ru.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     win.w->workbook().askToSave = nullptr;
     list.clickRow(2);
     list.moveDown();
@@ -250,6 +254,7 @@ TEST_F(UnsavedWork, TheQuestionIsAskedWithItsThreeButtons)
     hand.start(20);
     shell.close();
     hand.stop();
+    QCoreApplication::removeTranslator(&translator);
 
     EXPECT_EQ(text, QStringLiteral("Сохранить изменения в «график.xls»?"));
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"), QStringLiteral("Сохранить")}));
