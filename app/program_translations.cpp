@@ -1,6 +1,8 @@
 #include "app/program_translations.h"
 
-#include <QCoreApplication>
+#include "app/window/file_dialog_locale.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -38,6 +40,15 @@ QTranslator &programTranslator()
 
 } // namespace
 
+void installWindowLanguage(QApplication &application)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // Qt's own first, so that the program's, installed after them and asked first, fill in.
+    installQtTranslations();
+    installProgramTranslations(true);
+    FileDialogLocale::install(application);
+}
+
 bool installProgramTranslations(bool always)
 {
     if (!always && !userReadsRussian())
@@ -45,7 +56,14 @@ bool installProgramTranslations(bool always)
     QTranslator &translator = programTranslator();
     if (translator.isEmpty())
         return false;
+    // Once, in front of Qt's: a second install would leave a copy behind a later removal.
+    QCoreApplication::removeTranslator(&translator);
     return QCoreApplication::installTranslator(&translator);
+}
+
+void removeProgramTranslations()
+{
+    QCoreApplication::removeTranslator(&programTranslator());
 }
 
 QString qtTranslationsFile()

@@ -2,13 +2,12 @@
 // the command line loaded as if it had been chosen in the open dialog.
 #include "app/run_window.h"
 
+#include "app/product_name.h"
 #include "app/program_translations.h"
-#include "app/window/file_dialog_locale.h"
 #include "app/window/main_window.h"
 #include "cli/command_line.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,14 +87,9 @@ int runWindow(int &argc, char **argv)
     qInstallMessageHandler(previousHandler);
     QApplication::setOrganizationName(QStringLiteral("otpusk"));
     QApplication::setApplicationName(QStringLiteral("otpusk"));
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    // Qt's own dialogs (the open dialog, the message boxes) in Russian, when the translations are
-    // installed; without them they stay in English. The program's own come after, to fill in.
-    installQtTranslations();
-    installProgramTranslations(true);
-    FileDialogLocale::install(app);
-    // Set once the translations are in, so that a translated name is the one shown.
-    QApplication::setApplicationDisplayName(QCoreApplication::translate("RunWindow", "Тальвиса"));
+    // Russian whatever the session's language: the program is made for a Russian personnel office.
+    installWindowLanguage(app);
+    QApplication::setApplicationDisplayName(ProductName);
 
     MainWindow MF;
     MF.show();

@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include "app/program_settings.h"
+
 #include "calendar/planning_year.h"
 #include "records/employee_line.h"
 
@@ -10,7 +12,7 @@ Session::Session(std::function<QDate()> clock)
       m_documents(std::make_unique<CalendarDocuments>())
 {
     m_documents->addUserFolder(CalendarDocuments::userFolder());
-    const int remembered = storedSettings().value(QStringLiteral("TMF/PlanningYear"), 0).toInt();
+    const int remembered = storedSettings().value(SettingsKey::PlanningYear, 0).toInt();
     m_planningYear = m_documents->has(remembered) ? remembered : yearBeingPlanned(this->clock(), m_documents->years());
     if (m_planningYear == 0)
         m_planningYear = CalendarDocuments::DefaultYear;
@@ -20,7 +22,7 @@ Session::Session(std::function<QDate()> clock)
 
 QSettings Session::storedSettings()
 {
-    return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"));
+    return programSettings();
 }
 
 int Session::lineIndex(int row) const
@@ -90,7 +92,7 @@ bool Session::setPlanningYear(int year)
     if (!m_documents->has(year))
         return false;
     m_planningYear = year;
-    storedSettings().setValue(QStringLiteral("TMF/PlanningYear"), year);
+    storedSettings().setValue(SettingsKey::PlanningYear, year);
     viewPlanningYear();
     return true;
 }

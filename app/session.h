@@ -28,7 +28,8 @@ public:
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
-    // Where the placement, the planning year and the check settings are kept between runs.
+    // Where the placement, the planning year and the workbooks' settings are kept between runs:
+    // programSettings() (app/program_settings.h), whose keys it uses.
     static QSettings storedSettings();
 
     // ---- the record list and the shown worksheet ----

@@ -46,13 +46,20 @@ QString workbookSettingsKey(const QString &workbookPath)
     return keyOf(canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical);
 }
 
-QString workbookSettingsGroup(QSettings &store, const QString &section, const QString &workbookPath)
+QString workbookSettingsGroup(QSettings &store, const WorkbookSection &section, const QString &workbookPath)
 {
-    const QString group = section + QLatin1Char('/') + workbookSettingsKey(workbookPath);
-    const QString bareName = section + QLatin1Char('/') + keyOf(QFileInfo(workbookPath).fileName());
-    if (bareName != group && !holdsAnything(store, group) && holdsAnything(store, bareName)) {
-        copyGroup(store, bareName, group);
-        store.remove(bareName);
+    const QString key = workbookSettingsKey(workbookPath);
+    const QString group = SettingsKey::Workbooks + QLatin1Char('/') + key + QLatin1Char('/') + section.name;
+    if (holdsAnything(store, group))
+        return group;
+    const QString bareName = keyOf(QFileInfo(workbookPath).fileName());
+    for (const QString &former : {key, bareName}) {
+        const QString formerGroup = section.former + QLatin1Char('/') + former;
+        if (holdsAnything(store, formerGroup)) {
+            copyGroup(store, formerGroup, group);
+            store.remove(formerGroup);
+            break;
+        }
     }
     return group;
 }
@@ -63,12 +70,16 @@ void copyWorkbookSettings(QSettings &store, const QString &from, const QString &
     const QString toKey = workbookSettingsKey(to);
     if (fromKey == toKey)
         return;
-    for (const QString &section : store.childGroups()) {
-        const QString source = section + QLatin1Char('/') + fromKey;
-        const QString target = section + QLatin1Char('/') + toKey;
-        if (holdsAnything(store, source))
-            copyGroup(store, source, target);
-        else
-            store.remove(target);
+    for (const WorkbookSection *section : {&SettingsKey::Checks, &SettingsKey::T7Header}) {
+        // What an earlier version kept for the one goes along; what it kept for the other is
+        // replaced like the rest.
+        workbookSettingsGroup(store, *section, from);
+        store.remove(section->former + QLatin1Char('/') + toKey);
     }
+    const QString source = SettingsKey::Workbooks + QLatin1Char('/') + fromKey;
+    const QString target = SettingsKey::Workbooks + QLatin1Char('/') + toKey;
+    if (holdsAnything(store, source))
+        copyGroup(store, source, target);
+    else
+        store.remove(target);
 }

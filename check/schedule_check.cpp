@@ -82,7 +82,7 @@ AwayLimit CheckSettings::awayLimitOf(const QString &sheetName) const
 QString sheetFindingText(const QString &sheetName, const QString &what)
 {
     // One multi-argument arg(), so a "%1" in the sheet's name stays text.
-    return QCoreApplication::translate("ScheduleCheck", "Лист «%1»: %2").arg(sheetName, what);
+    return QCoreApplication::translate("ScheduleCheck", "Worksheet \"%1\": %2").arg(sheetName, what);
 }
 
 namespace {
@@ -90,21 +90,25 @@ namespace {
 // The part of art. 125 that no rule setting changes.
 constexpr int LongestPartMinimum = 14;
 
-// "из 21 сотрудника", "из 5 сотрудников".
+// "of 21 employees", "из 21 сотрудника", "из 5 сотрудников": Russian takes the genitive singular
+// after a count ending in 1 (but not 11), so the word is chosen here and told apart for the
+// translator by its comment.
 QString ofEmployees(int count)
 {
     const bool singular = count % 10 == 1 && count % 100 != 11;
-    return QStringLiteral("%1 %2").arg(count).arg(singular ? QCoreApplication::translate("ScheduleCheck", "сотрудника")
-                                                           : QCoreApplication::translate("ScheduleCheck", "сотрудников"));
+    const QString word = count == 1 ? QCoreApplication::translate("ScheduleCheck", "employee")
+        : singular ? QCoreApplication::translate("ScheduleCheck", "employees", "after 21, 31, …, not 11")
+                   : QCoreApplication::translate("ScheduleCheck", "employees");
+    return QStringLiteral("%1 %2").arg(count).arg(word);
 }
 
-// "на 2 части", "на 5 частей".
+// "into 2 parts", "на 2 части", "на 5 частей".
 QString parts(int count)
 {
     const int last = count % 10;
     const bool few = last >= 2 && last <= 4 && (count % 100 < 12 || count % 100 > 14);
-    return QStringLiteral("%1 %2").arg(count).arg(few ? QCoreApplication::translate("ScheduleCheck", "части")
-                                                      : QCoreApplication::translate("ScheduleCheck", "частей"));
+    return QStringLiteral("%1 %2").arg(count).arg(few ? QCoreApplication::translate("ScheduleCheck", "parts", "after 2, 3 or 4")
+                                                      : QCoreApplication::translate("ScheduleCheck", "parts"));
 }
 
 bool isBasicKind(const QString &kind)
@@ -193,32 +197,32 @@ std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const st
         const QString days = trimBlanks(p.daysText);
         if (p.daysGiven && !p.daysIsNumber)
             add(FindingCode::DaysNotNumber, p.number,
-                tr("число дней периода %1 («%2») не является целым числом").arg(p.number).arg(days));
+                tr("the day count of period %1 (\"%2\") is not a whole number").arg(p.number).arg(days));
         if (p.daysGiven && p.placement == Placement::NoStart) {
             if (isBlank(p.periodText))
                 add(FindingCode::NoStart, p.number,
-                    tr("у периода %1 на %2 дн. не указана дата начала").arg(p.number).arg(days));
+                    tr("period %1 of %2 days has no start date").arg(p.number).arg(days));
             else
                 add(FindingCode::NoStart, p.number,
-                    tr("у периода %1 на %2 дн. неверная дата начала «%3»")
+                    tr("period %1 of %2 days has an invalid start date \"%3\"")
                         .arg(p.number)
                         .arg(days, trimBlanks(p.periodText.left(10))));
         }
         if (!p.daysGiven && p.placement != Placement::NoStart)
             add(FindingCode::NoDays, p.number,
-                tr("у периода %1 с %2 не указано число дней").arg(p.number).arg(formatDate(p.start)));
+                tr("period %1 from %2 has no day count").arg(p.number).arg(formatDate(p.start)));
         if (p.daysGiven && p.daysIsNumber && p.placement == Placement::InYear && !p.hasEnd())
             add(FindingCode::NoEnd, p.number,
-                tr("период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря")
+                tr("period %1 from %2 of %3 days does not end within the production calendar")
                     .arg(p.number)
                     .arg(formatDate(p.start))
                     .arg(p.days));
         if (p.daysGiven && p.placement == Placement::BeforeYear)
             add(FindingCode::BeforeYear, p.number,
-                tr("период %1 начинается %2, до начала %3 года").arg(p.number).arg(formatDate(p.start), year));
+                tr("period %1 starts on %2, before the year %3 begins").arg(p.number).arg(formatDate(p.start), year));
         if (p.daysGiven && p.placement == Placement::AfterYear)
             add(FindingCode::AfterYear, p.number,
-                tr("период %1 начинается %2, после конца %3 года").arg(p.number).arg(formatDate(p.start), year));
+                tr("period %1 starts on %2, after the year %3 ends").arg(p.number).arg(formatDate(p.start), year));
     }
 
     const auto span = [&](const EmployeePeriod &p) {
@@ -230,7 +234,7 @@ std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const st
             const EmployeePeriod &q = all[b];
             if (p.hasEnd() && q.hasEnd() && p.firstDay <= q.lastDay && q.firstDay <= p.lastDay)
                 add(FindingCode::Overlap, p.number,
-                    tr("периоды %1 (%2) и %3 (%4) пересекаются").arg(p.number).arg(span(p)).arg(q.number).arg(span(q)));
+                    tr("periods %1 (%2) and %3 (%4) overlap").arg(p.number).arg(span(p)).arg(q.number).arg(span(q)));
         }
     }
 
@@ -248,10 +252,10 @@ std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const st
     }
     if (basic < m_settings.basicNorm)
         add(FindingCode::BasicBelowNorm, 0,
-            tr("основной отпуск составляет %1 дн., меньше %2 дн.").arg(basic).arg(m_settings.basicNorm));
+            tr("the basic leave is %1 days, less than %2 days").arg(basic).arg(m_settings.basicNorm));
     if (periods >= 2 && !longPart)
         add(FindingCode::NoPartOf14, 0,
-            tr("отпуск разделён на %1, и ни одна из них не составляет 14 дней").arg(parts(periods)));
+            tr("the leave is split into %1, none of them 14 days long").arg(parts(periods)));
 
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &x, const Finding &y) { return x.code < y.code; });
@@ -323,11 +327,11 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
             finding.sheetIndex = index;
             const QString first = formatDate(m_calendar.dateOf(run.firstDay));
             const QString what = run.firstDay == run.lastDay
-                ? tr("%1 в отпуске одновременно %2 из %3, допустимо не больше %4")
+                ? tr("on %1, %2 of %3 are away at once, at most %4 are allowed")
                       .arg(first)
                       .arg(run.largestCount)
                       .arg(ofEmployees(sheet.employees), allowedText)
-                : tr("с %1 по %2 в отпуске одновременно до %3 из %4, допустимо не больше %5")
+                : tr("from %1 to %2, up to %3 of %4 are away at once, at most %5 are allowed")
                       .arg(first, formatDate(m_calendar.dateOf(run.lastDay)))
                       .arg(run.largestCount)
                       .arg(ofEmployees(sheet.employees), allowedText);

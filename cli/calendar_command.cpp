@@ -5,6 +5,8 @@
 #include "records/field_numbers.h"
 #include "records/text_conversions.h"
 
+#include <QCoreApplication>
+
 namespace Cli {
 
 int runCalendar(const QStringList &arguments)
@@ -40,14 +42,16 @@ int runPeriod(const QStringList &arguments)
     computation.currentRecord.setField(Field::days(1), args.at(1));
     computation.currentPeriod = 1;
     if (start < computation.calendar().calendarStart) {
-        printError(QStringLiteral("%1 is before the calendar of the year %2, which starts on %3")
+        printError(QCoreApplication::translate("Cli", "%1 is before the calendar of the year %2, which starts on %3")
                        .arg(formatDate(start))
                        .arg(year)
                        .arg(formatDate(computation.calendar().calendarStart)));
         return Failed;
     }
     if (!computation.startCurrentPeriodOn(start)) {
-        printError(QStringLiteral("No end within the calendar for %1 days from %2").arg(days).arg(formatDate(start)));
+        printError(QCoreApplication::translate("Cli", "No end within the calendar for %1 days from %2")
+                       .arg(days)
+                       .arg(formatDate(start)));
         return Failed;
     }
     printLine(computation.currentRecord.field(Field::period(1)));

@@ -95,8 +95,8 @@ private:
             excess.append(m_splitter.value(i).toString());
         // One multi-argument arg(), so a "%1" in a sheet's name stays text.
         m_result.warnings.append(
-            QCoreApplication::translate("LoadXls", "Лист «%1», строка %2, столбец %3: значений больше пяти (%4), "
-                                                   "загружены первые пять; не вошли: %5")
+            QCoreApplication::translate("LoadXls", "Worksheet \"%1\", row %2, column %3: more than five values (%4), "
+                                                   "the first five loaded; left out: %5")
                 .arg(m_caption, QString::number(row), QString::number(column),
                      QString::number(m_splitter.count()), excess.join(QLatin1Char(' '))));
     }

@@ -10,6 +10,12 @@
 
 namespace {
 
+// Ours, for a name taken by a pipe, a device or a link where a file is written or read; the
+// system's own reasons are translated by their error number (records/system_errors.h).
+[[maybe_unused]] const char *const OwnReasons[] = {
+    QT_TRANSLATE_NOOP("SystemReason", "Not a regular file"),
+};
+
 // Replaces %1 ... %9 at once, so that a piece holding "%2" is not filled again.
 QString filled(const QString &pattern, const QStringList &pieces)
 {
@@ -56,7 +62,11 @@ QString translatedReaderMessage(const std::exception &error)
     return filled(QCoreApplication::translate("SheetsError", reader->pattern()), pieces);
 }
 
-QString translatedSystemReason(const QString &reason) { return translatedSystemText(reason); }
+QString translatedSystemReason(const QString &reason)
+{
+    const QString system = translatedSystemText(reason);
+    return system != reason ? system : QCoreApplication::translate("SystemReason", reason.toUtf8().constData());
+}
 
 QString namingFile(const QString &path, const QString &message)
 {

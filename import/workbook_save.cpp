@@ -331,16 +331,16 @@ QString SaveReport::message() const
     // After a save into the workbook itself the list names the file already; the bar has room for
     // where its previous version went.
     QString text = backup.isEmpty()
-        ? QCoreApplication::translate("WorkbookSave", "Записано в «%1»: сотрудников — %2, листов — %3.")
+        ? QCoreApplication::translate("WorkbookSave", "Saved into \"%1\": %2 employees, %3 worksheets.")
               .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets))
         : QCoreApplication::translate("WorkbookSave", "Saved: %1 employees, %2 worksheets; the previous version is in \"%3\".")
               .arg(QString::number(employees), QString::number(worksheets), QFileInfo(backup).fileName());
     if (converted)
-        text = QCoreApplication::translate("WorkbookSave", "%1 Файл преобразован в формат Excel 97-2003.").arg(text);
+        text = QCoreApplication::translate("WorkbookSave", "%1 The file was converted to the Excel 97-2003 format.").arg(text);
     else if (rebuilt)
         text = QCoreApplication::translate("WorkbookSave",
-                                           "%1 Книга записана заново по значениям ячеек: часть оформления могла "
-                                           "не сохраниться.")
+                                           "%1 The workbook was written anew from its cell values: some of its "
+                                           "formatting may be lost.")
                    .arg(text);
     return text;
 }

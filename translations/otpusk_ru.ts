@@ -4,80 +4,81 @@
 <context>
     <name>AbsenceChart</name>
     <message>
-        <source>%1: в отпуске %2 из %3</source>
-        <translation type="unfinished" />
+        <source>Mo</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>вс</translation>
+    </message>
+    <message>
+        <source>The department&apos;s vacations</source>
+        <translation>Отпуска подразделения</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 away</source>
+        <translation>%1: в отпуске %2 из %3</translation>
     </message>
     <message>
         <source>
-… и ещё %1</source>
-        <translation type="unfinished" />
+… and %1 more</source>
+        <translation>
+… и ещё %1</translation>
     </message>
     <message>
-        <source>Период %1: %2–%3</source>
-        <translation type="unfinished" />
+        <source>Period %1: %2–%3</source>
+        <translation>Период %1: %2–%3</translation>
     </message>
     <message>
-        <source>(без вида)</source>
-        <translation type="unfinished" />
+        <source>(no kind)</source>
+        <translation>(без вида)</translation>
     </message>
     <message>
-        <source>, дней: %1</source>
-        <translation type="unfinished" />
+        <source>, days: %1</source>
+        <translation>, дней: %1</translation>
     </message>
     <message>
-        <source>%1 пересекается с другим периодом сотрудника</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>пн</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>вт</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ср</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>чт</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>пт</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>сб</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>вс</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Отпуска подразделения</source>
-        <translation type="unfinished" />
+        <source>%1 overlaps another of the employee&apos;s periods</source>
+        <translation>%1 пересекается с другим периодом сотрудника</translation>
     </message>
 </context>
 <context>
     <name>AbsenceChartPainter</name>
     <message>
-        <source>пересечение</source>
-        <translation type="unfinished" />
+        <source>Away</source>
+        <translation>В отпуске</translation>
     </message>
     <message>
-        <source>выходной</source>
-        <translation type="unfinished" />
+        <source>overlap</source>
+        <translation>пересечение</translation>
     </message>
     <message>
-        <source>праздник</source>
-        <translation type="unfinished" />
+        <source>day off</source>
+        <translation>выходной</translation>
     </message>
     <message>
-        <source>В отпуске</source>
-        <translation type="unfinished" />
+        <source>holiday</source>
+        <translation>праздник</translation>
     </message>
 </context>
 <context>
@@ -90,7 +91,7 @@
 <context>
     <name>CalendarDocuments</name>
     <message>
-        <source>Calendar file "%1" is not used: %2</source>
+        <source>Calendar file &quot;%1&quot; is not used: %2</source>
         <translation>Файл календаря «%1» не используется: %2</translation>
     </message>
     <message>
@@ -114,250 +115,102 @@
         <translation>в нём нет ни одной даты %1 года</translation>
     </message>
     <message>
-        <source>Calendar file "%1" is not used: %2; the program's own calendar of %3 is used instead</source>
+        <source>Calendar file &quot;%1&quot; is not used: %2; the program&apos;s own calendar of %3 is used instead</source>
         <translation>Файл календаря «%1» не используется: %2; вместо него действует встроенный календарь %3 года</translation>
     </message>
 </context>
 <context>
     <name>CardCalendarModel</name>
     <message>
-        <source>Пн</source>
-        <translation type="unfinished" />
+        <source>Mo</source>
+        <translation>Пн</translation>
     </message>
     <message>
-        <source>Вт</source>
-        <translation type="unfinished" />
+        <source>Tu</source>
+        <translation>Вт</translation>
     </message>
     <message>
-        <source>Ср</source>
-        <translation type="unfinished" />
+        <source>We</source>
+        <translation>Ср</translation>
     </message>
     <message>
-        <source>Чт</source>
-        <translation type="unfinished" />
+        <source>Th</source>
+        <translation>Чт</translation>
     </message>
     <message>
-        <source>Пт</source>
-        <translation type="unfinished" />
+        <source>Fr</source>
+        <translation>Пт</translation>
     </message>
     <message>
-        <source>СБ</source>
-        <translation type="unfinished" />
+        <source>SA</source>
+        <translation>СБ</translation>
     </message>
     <message>
-        <source>ВС</source>
-        <translation type="unfinished" />
+        <source>SU</source>
+        <translation>ВС</translation>
     </message>
     <message>
-        <source>, сокращённый день</source>
-        <translation type="unfinished" />
+        <source>, shortened day</source>
+        <translation>, сокращённый день</translation>
     </message>
     <message>
-        <source>, выходной</source>
-        <translation type="unfinished" />
+        <source>, day off</source>
+        <translation>, выходной</translation>
     </message>
     <message>
-        <source>, праздник</source>
-        <translation type="unfinished" />
+        <source>, public holiday</source>
+        <translation>, праздник</translation>
     </message>
     <message>
-        <source>, рабочий день</source>
-        <translation type="unfinished" />
+        <source>, working day</source>
+        <translation>, рабочий день</translation>
     </message>
     <message>
-        <source>; отпуск: %1</source>
-        <translation type="unfinished" />
+        <source>; vacation: %1</source>
+        <translation>; отпуск: %1</translation>
     </message>
 </context>
 <context>
     <name>CardMessages</name>
     <message>
-        <source>Период %1: %2 дн. от %3 не умещаются в производственный календарь — период оставлен как был.</source>
-        <translation type="unfinished" />
+        <source>Period %1: %2</source>
+        <translation>Период %1: %2</translation>
     </message>
     <message>
-        <source>число дней не задано.</source>
-        <translation type="unfinished" />
+        <source>Period %1: %2 days from %3 do not fit into the production calendar; the period is left as it was.</source>
+        <translation>Период %1: %2 дн. от %3 не умещаются в производственный календарь — период оставлен как был.</translation>
     </message>
     <message>
-        <source>%1 дн.</source>
-        <translation type="unfinished" />
+        <source>no day count given.</source>
+        <translation>число дней не задано.</translation>
     </message>
     <message>
-        <source>Период %1 пересчитан по производственному календарю: %2, записано %3.</source>
-        <translation type="unfinished" />
+        <source>%1 days</source>
+        <translation>%1 дн.</translation>
     </message>
     <message>
-        <source>без дат</source>
-        <translation type="unfinished" />
+        <source>Period %1 recalculated against the production calendar: %2, the record says %3.</source>
+        <translation>Период %1 пересчитан по производственному календарю: %2, записано %3.</translation>
     </message>
     <message>
-        <source>Периоды %1 пересчитаны по производственному календарю: записаны другие даты.</source>
-        <translation type="unfinished" />
+        <source>no dates</source>
+        <translation>без дат</translation>
     </message>
     <message>
-        <source>Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).</source>
-        <translation type="unfinished" />
+        <source>Periods %1 recalculated against the production calendar: the record has other dates.</source>
+        <translation>Периоды %1 пересчитаны по производственному календарю: записаны другие даты.</translation>
     </message>
     <message>
-        <source>%1 «Сохр.» — записать, «Отмена» — оставить как было.</source>
-        <translation type="unfinished" />
+        <source>The calculation against the production calendar completed the record (the kind of vacation, the number of periods).</source>
+        <translation>Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).</translation>
     </message>
     <message>
-        <source>Период %1: %2</source>
-        <translation type="unfinished" />
+        <source>%1 &quot;Save&quot; keeps it, &quot;Cancel&quot; leaves it as it was.</source>
+        <translation>%1 «Сохр.» — записать, «Отмена» — оставить как было.</translation>
     </message>
 </context>
 <context>
     <name>CardPage</name>
-    <message>
-        <source>Период %1: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Период %1: число дней «%2» — не целое число. Введите его заново в столбце «Дни»; период не изменён.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Период %1: «%2» — не число дней. Число дней вводится цифрами; %3</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>число дней не задано.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>оставлено %1 дн.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 дн. от %2 не умещаются в производственный календарь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 дн. — слишком много</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Период %1: %2 — период оставлен как был: %3</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>(без вида)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>без дат</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>, %1 дн.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Показаны записанные даты; по производственному календарю они другие. Пересчитает их любая правка карточки или «Расчёт» в списке.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Расчет</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Подразделение :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Подразделение</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Таб № :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Таб№</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ФИО :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ФИО</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Должн Проф :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Должн Проф</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Всего :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Добавить строку</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Удалить строку</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Апрель – март следующего года</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Январь – декабрь</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Предыдущий сотрудник</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Пред.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Следующий сотрудник</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>След.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сохранить изменения</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сохр.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Отменить изменения</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Вернуться к списку</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Список</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить (%1) или удалить строку (%2)</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is left as it was.</source>
         <translation>Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.</translation>
@@ -366,62 +219,210 @@
         <source>Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3</source>
         <translation>Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3</translation>
     </message>
+    <message>
+        <source>Period %1: no day count given. Type it in the &quot;Days&quot; column, then choose the start day.</source>
+        <translation>Период %1: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.</translation>
+    </message>
+    <message>
+        <source>Period %1: the day count &quot;%2&quot; is not a whole number. Type it again in the &quot;Days&quot; column; the period is unchanged.</source>
+        <translation>Период %1: число дней «%2» — не целое число. Введите его заново в столбце «Дни»; период не изменён.</translation>
+    </message>
+    <message>
+        <source>Period %1: &quot;%2&quot; is no day count. A day count is typed in digits; %3</source>
+        <translation>Период %1: «%2» — не число дней. Число дней вводится цифрами; %3</translation>
+    </message>
+    <message>
+        <source>no day count given.</source>
+        <translation>число дней не задано.</translation>
+    </message>
+    <message>
+        <source>%1 days kept.</source>
+        <translation>оставлено %1 дн.</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 do not fit into the production calendar</source>
+        <translation>%1 дн. от %2 не умещаются в производственный календарь</translation>
+    </message>
+    <message>
+        <source>%1 days is too many</source>
+        <translation>%1 дн. — слишком много</translation>
+    </message>
+    <message>
+        <source>Period %1: %2; the period is left as it was: %3</source>
+        <translation>Период %1: %2 — период оставлен как был: %3</translation>
+    </message>
+    <message>
+        <source>(no kind)</source>
+        <translation>(без вида)</translation>
+    </message>
+    <message>
+        <source>no dates</source>
+        <translation>без дат</translation>
+    </message>
+    <message>
+        <source>, %1 days</source>
+        <translation>, %1 дн.</translation>
+    </message>
+    <message>
+        <source>The recorded dates are shown; by the production calendar they are different. Any edit on the card, or &quot;Calculate&quot; on the list, recalculates them.</source>
+        <translation>Показаны записанные даты; по производственному календарю они другие. Пересчитает их любая правка карточки или «Расчёт» в списке.</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>Расчет</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Подразделение :</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Personnel No.:</source>
+        <translation>Таб № :</translation>
+    </message>
+    <message>
+        <source>Personnel No.</source>
+        <translation>Таб№</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>ФИО :</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Должн Проф :</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Должн Проф</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Всего :</translation>
+    </message>
+    <message>
+        <source>Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or delete it (%2)</source>
+        <translation>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить (%1) или удалить строку (%2)</translation>
+    </message>
+    <message>
+        <source>Add a row</source>
+        <translation>Добавить строку</translation>
+    </message>
+    <message>
+        <source>Delete the row</source>
+        <translation>Удалить строку</translation>
+    </message>
+    <message>
+        <source>April to March of the next year</source>
+        <translation>Апрель – март следующего года</translation>
+    </message>
+    <message>
+        <source>January to December</source>
+        <translation>Январь – декабрь</translation>
+    </message>
+    <message>
+        <source>Previous employee</source>
+        <translation>Предыдущий сотрудник</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Пред.</translation>
+    </message>
+    <message>
+        <source>Next employee</source>
+        <translation>Следующий сотрудник</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>След.</translation>
+    </message>
+    <message>
+        <source>Save the changes</source>
+        <translation>Сохранить изменения</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel the changes</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Вернуться к списку</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
 </context>
 <context>
     <name>CheckPanel</name>
     <message>
-        <source>Проверка</source>
-        <translation type="unfinished" />
+        <source>Check</source>
+        <translation>Проверка</translation>
     </message>
     <message>
-        <source>Проверка графика</source>
-        <translation type="unfinished" />
+        <source>Schedule check</source>
+        <translation>Проверка графика</translation>
     </message>
     <message>
-        <source>К списку</source>
-        <translation type="unfinished" />
+        <source>To the list</source>
+        <translation>К списку</translation>
     </message>
     <message>
-        <source>Вернуться к списку сотрудников</source>
-        <translation type="unfinished" />
+        <source>Back to the list of employees</source>
+        <translation>Вернуться к списку сотрудников</translation>
     </message>
     <message>
-        <source>Основной отпуск не меньше, дн.:</source>
-        <translation type="unfinished" />
+        <source>Basic leave at least, days:</source>
+        <translation>Основной отпуск не меньше, дн.:</translation>
     </message>
     <message>
-        <source>Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)</source>
-        <translation type="unfinished" />
+        <source>How many days of basic leave a year every employee is entitled to (art. 115 of the Labour Code: 28)</source>
+        <translation>Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)</translation>
     </message>
     <message>
-        <source>На листе</source>
-        <translation type="unfinished" />
+        <source>On the worksheet</source>
+        <translation>На листе</translation>
     </message>
     <message>
-        <source>в отпуске одновременно не больше</source>
-        <translation type="unfinished" />
+        <source>away at once, at most</source>
+        <translation>в отпуске одновременно не больше</translation>
     </message>
     <message>
-        <source>без ограничения</source>
-        <translation type="unfinished" />
+        <source>no limit</source>
+        <translation>без ограничения</translation>
     </message>
     <message>
-        <source>Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения</source>
-        <translation type="unfinished" />
+        <source>A number of employees (3) or a share of the worksheet&apos;s employees (25%); empty: no limit</source>
+        <translation>Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения</translation>
     </message>
     <message>
-        <source>Замечаний нет</source>
-        <translation type="unfinished" />
+        <source>No findings</source>
+        <translation>Замечаний нет</translation>
     </message>
     <message>
-        <source>Замечаний: %1, сотрудников с замечаниями: %2</source>
-        <translation type="unfinished" />
+        <source>Findings: %1, employees with findings: %2</source>
+        <translation>Замечаний: %1, сотрудников с замечаниями: %2</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
-        <source>'%1' is not an away limit: give a number of employees or a percentage, such as 3 or 25%</source>
+        <source>&apos;%1&apos; is not an away limit: give a number of employees or a percentage, such as 3 or 25%</source>
         <translation>«%1» — не предел отсутствующих: укажите число сотрудников или процент, например 3 или 25%</translation>
     </message>
     <message>
@@ -429,7 +430,7 @@
         <translation>После --max-away нужно число сотрудников или процент, например 3 или 25%</translation>
     </message>
     <message>
-        <source>'%1' is not a year; the years available are %2</source>
+        <source>&apos;%1&apos; is not a year; the years available are %2</source>
         <translation>«%1» — не год; есть календари на %2</translation>
     </message>
     <message>
@@ -457,7 +458,19 @@
         <translation>Не удаётся записать в стандартный вывод: %1</translation>
     </message>
     <message>
-        <source>'%1' is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND ARGUMENTS, the subcommands being %2</source>
+        <source>%1 is before the calendar of the year %2, which starts on %3</source>
+        <translation>%1 — раньше календаря %2 года, который начинается %3</translation>
+    </message>
+    <message>
+        <source>No end within the calendar for %1 days from %2</source>
+        <translation>Для %1 дн. от %2 нет конца в пределах календаря</translation>
+    </message>
+    <message>
+        <source>--to %1 is before --from %2</source>
+        <translation>--to %1 раньше, чем --from %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND ARGUMENTS, the subcommands being %2</source>
         <translation>«%1» — не подкоманда; вызов: otpusk [ФАЙЛ] или otpusk ПОДКОМАНДА АРГУМЕНТЫ, подкоманды: %2</translation>
     </message>
     <message>
@@ -465,7 +478,7 @@
         <translation>%1; чтобы заменить его, укажите --replace</translation>
     </message>
     <message>
-        <source>"%1" names no schedule: write STORE#NAME</source>
+        <source>&quot;%1&quot; names no schedule: write STORE#NAME</source>
         <translation>В «%1» не указан график: напишите ХРАНИЛИЩЕ#ИМЯ</translation>
     </message>
 </context>
@@ -479,32 +492,32 @@
 <context>
     <name>EntitlementModel</name>
     <message>
-        <source>Начало</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Окончание</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Вид отпуска</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Дни</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Число дней не задано</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Период начинается до %1 года: он не рассчитывается для этого года и не отмечен в календаре</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Type the start as dd.mm.yyyy, or click its day in the calendar</source>
         <translation>Введите дату начала (дд.мм.гггг) или щёлкните её день в календаре</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Окончание</translation>
+    </message>
+    <message>
+        <source>Kind of vacation</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>No day count given</source>
+        <translation>Число дней не задано</translation>
+    </message>
+    <message>
+        <source>The period starts before %1: it is not calculated for this year and not marked in the calendar</source>
+        <translation>Период начинается до %1 года: он не рассчитывается для этого года и не отмечен в календаре</translation>
     </message>
 </context>
 <context>
@@ -541,15 +554,15 @@
 <context>
     <name>FileErrors</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не удаётся открыть файл «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Не удаётся создать файл «%1»: %2</translation>
     </message>
     <message>
-        <source>File "%1" is empty: it holds no workbook</source>
+        <source>File &quot;%1&quot; is empty: it holds no workbook</source>
         <translation>Файл «%1» пуст: в нём нет книги</translation>
     </message>
     <message>
@@ -577,11 +590,11 @@
         <translation>запись %1 на байте %2 потока книги</translation>
     </message>
     <message>
-        <source>worksheet "%1", record %2 at byte %3 of the workbook stream</source>
+        <source>worksheet &quot;%1&quot;, record %2 at byte %3 of the workbook stream</source>
         <translation>лист «%1», запись %2 на байте %3 потока книги</translation>
     </message>
     <message>
-        <source>worksheet "%1", row %2, record %3 at byte %4 of the workbook stream</source>
+        <source>worksheet &quot;%1&quot;, row %2, record %3 at byte %4 of the workbook stream</source>
         <translation>лист «%1», строка %2, запись %3 на байте %4 потока книги</translation>
     </message>
     <message>
@@ -592,28 +605,28 @@
 <context>
     <name>FindingsModel</name>
     <message>
-        <source>Лист</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Строка</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сотрудник</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Замечание</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>%1, row %2</source>
         <translation>%1, строка %2</translation>
     </message>
     <message>
         <source>Kind of finding</source>
         <translation>Вид замечания</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Сотрудник</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Замечание</translation>
     </message>
 </context>
 <context>
@@ -715,7 +728,7 @@
         <translation>Вернуться к списку</translation>
     </message>
     <message>
-        <source>Open the card of the finding's employee</source>
+        <source>Open the card of the finding&apos;s employee</source>
         <translation>Открыть карточку сотрудника, о котором замечание</translation>
     </message>
     <message>
@@ -747,7 +760,7 @@
         <translation>Список сотрудников</translation>
     </message>
     <message>
-        <source>The employee's card</source>
+        <source>The employee&apos;s card</source>
         <translation>Карточка сотрудника</translation>
     </message>
     <message>
@@ -777,140 +790,36 @@
 <context>
     <name>ListModel</name>
     <message>
-        <source> Ном</source>
-        <translation type="unfinished" />
+        <source> No.</source>
+        <translation> Ном</translation>
     </message>
     <message>
-        <source> Таб</source>
-        <translation type="unfinished" />
+        <source> Pers. No.</source>
+        <translation> Таб</translation>
     </message>
     <message>
-        <source> ФИО , должность</source>
-        <translation type="unfinished" />
+        <source> Full name, position</source>
+        <translation> ФИО , должность</translation>
     </message>
     <message>
-        <source> Период отпуска</source>
-        <translation type="unfinished" />
+        <source> Vacation period</source>
+        <translation> Период отпуска</translation>
     </message>
     <message>
-        <source>  Вид отпуска</source>
-        <translation type="unfinished" />
+        <source>  Kind of vacation</source>
+        <translation>  Вид отпуска</translation>
     </message>
     <message>
-        <source> Дни</source>
-        <translation type="unfinished" />
+        <source> Days</source>
+        <translation> Дни</translation>
     </message>
     <message>
-        <source>Всего</source>
-        <translation type="unfinished" />
+        <source>Total</source>
+        <translation>Всего</translation>
     </message>
 </context>
 <context>
     <name>ListPage</name>
-    <message>
-        <source>Главная</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Выбрать файл</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Файл</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Подразделение</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Переместить вверх</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Переместить вниз</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Рассчитать все записи</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Расчёт</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Записать в файл Excel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Запись</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Обзор</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Год:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Год планирования</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Оставить год как есть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Оставить даты как есть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Год планирования изменён на %1: даты окончания в списке остались от прежнего года.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Пересчитать для %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Открыть папку</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Перейти на %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Проверить график по Трудовому кодексу</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Проверка</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Печать</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Кто когда в отпуске</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Печать графика отпусков (%1) и уведомлений о начале отпуска</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Name or personnel number</source>
         <translation>ФИО или табельный номер</translation>
@@ -939,144 +848,183 @@
         <source>Save the schedule into a copy of the workbook under another name</source>
         <translation>Записать график в копию книги под другим именем</translation>
     </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Подразделение</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Calculate all records</source>
+        <translation>Рассчитать все записи</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Save to an Excel file</source>
+        <translation>Записать в файл Excel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Who is away when</source>
+        <translation>Кто когда в отпуске</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Check the schedule against the Labour Code</source>
+        <translation>Проверить график по Трудовому кодексу</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Print the vacation schedule (%1) and the vacation notices</source>
+        <translation>Печать графика отпусков (%1) и уведомлений о начале отпуска</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Planning year</source>
+        <translation>Год планирования</translation>
+    </message>
+    <message>
+        <source>Keep the year</source>
+        <translation>Оставить год как есть</translation>
+    </message>
+    <message>
+        <source>Keep the dates</source>
+        <translation>Оставить даты как есть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The planning year is now %1: the end dates in the list are still those of the previous year.</source>
+        <translation>Год планирования изменён на %1: даты окончания в списке остались от прежнего года.</translation>
+    </message>
+    <message>
+        <source>Recalculate for %1</source>
+        <translation>Пересчитать для %1</translation>
+    </message>
+    <message>
+        <source>Open the folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Most vacations in this workbook start in %1, but the calculation uses the calendar of %2.</source>
+        <translation>Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Перейти на %1</translation>
+    </message>
 </context>
 <context>
     <name>LoadXls</name>
     <message>
-        <source>The workbook would give %1 employee lines, more than the %2 that can be loaded (the worksheet "%3" alone gives %4: every row from the fifth to its last used row is an employee)</source>
+        <source>The workbook would give %1 employee lines, more than the %2 that can be loaded (the worksheet &quot;%3&quot; alone gives %4: every row from the fifth to its last used row is an employee)</source>
         <translation>Книга дала бы %1 строк сотрудников — больше, чем можно загрузить (%2); один лист «%3» даёт %4: сотрудник — каждая строка от пятой до последней заполненной</translation>
-    </message>
-    <message>
-        <source>Лист «%1», строка %2, столбец %3: значений больше пяти (%4), загружены первые пять; не вошли: %5</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>Worksheet «%1»: row %2 and the rows below it are not loaded: %3 blank rows part them from the table above. The save leaves them as they are.</source>
         <translation>Лист «%1»: строка %2 и строки ниже не загружены — от таблицы над ними их отделяют пустые строки (%3). При записи они остаются как были.</translation>
     </message>
     <message>
-        <source>The worksheet "%1" is damaged: its rows %2 to %3 stand after the record that ends it. They are loaded, but other programs may not show them; a save writes them in their place.</source>
+        <source>Worksheet &quot;%1&quot;, row %2, column %3: more than five values (%4), the first five loaded; left out: %5</source>
+        <translation>Лист «%1», строка %2, столбец %3: значений больше пяти (%4), загружены первые пять; не вошли: %5</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; is damaged: its rows %2 to %3 stand after the record that ends it. They are loaded, but other programs may not show them; a save writes them in their place.</source>
         <translation>Лист «%1» повреждён: его строки с %2 по %3 стоят после записи, которой лист кончается. Они загружены, но другие программы могут их не показать; при записи они встанут на своё место.</translation>
     </message>
 </context>
 <context>
     <name>Look</name>
     <message>
-        <source>Январь</source>
-        <translation type="unfinished" />
+        <source>January</source>
+        <translation>Январь</translation>
     </message>
     <message>
-        <source>Февраль</source>
-        <translation type="unfinished" />
+        <source>February</source>
+        <translation>Февраль</translation>
     </message>
     <message>
-        <source>Март</source>
-        <translation type="unfinished" />
+        <source>March</source>
+        <translation>Март</translation>
     </message>
     <message>
-        <source>Апрель</source>
-        <translation type="unfinished" />
+        <source>April</source>
+        <translation>Апрель</translation>
     </message>
     <message>
-        <source>Май</source>
-        <translation type="unfinished" />
+        <source>May</source>
+        <translation>Май</translation>
     </message>
     <message>
-        <source>Июнь</source>
-        <translation type="unfinished" />
+        <source>June</source>
+        <translation>Июнь</translation>
     </message>
     <message>
-        <source>Июль</source>
-        <translation type="unfinished" />
+        <source>July</source>
+        <translation>Июль</translation>
     </message>
     <message>
-        <source>Август</source>
-        <translation type="unfinished" />
+        <source>August</source>
+        <translation>Август</translation>
     </message>
     <message>
-        <source>Сентябрь</source>
-        <translation type="unfinished" />
+        <source>September</source>
+        <translation>Сентябрь</translation>
     </message>
     <message>
-        <source>Октябрь</source>
-        <translation type="unfinished" />
+        <source>October</source>
+        <translation>Октябрь</translation>
     </message>
     <message>
-        <source>Ноябрь</source>
-        <translation type="unfinished" />
+        <source>November</source>
+        <translation>Ноябрь</translation>
     </message>
     <message>
-        <source>Декабрь</source>
-        <translation type="unfinished" />
+        <source>December</source>
+        <translation>Декабрь</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Тальвиса</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Планирование отпусков   вер.1.0.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Тальвиса %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Свернуть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Х</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Справка:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>о программе «Тальвиса»</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Не удалось открыть папку «%1»: не найдена программа для просмотра папок.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Не удалось открыть «%1»: не найден браузер.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Не удалось открыть «%1»: не найдена программа для таких файлов.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Чтение %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Не все календари пользователя удалось прочитать:
-</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Внутренняя ошибка программы</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1, строка %2, %3: %4</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сохранить обзор</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
@@ -1089,205 +1037,263 @@
         <source>There are changes not yet saved into the workbook</source>
         <translation>Есть изменения, ещё не записанные в книгу</translation>
     </message>
+    <message>
+        <source>%1, row %2, %3: %4</source>
+        <translation>%1, строка %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Could not open the folder &quot;%1&quot;: no program to show folders was found.</source>
+        <translation>Не удалось открыть папку «%1»: не найдена программа для просмотра папок.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: no web browser was found.</source>
+        <translation>Не удалось открыть «%1»: не найден браузер.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: no program for such files was found.</source>
+        <translation>Не удалось открыть «%1»: не найдена программа для таких файлов.</translation>
+    </message>
+    <message>
+        <source>Internal program error</source>
+        <translation>Внутренняя ошибка программы</translation>
+    </message>
+    <message>
+        <source>%1 — vacation planning   v.1.0.</source>
+        <translation>%1 — планирование отпусков   вер.1.0.</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>Х</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Help:</source>
+        <translation>Справка:</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>о программе «%1»</translation>
+    </message>
+    <message>
+        <source>Some of your own calendars could not be read:
+</source>
+        <translation>Не все календари пользователя удалось прочитать:
+</translation>
+    </message>
+    <message>
+        <source>Save the overview</source>
+        <translation>Сохранить обзор</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Чтение %1</translation>
+    </message>
 </context>
 <context>
     <name>NoticesDialog</name>
     <message>
-        <source>Уведомления о начале отпуска</source>
-        <translation type="unfinished" />
+        <source>Vacation notices</source>
+        <translation>Уведомления о начале отпуска</translation>
     </message>
     <message>
-        <source>Отпуска, начинающиеся с</source>
-        <translation type="unfinished" />
+        <source>Vacations starting from</source>
+        <translation>Отпуска, начинающиеся с</translation>
     </message>
     <message>
-        <source>по</source>
-        <translation type="unfinished" />
+        <source>to</source>
+        <translation>по</translation>
     </message>
     <message>
-        <source>Организация:</source>
-        <translation type="unfinished" />
+        <source>Organisation:</source>
+        <translation>Организация:</translation>
     </message>
     <message>
-        <source>Руководитель кадровой службы:</source>
-        <translation type="unfinished" />
+        <source>Head of personnel:</source>
+        <translation>Руководитель кадровой службы:</translation>
     </message>
     <message>
-        <source>Вручить до</source>
-        <translation type="unfinished" />
+        <source>Hand over by</source>
+        <translation>Вручить до</translation>
     </message>
     <message>
-        <source>Сотрудник</source>
-        <translation type="unfinished" />
+        <source>Employee</source>
+        <translation>Сотрудник</translation>
     </message>
     <message>
-        <source>Подразделение</source>
-        <translation type="unfinished" />
+        <source>Department</source>
+        <translation>Подразделение</translation>
     </message>
     <message>
-        <source>Вид</source>
-        <translation type="unfinished" />
+        <source>Kind</source>
+        <translation>Вид</translation>
     </message>
     <message>
-        <source>Начало</source>
-        <translation type="unfinished" />
+        <source>Start</source>
+        <translation>Начало</translation>
     </message>
     <message>
-        <source>Окончание</source>
-        <translation type="unfinished" />
+        <source>End</source>
+        <translation>Окончание</translation>
     </message>
     <message>
-        <source>Дней</source>
-        <translation type="unfinished" />
+        <source>Days</source>
+        <translation>Дней</translation>
     </message>
     <message>
-        <source>Просмотр…</source>
-        <translation type="unfinished" />
+        <source>Preview…</source>
+        <translation>Просмотр…</translation>
     </message>
     <message>
-        <source>Печать…</source>
-        <translation type="unfinished" />
+        <source>Print…</source>
+        <translation>Печать…</translation>
     </message>
     <message>
-        <source>Сохранить в PDF…</source>
-        <translation type="unfinished" />
+        <source>Save as PDF…</source>
+        <translation>Сохранить в PDF…</translation>
     </message>
     <message>
-        <source>Закрыть</source>
-        <translation type="unfinished" />
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Сохранить уведомления</source>
-        <translation type="unfinished" />
+        <source>Save the notices</source>
+        <translation>Сохранить уведомления</translation>
     </message>
     <message>
-        <source>%1 — просрочено</source>
-        <translation type="unfinished" />
+        <source>%1, overdue</source>
+        <translation>%1 — просрочено</translation>
     </message>
     <message>
-        <source>Уведомление следовало вручить не позднее %1</source>
-        <translation type="unfinished" />
+        <source>The notice was due by %1</source>
+        <translation>Уведомление следовало вручить не позднее %1</translation>
     </message>
     <message>
-        <source>В выбранный период отпусков нет.</source>
-        <translation type="unfinished" />
+        <source>No vacation starts in the chosen span.</source>
+        <translation>В выбранный период отпусков нет.</translation>
     </message>
     <message>
-        <source>Уведомлений: %1.</source>
-        <translation type="unfinished" />
+        <source>Notices: %1.</source>
+        <translation>Уведомлений: %1.</translation>
     </message>
     <message>
-        <source>Уведомлений: %1, из них просрочено: %2.</source>
-        <translation type="unfinished" />
+        <source>Notices: %1, overdue: %2.</source>
+        <translation>Уведомлений: %1, из них просрочено: %2.</translation>
     </message>
 </context>
 <context>
     <name>OverviewExport</name>
     <message>
-        <source>В подразделении %1 сотрудников: это слишком много для одной картинки. Сохраните обзор в PDF.</source>
-        <translation type="unfinished" />
+        <source>The department has %1 employees, too many for one picture. Save the overview as PDF.</source>
+        <translation>В подразделении %1 сотрудников: это слишком много для одной картинки. Сохраните обзор в PDF.</translation>
     </message>
     <message>
-        <source>Не удалось построить картинку обзора</source>
-        <translation type="unfinished" />
+        <source>Could not draw the picture of the overview</source>
+        <translation>Не удалось построить картинку обзора</translation>
     </message>
     <message>
-        <source>стр. %1 из %2</source>
-        <translation type="unfinished" />
+        <source>p. %1 of %2</source>
+        <translation>стр. %1 из %2</translation>
     </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
-        <source>Год</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Полгода</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Квартал</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Месяц</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сколько дней видно по ширине</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>PNG</source>
         <translation>PNG</translation>
-    </message>
-    <message>
-        <source>Сохранить обзор картинкой</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
     </message>
     <message>
-        <source>Сохранить обзор для печати</source>
-        <translation type="unfinished" />
+        <source>Overview</source>
+        <translation>Обзор</translation>
     </message>
     <message>
-        <source>Список</source>
-        <translation type="unfinished" />
+        <source>Zoom:</source>
+        <translation>Масштаб:</translation>
     </message>
     <message>
-        <source>%1: отпуска %2 года</source>
-        <translation type="unfinished" />
+        <source>Year</source>
+        <translation>Год</translation>
     </message>
     <message>
-        <source>Сотрудников: %1. В %2 году никто не в отпуске.</source>
-        <translation type="unfinished" />
+        <source>Half a year</source>
+        <translation>Полгода</translation>
     </message>
     <message>
-        <source>Сотрудников: %1. Больше всего в отпуске одновременно: %2 (%3)</source>
-        <translation type="unfinished" />
+        <source>Quarter</source>
+        <translation>Квартал</translation>
     </message>
     <message>
-        <source>. Допустимо %1, превышено в %2 дн.</source>
-        <translation type="unfinished" />
+        <source>Month</source>
+        <translation>Месяц</translation>
     </message>
     <message>
-        <source>. Допустимо %1, не превышено.</source>
-        <translation type="unfinished" />
+        <source>How many days the width shows</source>
+        <translation>Сколько дней видно по ширине</translation>
     </message>
     <message>
-        <source>Картинки PNG (*.png)</source>
-        <translation type="unfinished" />
+        <source>Save the overview as a picture</source>
+        <translation>Сохранить обзор картинкой</translation>
     </message>
     <message>
-        <source>Документы PDF (*.pdf)</source>
-        <translation type="unfinished" />
+        <source>Save the overview for printing</source>
+        <translation>Сохранить обзор для печати</translation>
     </message>
     <message>
-        <source>Обзор</source>
-        <translation type="unfinished" />
+        <source>List</source>
+        <translation>Список</translation>
     </message>
     <message>
-        <source>Масштаб:</source>
-        <translation type="unfinished" />
+        <source>Back to the list</source>
+        <translation>Вернуться к списку</translation>
     </message>
     <message>
-        <source>Вернуться к списку</source>
-        <translation type="unfinished" />
+        <source>%1: the vacations of %2</source>
+        <translation>%1: отпуска %2 года</translation>
+    </message>
+    <message>
+        <source>Employees: %1. Nobody is away in %2.</source>
+        <translation>Сотрудников: %1. В %2 году никто не в отпуске.</translation>
+    </message>
+    <message>
+        <source>Employees: %1. Most away at once: %2 (%3)</source>
+        <translation>Сотрудников: %1. Больше всего в отпуске одновременно: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>. Allowed: %1, exceeded on %2 days.</source>
+        <translation>. Допустимо %1, превышено в %2 дн.</translation>
+    </message>
+    <message>
+        <source>. Allowed: %1, never exceeded.</source>
+        <translation>. Допустимо %1, не превышено.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Картинки PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>PrintMenu</name>
     <message>
-        <source>График отпусков (форма Т-7)…</source>
-        <translation type="unfinished" />
+        <source>Vacation schedule (form T-7)…</source>
+        <translation>График отпусков (форма Т-7)…</translation>
     </message>
     <message>
-        <source>Уведомления о начале отпуска…</source>
-        <translation type="unfinished" />
+        <source>Vacation notices…</source>
+        <translation>Уведомления о начале отпуска…</translation>
     </message>
 </context>
 <context>
@@ -1316,24 +1322,20 @@
 <context>
     <name>RecalcReport</name>
     <message>
-        <source>%1, строка %2</source>
-        <translation type="unfinished" />
+        <source>%1, row %2</source>
+        <translation>%1, строка %2</translation>
     </message>
     <message>
-        <source>Рассчитано сотрудников: %1 из %2, с замечаниями: %3.</source>
-        <translation type="unfinished" />
+        <source>Employees calculated: %1 of %2, with findings: %3.</source>
+        <translation>Рассчитано сотрудников: %1 из %2, с замечаниями: %3.</translation>
     </message>
     <message>
-        <source>Не удалось рассчитать:</source>
-        <translation type="unfinished" />
+        <source>Could not be calculated:</source>
+        <translation>Не удалось рассчитать:</translation>
     </message>
 </context>
 <context>
     <name>RunWindow</name>
-    <message>
-        <source>Тальвиса</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>The window needs a display, and there is none (neither DISPLAY nor WAYLAND_DISPLAY is set). The subcommands run without one: %1</source>
         <translation>Окну нужен дисплей, а его нет (не заданы ни DISPLAY, ни WAYLAND_DISPLAY). Подкоманды работают и без него: %1</translation>
@@ -1354,11 +1356,11 @@
         <translation>(без имени)</translation>
     </message>
     <message>
-        <source>worksheet "%1", row %2</source>
+        <source>worksheet &quot;%1&quot;, row %2</source>
         <translation>лист «%1», строка %2</translation>
     </message>
     <message>
-        <source>worksheet "%1", rows %2</source>
+        <source>worksheet &quot;%1&quot;, rows %2</source>
         <translation>лист «%1», строки %2</translation>
     </message>
     <message>
@@ -1366,11 +1368,11 @@
         <translation>%1 и ещё %2</translation>
     </message>
     <message>
-        <source>the worksheet "%1" is missing</source>
+        <source>the worksheet &quot;%1&quot; is missing</source>
         <translation>нет листа «%1»</translation>
     </message>
     <message>
-        <source>a worksheet "%1" is added</source>
+        <source>a worksheet &quot;%1&quot; is added</source>
         <translation>лишний лист «%1»</translation>
     </message>
     <message>
@@ -1380,74 +1382,6 @@
 </context>
 <context>
     <name>ScheduleCheck</name>
-    <message>
-        <source>Лист «%1»: %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>сотрудника</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>сотрудников</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>части</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>частей</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>число дней периода %1 («%2») не является целым числом</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>у периода %1 на %2 дн. не указана дата начала</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>у периода %1 на %2 дн. неверная дата начала «%3»</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>у периода %1 с %2 не указано число дней</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>период %1 начинается %2, до начала %3 года</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>период %1 начинается %2, после конца %3 года</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>периоды %1 (%2) и %3 (%4) пересекаются</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>основной отпуск составляет %1 дн., меньше %2 дн.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>отпуск разделён на %1, и ни одна из них не составляет 14 дней</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 в отпуске одновременно %2 из %3, допустимо не больше %4</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>с %1 по %2 в отпуске одновременно до %3 из %4, допустимо не больше %5</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>no valid start date</source>
         <translation>нет верной даты начала</translation>
@@ -1500,135 +1434,209 @@
         <source>row %1 gives vacation days, dates or kinds but neither a full name nor a personnel number, so it is not counted as an employee</source>
         <translation>в строке %1 указаны дни, даты или вид отпуска, но нет ни ФИО, ни табельного номера, поэтому она не считается сотрудником</translation>
     </message>
+    <message>
+        <source>Worksheet &quot;%1&quot;: %2</source>
+        <translation>Лист «%1»: %2</translation>
+    </message>
+    <message>
+        <source>employee</source>
+        <translation>сотрудника</translation>
+    </message>
+    <message>
+        <source>employees</source>
+        <comment>after 21, 31, …, not 11</comment>
+        <translation>сотрудника</translation>
+    </message>
+    <message>
+        <source>employees</source>
+        <translation>сотрудников</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <comment>after 2, 3 or 4</comment>
+        <translation>части</translation>
+    </message>
+    <message>
+        <source>parts</source>
+        <translation>частей</translation>
+    </message>
+    <message>
+        <source>the day count of period %1 (&quot;%2&quot;) is not a whole number</source>
+        <translation>число дней периода %1 («%2») не является целым числом</translation>
+    </message>
+    <message>
+        <source>period %1 of %2 days has no start date</source>
+        <translation>у периода %1 на %2 дн. не указана дата начала</translation>
+    </message>
+    <message>
+        <source>period %1 of %2 days has an invalid start date &quot;%3&quot;</source>
+        <translation>у периода %1 на %2 дн. неверная дата начала «%3»</translation>
+    </message>
+    <message>
+        <source>period %1 from %2 has no day count</source>
+        <translation>у периода %1 с %2 не указано число дней</translation>
+    </message>
+    <message>
+        <source>period %1 from %2 of %3 days does not end within the production calendar</source>
+        <translation>период %1 с %2 на %3 дн. не заканчивается в пределах производственного календаря</translation>
+    </message>
+    <message>
+        <source>period %1 starts on %2, before the year %3 begins</source>
+        <translation>период %1 начинается %2, до начала %3 года</translation>
+    </message>
+    <message>
+        <source>period %1 starts on %2, after the year %3 ends</source>
+        <translation>период %1 начинается %2, после конца %3 года</translation>
+    </message>
+    <message>
+        <source>periods %1 (%2) and %3 (%4) overlap</source>
+        <translation>периоды %1 (%2) и %3 (%4) пересекаются</translation>
+    </message>
+    <message>
+        <source>the basic leave is %1 days, less than %2 days</source>
+        <translation>основной отпуск составляет %1 дн., меньше %2 дн.</translation>
+    </message>
+    <message>
+        <source>the leave is split into %1, none of them 14 days long</source>
+        <translation>отпуск разделён на %1, и ни одна из них не составляет 14 дней</translation>
+    </message>
+    <message>
+        <source>on %1, %2 of %3 are away at once, at most %4 are allowed</source>
+        <translation>%1 в отпуске одновременно %2 из %3, допустимо не больше %4</translation>
+    </message>
+    <message>
+        <source>from %1 to %2, up to %3 of %4 are away at once, at most %5 are allowed</source>
+        <translation>с %1 по %2 в отпуске одновременно до %3 из %4, допустимо не больше %5</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExport</name>
     <message>
-        <source>The worksheet "%1" has %2 employees; an Excel 97-2003 worksheet holds at most %3</source>
+        <source>The worksheet &quot;%1&quot; has %2 employees; an Excel 97-2003 worksheet holds at most %3</source>
         <translation>На листе «%1» %2 сотрудников, а лист Excel 97-2003 вмещает не более %3</translation>
     </message>
     <message>
-        <source>The schedule is not saved over "%1": it is the loaded workbook or its working copy</source>
+        <source>The schedule is not saved over &quot;%1&quot;: it is the loaded workbook or its working copy</source>
         <translation>График не записан поверх «%1»: это загруженная книга или её рабочая копия</translation>
     </message>
 </context>
 <context>
     <name>SchedulePrintDialog</name>
     <message>
-        <source>дд.мм.гггг</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>График отпусков (форма Т-7)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Организация и документ</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Наименование:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>по ОКПО:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Номер документа:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Дата составления:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>На год:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Мнение профсоюзной организации учтено</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>от:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>№:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>УТВЕРЖДАЮ</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Должность:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Расшифровка подписи:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Дата:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Руководитель кадровой службы</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Листы</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Все листы</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Только лист «%1»</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Просмотр…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Печать…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сохранить в PDF…</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Сохранить график отпусков</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Дата составления</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Мнение профсоюзной организации от</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Дата утверждения</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Строк в графике: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>«%1»: %2</source>
         <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>дд.мм.гггг</translation>
+    </message>
+    <message>
+        <source>Vacation schedule (form T-7)</source>
+        <translation>График отпусков (форма Т-7)</translation>
+    </message>
+    <message>
+        <source>Organisation and document</source>
+        <translation>Организация и документ</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Наименование:</translation>
+    </message>
+    <message>
+        <source>OKPO code:</source>
+        <translation>по ОКПО:</translation>
+    </message>
+    <message>
+        <source>Document number:</source>
+        <translation>Номер документа:</translation>
+    </message>
+    <message>
+        <source>Date of drawing up:</source>
+        <translation>Дата составления:</translation>
+    </message>
+    <message>
+        <source>For the year:</source>
+        <translation>На год:</translation>
+    </message>
+    <message>
+        <source>The trade union&apos;s opinion was taken into account</source>
+        <translation>Мнение профсоюзной организации учтено</translation>
+    </message>
+    <message>
+        <source>dated:</source>
+        <translation>от:</translation>
+    </message>
+    <message>
+        <source>No.:</source>
+        <translation>№:</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>УТВЕРЖДАЮ</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Должность:</translation>
+    </message>
+    <message>
+        <source>Name of the signatory:</source>
+        <translation>Расшифровка подписи:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Head of personnel</source>
+        <translation>Руководитель кадровой службы</translation>
+    </message>
+    <message>
+        <source>Worksheets</source>
+        <translation>Листы</translation>
+    </message>
+    <message>
+        <source>All worksheets</source>
+        <translation>Все листы</translation>
+    </message>
+    <message>
+        <source>Only the worksheet &quot;%1&quot;</source>
+        <translation>Только лист «%1»</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Просмотр…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Сохранить в PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save the vacation schedule</source>
+        <translation>Сохранить график отпусков</translation>
+    </message>
+    <message>
+        <source>Date of drawing up</source>
+        <translation>Дата составления</translation>
+    </message>
+    <message>
+        <source>The trade union&apos;s opinion dated</source>
+        <translation>Мнение профсоюзной организации от</translation>
+    </message>
+    <message>
+        <source>Date of approval</source>
+        <translation>Дата утверждения</translation>
+    </message>
+    <message>
+        <source>Rows in the schedule: %1</source>
+        <translation>Строк в графике: %1</translation>
     </message>
 </context>
 <context>
@@ -1662,7 +1670,7 @@
         <translation>Данные обрываются раньше, чем должны</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не удаётся открыть файл «%1»: %2</translation>
     </message>
     <message>
@@ -1754,15 +1762,15 @@
         <translation>В книге должен быть хотя бы один лист</translation>
     </message>
     <message>
-        <source>The worksheet name "%1" cannot be written to an Excel workbook</source>
+        <source>The worksheet name &quot;%1&quot; cannot be written to an Excel workbook</source>
         <translation>Имя листа «%1» не может быть записано в книгу Excel</translation>
     </message>
     <message>
-        <source>Two worksheets are named "%1"</source>
+        <source>Two worksheets are named &quot;%1&quot;</source>
         <translation>Два листа называются «%1»</translation>
     </message>
     <message>
-        <source>The worksheet "%1" has a cell beyond row 65536 or column 256</source>
+        <source>The worksheet &quot;%1&quot; has a cell beyond row 65536 or column 256</source>
         <translation>На листе «%1» есть ячейка дальше 65536-й строки или 256-го столбца</translation>
     </message>
     <message>
@@ -1770,67 +1778,67 @@
         <translation>Книга с более чем 4000 форматов ячеек не может быть записана</translation>
     </message>
     <message>
-        <source>The workbook's zip package is damaged: %1</source>
+        <source>The workbook&apos;s zip package is damaged: %1</source>
         <translation>Zip-пакет книги повреждён: %1</translation>
     </message>
     <message>
-        <source>The workbook's zip package holds more than %1 entries and is refused</source>
+        <source>The workbook&apos;s zip package holds more than %1 entries and is refused</source>
         <translation>В zip-пакете книги больше %1 элементов; файл отклонён</translation>
     </message>
     <message>
-        <source>The workbook's zip package holds an entry with an unsafe name ("%1"): it is refused</source>
+        <source>The workbook&apos;s zip package holds an entry with an unsafe name (&quot;%1&quot;): it is refused</source>
         <translation>В zip-пакете книги есть элемент с небезопасным именем («%1»); файл отклонён</translation>
     </message>
     <message>
-        <source>The workbook's part "%1" is missing</source>
+        <source>The workbook&apos;s part &quot;%1&quot; is missing</source>
         <translation>В книге нет части «%1»</translation>
     </message>
     <message>
-        <source>The workbook's part "%1" unpacks to more than %2; the file is refused</source>
+        <source>The workbook&apos;s part &quot;%1&quot; unpacks to more than %2; the file is refused</source>
         <translation>Часть книги «%1» распаковывается больше чем в %2; файл отклонён</translation>
     </message>
     <message>
-        <source>The workbook's part "%1" expands more than %2-fold; a file packed this tightly is refused as a zip bomb</source>
+        <source>The workbook&apos;s part &quot;%1&quot; expands more than %2-fold; a file packed this tightly is refused as a zip bomb</source>
         <translation>Часть книги «%1» при распаковке растёт больше чем в %2 раз; столь плотно упакованный файл отклонён как zip-бомба</translation>
     </message>
     <message>
-        <source>The workbook's zip package cannot be written: %1</source>
+        <source>The workbook&apos;s zip package cannot be written: %1</source>
         <translation>Zip-пакет книги не удаётся записать: %1</translation>
     </message>
     <message>
-        <source>The workbook's relationship "%1" of "%2" leads to the part "%3", which is missing</source>
+        <source>The workbook&apos;s relationship &quot;%1&quot; of &quot;%2&quot; leads to the part &quot;%3&quot;, which is missing</source>
         <translation>Связь «%1» части «%2» ведёт к части «%3», которой нет</translation>
     </message>
     <message>
-        <source>The workbook's relationship "%1" of "%2" leads back to "%3"; a package whose relationships go round is refused</source>
+        <source>The workbook&apos;s relationship &quot;%1&quot; of &quot;%2&quot; leads back to &quot;%3&quot;; a package whose relationships go round is refused</source>
         <translation>Связь «%1» части «%2» ведёт обратно к «%3»; пакет с замкнутыми связями отклонён</translation>
     </message>
     <message>
-        <source>The workbook's relationship target "%1" leads out of the package; it is refused</source>
+        <source>The workbook&apos;s relationship target &quot;%1&quot; leads out of the package; it is refused</source>
         <translation>Цель связи «%1» ведёт за пределы пакета; файл отклонён</translation>
     </message>
     <message>
-        <source>The workbook is in Excel's binary format (.xlsb), which is not read</source>
+        <source>The workbook is in Excel&apos;s binary format (.xlsb), which is not read</source>
         <translation>Книга записана в двоичном формате Excel (.xlsb), который программа не читает</translation>
     </message>
     <message>
-        <source>The workbook's sheet "%1" names the relationship "%2", which is missing</source>
+        <source>The workbook&apos;s sheet &quot;%1&quot; names the relationship &quot;%2&quot;, which is missing</source>
         <translation>Лист книги «%1» ссылается на связь «%2», которой нет</translation>
     </message>
     <message>
-        <source>The workbook's relationship "%1" leads to the part "%2" of another sheet; the package is refused</source>
+        <source>The workbook&apos;s relationship &quot;%1&quot; leads to the part &quot;%2&quot; of another sheet; the package is refused</source>
         <translation>Связь «%1» ведёт к части «%2» другого листа; пакет отклонён</translation>
     </message>
     <message>
-        <source>The worksheet part "%1" has a row beyond the worksheet's rows</source>
+        <source>The worksheet part &quot;%1&quot; has a row beyond the worksheet&apos;s rows</source>
         <translation>В части листа «%1» есть строка за пределами строк листа</translation>
     </message>
     <message>
-        <source>The worksheet part "%1" has a cell beyond the worksheet's columns</source>
+        <source>The worksheet part &quot;%1&quot; has a cell beyond the worksheet&apos;s columns</source>
         <translation>В части листа «%1» есть ячейка за пределами столбцов листа</translation>
     </message>
     <message>
-        <source>The worksheet part "%1" has no sheetData</source>
+        <source>The worksheet part &quot;%1&quot; has no sheetData</source>
         <translation>В части листа «%1» нет данных листа (sheetData)</translation>
     </message>
     <message>
@@ -1838,23 +1846,23 @@
         <translation>В книге нет листа номер %1</translation>
     </message>
     <message>
-        <source>The worksheet "%1" has a cell at %2, beyond the 1,048,576 rows and 16,384 columns a worksheet holds; the file is refused</source>
+        <source>The worksheet &quot;%1&quot; has a cell at %2, beyond the 1,048,576 rows and 16,384 columns a worksheet holds; the file is refused</source>
         <translation>На листе «%1» есть ячейка %2 — за пределами 1 048 576 строк и 16 384 столбцов листа; файл отклонён</translation>
     </message>
     <message>
-        <source>The worksheet "%1" has a cell whose reference "%2" is not a cell reference</source>
+        <source>The worksheet &quot;%1&quot; has a cell whose reference &quot;%2&quot; is not a cell reference</source>
         <translation>На листе «%1» есть ячейка с адресом «%2», который не является адресом ячейки</translation>
     </message>
     <message>
-        <source>The workbook's part "%1" declares a document type or entities; such XML is refused</source>
+        <source>The workbook&apos;s part &quot;%1&quot; declares a document type or entities; such XML is refused</source>
         <translation>Часть книги «%1» объявляет тип документа или сущности; такой XML отклонён</translation>
     </message>
     <message>
-        <source>The workbook's part "%1" is not well-formed XML (line %2: %3)</source>
+        <source>The workbook&apos;s part &quot;%1&quot; is not well-formed XML (line %2: %3)</source>
         <translation>Часть книги «%1» — не правильный XML (строка %2: %3)</translation>
     </message>
     <message>
-        <source>The workbook's format cannot be converted</source>
+        <source>The workbook&apos;s format cannot be converted</source>
         <translation>Формат книги не удаётся преобразовать</translation>
     </message>
     <message>
@@ -1881,19 +1889,19 @@
 <context>
     <name>Store</name>
     <message>
-        <source>"%1" is not a role's name the program gives rights to</source>
+        <source>&quot;%1&quot; is not a role&apos;s name the program gives rights to</source>
         <translation>«%1» — не имя роли, которой программа даёт права</translation>
     </message>
     <message>
-        <source>The server has no role "%1"</source>
+        <source>The server has no role &quot;%1&quot;</source>
         <translation>На сервере нет роли «%1»</translation>
     </message>
     <message>
-        <source>The store "%1" is on a network file system (%2). SQLite cannot lock a database file safely there, and two people saving at once could corrupt the schedule. Keep the file on this computer's own disk, or share the schedule through a PostgreSQL server (postgresql://SERVER/DATABASE#NAME).</source>
+        <source>The store &quot;%1&quot; is on a network file system (%2). SQLite cannot lock a database file safely there, and two people saving at once could corrupt the schedule. Keep the file on this computer&apos;s own disk, or share the schedule through a PostgreSQL server (postgresql://SERVER/DATABASE#NAME).</source>
         <translation>Хранилище «%1» лежит в сетевой файловой системе (%2). SQLite не может надёжно блокировать там файл базы, и два одновременных сохранения могут испортить график. Держите файл на собственном диске компьютера или ведите общий график на сервере PostgreSQL (postgresql://СЕРВЕР/БАЗА#ИМЯ).</translation>
     </message>
     <message>
-        <source>The schedule is no longer in the store "%1"</source>
+        <source>The schedule is no longer in the store &quot;%1&quot;</source>
         <translation>Графика больше нет в хранилище «%1»</translation>
     </message>
     <message>
@@ -1913,7 +1921,7 @@
         <translation>Строк, изменённых кем-то другим после показа: %1; ничего не сохранено. Сравните версии и выберите</translation>
     </message>
     <message>
-        <source>You may not change the rows of the department "%1": it is not given to you. Nothing is saved</source>
+        <source>You may not change the rows of the department &quot;%1&quot;: it is not given to you. Nothing is saved</source>
         <translation>Вы не можете менять строки подразделения «%1»: оно вам не поручено. Ничего не сохранено</translation>
     </message>
     <message>
@@ -1925,7 +1933,7 @@
         <translation>Местами меняются только строки одного листа</translation>
     </message>
     <message>
-        <source>The store "%1" already holds a schedule "%2"</source>
+        <source>The store &quot;%1&quot; already holds a schedule &quot;%2&quot;</source>
         <translation>В хранилище «%1» уже есть график «%2»</translation>
     </message>
     <message>
@@ -1933,67 +1941,67 @@
         <translation>Графику в хранилище нужно имя: напишите ХРАНИЛИЩЕ#ИМЯ</translation>
     </message>
     <message>
-        <source>The store "%1" was written by a later version of the program (its tables are at version %2, this program knows %3): update the program</source>
+        <source>The store &quot;%1&quot; was written by a later version of the program (its tables are at version %2, this program knows %3): update the program</source>
         <translation>Хранилище «%1» записано более новой версией программы (его таблицы версии %2, эта программа знает %3): обновите программу</translation>
     </message>
     <message>
-        <source>Cannot bring the store's tables to version %1: %2</source>
+        <source>Cannot bring the store&apos;s tables to version %1: %2</source>
         <translation>Не удаётся перевести таблицы хранилища на версию %1: %2</translation>
     </message>
     <message>
-        <source>A store's address must not hold a password: the program keeps no password. Put it in ~/.pgpass or a service file, or let the program ask for it</source>
+        <source>A store&apos;s address must not hold a password: the program keeps no password. Put it in ~/.pgpass or a service file, or let the program ask for it</source>
         <translation>В адресе хранилища не должно быть пароля: программа паролей не хранит. Запишите его в ~/.pgpass или файл служб либо дайте программе спросить его</translation>
     </message>
     <message>
-        <source>"%1" is not a PostgreSQL address: %2</source>
+        <source>&quot;%1&quot; is not a PostgreSQL address: %2</source>
         <translation>«%1» — не адрес PostgreSQL: %2</translation>
     </message>
     <message>
-        <source>"%1" is not a port number</source>
+        <source>&quot;%1&quot; is not a port number</source>
         <translation>«%1» — не номер порта</translation>
     </message>
     <message>
-        <source>The PostgreSQL address has "%1", which the program does not pass on; it takes %2</source>
+        <source>The PostgreSQL address has &quot;%1&quot;, which the program does not pass on; it takes %2</source>
         <translation>В адресе PostgreSQL есть «%1», а программа его не передаёт; она принимает %2</translation>
     </message>
     <message>
-        <source>The SQLite address "%1" names no file: write sqlite:PATH#NAME</source>
+        <source>The SQLite address &quot;%1&quot; names no file: write sqlite:PATH#NAME</source>
         <translation>В адресе SQLite «%1» не указан файл: напишите sqlite:ПУТЬ#ИМЯ</translation>
     </message>
     <message>
-        <source>"%1" is not a store's address: write sqlite:PATH#NAME or postgresql://SERVER/DATABASE#NAME</source>
+        <source>&quot;%1&quot; is not a store&apos;s address: write sqlite:PATH#NAME or postgresql://SERVER/DATABASE#NAME</source>
         <translation>«%1» — не адрес хранилища: напишите sqlite:ПУТЬ#ИМЯ или postgresql://СЕРВЕР/БАЗА#ИМЯ</translation>
     </message>
     <message>
-        <source>The PostgreSQL address's %1 holds a ";", which cannot be passed to the server</source>
+        <source>The PostgreSQL address&apos;s %1 holds a &quot;;&quot;, which cannot be passed to the server</source>
         <translation>В параметре %1 адреса PostgreSQL есть «;», его нельзя передать серверу</translation>
     </message>
     <message>
-        <source>Qt's %1 driver is not installed (Debian's package %2)</source>
+        <source>Qt&apos;s %1 driver is not installed (Debian&apos;s package %2)</source>
         <translation>Драйвер Qt %1 не установлен (пакет Debian %2)</translation>
     </message>
     <message>
-        <source>The store "%1" is not a file</source>
+        <source>The store &quot;%1&quot; is not a file</source>
         <translation>Хранилище «%1» — не файл</translation>
     </message>
     <message>
-        <source>There is no store "%1"</source>
+        <source>There is no store &quot;%1&quot;</source>
         <translation>Хранилища «%1» нет</translation>
     </message>
     <message>
-        <source>Cannot create the store "%1": %2</source>
+        <source>Cannot create the store &quot;%1&quot;: %2</source>
         <translation>Не удаётся создать хранилище «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot open the store "%1": %2</source>
+        <source>Cannot open the store &quot;%1&quot;: %2</source>
         <translation>Не удаётся открыть хранилище «%1»: %2</translation>
     </message>
     <message>
-        <source>The store "%1": %2</source>
+        <source>The store &quot;%1&quot;: %2</source>
         <translation>Хранилище «%1»: %2</translation>
     </message>
     <message>
-        <source>The store "%1" holds no schedule "%2"</source>
+        <source>The store &quot;%1&quot; holds no schedule &quot;%2&quot;</source>
         <translation>В хранилище «%1» нет графика «%2»</translation>
     </message>
 </context>
@@ -2042,6 +2050,10 @@
     <message>
         <source>Unknown error</source>
         <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
@@ -2107,11 +2119,11 @@
 <context>
     <name>TextConversions</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» — не целое число</translation>
     </message>
     <message>
-        <source>'%1' is not a valid date</source>
+        <source>&apos;%1&apos; is not a valid date</source>
         <translation>«%1» — не дата</translation>
     </message>
 </context>
@@ -2125,57 +2137,28 @@
 <context>
     <name>WorkbookCheck</name>
     <message>
-        <source>Замечания: %1</source>
-        <translation type="unfinished" />
+        <source>Findings: %1</source>
+        <translation>Замечания: %1</translation>
     </message>
 </context>
 <context>
     <name>WorkbookController</name>
     <message>
-        <source>Выбрать файл</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Книги Excel (*.xls *.xlsx)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
     <message>
-        <source>В книге «%1» нет листов с графиком: лист «%2» программа не читает.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The workbook "%1" was changed on disk after it was opened (by another program or in another window).
+        <source>The workbook &quot;%1&quot; was changed on disk after it was opened (by another program or in another window).
 Write the schedule over it?</source>
         <translation>Книга «%1» изменена на диске после того, как её открыли (другой программой или в другом окне).
 Записать график поверх неё?</translation>
-    </message>
-    <message>
-        <source>Записать в файл Excel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Книги Excel (*.xlsx)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Книги Excel 97-2003 (*.xls)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Файл «%1» уже существует.
-Заменить его?</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Don't Save</source>
+        <source>Don&apos;t Save</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
@@ -2183,14 +2166,44 @@ Write the schedule over it?</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Save the changes to "%1"?</source>
+        <source>Save the changes to &quot;%1&quot;?</source>
         <translation>Сохранить изменения в «%1»?</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xls *.xlsx)</source>
+        <translation>Книги Excel (*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>The workbook &quot;%1&quot; has no worksheet with a schedule: the program does not read the worksheet &quot;%2&quot;.</source>
+        <translation>В книге «%1» нет листов с графиком: лист «%2» программа не читает.</translation>
+    </message>
+    <message>
+        <source>Save to an Excel file</source>
+        <translation>Записать в файл Excel</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Книги Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbooks (*.xls)</source>
+        <translation>Книги Excel 97-2003 (*.xls)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Replace it?</source>
+        <translation>Файл «%1» уже существует.
+Заменить его?</translation>
     </message>
 </context>
 <context>
     <name>WorkbookReplacement</name>
     <message>
-        <source>The workbook "%1" was changed on disk after it was loaded: it is not written over</source>
+        <source>The workbook &quot;%1&quot; was changed on disk after it was loaded: it is not written over</source>
         <translation>Книга «%1» изменена на диске после загрузки: она не перезаписана</translation>
     </message>
 </context>
@@ -2201,28 +2214,28 @@ Write the schedule over it?</source>
         <translation>На листе %1 больше сотрудников, чем вмещает лист Excel 97-2003</translation>
     </message>
     <message>
-        <source>Записано в «%1»: сотрудников — %2, листов — %3.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 Файл преобразован в формат Excel 97-2003.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>The worksheet %1 has more rows than an Excel 2007 worksheet holds (1,048,576)</source>
         <translation>На листе %1 больше строк, чем вмещает лист Excel 2007 (1 048 576)</translation>
     </message>
     <message>
-        <source>Saved: %1 employees, %2 worksheets; the previous version is in "%3".</source>
+        <source>Saved: %1 employees, %2 worksheets; the previous version is in &quot;%3&quot;.</source>
         <translation>Записано: сотрудников — %1, листов — %2; прежняя версия — в «%3».</translation>
     </message>
     <message>
-        <source>The workbook "%1" is too large to be saved into; save the schedule into a new workbook instead</source>
+        <source>The workbook &quot;%1&quot; is too large to be saved into; save the schedule into a new workbook instead</source>
         <translation>Книга «%1» слишком велика, чтобы записать график в неё; запишите график в новую книгу</translation>
+    </message>
+    <message>
+        <source>Saved into &quot;%1&quot;: %2 employees, %3 worksheets.</source>
+        <translation>Записано в «%1»: сотрудников — %2, листов — %3.</translation>
+    </message>
+    <message>
+        <source>%1 The file was converted to the Excel 97-2003 format.</source>
+        <translation>%1 Файл преобразован в формат Excel 97-2003.</translation>
+    </message>
+    <message>
+        <source>%1 The workbook was written anew from its cell values: some of its formatting may be lost.</source>
+        <translation>%1 Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.</translation>
     </message>
 </context>
 </TS>

@@ -128,10 +128,10 @@ QString CardCalendarModel::monthTitle(const QDate &month)
 QString CardCalendarModel::weekdayTitle(int column)
 {
     static const char *const titles[7] = {
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Пн"), QT_TRANSLATE_NOOP("CardCalendarModel", "Вт"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Ср"), QT_TRANSLATE_NOOP("CardCalendarModel", "Чт"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "Пт"), QT_TRANSLATE_NOOP("CardCalendarModel", "СБ"),
-        QT_TRANSLATE_NOOP("CardCalendarModel", "ВС"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Mo"), QT_TRANSLATE_NOOP("CardCalendarModel", "Tu"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "We"), QT_TRANSLATE_NOOP("CardCalendarModel", "Th"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "Fr"), QT_TRANSLATE_NOOP("CardCalendarModel", "SA"),
+        QT_TRANSLATE_NOOP("CardCalendarModel", "SU"),
     };
     if (column < 1 || column >= ColumnCount)
         return {};
@@ -193,17 +193,17 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
         return tip;
     switch (m_computation.calendar().dayKinds[dayNumber]) {
     case DayKind::Shortened:
-        tip += tr(", сокращённый день");
+        tip += tr(", shortened day");
         break;
     case DayKind::SaturdayOff:
     case DayKind::SundayOff:
-        tip += tr(", выходной");
+        tip += tr(", day off");
         break;
     case DayKind::Holiday:
-        tip += tr(", праздник");
+        tip += tr(", public holiday");
         break;
     default:
-        tip += tr(", рабочий день");
+        tip += tr(", working day");
         break;
     }
     QStringList kinds;
@@ -211,7 +211,7 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
         if (m_computation.marks[dayNumber][p] == 1)
             kinds << m_computation.currentRecord.field(Field::kind(p));
     if (!kinds.isEmpty())
-        tip += tr("; отпуск: %1").arg(kinds.join(QStringLiteral(", ")));
+        tip += tr("; vacation: %1").arg(kinds.join(QStringLiteral(", ")));
     return tip;
 }
 

@@ -45,14 +45,13 @@ void CardPage::startCurrentPeriodOn(const QDate &day)
         const QString days = computation.currentRecord.field(Field::days(k));
         int count = 0;
         if (isBlank(days)) {
-            showStatus(tr("Период %1: число дней не задано. Введите его в столбце "
-                          "«Дни», затем выберите день начала.")
+            showStatus(tr("Period %1: no day count given. Type it in the \"Days\" column, then choose the start day.")
                            .arg(k));
             return;
         }
         if (!tryParseInteger(days, count)) {
-            showStatus(tr("Период %1: число дней «%2» — не целое число. Введите его "
-                          "заново в столбце «Дни»; период не изменён.")
+            showStatus(tr("Period %1: the day count \"%2\" is not a whole number. Type it again in the "
+                          "\"Days\" column; the period is unchanged.")
                            .arg(k)
                            .arg(days));
             return;
@@ -81,7 +80,7 @@ void CardPage::onStartTyped(int row, const QString &text)
     try {
         day = parseDate(typed);
     } catch (const CoreError &error) {
-        showStatus(QCoreApplication::translate("CardMessages", "Период %1: %2").arg(QString::number(row), error.message()));
+        showStatus(QCoreApplication::translate("CardMessages", "Period %1: %2").arg(QString::number(row), error.message()));
         repaintCard();
         return;
     }
@@ -150,10 +149,10 @@ void CardPage::onCountEditStarted(int row)
 void CardPage::refuseDayCount(int row, const QString &text)
 {
     const QString kept = trimBlanks(m_session.computation.currentRecord.field(Field::days(row)));
-    showStatus(tr("Период %1: «%2» — не число дней. Число дней вводится цифрами; %3")
+    showStatus(tr("Period %1: \"%2\" is no day count. A day count is typed in digits; %3")
                    .arg(row)
-                   .arg(text, kept.isEmpty() ? tr("число дней не задано.")
-                                             : tr("оставлено %1 дн.").arg(kept)));
+                   .arg(text, kept.isEmpty() ? tr("no day count given.")
+                                             : tr("%1 days kept.").arg(kept)));
 }
 
 void CardPage::refuseCountBelowOne(int row, const QString &text)
@@ -198,9 +197,9 @@ void CardPage::onDayCountEdited(int column, int row, const QString &text)
                 fillCard(true);
             }
             const QString reason = start.isValid()
-                ? tr("%1 дн. от %2 не умещаются в производственный календарь").arg(text, formatDate(start))
-                : tr("%1 дн. — слишком много").arg(text);
-            showStatus(tr("Период %1: %2 — период оставлен как был: %3")
+                ? tr("%1 days from %2 do not fit into the production calendar").arg(text, formatDate(start))
+                : tr("%1 days is too many").arg(text);
+            showStatus(tr("Period %1: %2; the period is left as it was: %3")
                            .arg(row)
                            .arg(reason, periodState(computation.currentRecord, row)));
             return;
@@ -287,10 +286,10 @@ void CardPage::fillPeriodMenu()
         const QString kind = rec.field(Field::kind(i));
         const QString dates = rec.field(Field::period(i));
         const QString days = trimBlanks(rec.field(Field::days(i)));
-        QString caption = QStringLiteral("%1. %2").arg(i).arg(kind.isEmpty() ? tr("(без вида)") : kind);
-        caption += QStringLiteral(": ") + (dates.isEmpty() ? tr("без дат") : dates);
+        QString caption = QStringLiteral("%1. %2").arg(i).arg(kind.isEmpty() ? tr("(no kind)") : kind);
+        caption += QStringLiteral(": ") + (dates.isEmpty() ? tr("no dates") : dates);
         if (!days.isEmpty())
-            caption += tr(", %1 дн.").arg(days);
+            caption += tr(", %1 days").arg(days);
         QAction *entry = m_periodMenu->addAction(caption);
         entry->setData(i);
         entry->setCheckable(true);

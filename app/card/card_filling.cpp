@@ -176,8 +176,8 @@ void CardPage::showStoredLine()
     repaintCard();
     updateControls();
     showStatus(tr(
-        "Показаны записанные даты; по производственному календарю они другие. Пересчитает их "
-        "любая правка карточки или «Расчёт» в списке."));
+        "The recorded dates are shown; by the production calendar they are different. Any edit on the card, or "
+        "\"Calculate\" on the list, recalculates them."));
 }
 
 QString CardPage::aboutEmployee(const QString &message) const
@@ -186,7 +186,7 @@ QString CardPage::aboutEmployee(const QString &message) const
     const QString name = trimBlanks(rec.field(Field::FullName));
     if (name.isEmpty() || message.contains(name))
         return message;
-    return QCoreApplication::translate("MainWindow", "%1, строка %2, %3: %4")
+    return QCoreApplication::translate("MainWindow", "%1, row %2, %3: %4")
         .arg(m_sheetName, trimBlanks(rec.field(Field::RowNumber)), name, message);
 }
 

@@ -13,8 +13,8 @@
 QString unreachableText(int k, const QString &days, const QDate &start)
 {
     return QCoreApplication::translate("CardMessages",
-                                       "Период %1: %2 дн. от %3 не умещаются в производственный календарь — "
-                                       "период оставлен как был.")
+                                       "Period %1: %2 days from %3 do not fit into the production calendar; the "
+                                       "period is left as it was.")
         .arg(k)
         .arg(trimBlanks(days), formatDate(start));
 }
@@ -26,8 +26,8 @@ QString periodState(const RecordFields &rec, int k)
     if (!dates.isEmpty())
         parts << dates;
     const QString days = trimBlanks(rec.field(Field::days(k)));
-    parts << (days.isEmpty() ? QCoreApplication::translate("CardMessages", "число дней не задано.")
-                             : QCoreApplication::translate("CardMessages", "%1 дн.").arg(days));
+    parts << (days.isEmpty() ? QCoreApplication::translate("CardMessages", "no day count given.")
+                             : QCoreApplication::translate("CardMessages", "%1 days").arg(days));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -52,20 +52,33 @@ QString recomputedText(const QString &stored, const QString &computed)
     if (periods.size() == 1) {
         const QString was = before.field(Field::period(changed));
         what = QCoreApplication::translate("CardMessages",
-                                           "Период %1 пересчитан по производственному календарю: %2, записано %3.")
+                                           "Period %1 recalculated against the production calendar: %2, the record "
+                                           "says %3.")
                    .arg(changed)
                    .arg(after.field(Field::period(changed)),
-                        was.isEmpty() ? QCoreApplication::translate("CardMessages", "без дат") : was);
+                        was.isEmpty() ? QCoreApplication::translate("CardMessages", "no dates") : was);
     } else if (!periods.isEmpty()) {
         what = QCoreApplication::translate("CardMessages",
-                                           "Периоды %1 пересчитаны по производственному календарю: записаны другие даты.")
+                                           "Periods %1 recalculated against the production calendar: the record has "
+                                           "other dates.")
                    .arg(periods.join(QStringLiteral(", ")));
     } else {
         what = QCoreApplication::translate(
-            "CardMessages", "Расчёт по производственному календарю дополнил запись (вид отпуска, число периодов).");
+            "CardMessages", "The calculation against the production calendar completed the record (the kind of "
+                            "vacation, the number of periods).");
     }
-    return QCoreApplication::translate("CardMessages", "%1 «Сохр.» — записать, «Отмена» — оставить как было.").arg(what);
+    return QCoreApplication::translate("CardMessages", "%1 \"Save\" keeps it, \"Cancel\" leaves it as it was.").arg(what);
 }
+
+namespace {
+
+// A conversion's message names the text it refused in quotes: '…' in English, «…» in Russian.
+bool namesText(const QString &message, const QString &text)
+{
+    return message.contains(QChar(u'\'') + text + QChar(u'\'')) || message.contains(QChar(u'«') + text + QChar(u'»'));
+}
+
+} // namespace
 
 QString failureText(const RecordFields &rec, const QString &message)
 {
@@ -74,10 +87,9 @@ QString failureText(const RecordFields &rec, const QString &message)
         const QString period = rec.field(Field::period(k));
         int count = 0;
         QDate start;
-        if ((!days.isEmpty() && message.contains(QChar(u'\'') + days + QChar(u'\'')) && !tryParseInteger(days, count))
-            || (!period.isEmpty() && message.contains(QChar(u'\'') + period.left(10) + QChar(u'\''))
-                && !tryParseDate(period.left(10), start)))
-            return QCoreApplication::translate("CardMessages", "Период %1: %2").arg(QString::number(k), message);
+        if ((!days.isEmpty() && namesText(message, days) && !tryParseInteger(days, count))
+            || (!period.isEmpty() && namesText(message, period.left(10)) && !tryParseDate(period.left(10), start)))
+            return QCoreApplication::translate("CardMessages", "Period %1: %2").arg(QString::number(k), message);
     }
     return message;
 }

@@ -158,7 +158,7 @@ CardPage::CardPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
 {
     initCardResources();
     setObjectName(QStringLiteral("cardPage"));
-    setAccessibleName(tr("Расчет"));
+    setAccessibleName(tr("Calculation"));
 
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -207,16 +207,16 @@ void CardPage::buildHeader()
     m_headerPanel->setFont(tahoma);
 
     QWidget *panel = m_headerPanel;
-    m_sheetCaption = caption(panel, "sheetCaption", tr("Подразделение :"), 19, tahoma);
-    m_sheetLabel = valueLabel(panel, "sheetLabel", tr("Подразделение"), {108, 19}, 345, tahoma);
-    m_personnelCaption = caption(panel, "personnelCaption", tr("Таб № :"), 42, tahoma);
-    m_personnelLabel = valueLabel(panel, "personnelLabel", tr("Таб№"), {108, 42}, 345, tahoma);
-    m_nameCaption = caption(panel, "nameCaption", tr("ФИО :"), 65, tahoma);
-    m_nameLabel = valueLabel(panel, "nameLabel", tr("ФИО"), {108, 64}, 345,
+    m_sheetCaption = caption(panel, "sheetCaption", tr("Department:"), 19, tahoma);
+    m_sheetLabel = valueLabel(panel, "sheetLabel", tr("Department"), {108, 19}, 345, tahoma);
+    m_personnelCaption = caption(panel, "personnelCaption", tr("Personnel No.:"), 42, tahoma);
+    m_personnelLabel = valueLabel(panel, "personnelLabel", tr("Personnel No."), {108, 42}, 345, tahoma);
+    m_nameCaption = caption(panel, "nameCaption", tr("Full name:"), 65, tahoma);
+    m_nameLabel = valueLabel(panel, "nameLabel", tr("Full name"), {108, 64}, 345,
                              fontOf(QStringLiteral("Verdana"), 12), QColor(128, 0, 0));
-    m_positionCaption = caption(panel, "positionCaption", tr("Должн Проф :"), 88, tahoma);
-    m_positionLabel = valueLabel(panel, "positionLabel", tr("Должн Проф"), {108, 88}, 345, tahoma);
-    m_totalCaption = label(panel, "totalCaption", tr("Всего :"), {757, 24},
+    m_positionCaption = caption(panel, "positionCaption", tr("Position:"), 88, tahoma);
+    m_positionLabel = valueLabel(panel, "positionLabel", tr("Position"), {108, 88}, 345, tahoma);
+    m_totalCaption = label(panel, "totalCaption", tr("Total:"), {757, 24},
                            fontOf(QStringLiteral("Arial"), 12, true));
     m_totalLabel = label(panel, "totalLabel", QStringLiteral("45"), {745, 44}, fontOf(QStringLiteral("Arial"), 21, true),
                          QColor(255, 255, 0));
@@ -237,8 +237,8 @@ void CardPage::buildEntitlementGrid()
     grid->setGeometry(461, 20, 270, 2 * EntitlementRow);
     m_entitlementDelegate = new EntitlementDelegate(grid);
     grid->setItemDelegate(m_entitlementDelegate);
-    grid->setToolTip(tr("Дни: введите число дней; правая кнопка мыши: вид отпуска, "
-                        "добавить (%1) или удалить строку (%2)")
+    grid->setToolTip(tr("Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or "
+                        "delete it (%2)")
                          .arg(keyText(KeyCommand::AddPeriodRow), keyText(KeyCommand::DeletePeriodRow)));
 
     // The kinds menu with its row entries.
@@ -254,10 +254,10 @@ void CardPage::buildEntitlementGrid()
         m_kindActions[tag]->setIcon(kindSwatch(kind));
     }
     m_kindsMenu->addSeparator()->setObjectName(QStringLiteral("rowActionSeparator"));
-    m_addRowAction = m_kindsMenu->addAction(tr("Добавить строку"));
+    m_addRowAction = m_kindsMenu->addAction(tr("Add a row"));
     m_addRowAction->setObjectName(QStringLiteral("addRowAction"));
     m_addRowAction->setShortcuts(keysOf(KeyCommand::AddPeriodRow));
-    m_deleteRowAction = m_kindsMenu->addAction(tr("Удалить строку"));
+    m_deleteRowAction = m_kindsMenu->addAction(tr("Delete the row"));
     m_deleteRowAction->setObjectName(QStringLiteral("deleteRowAction"));
     m_deleteRowAction->setShortcuts(keysOf(KeyCommand::DeletePeriodRow));
     for (QAction *rowAction : {m_addRowAction, m_deleteRowAction}) {
@@ -295,24 +295,24 @@ void CardPage::buildButtons()
 {
     QWidget *picture = m_cardPicture;
     m_laterViewButton = glyphButton(picture, "laterViewButton", QStringLiteral("card_later.svg"),
-                                    tr("Апрель – март следующего года"), {11, 158, 33, 33});
+                                    tr("April to March of the next year"), {11, 158, 33, 33});
     m_earlierViewButton = glyphButton(picture, "earlierViewButton", QStringLiteral("card_earlier.svg"),
-                                      tr("Январь – декабрь"), {11, 198, 33, 33});
+                                      tr("January to December"), {11, 198, 33, 33});
     m_earlierViewButton->hide();
 
     m_previousEmployeeButton = glyphButton(picture, "previousEmployeeButton", QStringLiteral("card_previous.svg"),
-                                           tr("Предыдущий сотрудник"), {496, 448, 79, 24},
-                                           tr("Пред."));
+                                           tr("Previous employee"), {496, 448, 79, 24},
+                                           tr("Prev."));
     m_nextEmployeeButton = glyphButton(picture, "nextEmployeeButton", QStringLiteral("card_next.svg"),
-                                       tr("Следующий сотрудник"), {581, 448, 79, 24},
-                                       tr("След."));
+                                       tr("Next employee"), {581, 448, 79, 24},
+                                       tr("Next"));
     m_nextEmployeeButton->setLayoutDirection(Qt::RightToLeft);
     m_saveCardButton = glyphButton(picture, "saveCardButton", QStringLiteral("card_save.svg"),
-                                   tr("Сохранить изменения"), {685, 449, 79, 24}, tr("Сохр."));
+                                   tr("Save the changes"), {685, 449, 79, 24}, tr("Save"));
     m_cancelCardButton = glyphButton(picture, "cancelCardButton", QStringLiteral("card_cancel.svg"),
-                                     tr("Отменить изменения"), {793, 449, 79, 24}, tr("Отмена"));
+                                     tr("Cancel the changes"), {793, 449, 79, 24}, tr("Cancel"));
     m_backToListButton = glyphButton(picture, "backToListButton", QStringLiteral("card_list.svg"),
-                                     tr("Вернуться к списку"), {793, 449, 79, 24}, tr("Список"));
+                                     tr("Back to the list"), {793, 449, 79, 24}, tr("List"));
     m_saveCardButton->hide();
     m_cancelCardButton->hide();
 

@@ -77,8 +77,8 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
 
     if (row == 0) {
         static const char *const titles[ColumnCount] = {
-            QT_TRANSLATE_NOOP("EntitlementModel", "Начало"), QT_TRANSLATE_NOOP("EntitlementModel", "Окончание"),
-            QT_TRANSLATE_NOOP("EntitlementModel", "Вид отпуска"), QT_TRANSLATE_NOOP("EntitlementModel", "Дни")};
+            QT_TRANSLATE_NOOP("EntitlementModel", "Start"), QT_TRANSLATE_NOOP("EntitlementModel", "End"),
+            QT_TRANSLATE_NOOP("EntitlementModel", "Kind of vacation"), QT_TRANSLATE_NOOP("EntitlementModel", "Days")};
         switch (role) {
         case Qt::DisplayRole:
             // The space keeps the caption off the cell's edge.
@@ -114,7 +114,7 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         case Qt::TextAlignmentRole:
             return int(Qt::AlignHCenter | Qt::AlignTop);
         case Qt::ToolTipRole:
-            return period.isEmpty() ? QVariant() : QVariant(tr("Число дней не задано"));
+            return period.isEmpty() ? QVariant() : QVariant(tr("No day count given"));
         default:
             return {};
         }
@@ -146,8 +146,7 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         return int((column == 2 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
     case Qt::ToolTipRole:
         if (beforeYear)
-            return tr("Период начинается до %1 года: он не рассчитывается для этого "
-                      "года и не отмечен в календаре")
+            return tr("The period starts before %1: it is not calculated for this year and not marked in the calendar")
                 .arg(m_computation.calendar().calendarStart.year());
         return {};
     default:

@@ -23,13 +23,13 @@
 CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("checkPage"));
-    setAccessibleName(tr("Проверка"));
+    setAccessibleName(tr("Check"));
     setAutoFillBackground(true);
     QPalette look = palette();
     look.setColor(QPalette::Window, QColor(240, 251, 255));
     setPalette(look);
 
-    auto *title = new QLabel(tr("Проверка графика"), this);
+    auto *title = new QLabel(tr("Schedule check"), this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     // The window's fonts are given in pixels.
@@ -42,8 +42,8 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_summary->setObjectName(QStringLiteral("checkSummary"));
     m_backButton = new QToolButton(this);
     m_backButton->setObjectName(QStringLiteral("checkBackButton"));
-    m_backButton->setText(tr("К списку"));
-    m_backButton->setToolTip(withKey(tr("Вернуться к списку сотрудников"), KeyCommand::ChecksBack));
+    m_backButton->setText(tr("To the list"));
+    m_backButton->setToolTip(withKey(tr("Back to the list of employees"), KeyCommand::ChecksBack));
     m_backButton->setFocusPolicy(Qt::StrongFocus);
     // The style draws no focus on a tool button: the frame says where Space will press.
     m_backButton->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px;"
@@ -51,12 +51,13 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     pressWithEnter(m_backButton);
     connect(m_backButton, &QToolButton::clicked, this, &CheckPanel::backRequested);
 
-    auto *normLabel = new QLabel(tr("Основной отпуск не меньше, дн.:"), this);
+    auto *normLabel = new QLabel(tr("Basic leave at least, days:"), this);
     m_normBox = new QSpinBox(this);
     m_normBox->setObjectName(QStringLiteral("basicNormBox"));
     m_normBox->setRange(0, 366);
     m_normBox->setValue(CheckSettings::DefaultBasicNorm);
-    m_normBox->setToolTip(tr("Сколько дней основного отпуска в году положено каждому (ст. 115 ТК РФ: 28)"));
+    m_normBox->setToolTip(tr("How many days of basic leave a year every employee is entitled to (art. 115 of the "
+                             "Labour Code: 28)"));
     normLabel->setBuddy(m_normBox);
     connect(m_normBox, &QSpinBox::valueChanged, this, [this](int value) {
         if (value == m_settings.basicNorm)
@@ -65,17 +66,18 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
         emit settingsChanged();
     });
 
-    auto *sheetLabel = new QLabel(tr("На листе"), this);
+    auto *sheetLabel = new QLabel(tr("On the worksheet"), this);
     m_sheetBox = new QComboBox(this);
     m_sheetBox->setObjectName(QStringLiteral("limitSheetBox"));
     m_sheetBox->setMinimumContentsLength(16);
     sheetLabel->setBuddy(m_sheetBox);
     connect(m_sheetBox, &QComboBox::currentIndexChanged, this, [this] { showSheetLimit(); });
-    auto *limitLabel = new QLabel(tr("в отпуске одновременно не больше"), this);
+    auto *limitLabel = new QLabel(tr("away at once, at most"), this);
     m_awayLimitEdit = new QLineEdit(this);
     m_awayLimitEdit->setObjectName(QStringLiteral("awayLimitEdit"));
-    m_awayLimitEdit->setPlaceholderText(tr("без ограничения"));
-    m_awayLimitEdit->setToolTip(tr("Число сотрудников (3) или доля сотрудников листа (25%); пусто — без ограничения"));
+    m_awayLimitEdit->setPlaceholderText(tr("no limit"));
+    m_awayLimitEdit->setToolTip(tr("A number of employees (3) or a share of the worksheet's employees (25%); empty: "
+                                   "no limit"));
     m_awayLimitEdit->setMaximumWidth(140);
     limitLabel->setBuddy(m_awayLimitEdit);
     connect(m_awayLimitEdit, &QLineEdit::textEdited, this, &CheckPanel::onAwayLimitEdited);
@@ -210,8 +212,8 @@ void CheckPanel::setFindings(std::vector<Finding> findings, int employees)
 {
     const int count = int(findings.size());
     m_model->setFindings(std::move(findings));
-    m_summary->setText(count == 0 ? tr("Замечаний нет")
-                                : tr("Замечаний: %1, сотрудников с замечаниями: %2").arg(count).arg(employees));
+    m_summary->setText(count == 0 ? tr("No findings")
+                                : tr("Findings: %1, employees with findings: %2").arg(count).arg(employees));
 }
 
 void CheckPanel::showSheetLimit()

@@ -103,15 +103,15 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case ColSheet:
-        return tr("Лист");
+        return tr("Worksheet");
     case ColRow:
-        return tr("Строка");
+        return tr("Row");
     case ColEmployee:
-        return tr("Сотрудник");
+        return tr("Employee");
     case ColCode:
         return tr("Kind of finding");
     case ColText:
-        return tr("Замечание");
+        return tr("Finding");
     }
     return {};
 }

@@ -34,7 +34,7 @@ RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFa
             continue;
         }
         const QString sheet = sheetNames.value(rec.field(Field::SheetIndex), rec.field(Field::SheetIndex));
-        QString where = QCoreApplication::translate("RecalcReport", "%1, строка %2").arg(sheet, rec.field(Field::RowNumber));
+        QString where = QCoreApplication::translate("RecalcReport", "%1, row %2").arg(sheet, rec.field(Field::RowNumber));
         if (named)
             where += QStringLiteral(", ") + trimBlanks(rec.field(Field::FullName));
         report.failures.append(where + QStringLiteral(": ") + *failure);
@@ -45,12 +45,12 @@ RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFa
 
 QString RecalcReport::text() const
 {
-    QString text = QCoreApplication::translate("RecalcReport", "Рассчитано сотрудников: %1 из %2, с замечаниями: %3.")
+    QString text = QCoreApplication::translate("RecalcReport", "Employees calculated: %1 of %2, with findings: %3.")
                        .arg(computed)
                        .arg(employees)
                        .arg(withFindings);
     if (!failures.isEmpty())
-        text += QChar(u'\n') + QCoreApplication::translate("RecalcReport", "Не удалось рассчитать:") + QChar(u'\n')
+        text += QChar(u'\n') + QCoreApplication::translate("RecalcReport", "Could not be calculated:") + QChar(u'\n')
                 + failures.join(QChar(u'\n'));
     return text;
 }

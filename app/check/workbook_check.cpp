@@ -62,12 +62,12 @@ QString keyOf(const QString &name)
 CheckSettings WorkbookCheck::storedSettings(QSettings &store, const QString &workbookPath)
 {
     CheckSettings settings;
-    store.beginGroup(workbookSettingsGroup(store, QStringLiteral("check"), workbookPath));
+    store.beginGroup(workbookSettingsGroup(store, SettingsKey::Checks, workbookPath));
     bool ok = false;
-    const int norm = store.value(QStringLiteral("basicNorm")).toInt(&ok);
+    const int norm = store.value(SettingsKey::BasicNorm).toInt(&ok);
     if (ok && norm >= 0)
         settings.basicNorm = norm;
-    store.beginGroup(QStringLiteral("awayLimit"));
+    store.beginGroup(SettingsKey::AwayLimit);
     for (const QString &key : store.childKeys()) {
         const std::optional<AwayLimit> limit = AwayLimit::parse(store.value(key).toString());
         if (limit && limit->isSet())
@@ -80,11 +80,11 @@ CheckSettings WorkbookCheck::storedSettings(QSettings &store, const QString &wor
 
 void WorkbookCheck::storeSettings(QSettings &store, const QString &workbookPath, const CheckSettings &settings)
 {
-    const QString group = workbookSettingsGroup(store, QStringLiteral("check"), workbookPath);
+    const QString group = workbookSettingsGroup(store, SettingsKey::Checks, workbookPath);
     store.remove(group);
     store.beginGroup(group);
-    store.setValue(QStringLiteral("basicNorm"), settings.basicNorm);
-    store.beginGroup(QStringLiteral("awayLimit"));
+    store.setValue(SettingsKey::BasicNorm, settings.basicNorm);
+    store.beginGroup(SettingsKey::AwayLimit);
     for (auto it = settings.sheetAwayLimits.cbegin(); it != settings.sheetAwayLimits.cend(); ++it)
         if (it.value().isSet())
             store.setValue(keyOf(it.key()), it.value().text());
@@ -104,5 +104,5 @@ QString findingsStatusText(const std::vector<Finding> &findings)
         texts.append(text);
     }
     return texts.isEmpty() ? QString()
-                           : QCoreApplication::translate("WorkbookCheck", "Замечания: %1").arg(texts.join(QStringLiteral("; ")));
+                           : QCoreApplication::translate("WorkbookCheck", "Findings: %1").arg(texts.join(QStringLiteral("; ")));
 }

@@ -152,13 +152,15 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const std::array<QString, ColumnCount> titles{
-        tr(" Ном"), tr(" Таб"), tr(" ФИО , должность"),
-        tr(" Период отпуска"), tr("  Вид отпуска"), tr(" Дни"),
-        tr("Всего"),
+    // Translated at each call, not once: a title kept from before the translations were installed
+    // would stay in the sources' English.
+    static const std::array<const char *, ColumnCount> titles{
+        QT_TR_NOOP(" No."), QT_TR_NOOP(" Pers. No."), QT_TR_NOOP(" Full name, position"),
+        QT_TR_NOOP(" Vacation period"), QT_TR_NOOP("  Kind of vacation"), QT_TR_NOOP(" Days"),
+        QT_TR_NOOP("Total"),
     };
     if (role == Qt::DisplayRole)
-        return titles[size_t(section)];
+        return tr(titles[size_t(section)]);
     if (role == Qt::TextAlignmentRole)
         return int((section == ColName || section == ColKinds ? Qt::AlignLeft : Qt::AlignHCenter)
                    | Qt::AlignVCenter);

@@ -67,7 +67,7 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
 {
     initCheckResources();
     setObjectName(QStringLiteral("listPage"));
-    setAccessibleName(tr("Главная"));
+    setAccessibleName(tr("Main"));
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     m_picture = new BackgroundPicture(this);
@@ -76,11 +76,11 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     fill->addWidget(m_picture);
 
     m_openButton = glyphButton(m_picture, QStringLiteral(":/images/open.svg"),
-                               withKey(tr("Выбрать файл"), KeyCommand::OpenWorkbook), QRect(9, 15, 59, 66), 48);
+                               withKey(tr("Choose a file"), KeyCommand::OpenWorkbook), QRect(9, 15, 59, 66), 48);
     m_openButton->setObjectName(QStringLiteral("openButton"));
     connect(m_openButton, &QToolButton::clicked, this, &ListPage::openWorkbookRequested);
 
-    m_fileLink = linkLabel(m_picture, tr("Файл"), fontOf(QStringLiteral("Verdana"), 11),
+    m_fileLink = linkLabel(m_picture, tr("File"), fontOf(QStringLiteral("Verdana"), 11),
                            QStringLiteral("navy"), {86, 40});
     m_fileLink->setObjectName(QStringLiteral("fileLink"));
     m_fileLink->hide();
@@ -90,7 +90,7 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     m_sheetSelector->setObjectName(QStringLiteral("sheetSelector"));
     m_sheetSelector->setGeometry(84, 66, 253, 21);
     m_sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
-    m_sheetSelector->setToolTip(tr("Подразделение"));
+    m_sheetSelector->setToolTip(tr("Department"));
     connectGuarded(this, m_sheetSelector, &QComboBox::activated, &ListPage::onSheetChosen);
 
     buildYearSelector();
@@ -147,10 +147,10 @@ void ListPage::buildGrid()
 
 void ListPage::buildCommands()
 {
-    m_moveUpButton = glyphButton(m_picture, QStringLiteral(":/images/up.svg"), tr("Переместить вверх"),
+    m_moveUpButton = glyphButton(m_picture, QStringLiteral(":/images/up.svg"), tr("Move up"),
                                  QRect(19, 110, 33, 33), 26);
     m_moveUpButton->setObjectName(QStringLiteral("moveUpButton"));
-    m_moveDownButton = glyphButton(m_picture, QStringLiteral(":/images/down.svg"), tr("Переместить вниз"),
+    m_moveDownButton = glyphButton(m_picture, QStringLiteral(":/images/down.svg"), tr("Move down"),
                                    QRect(19, 150, 33, 33), 26);
     m_moveDownButton->setObjectName(QStringLiteral("moveDownButton"));
     connectGuarded(this, m_moveUpButton, &QToolButton::clicked, &ListPage::onMoveUp);
@@ -158,16 +158,16 @@ void ListPage::buildCommands()
 
     // The row of commands above the list, from the right: "Запись", "Расчёт", "Обзор", "Проверка", "Печать".
     m_recalculateButton = rowCommand(m_picture, QStringLiteral(":/images/calc.svg"),
-                                     withKey(tr("Рассчитать все записи"), KeyCommand::Recalculate), tr("Расчёт"),
+                                     withKey(tr("Calculate all records"), KeyCommand::Recalculate), tr("Calculate"),
                                      QRect(679, 34, 79, 24));
     m_recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
     m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"),
-                              withKey(tr("Записать в файл Excel"), KeyCommand::SaveWorkbook), tr("Запись"),
+                              withKey(tr("Save to an Excel file"), KeyCommand::SaveWorkbook), tr("Save"),
                               QRect(766, 34, 97, 24));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     buildSaveMenu();
     m_overviewButton = rowCommand(m_picture, QStringLiteral(":/images/overview.svg"),
-                                  withKey(tr("Кто когда в отпуске"), KeyCommand::Overview), tr("Обзор"),
+                                  withKey(tr("Who is away when"), KeyCommand::Overview), tr("Overview"),
                                   QRect(592, 34, 79, 24));
     m_overviewButton->setObjectName(QStringLiteral("overviewButton"));
     connectGuarded(this, m_recalculateButton, &QToolButton::clicked, &ListPage::onRecalculateAll);
@@ -175,16 +175,16 @@ void ListPage::buildCommands()
 
     const QRect overview = m_overviewButton->geometry();
     m_checkButton = rowCommand(m_picture, QStringLiteral(":/check/images/check.svg"),
-                               withKey(tr("Проверить график по Трудовому кодексу"), KeyCommand::Checks), tr("Проверка"),
+                               withKey(tr("Check the schedule against the Labour Code"), KeyCommand::Checks), tr("Check"),
                                QRect(overview.x() - 95, overview.y(), 91, overview.height()));
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(m_checkButton, &QToolButton::clicked, this, &ListPage::checksRequested);
 
     const QRect check = m_checkButton->geometry();
     m_printButton = rowCommand(m_picture, QStringLiteral(":/images/print.svg"),
-                               tr("Печать графика отпусков (%1) и уведомлений о начале отпуска")
+                               tr("Print the vacation schedule (%1) and the vacation notices")
                                    .arg(keyText(KeyCommand::PrintSchedule)),
-                               tr("Печать"), QRect(check.x() - 83, check.y(), 79, check.height()));
+                               tr("Print"), QRect(check.x() - 83, check.y(), 79, check.height()));
     m_printButton->setObjectName(QStringLiteral("printButton"));
     m_printButton->setPopupMode(QToolButton::InstantPopup);
 

@@ -21,7 +21,7 @@
 void ListPage::buildYearSelector()
 {
     QWidget *picture = m_sheetSelector->parentWidget();
-    m_yearLabel = new QLabel(tr("Год:"), picture);
+    m_yearLabel = new QLabel(tr("Year:"), picture);
     m_yearLabel->setObjectName(QStringLiteral("yearLabel"));
     const QFont font = fontOf(QStringLiteral("Verdana"), 11);
     m_yearLabel->setFont(font);
@@ -31,7 +31,7 @@ void ListPage::buildYearSelector()
     m_yearSelector->setObjectName(QStringLiteral("yearSelector"));
     m_yearSelector->setFont(font);
     m_yearSelector->setGeometry(382, 66, 70, 21);
-    m_yearSelector->setToolTip(tr("Год планирования"));
+    m_yearSelector->setToolTip(tr("Planning year"));
     for (int year : m_session.calendarDocuments().years())
         m_yearSelector->addItem(QString::number(year), year);
     m_yearSelector->setCurrentIndex(m_yearSelector->findData(m_session.planningYear()));
@@ -45,11 +45,11 @@ void ListPage::buildNoticeBars()
 {
     // One place below the list holds the page's bars; updateNoticeBars decides which one shows.
     QWidget *picture = m_sheetSelector->parentWidget();
-    m_yearOfferBar = new NoticeBar(picture, tr("Оставить год как есть"));
+    m_yearOfferBar = new NoticeBar(picture, tr("Keep the year"));
     m_yearOfferBar->setObjectName(QStringLiteral("yearOfferBar"));
-    m_recalcOfferBar = new NoticeBar(picture, tr("Оставить даты как есть"));
+    m_recalcOfferBar = new NoticeBar(picture, tr("Keep the dates"));
     m_recalcOfferBar->setObjectName(QStringLiteral("recalcOfferBar"));
-    m_savedBar = new NoticeBar(picture, tr("Закрыть"));
+    m_savedBar = new NoticeBar(picture, tr("Close"));
     m_savedBar->setObjectName(QStringLiteral("savedBar"));
     for (NoticeBar *bar : {m_yearOfferBar, m_recalcOfferBar, m_savedBar})
         bar->setGeometry(84, 480, 787, 20);
@@ -82,9 +82,9 @@ void ListPage::updateNoticeBars()
     const bool recalc = !saved && !year && m_session.recalcPending();
     if (recalc)
         m_recalcOfferBar->offer(
-            tr("Год планирования изменён на %1: даты окончания в списке остались от прежнего года.")
+            tr("The planning year is now %1: the end dates in the list are still those of the previous year.")
                 .arg(m_session.planningYear()),
-            tr("Пересчитать для %1").arg(m_session.planningYear()));
+            tr("Recalculate for %1").arg(m_session.planningYear()));
     m_savedBar->setVisible(saved);
     m_yearOfferBar->setVisible(year);
     m_recalcOfferBar->setVisible(recalc);
@@ -96,7 +96,7 @@ void ListPage::updateNoticeBars()
 void ListPage::showSaved(const QString &file, const QString &message)
 {
     m_savedFile = file;
-    m_savedBar->offer(message, tr("Открыть папку"));
+    m_savedBar->offer(message, tr("Open the folder"));
     m_savedBar->text()->setToolTip(file);
     updateNoticeBars();
 }
@@ -137,9 +137,9 @@ void ListPage::offerYearOf(const QStringList &lines)
         if (2 * it.value() > dated && it.key() != m_session.planningYear() && m_session.calendarDocuments().has(it.key())) {
             m_offeredYear = it.key();
             m_yearOfferBar->text()->setText(
-                tr("Большинство отпусков в этой книге начинается в %1 году, а расчёт идёт по календарю %2 года.")
+                tr("Most vacations in this workbook start in %1, but the calculation uses the calendar of %2.")
                     .arg(m_offeredYear).arg(m_session.planningYear()));
-            m_yearOfferBar->action()->setText(tr("Перейти на %1").arg(m_offeredYear));
+            m_yearOfferBar->action()->setText(tr("Switch to %1").arg(m_offeredYear));
             break;
         }
     }

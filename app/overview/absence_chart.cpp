@@ -15,10 +15,10 @@ namespace {
 constexpr int NamedInTooltip = 12;
 
 const char *const WeekdayCaptions[7] = {
-    QT_TRANSLATE_NOOP("AbsenceChart", "пн"), QT_TRANSLATE_NOOP("AbsenceChart", "вт"),
-    QT_TRANSLATE_NOOP("AbsenceChart", "ср"), QT_TRANSLATE_NOOP("AbsenceChart", "чт"),
-    QT_TRANSLATE_NOOP("AbsenceChart", "пт"), QT_TRANSLATE_NOOP("AbsenceChart", "сб"),
-    QT_TRANSLATE_NOOP("AbsenceChart", "вс"),
+    QT_TRANSLATE_NOOP("AbsenceChart", "Mo"), QT_TRANSLATE_NOOP("AbsenceChart", "Tu"),
+    QT_TRANSLATE_NOOP("AbsenceChart", "We"), QT_TRANSLATE_NOOP("AbsenceChart", "Th"),
+    QT_TRANSLATE_NOOP("AbsenceChart", "Fr"), QT_TRANSLATE_NOOP("AbsenceChart", "Sa"),
+    QT_TRANSLATE_NOOP("AbsenceChart", "Su"),
 };
 
 } // namespace
@@ -29,7 +29,7 @@ AbsenceChart::AbsenceChart(QWidget *parent) : QAbstractScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
-    setAccessibleName(tr("Отпуска подразделения"));
+    setAccessibleName(tr("The department's vacations"));
 }
 
 void AbsenceChart::setAbsences(const DepartmentAbsences *absences, const ProductionCalendar *calendar,
@@ -130,7 +130,7 @@ QString AbsenceChart::toolTipAt(const QPoint &point) const
         if (day < 0)
             return {};
         const int away = m_absences->awayPerDay()[day];
-        QString text = tr("%1: в отпуске %2 из %3").arg(dateText).arg(away).arg(m_absences->employees().size());
+        QString text = tr("%1: %2 of %3 away").arg(dateText).arg(away).arg(m_absences->employees().size());
         QStringList names;
         for (int row = 0; row < int(m_absences->employees().size()) && away > 0; ++row)
             if (m_absences->spanAt(row, day))
@@ -139,7 +139,7 @@ QString AbsenceChart::toolTipAt(const QPoint &point) const
             const int shown = std::min<int>(NamedInTooltip, int(names.size()));
             text += QChar(u'\n') + names.mid(0, shown).join(QChar(u'\n'));
             if (names.size() > shown)
-                text += tr("\n… и ещё %1").arg(names.size() - shown);
+                text += tr("\n… and %1 more").arg(names.size() - shown);
         }
         return text;
     }
@@ -154,12 +154,12 @@ QString AbsenceChart::toolTipAt(const QPoint &point) const
     const AbsenceSpan *span = day >= 0 ? m_absences->spanAt(row, day) : nullptr;
     if (!span)
         return day >= 0 ? text + QChar(u'\n') + dateText : text;
-    text += QChar(u'\n') + tr("Период %1: %2–%3").arg(span->period).arg(formatDate(span->start), formatDate(span->end));
-    text += QChar(u'\n') + (span->kind.isEmpty() ? tr("(без вида)") : span->kind);
+    text += QChar(u'\n') + tr("Period %1: %2–%3").arg(span->period).arg(formatDate(span->start), formatDate(span->end));
+    text += QChar(u'\n') + (span->kind.isEmpty() ? tr("(no kind)") : span->kind);
     if (!span->days.isEmpty())
-        text += tr(", дней: %1").arg(span->days);
+        text += tr(", days: %1").arg(span->days);
     if (std::binary_search(employee.ownOverlapDays.begin(), employee.ownOverlapDays.end(), day))
-        text += QChar(u'\n') + tr("%1 пересекается с другим периодом сотрудника").arg(dateText);
+        text += QChar(u'\n') + tr("%1 overlaps another of the employee's periods").arg(dateText);
     return text;
 }
 

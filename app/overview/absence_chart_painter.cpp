@@ -168,7 +168,7 @@ void AbsenceChartPainter::paintHeader(QPainter &painter, const QRect &target, in
     painter.setPen(Qt::black);
     painter.setFont(m_font);
     painter.drawText(QRect(left + 4, stripTop, g.nameWidth - 8, g.stripHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("AbsenceChartPainter", "В отпуске"));
+                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("AbsenceChartPainter", "Away"));
     painter.setPen(GridColour);
     painter.drawLine(left, top + g.headerHeight() - 1, target.right(), top + g.headerHeight() - 1);
     painter.drawLine(left + g.nameWidth - 1, top, left + g.nameWidth - 1, top + g.headerHeight());
@@ -262,13 +262,13 @@ void AbsenceChartPainter::paintLegend(QPainter &painter, const QRect &area)
             painter.drawRect(box);
         });
     }
-    entry(QCoreApplication::translate("AbsenceChartPainter", "пересечение"), [&](const QRectF &box) {
+    entry(QCoreApplication::translate("AbsenceChartPainter", "overlap"), [&](const QRectF &box) {
         painter.fillRect(box, QBrush(OverlapColour, Qt::BDiagPattern));
         painter.fillRect(QRectF(box.left(), box.top(), box.width(), 2), OverlapColour);
     });
-    entry(QCoreApplication::translate("AbsenceChartPainter", "выходной"),
+    entry(QCoreApplication::translate("AbsenceChartPainter", "day off"),
           [&](const QRectF &box) { painter.fillRect(box, DayOffColour); });
-    entry(QCoreApplication::translate("AbsenceChartPainter", "праздник"),
+    entry(QCoreApplication::translate("AbsenceChartPainter", "holiday"),
           [&](const QRectF &box) { painter.fillRect(box, HolidayColour); });
     painter.restore();
 }

@@ -43,8 +43,8 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
         + 6 + AbsenceChartPainter::LegendHeight;
     if (height > MaxPictureHeight)
         throw CoreError(QCoreApplication::translate("OverviewExport",
-                                                    "В подразделении %1 сотрудников: это слишком много для одной "
-                                                    "картинки. Сохраните обзор в PDF.")
+                                                    "The department has %1 employees, too many for one picture. Save "
+                                                    "the overview as PDF.")
                             .arg(rows));
 
     QImage image(width, int(height), QImage::Format_RGB32);
@@ -61,7 +61,7 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     if (!image.save(&bytes, "PNG"))
-        throw CoreError(QCoreApplication::translate("OverviewExport", "Не удалось построить картинку обзора"));
+        throw CoreError(QCoreApplication::translate("OverviewExport", "Could not draw the picture of the overview"));
     writeFileAtomically(path, bytes.data());
 }
 
@@ -101,7 +101,7 @@ void writeOverviewPdf(const OverviewDocument &document, const QString &path)
             painter.setFont(fontOf(QStringLiteral("Tahoma"), 10));
             painter.drawText(QRect(page.left(), page.bottom() - FooterHeight, page.width(), FooterHeight),
                              Qt::AlignRight | Qt::AlignVCenter,
-                             QCoreApplication::translate("OverviewExport", "стр. %1 из %2").arg(p + 1).arg(pages));
+                             QCoreApplication::translate("OverviewExport", "p. %1 of %2").arg(p + 1).arg(pages));
         }
     }
     writeFileAtomically(path, bytes.data());

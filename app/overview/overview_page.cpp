@@ -63,7 +63,7 @@ QToolButton *textButton(QWidget *parent, const QString &text, const QString &hin
 OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("overviewPage"));
-    setAccessibleName(tr("Обзор"));
+    setAccessibleName(tr("Overview"));
     auto *fill = new QHBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     auto *background = new BackgroundPicture(this);
@@ -79,22 +79,22 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     m_title->setFont(fontOf(QStringLiteral("Verdana"), 13, true));
     bar->addWidget(m_title, 1);
 
-    auto *zoomCaption = new QLabel(tr("Масштаб:"), background);
+    auto *zoomCaption = new QLabel(tr("Zoom:"), background);
     zoomCaption->setFont(fontOf(QStringLiteral("Verdana"), 11));
     bar->addWidget(zoomCaption);
     m_zoom = new QComboBox(background);
     m_zoom->setObjectName(QStringLiteral("overviewZoom"));
     m_zoom->setFont(fontOf(QStringLiteral("Verdana"), 11));
-    m_zoom->addItems({tr("Год"), tr("Полгода"), tr("Квартал"), tr("Месяц")});
+    m_zoom->addItems({tr("Year"), tr("Half a year"), tr("Quarter"), tr("Month")});
     m_zoom->setToolTip(QStringLiteral("%1 (%2 – %3)")
-                           .arg(tr("Сколько дней видно по ширине"), keyText(KeyCommand::ZoomYear),
+                           .arg(tr("How many days the width shows"), keyText(KeyCommand::ZoomYear),
                                 keyText(KeyCommand::ZoomMonth)));
     zoomCaption->setBuddy(m_zoom);
     bar->addWidget(m_zoom);
 
-    m_pngButton = textButton(background, tr("PNG"), tr("Сохранить обзор картинкой"), QStringLiteral("exportPngButton"));
-    m_pdfButton = textButton(background, tr("PDF"), tr("Сохранить обзор для печати"), QStringLiteral("exportPdfButton"));
-    m_backButton = textButton(background, tr("Список"), withKey(tr("Вернуться к списку"), KeyCommand::OverviewBack),
+    m_pngButton = textButton(background, tr("PNG"), tr("Save the overview as a picture"), QStringLiteral("exportPngButton"));
+    m_pdfButton = textButton(background, tr("PDF"), tr("Save the overview for printing"), QStringLiteral("exportPdfButton"));
+    m_backButton = textButton(background, tr("List"), withKey(tr("Back to the list"), KeyCommand::OverviewBack),
                               QStringLiteral("overviewBackButton"));
     for (QToolButton *button : {m_pngButton, m_pdfButton, m_backButton})
         bar->addWidget(button);
@@ -166,23 +166,23 @@ void OverviewPage::refresh()
 
 QString OverviewPage::title() const
 {
-    return tr("%1: отпуска %2 года").arg(m_sheetName).arg(m_absences.year());
+    return tr("%1: the vacations of %2").arg(m_sheetName).arg(m_absences.year());
 }
 
 QString OverviewPage::summaryText() const
 {
     const int employees = int(m_absences.employees().size());
     if (m_absences.mostAwayDay() < 0)
-        return tr("Сотрудников: %1. В %2 году никто не в отпуске.").arg(employees).arg(m_absences.year());
-    QString text = tr("Сотрудников: %1. Больше всего в отпуске одновременно: %2 (%3)")
+        return tr("Employees: %1. Nobody is away in %2.").arg(employees).arg(m_absences.year());
+    QString text = tr("Employees: %1. Most away at once: %2 (%3)")
                        .arg(employees)
                        .arg(m_absences.mostAway())
                        .arg(formatDate(m_absences.dateOf(m_absences.mostAwayDay())));
     if (m_allowedAway) {
         const auto &away = m_absences.awayPerDay();
         const auto over = std::count_if(away.begin(), away.end(), [this](int n) { return n > *m_allowedAway; });
-        text += over > 0 ? tr(". Допустимо %1, превышено в %2 дн.").arg(*m_allowedAway).arg(over)
-                         : tr(". Допустимо %1, не превышено.").arg(*m_allowedAway);
+        text += over > 0 ? tr(". Allowed: %1, exceeded on %2 days.").arg(*m_allowedAway).arg(over)
+                         : tr(". Allowed: %1, never exceeded.").arg(*m_allowedAway);
     }
     return text;
 }
@@ -198,8 +198,8 @@ void OverviewPage::exportAs(const QString &suffix)
             c = QChar(u'_');
     const QString proposed = proposedExportPath + QStringLiteral("_") + sheet
         + QStringLiteral("_") + QString::number(m_absences.year()) + QChar(u'.') + suffix;
-    const QString filter = suffix == QStringLiteral("png") ? tr("Картинки PNG (*.png)")
-                                                          : tr("Документы PDF (*.pdf)");
+    const QString filter = suffix == QStringLiteral("png") ? tr("PNG pictures (*.png)")
+                                                          : tr("PDF documents (*.pdf)");
     const QString path = chooseExportFile(proposed, filter);
     if (path.isEmpty())
         return;

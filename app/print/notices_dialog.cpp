@@ -42,7 +42,7 @@ QDateEdit *spanEdit(const QDate &date, QWidget *parent)
 
 NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDialog(parent), m_source(source)
 {
-    setWindowTitle(tr("Уведомления о начале отпуска"));
+    setWindowTitle(tr("Vacation notices"));
     try {
         m_texts = workbookTextsOf(m_source.workbookBytes);
     } catch (const std::exception &) {
@@ -62,28 +62,28 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     personnelNameEdit = new QLineEdit(m_header.personnelHeadName, this);
 
     auto *spanRow = new QHBoxLayout;
-    spanRow->addWidget(new QLabel(tr("Отпуска, начинающиеся с"), this));
+    spanRow->addWidget(new QLabel(tr("Vacations starting from"), this));
     spanRow->addWidget(fromEdit);
-    spanRow->addWidget(new QLabel(tr("по"), this));
+    spanRow->addWidget(new QLabel(tr("to"), this));
     spanRow->addWidget(toEdit);
     spanRow->addStretch();
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Организация:"), organisationEdit);
-    form->addRow(tr("Руководитель кадровой службы:"), personnelNameEdit);
+    form->addRow(tr("Organisation:"), organisationEdit);
+    form->addRow(tr("Head of personnel:"), personnelNameEdit);
 
     noticeList = new QTreeWidget(this);
     noticeList->setRootIsDecorated(false);
     noticeList->setUniformRowHeights(true);
-    noticeList->setHeaderLabels({tr("Вручить до"), tr("Сотрудник"), tr("Подразделение"), tr("Вид"), tr("Начало"),
-                                 tr("Окончание"), tr("Дней")});
+    noticeList->setHeaderLabels({tr("Hand over by"), tr("Employee"), tr("Department"), tr("Kind"), tr("Start"),
+                                 tr("End"), tr("Days")});
     noticeList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summaryLabel = new QLabel(this);
 
-    previewButton = new QPushButton(tr("Просмотр…"), this);
-    printButton = new QPushButton(tr("Печать…"), this);
-    pdfButton = new QPushButton(tr("Сохранить в PDF…"), this);
-    closeButton = new QPushButton(tr("Закрыть"), this);
+    previewButton = new QPushButton(tr("Preview…"), this);
+    printButton = new QPushButton(tr("Print…"), this);
+    pdfButton = new QPushButton(tr("Save as PDF…"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     previewButton->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(previewButton);
@@ -119,7 +119,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     connect(closeButton, &QPushButton::clicked, this, &NoticesDialog::accept);
 
     choosePdfFile = [this](const QString &proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Сохранить уведомления"), proposed,
+        return QFileDialog::getSaveFileName(this, tr("Save the notices"), proposed,
                                             QStringLiteral("PDF (*.pdf)"));
     };
     showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
@@ -140,17 +140,17 @@ void NoticesDialog::fillList()
                                                       vacation.dayCount});
         if (notice.late) {
             ++late;
-            item->setText(0, tr("%1 — просрочено").arg(dateText(notice.handOverBy)));
+            item->setText(0, tr("%1, overdue").arg(dateText(notice.handOverBy)));
             for (int c = 0; c < item->columnCount(); ++c) {
                 item->setForeground(c, QBrush(QColor(180, 0, 0)));
-                item->setToolTip(c, tr("Уведомление следовало вручить не позднее %1")
+                item->setToolTip(c, tr("The notice was due by %1")
                                         .arg(dateText(notice.handOverBy)));
             }
         }
     }
-    summaryLabel->setText(m_notices.isEmpty() ? tr("В выбранный период отпусков нет.")
-                          : late == 0 ? tr("Уведомлений: %1.").arg(m_notices.size())
-                                      : tr("Уведомлений: %1, из них просрочено: %2.").arg(m_notices.size()).arg(late));
+    summaryLabel->setText(m_notices.isEmpty() ? tr("No vacation starts in the chosen span.")
+                          : late == 0 ? tr("Notices: %1.").arg(m_notices.size())
+                                      : tr("Notices: %1, overdue: %2.").arg(m_notices.size()).arg(late));
     const bool any = !m_notices.isEmpty();
     previewButton->setEnabled(any);
     printButton->setEnabled(any);

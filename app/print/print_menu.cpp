@@ -21,10 +21,10 @@ void openNoticesPrint(QWidget *parent, const PrintSource &source)
 
 void fillPrintMenu(QMenu *menu, QWidget *parent, const std::function<PrintSource()> &source)
 {
-    QAction *schedule = menu->addAction(QCoreApplication::translate("PrintMenu", "График отпусков (форма Т-7)…"));
+    QAction *schedule = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation schedule (form T-7)…"));
     schedule->setObjectName(QStringLiteral("printScheduleAction"));
     schedule->setShortcuts(keysOf(KeyCommand::PrintSchedule));
     QObject::connect(schedule, &QAction::triggered, parent, [parent, source] { openSchedulePrint(parent, source()); });
-    QAction *notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Уведомления о начале отпуска…"));
+    QAction *notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation notices…"));
     QObject::connect(notices, &QAction::triggered, parent, [parent, source] { openNoticesPrint(parent, source()); });
 }

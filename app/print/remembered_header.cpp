@@ -1,6 +1,7 @@
 #include "app/print/remembered_header.h"
 
 #include "app/print/print_source.h"
+#include "app/program_settings.h"
 #include "app/workbook_settings.h"
 
 #include "records/text_conversions.h"
@@ -11,10 +12,8 @@ namespace {
 
 QString groupOf(QSettings &store, const PrintSource &source)
 {
-    return workbookSettingsGroup(store, QStringLiteral("print"), source.workbookPath);
+    return workbookSettingsGroup(store, SettingsKey::T7Header, source.workbookPath);
 }
-
-QSettings store() { return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk")); }
 
 QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
@@ -30,20 +29,20 @@ QDate dateOf(const QVariant &value)
 ScheduleHeader rememberedHeader(const PrintSource &source, const WorkbookTexts &texts, const QList<int> &sheetIndices)
 {
     ScheduleHeader header = prefilledHeader(texts, sheetIndices, source.planningYear, source.today);
-    QSettings settings = store();
+    QSettings settings = programSettings();
     settings.beginGroup(groupOf(settings, source));
-    if (settings.contains(QStringLiteral("organisation"))) {
-        header.organisation = settings.value(QStringLiteral("organisation")).toString();
-        header.okpo = settings.value(QStringLiteral("okpo")).toString();
-        header.documentNumber = settings.value(QStringLiteral("documentNumber")).toString();
-        header.drawnUp = dateOf(settings.value(QStringLiteral("drawnUp")));
-        header.unionOpinionDate = dateOf(settings.value(QStringLiteral("unionOpinionDate")));
-        header.unionOpinionNumber = settings.value(QStringLiteral("unionOpinionNumber")).toString();
-        header.approverPosition = settings.value(QStringLiteral("approverPosition")).toString();
-        header.approverName = settings.value(QStringLiteral("approverName")).toString();
-        header.approvalDate = dateOf(settings.value(QStringLiteral("approvalDate")));
-        header.personnelHeadPosition = settings.value(QStringLiteral("personnelHeadPosition")).toString();
-        header.personnelHeadName = settings.value(QStringLiteral("personnelHeadName")).toString();
+    if (settings.contains(SettingsKey::T7::Organisation)) {
+        header.organisation = settings.value(SettingsKey::T7::Organisation).toString();
+        header.okpo = settings.value(SettingsKey::T7::Okpo).toString();
+        header.documentNumber = settings.value(SettingsKey::T7::DocumentNumber).toString();
+        header.drawnUp = dateOf(settings.value(SettingsKey::T7::DrawnUp));
+        header.unionOpinionDate = dateOf(settings.value(SettingsKey::T7::UnionOpinionDate));
+        header.unionOpinionNumber = settings.value(SettingsKey::T7::UnionOpinionNumber).toString();
+        header.approverPosition = settings.value(SettingsKey::T7::ApproverPosition).toString();
+        header.approverName = settings.value(SettingsKey::T7::ApproverName).toString();
+        header.approvalDate = dateOf(settings.value(SettingsKey::T7::ApprovalDate));
+        header.personnelHeadPosition = settings.value(SettingsKey::T7::PersonnelHeadPosition).toString();
+        header.personnelHeadName = settings.value(SettingsKey::T7::PersonnelHeadName).toString();
     }
     settings.endGroup();
     return header;
@@ -69,18 +68,18 @@ void rememberHeader(const PrintSource &source, const ScheduleHeader &header)
     // the prefill of its heading rows.
     if (holdsNothing(header))
         return;
-    QSettings settings = store();
+    QSettings settings = programSettings();
     settings.beginGroup(groupOf(settings, source));
-    settings.setValue(QStringLiteral("organisation"), header.organisation);
-    settings.setValue(QStringLiteral("okpo"), header.okpo);
-    settings.setValue(QStringLiteral("documentNumber"), header.documentNumber);
-    settings.setValue(QStringLiteral("drawnUp"), dateText(header.drawnUp));
-    settings.setValue(QStringLiteral("unionOpinionDate"), dateText(header.unionOpinionDate));
-    settings.setValue(QStringLiteral("unionOpinionNumber"), header.unionOpinionNumber);
-    settings.setValue(QStringLiteral("approverPosition"), header.approverPosition);
-    settings.setValue(QStringLiteral("approverName"), header.approverName);
-    settings.setValue(QStringLiteral("approvalDate"), dateText(header.approvalDate));
-    settings.setValue(QStringLiteral("personnelHeadPosition"), header.personnelHeadPosition);
-    settings.setValue(QStringLiteral("personnelHeadName"), header.personnelHeadName);
+    settings.setValue(SettingsKey::T7::Organisation, header.organisation);
+    settings.setValue(SettingsKey::T7::Okpo, header.okpo);
+    settings.setValue(SettingsKey::T7::DocumentNumber, header.documentNumber);
+    settings.setValue(SettingsKey::T7::DrawnUp, dateText(header.drawnUp));
+    settings.setValue(SettingsKey::T7::UnionOpinionDate, dateText(header.unionOpinionDate));
+    settings.setValue(SettingsKey::T7::UnionOpinionNumber, header.unionOpinionNumber);
+    settings.setValue(SettingsKey::T7::ApproverPosition, header.approverPosition);
+    settings.setValue(SettingsKey::T7::ApproverName, header.approverName);
+    settings.setValue(SettingsKey::T7::ApprovalDate, dateText(header.approvalDate));
+    settings.setValue(SettingsKey::T7::PersonnelHeadPosition, header.personnelHeadPosition);
+    settings.setValue(SettingsKey::T7::PersonnelHeadName, header.personnelHeadName);
     settings.endGroup();
 }

@@ -46,7 +46,7 @@ QDate dateField(const QLineEdit *edit, const QString &caption)
 QLineEdit *dateEdit(QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setPlaceholderText(QCoreApplication::translate("SchedulePrintDialog", "дд.мм.гггг"));
+    edit->setPlaceholderText(QCoreApplication::translate("SchedulePrintDialog", "dd.mm.yyyy"));
     edit->setMaximumWidth(110);
     return edit;
 }
@@ -56,7 +56,7 @@ QLineEdit *dateEdit(QWidget *parent)
 SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *parent)
     : QDialog(parent), m_source(source)
 {
-    setWindowTitle(tr("График отпусков (форма Т-7)"));
+    setWindowTitle(tr("Vacation schedule (form T-7)"));
     // The heading rows and columns 7..9 come from the workbook as it was loaded; one that cannot
     // be read again only costs the prefill and those columns.
     try {
@@ -65,7 +65,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
         m_texts = {};
     }
 
-    auto *organisation = new QGroupBox(tr("Организация и документ"), this);
+    auto *organisation = new QGroupBox(tr("Organisation and document"), this);
     auto *organisationForm = new QFormLayout(organisation);
     organisationForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     organisationEdit = new QLineEdit(organisation);
@@ -74,52 +74,52 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     numberEdit = new QLineEdit(organisation);
     numberEdit->setMaximumWidth(140);
     drawnUpEdit = dateEdit(organisation);
-    organisationForm->addRow(tr("Наименование:"), organisationEdit);
-    organisationForm->addRow(tr("по ОКПО:"), okpoEdit);
-    organisationForm->addRow(tr("Номер документа:"), numberEdit);
-    organisationForm->addRow(tr("Дата составления:"), drawnUpEdit);
+    organisationForm->addRow(tr("Name:"), organisationEdit);
+    organisationForm->addRow(tr("OKPO code:"), okpoEdit);
+    organisationForm->addRow(tr("Document number:"), numberEdit);
+    organisationForm->addRow(tr("Date of drawing up:"), drawnUpEdit);
     // The program's planning year; the form only names it, so another can be typed.
     yearEdit = new QSpinBox(organisation);
     yearEdit->setRange(1990, 2100);
     yearEdit->setValue(m_source.planningYear > 0 ? m_source.planningYear : m_source.today.year() + 1);
     yearEdit->setMaximumWidth(90);
-    organisationForm->addRow(tr("На год:"), yearEdit);
+    organisationForm->addRow(tr("For the year:"), yearEdit);
 
-    auto *m_union = new QGroupBox(tr("Мнение профсоюзной организации учтено"), this);
+    auto *m_union = new QGroupBox(tr("The trade union's opinion was taken into account"), this);
     auto *unionForm = new QFormLayout(m_union);
     unionForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     unionDateEdit = dateEdit(m_union);
     unionNumberEdit = new QLineEdit(m_union);
     unionNumberEdit->setMaximumWidth(140);
-    unionForm->addRow(tr("от:"), unionDateEdit);
-    unionForm->addRow(tr("№:"), unionNumberEdit);
+    unionForm->addRow(tr("dated:"), unionDateEdit);
+    unionForm->addRow(tr("No.:"), unionNumberEdit);
 
-    auto *approval = new QGroupBox(tr("УТВЕРЖДАЮ"), this);
+    auto *approval = new QGroupBox(tr("APPROVED"), this);
     auto *approvalForm = new QFormLayout(approval);
     approvalForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     approverPositionEdit = new QLineEdit(approval);
     approverNameEdit = new QLineEdit(approval);
     approvalDateEdit = dateEdit(approval);
-    approvalForm->addRow(tr("Должность:"), approverPositionEdit);
-    approvalForm->addRow(tr("Расшифровка подписи:"), approverNameEdit);
-    approvalForm->addRow(tr("Дата:"), approvalDateEdit);
+    approvalForm->addRow(tr("Position:"), approverPositionEdit);
+    approvalForm->addRow(tr("Name of the signatory:"), approverNameEdit);
+    approvalForm->addRow(tr("Date:"), approvalDateEdit);
 
-    auto *personnel = new QGroupBox(tr("Руководитель кадровой службы"), this);
+    auto *personnel = new QGroupBox(tr("Head of personnel"), this);
     auto *personnelForm = new QFormLayout(personnel);
     personnelForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     personnelPositionEdit = new QLineEdit(personnel);
     personnelNameEdit = new QLineEdit(personnel);
-    personnelForm->addRow(tr("Должность:"), personnelPositionEdit);
-    personnelForm->addRow(tr("Расшифровка подписи:"), personnelNameEdit);
+    personnelForm->addRow(tr("Position:"), personnelPositionEdit);
+    personnelForm->addRow(tr("Name of the signatory:"), personnelNameEdit);
 
-    auto *sheets = new QGroupBox(tr("Листы"), this);
+    auto *sheets = new QGroupBox(tr("Worksheets"), this);
     auto *sheetsLayout = new QVBoxLayout(sheets);
-    allSheetsButton = new QRadioButton(tr("Все листы"), sheets);
+    allSheetsButton = new QRadioButton(tr("All worksheets"), sheets);
     QString shownCaption;
     for (const SheetEntry &entry : m_source.sheets)
         if (entry.sheetIndex == m_source.shownSheetIndex)
             shownCaption = entry.caption;
-    shownSheetButton = new QRadioButton(tr("Только лист «%1»").arg(shownCaption), sheets);
+    shownSheetButton = new QRadioButton(tr("Only the worksheet \"%1\"").arg(shownCaption), sheets);
     shownSheetButton->setEnabled(!shownCaption.isEmpty());
     allSheetsButton->setChecked(true);
     rowCountLabel = new QLabel(sheets);
@@ -128,10 +128,10 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     sheetsLayout->addWidget(rowCountLabel);
     connect(allSheetsButton, &QRadioButton::toggled, this, &SchedulePrintDialog::updateRowCount);
 
-    previewButton = new QPushButton(tr("Просмотр…"), this);
-    printButton = new QPushButton(tr("Печать…"), this);
-    pdfButton = new QPushButton(tr("Сохранить в PDF…"), this);
-    closeButton = new QPushButton(tr("Закрыть"), this);
+    previewButton = new QPushButton(tr("Preview…"), this);
+    printButton = new QPushButton(tr("Print…"), this);
+    pdfButton = new QPushButton(tr("Save as PDF…"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     previewButton->setDefault(true);
     connect(previewButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPreview);
     connect(printButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPrint);
@@ -174,7 +174,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     });
 
     choosePdfFile = [this](const QString &proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Сохранить график отпусков"), proposed,
+        return QFileDialog::getSaveFileName(this, tr("Save the vacation schedule"), proposed,
                                             QStringLiteral("PDF (*.pdf)"));
     };
     showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
@@ -201,13 +201,13 @@ ScheduleHeader SchedulePrintDialog::header() const
     header.organisation = organisationEdit->text().trimmed();
     header.okpo = okpoEdit->text().trimmed();
     header.documentNumber = numberEdit->text().trimmed();
-    header.drawnUp = dateField(drawnUpEdit, tr("Дата составления"));
+    header.drawnUp = dateField(drawnUpEdit, tr("Date of drawing up"));
     header.planningYear = yearEdit->value();
-    header.unionOpinionDate = dateField(unionDateEdit, tr("Мнение профсоюзной организации от"));
+    header.unionOpinionDate = dateField(unionDateEdit, tr("The trade union's opinion dated"));
     header.unionOpinionNumber = unionNumberEdit->text().trimmed();
     header.approverPosition = approverPositionEdit->text().trimmed();
     header.approverName = approverNameEdit->text().trimmed();
-    header.approvalDate = dateField(approvalDateEdit, tr("Дата утверждения"));
+    header.approvalDate = dateField(approvalDateEdit, tr("Date of approval"));
     header.personnelHeadPosition = personnelPositionEdit->text().trimmed();
     header.personnelHeadName = personnelNameEdit->text().trimmed();
     return header;
@@ -237,7 +237,7 @@ void SchedulePrintDialog::updateRowCount()
     const qsizetype rows = m_source.calendar != nullptr
                                ? collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets()).size()
                                : 0;
-    rowCountLabel->setText(tr("Строк в графике: %1").arg(rows));
+    rowCountLabel->setText(tr("Rows in the schedule: %1").arg(rows));
 }
 
 void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &)> &action)

@@ -48,10 +48,10 @@ void MainWindow::openDocument(const QUrl &url)
         return;
     const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
     showNotice(url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()
-                   ? tr("Не удалось открыть папку «%1»: не найдена программа для просмотра папок.").arg(what)
+                   ? tr("Could not open the folder \"%1\": no program to show folders was found.").arg(what)
                    : url.fileName().endsWith(QLatin1String(".html"))
-                   ? tr("Не удалось открыть «%1»: не найден браузер.").arg(what)
-                   : tr("Не удалось открыть «%1»: не найдена программа для таких файлов.").arg(what));
+                   ? tr("Could not open \"%1\": no web browser was found.").arg(what)
+                   : tr("Could not open \"%1\": no program for such files was found.").arg(what));
 }
 
 void MainWindow::openSavedFolder(const QString &file)

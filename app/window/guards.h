@@ -22,7 +22,7 @@ template <class Owner, class F> void runGuarded(Owner *owner, F &&f)
     } catch (const std::exception &e) {
         owner->reportError(errorText(e));
     } catch (...) {
-        owner->reportError(QCoreApplication::translate("MainWindow", "Внутренняя ошибка программы"));
+        owner->reportError(QCoreApplication::translate("MainWindow", "Internal program error"));
     }
 }
 

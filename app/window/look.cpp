@@ -34,10 +34,10 @@ void applyToolTipLook()
 QString monthCaption(int month)
 {
     static const char *const names[12] = {
-        QT_TRANSLATE_NOOP("Look", "Январь"),   QT_TRANSLATE_NOOP("Look", "Февраль"), QT_TRANSLATE_NOOP("Look", "Март"),
-        QT_TRANSLATE_NOOP("Look", "Апрель"),   QT_TRANSLATE_NOOP("Look", "Май"),     QT_TRANSLATE_NOOP("Look", "Июнь"),
-        QT_TRANSLATE_NOOP("Look", "Июль"),     QT_TRANSLATE_NOOP("Look", "Август"),  QT_TRANSLATE_NOOP("Look", "Сентябрь"),
-        QT_TRANSLATE_NOOP("Look", "Октябрь"),  QT_TRANSLATE_NOOP("Look", "Ноябрь"),  QT_TRANSLATE_NOOP("Look", "Декабрь"),
+        QT_TRANSLATE_NOOP("Look", "January"), QT_TRANSLATE_NOOP("Look", "February"), QT_TRANSLATE_NOOP("Look", "March"),
+        QT_TRANSLATE_NOOP("Look", "April"),   QT_TRANSLATE_NOOP("Look", "May"),      QT_TRANSLATE_NOOP("Look", "June"),
+        QT_TRANSLATE_NOOP("Look", "July"),    QT_TRANSLATE_NOOP("Look", "August"),   QT_TRANSLATE_NOOP("Look", "September"),
+        QT_TRANSLATE_NOOP("Look", "October"), QT_TRANSLATE_NOOP("Look", "November"), QT_TRANSLATE_NOOP("Look", "December"),
     };
     return month >= 1 && month <= 12 ? QCoreApplication::translate("Look", names[month - 1]) : QString();
 }

@@ -5,6 +5,7 @@
 #include "app/window/main_window.h"
 
 #include "app/card/card_page.h"
+#include "app/product_name.h"
 #include "app/check/check_panel.h"
 #include "app/list/list_page.h"
 #include "app/overview/overview_page.h"
@@ -61,6 +62,13 @@ QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont 
     return button;
 }
 
+// "Otpusk 2027": after a load the caption names the program and the year the periods are computed
+// for; a name and a number, nothing to translate.
+QString yearTitle(int year)
+{
+    return QStringLiteral("%1 %2").arg(ProductName).arg(year);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today)
@@ -85,7 +93,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildWindow()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(tr("Тальвиса"));
+    setWindowTitle(ProductName);
     setWindowIcon(QIcon(QStringLiteral(":/images/emblem.svg")));
     resize(ClientWidth, ClientHeight);
     QPalette palette = this->palette();
@@ -133,11 +141,11 @@ void MainWindow::buildCaption()
     m_emblem->setAttribute(Qt::WA_TranslucentBackground);
     m_emblem->setObjectName(QStringLiteral("emblem"));
 
-    m_titleLabel = transparentLabel(m_windowPicture, tr("Планирование отпусков   вер.1.0."),
+    m_titleLabel = transparentLabel(m_windowPicture, tr("%1 — vacation planning   v.1.0.").arg(ProductName),
                              fontOf(QStringLiteral("Tahoma"), 13, true));
     m_titleLabel->move(69, 20);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    m_yearTitleLabel = transparentLabel(m_windowPicture, tr("Тальвиса %1").arg(m_session.planningYear()),
+    m_yearTitleLabel = transparentLabel(m_windowPicture, yearTitle(m_session.planningYear()),
                             fontOf(QStringLiteral("Verdana"), 12, true));
     m_yearTitleLabel->move(69, 22);
     m_yearTitleLabel->hide();
@@ -160,20 +168,20 @@ void MainWindow::buildCaption()
 
     m_minimizeButton = captionButton(m_windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
                         QRect(875, 22, 25, 18));
-    m_minimizeButton->setToolTip(tr("Свернуть"));
+    m_minimizeButton->setToolTip(tr("Minimize"));
     m_minimizeButton->setObjectName(QStringLiteral("minimizeButton"));
-    m_closeButton = captionButton(m_windowPicture, tr("Х"), fontOf(QStringLiteral("Verdana"), 12, true),
+    m_closeButton = captionButton(m_windowPicture, tr("X"), fontOf(QStringLiteral("Verdana"), 12, true),
                         QRect(904, 21, 41, 20));
-    m_closeButton->setToolTip(tr("Закрыть"));
+    m_closeButton->setToolTip(tr("Close"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connectGuarded(this, m_minimizeButton, &QToolButton::clicked, &MainWindow::onMinimize);
     connectGuarded(this, m_closeButton, &QToolButton::clicked, &MainWindow::onClose);
 
-    m_helpLabel = transparentLabel(m_windowPicture, tr("Справка:"), fontOf(QStringLiteral("Tahoma"), 11),
+    m_helpLabel = transparentLabel(m_windowPicture, tr("Help:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
     m_helpLabel->move(23, 551);
     m_helpLabel->setObjectName(QStringLiteral("helpLabel"));
-    auto *link = linkLabel(m_windowPicture, tr("о программе «Тальвиса»"),
+    auto *link = linkLabel(m_windowPicture, tr("about %1").arg(ProductName),
                            fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
     link->setObjectName(QStringLiteral("aboutLink"));
     link->setFocusPolicy(Qt::TabFocus);
@@ -200,7 +208,7 @@ void MainWindow::buildListPage()
     connect(m_listPage, &ListPage::linesChanged, this, &MainWindow::runChecks);
     connect(m_listPage, &ListPage::linesSwapped, this, &MainWindow::linesSwapped);
     connect(m_listPage, &ListPage::planningYearChanged, this, [this](int year) {
-        m_yearTitleLabel->setText(tr("Тальвиса %1").arg(year));
+        m_yearTitleLabel->setText(yearTitle(year));
         m_yearTitleLabel->adjustSize();
         runChecks();
         showUnsavedState();
@@ -319,7 +327,7 @@ void MainWindow::reportCalendarProblems()
     m_problemsReported = true;
     const QStringList &problems = m_session.calendarDocuments().problems();
     if (!problems.isEmpty() && showNotice)
-        showNotice(tr("Не все календари пользователя удалось прочитать:\n") + problems.join(QLatin1Char('\n')));
+        showNotice(tr("Some of your own calendars could not be read:\n") + problems.join(QLatin1Char('\n')));
 }
 
 void MainWindow::reportError(const QString &message)

@@ -19,7 +19,7 @@ void MainWindow::buildOverviewPage()
     m_pages->addWidget(m_overviewPage);
     connect(m_overviewPage, &OverviewPage::failed, this, &MainWindow::reportError);
     m_overviewPage->chooseExportFile = [this](const QString &proposed, const QString &filter) {
-        return QFileDialog::getSaveFileName(this, tr("Сохранить обзор"), proposed, filter);
+        return QFileDialog::getSaveFileName(this, tr("Save the overview"), proposed, filter);
     };
     connectGuarded(this, m_overviewPage, &OverviewPage::backRequested, &MainWindow::closeOverview);
     connectGuarded(this, m_overviewPage, &OverviewPage::employeeActivated, &MainWindow::openCardFromOverview);

@@ -3,6 +3,7 @@
 // brought back within reach rather than restored blindly.
 #include "app/window/main_window.h"
 
+#include "app/program_settings.h"
 #include "app/session.h"
 
 #include <QGuiApplication>
@@ -14,7 +15,7 @@
 void MainWindow::restorePlacement()
 {
     QSettings settings = Session::storedSettings();
-    if (!restoreGeometry(settings.value(QStringLiteral("TMF/Geometry")).toByteArray()))
+    if (!restoreGeometry(settings.value(SettingsKey::WindowGeometry).toByteArray()))
         move(239, 59);
     else
         keepOnScreen();
@@ -47,5 +48,5 @@ void MainWindow::keepOnScreen()
 void MainWindow::storePlacement()
 {
     QSettings settings = Session::storedSettings();
-    settings.setValue(QStringLiteral("TMF/Geometry"), saveGeometry());
+    settings.setValue(SettingsKey::WindowGeometry, saveGeometry());
 }

@@ -40,7 +40,7 @@ public:
         m_frame->setGeometry(234, 210, 480, 64);
         auto *column = new QVBoxLayout(m_frame);
         column->setContentsMargins(12, 8, 12, 10);
-        auto *caption = new QLabel(QCoreApplication::translate("MainWindow", "Чтение %1").arg(fileName), m_frame);
+        auto *caption = new QLabel(QCoreApplication::translate("MainWindow", "Reading %1").arg(fileName), m_frame);
         caption->setFont(fontOf(QStringLiteral("Verdana"), 11));
         m_bar = new QProgressBar(m_frame);
         m_bar->setRange(0, 1000);
@@ -105,9 +105,9 @@ void WorkbookController::open()
         return;
     const QString path = chooseWorkbook
         ? chooseWorkbook()
-        : QFileDialog::getOpenFileName(m_window, tr("Выбрать файл"),
+        : QFileDialog::getOpenFileName(m_window, tr("Choose a file"),
                                        m_session.sourcePath.isEmpty() ? QString() : QFileInfo(m_session.sourcePath).path(),
-                                       tr("Книги Excel (*.xls *.xlsx)") + QStringLiteral(";;") + tr("All files (*)"));
+                                       tr("Excel workbooks (*.xls *.xlsx)") + QStringLiteral(";;") + tr("All files (*)"));
     // The keys go back to the window when the dialog closes, so Ctrl+P or F9 work at once even on
     // a desktop that does not give the focus back by itself.
     m_window->activateWindow();
@@ -147,7 +147,8 @@ void WorkbookController::loadFile(const QString &path)
 
     QStringList notes = result.warnings;
     if (m_session.sheets.empty())
-        notes.prepend(tr("В книге «%1» нет листов с графиком: лист «%2» программа не читает.")
+        notes.prepend(tr("The workbook \"%1\" has no worksheet with a schedule: the program does not read the "
+                         "worksheet \"%2\".")
                           .arg(QFileInfo(m_session.sourcePath).fileName(), SkippedSheetName));
     emit loaded(notes);
 }
@@ -205,8 +206,8 @@ void WorkbookController::saveAs()
     // workbook, so the user is never asked to replace a file that will not be replaced.
     QString path = chooseSaveFile
         ? chooseSaveFile(proposed)
-        : QFileDialog::getSaveFileName(m_window, tr("Записать в файл Excel"), proposed,
-                                       xlsx ? tr("Книги Excel (*.xlsx)") : tr("Книги Excel 97-2003 (*.xls)"),
+        : QFileDialog::getSaveFileName(m_window, tr("Save to an Excel file"), proposed,
+                                       xlsx ? tr("Excel workbooks (*.xlsx)") : tr("Excel 97-2003 workbooks (*.xls)"),
                                        nullptr, QFileDialog::DontConfirmOverwrite);
     // As after the open dialog: the keys come back to the window, whatever the desktop does.
     m_window->activateWindow();
@@ -218,7 +219,7 @@ void WorkbookController::saveAs()
     const QStringList protectedFiles = workbookFiles();
     checkSaveTarget(path, protectedFiles);
     if (QFileInfo::exists(path) &&
-        !ask(tr("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName())))
+        !ask(tr("The file \"%1\" already exists.\nReplace it?").arg(QFileInfo(path).fileName())))
         return;
     SaveReport report;
     WorkbookSource written;

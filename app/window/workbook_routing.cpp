@@ -6,6 +6,7 @@
 
 #include "app/card/card_page.h"
 #include "app/list/list_page.h"
+#include "app/product_name.h"
 #include "app/window/workbook_controller.h"
 
 #include <QApplication>
@@ -123,6 +124,6 @@ void MainWindow::showListTitle()
 {
     // The platform adds the program's name after it.
     setWindowTitle(m_session.loaded() ? QFileInfo(m_session.sourcePath).fileName() + QStringLiteral("[*]")
-                                      : tr("Тальвиса"));
+                                      : ProductName);
     showUnsavedState();
 }

@@ -6,6 +6,7 @@
 #include "import/schedule_export.h"
 #include "records/text_conversions.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace Cli {
@@ -37,7 +38,7 @@ QDate takeDateOption(QStringList &args, const QString &name, const QString &usag
         return {};
     QDate date;
     if (!tryParseDate(text, date))
-        throw UsageError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw UsageError(QCoreApplication::translate("TextConversions", "'%1' is not a valid date").arg(text));
     return date;
 }
 

@@ -9,6 +9,8 @@
 #include "documents/pdf_export.h"
 #include "records/text_conversions.h"
 
+#include <QCoreApplication>
+
 namespace Cli {
 
 int runNotices(const QStringList &arguments)
@@ -25,7 +27,7 @@ int runNotices(const QStringList &arguments)
     if (args.size() != 2 || !from.isValid() || !to.isValid())
         throw UsageError(usage);
     if (to < from)
-        throw UsageError(QStringLiteral("--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
+        throw UsageError(QCoreApplication::translate("Cli", "--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
     const ProductionCalendar &calendar = calendarOfYear(year);
 
     const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);

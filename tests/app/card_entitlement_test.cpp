@@ -193,8 +193,8 @@ TEST_F(EntitlementTest, ACountOfNoDaysOrFewerIsRefusedAndTheCountStays)
         EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
         EXPECT_FALSE(w.changed());
         EXPECT_EQ(w.card.statusText(),
-                  QStringLiteral("Period 1: «%1» is no day count: a period has one day or more. The period is "
-                                 "left as it was: 01.05.2013-30.05.2013, 28 дн.")
+                  QStringLiteral("Период 1: «%1» — не число дней: в периоде не меньше одного дня. Период "
+                                 "оставлен как был: 01.05.2013-30.05.2013, 28 дн.")
                       .arg(QString::fromLatin1(typed)));
         gui::key(grid(), Qt::Key_Escape);
     }
@@ -220,7 +220,7 @@ TEST_F(EntitlementTest, ACountOfNoDaysOrFewerIsRefusedAndTheCountStays)
 TEST_F(EntitlementTest, AStartTypedInItsCellMovesThePeriodAsAClickOnTheDay)
 {
     openWith({dated("14", "01.07.2013-14.07.2013"), dated("7", "01.09.2013-07.09.2013", QStringLiteral("Дополн"))});
-    EXPECT_TRUE(w.card.start(1).data(Qt::ToolTipRole).toString().contains(QStringLiteral("dd.mm.yyyy")));
+    EXPECT_TRUE(w.card.start(1).data(Qt::ToolTipRole).toString().contains(QStringLiteral("дд.мм.гггг")));
     w.card.typeStart(2, QStringLiteral("10.06.2013"));
     EXPECT_EQ(editor(), nullptr);
     EXPECT_FALSE(w.card.statusShown()) << w.card.statusText().toStdString();
@@ -270,14 +270,14 @@ TEST_F(EntitlementTest, AStartThatCannotBeIsRefusedWithItsReason)
         QString typed;
         QString message;
     } cases[] = {
-        {"no date", 1, QStringLiteral("31.02.2013"), QStringLiteral("Период 1: '31.02.2013' is not a valid date")},
-        {"letters", 1, QStringLiteral("июль"), QStringLiteral("Период 1: 'июль' is not a valid date")},
+        {"no date", 1, QStringLiteral("31.02.2013"), QStringLiteral("Период 1: «31.02.2013» — не дата")},
+        {"letters", 1, QStringLiteral("июль"), QStringLiteral("Период 1: «июль» — не дата")},
         {"before the calendar", 1, QStringLiteral("31.12.2012"),
-         QStringLiteral("Period 1: 31.12.2012 is outside the production calendar, which runs from 01.01.2013 to "
-                        "02.01.2015; the period is left as it was.")},
+         QStringLiteral("Период 1: 31.12.2012 — вне производственного календаря (с 01.01.2013 по 02.01.2015); "
+                        "период оставлен как был.")},
         {"after the calendar", 1, QStringLiteral("01.02.2015"),
-         QStringLiteral("Period 1: 01.02.2015 is outside the production calendar, which runs from 01.01.2013 to "
-                        "02.01.2015; the period is left as it was.")},
+         QStringLiteral("Период 1: 01.02.2015 — вне производственного календаря (с 01.01.2013 по 02.01.2015); "
+                        "период оставлен как был.")},
         {"no end within the calendar", 1, QStringLiteral("20.12.2014"),
          QStringLiteral("Период 1: 28 дн. от 20.12.2014 не умещаются в производственный календарь — период "
                         "оставлен как был.")},
@@ -299,12 +299,12 @@ TEST_F(EntitlementTest, AnErrorInAnotherPeriodWhileTypingIsShownOnTheCard)
 {
     // A count in the workbook that is no number: opening the card says so once, in a box.
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("x", "01.08.2013-14.08.2013")});
-    ASSERT_EQ(w.errors, QStringList{QStringLiteral("Отдел, строка 5, Иванов Иван: Период 2: 'x' is not a valid integer value")});
+    ASSERT_EQ(w.errors, QStringList{QStringLiteral("Отдел, строка 5, Иванов Иван: Период 2: «x» — не целое число")});
     ASSERT_TRUE(w.card.isCurrent()) << "the card opens, so that the count can be mended";
     w->showError = [](const QString &message) { ADD_FAILURE() << "a box: " << message.toStdString(); };
     focusDays(1);
     type(QStringLiteral("14"));
-    EXPECT_EQ(w.card.statusText(), QStringLiteral("Период 2: 'x' is not a valid integer value"));
+    EXPECT_EQ(w.card.statusText(), QStringLiteral("Период 2: «x» — не целое число"));
     EXPECT_EQ(w.copyField(Field::days(1)), QStringLiteral("14"));
     ASSERT_NE(editor(), nullptr) << "the editor is still there";
     gui::key(grid(), Qt::Key_Return);

@@ -25,9 +25,11 @@ const QString LongName = QStringLiteral(
 TEST(CheckPageWords, EveryKindOfFindingReadsInRussian)
 {
     QStringList english;
-    for (int n = 0; !findingCodeName(FindingCode(n)).isEmpty(); ++n)
-        english << findingCodeWords(FindingCode(n));
-    const gui::RussianTranslations russian;
+    {
+        const gui::SourceTexts sources;
+        for (int n = 0; !findingCodeName(FindingCode(n)).isEmpty(); ++n)
+            english << findingCodeWords(FindingCode(n));
+    }
     for (int n = 0; n < english.size(); ++n) {
         SCOPED_TRACE(findingCodeName(FindingCode(n)).toStdString());
         EXPECT_NE(findingCodeWords(FindingCode(n)), english.at(n)) << "no Russian for the words";
@@ -38,7 +40,6 @@ TEST(CheckPageWords, EveryKindOfFindingReadsInRussian)
 
 TEST(CheckPageWords, TheKindsAreWordsAndTheChosenFindingIsSaidWhole)
 {
-    const gui::RussianTranslations russian;
     card_test::Window win;
     const QString basic = QStringLiteral("Основной");
     win.loadSheet({card_test::employeeLine(5, LongName, {{"14", "01.07.2013", basic}, {"14", "10.07.2013", basic}}),

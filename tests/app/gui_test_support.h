@@ -1,7 +1,8 @@
-// What the window's tests share: one QApplication on the offscreen platform, settings and data
-// folders kept away from the user's own, the fixtures, a window whose message boxes, dialog,
-// clock and desktop hand-offs are recorded instead of shown, and the mouse and keyboard of a user:
-// clicks and keys delivered to the top-level window, never straight to a widget object.
+// What the window's tests share: one QApplication on the offscreen platform, speaking the window's
+// Russian; settings and data folders kept away from the user's own, the fixtures, a window whose
+// message boxes, dialog, clock and desktop hand-offs are recorded instead of shown, and the mouse
+// and keyboard of a user: clicks and keys delivered to the top-level window, never straight to a
+// widget object.
 #pragma once
 
 #include "app/program_translations.h"
@@ -55,6 +56,9 @@ inline QApplication &app()
         auto *created = new QApplication(argc, argv); // lives until the process ends
         QApplication::setOrganizationName(QStringLiteral("otpusk"));
         QApplication::setApplicationName(QStringLiteral("otpusk"));
+        // The window's language as the program sets it at start, whatever the session's: the
+        // tests see the window the user sees.
+        installWindowLanguage(*created);
         return created;
     }();
     return *instance;
@@ -65,31 +69,25 @@ inline QString fixture(const QString &name)
     return QStringLiteral(OTPUSK_TEST_DATA "/app/") + name;
 }
 
-// The window's language as the program sets it at start: Qt's own Russian catalogue (when the
-// system has it) and the program's translations after it, removed again at the end of the test.
-class RussianTranslations {
+// True where the system has Qt's own Russian catalogue (Debian's qt6-translations-l10n); without
+// it Qt's widgets and dialogs keep their English.
+inline bool qtTranslationsInstalled()
+{
+    QTranslator probe;
+    return probe.load(qtTranslationsFile());
+}
+
+// The program's texts in their English sources for as long as it lives; the window's Russian after.
+class SourceTexts {
 public:
-    RussianTranslations()
+    SourceTexts()
     {
         app();
-        if (m_qt.load(qtTranslationsFile()))
-            QCoreApplication::installTranslator(&m_qt);
-        if (!m_program.load(QStringLiteral(":/i18n/otpusk_ru.qm")) || !QCoreApplication::installTranslator(&m_program))
-            ADD_FAILURE() << "the program's translations did not install";
+        removeProgramTranslations();
     }
-    ~RussianTranslations()
-    {
-        QCoreApplication::removeTranslator(&m_program);
-        QCoreApplication::removeTranslator(&m_qt);
-    }
-    RussianTranslations(const RussianTranslations &) = delete;
-    RussianTranslations &operator=(const RussianTranslations &) = delete;
-    // False where the system has no Qt translations (Debian's qt6-translations-l10n).
-    bool qtInstalled() const { return !m_qt.isEmpty(); }
-
-private:
-    QTranslator m_qt;
-    QTranslator m_program;
+    ~SourceTexts() { installProgramTranslations(true); }
+    SourceTexts(const SourceTexts &) = delete;
+    SourceTexts &operator=(const SourceTexts &) = delete;
 };
 
 // Forgets the placement and the planning year a previous test left behind.

@@ -231,7 +231,6 @@ TEST(Keys, EveryKeyThatWorksIsInTheTableAndEveryRowOfTheTableWorks)
 
 TEST(Keys, TheTooltipOfEachControlNamesTheKeysTheTableGivesIt)
 {
-    const gui::RussianTranslations russian;
     gui::Window win;
     win.loadFixture("list.xls");
     using C = KeyCommand;
@@ -271,7 +270,6 @@ TEST(Keys, TheTooltipOfEachControlNamesTheKeysTheTableGivesIt)
 
 TEST(Keys, F1ShowsEveryKeyOfTheTableOnEveryPageOpenOnThatPagesKeys)
 {
-    const gui::RussianTranslations russian;
     gui::Window win;
     win.loadFixture("list.xls");
     const ListPageObject list(win);

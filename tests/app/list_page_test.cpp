@@ -65,7 +65,7 @@ TEST_F(ListPageTest, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFir
     EXPECT_EQ(shell.pages()->geometry(), QRect(7, 53, 945, 502));
     EXPECT_EQ(shell.closeButton()->pos(), QPoint(900, 21));
     EXPECT_TRUE(shown(shell.yearTitleLabel()));
-    EXPECT_EQ(shell.yearTitle(), "Тальвиса 2013");
+    EXPECT_EQ(shell.yearTitle(), "Otpusk 2013");
     EXPECT_TRUE(shown(list.fileLink()));
     EXPECT_EQ(list.fileLink()->text(), "list.xls");
 
@@ -373,7 +373,7 @@ TEST_F(ListPageTest, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
     gui::click(list.recalculateButton());
     EXPECT_EQ(shownText, "Рассчитано сотрудников: 2 из 3, с замечаниями: 3.\n"
                          "Не удалось рассчитать:\n"
-                         "Цех, строка 6, Зайцев Павел: '1x' is not a valid integer value");
+                         "Цех, строка 6, Зайцев Павел: «1x» — не целое число");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The employees before and after the failure are computed.
     EXPECT_EQ(field(w, 1, Field::period(1)), "01.07.2013-14.07.2013");

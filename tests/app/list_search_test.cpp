@@ -14,7 +14,6 @@
 namespace {
 
 struct ListSearch : ::testing::Test {
-    gui::RussianTranslations russian;
     gui::Window win;
     ListPageObject list{win};
     card_test::CardPageObject card{*win.w};

@@ -52,7 +52,7 @@ TEST(PlanningYear, OffersEveryYearWithACalendarAndStartsAt2013)
     EXPECT_TRUE(std::is_sorted(years.begin(), years.end()));
     EXPECT_EQ(w.session().planningYear(), 2013);
     EXPECT_EQ(list.yearSelector()->currentData().toInt(), 2013);
-    EXPECT_EQ(WindowObject(&w).yearTitle(), "Тальвиса 2013");
+    EXPECT_EQ(WindowObject(&w).yearTitle(), "Otpusk 2013");
 }
 
 TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
@@ -66,7 +66,7 @@ TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
         EXPECT_EQ(win->session().planningYear(), c.year) << c.today.toString().toStdString();
         EXPECT_EQ(win->session().calendar.calendarYear, c.year);
         EXPECT_EQ(ListPageObject(win).yearSelector()->currentData().toInt(), c.year);
-        EXPECT_EQ(WindowObject(win).yearTitle(), QStringLiteral("Тальвиса %1").arg(c.year));
+        EXPECT_EQ(WindowObject(win).yearTitle(), QStringLiteral("Otpusk %1").arg(c.year));
     }
     // A year chosen by the user is kept over it.
     {
@@ -91,7 +91,7 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
         EXPECT_EQ(w.session().calendar.calendarYear, 2014);
         EXPECT_EQ(w.session().calendar.calendarStart, QDate(2014, 1, 1));
-        EXPECT_EQ(WindowObject(&w).yearTitle(), "Тальвиса 2014");
+        EXPECT_EQ(WindowObject(&w).yearTitle(), "Otpusk 2014");
         EXPECT_EQ(w.session().records, loaded);
 
         // Opening a card starts its calendar in January of the chosen year.
@@ -115,7 +115,7 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
     EXPECT_EQ(again->session().calendarYear, 2014);
     EXPECT_EQ(again->session().calendar.calendarYear, 2014);
     EXPECT_EQ(ListPageObject(again).yearSelector()->currentData().toInt(), 2014);
-    EXPECT_EQ(WindowObject(again).yearTitle(), "Тальвиса 2014");
+    EXPECT_EQ(WindowObject(again).yearTitle(), "Otpusk 2014");
 }
 
 // A year there and back gives the list of never leaving it; after each change a bar offers the

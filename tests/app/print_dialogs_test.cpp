@@ -113,7 +113,7 @@ TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
         QFile::remove(pdf);
         gui::click(dialog.pdfButton);
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors.first().contains(QStringLiteral("'32.13.2012' is not a valid date")));
+        EXPECT_TRUE(errors.first().contains(QStringLiteral("«32.13.2012» — не дата")));
         EXPECT_FALSE(QFile::exists(pdf));
         dialog.drawnUpEdit->setText(QStringLiteral("01.12.2012"));
         gui::click(dialog.closeButton);

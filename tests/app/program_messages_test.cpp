@@ -74,6 +74,9 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
          "Склад, row 5, Орлов О.О.: '2x' is not a valid integer value\n"},
         {"a year without a calendar", {"recalc", "--year", "2099", "-"}, {},
          "для 2099 года нет календаря; есть календари на ", "unknown year 2099; the years available are "},
+        {"a period that does not end within the calendar", {"period", "20.12.2014", "30"}, {},
+         "Для 30 дн. от 20.12.2014 нет конца в пределах календаря\n",
+         "No end within the calendar for 30 days from 20.12.2014\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +87,30 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
         const CommandRun english = otpusk(c.args, QStringLiteral("C.UTF-8"), c.input);
         EXPECT_TRUE(english.err.startsWith(c.english)) << english.err.toStdString();
     }
+}
+
+// The checks' findings are texts of the window that the command line prints too: a script in an
+// English session reads them in English, an officer in a Russian one in the Russian the window
+// shows; the lines' form and their codes are the same in both.
+TEST(ProgramMessages, TheChecksFindingsAreInTheUsersLanguage)
+{
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const CommandRun english = otpusk({"check", "--year", "2027", sample}, QStringLiteral("C.UTF-8"));
+    const CommandRun russian = otpusk({"check", "--year", "2027", sample}, QStringLiteral("ru_RU.UTF-8"));
+    ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    ASSERT_EQ(russian.exitCode, 0) << russian.err.toStdString();
+    const QStringList englishLines = english.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
+    const QStringList russianLines = russian.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(englishLines.size(), 3);
+    ASSERT_EQ(russianLines.size(), 3);
+    EXPECT_EQ(englishLines[0], "Администрация\t9\tno-days\tМельникова Ольга Андреевна: period 1 from 05.02.2027 has "
+                               "no day count");
+    EXPECT_EQ(russianLines[0], "Администрация\t9\tno-days\tМельникова Ольга Андреевна: у периода 1 с 05.02.2027 не "
+                               "указано число дней");
+    EXPECT_TRUE(englishLines[1].endsWith(": the basic leave is 0 days, less than 28 days")) << englishLines[1].toStdString();
+    EXPECT_TRUE(russianLines[1].endsWith(": основной отпуск составляет 0 дн., меньше 28 дн.")) << russianLines[1].toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(englishLines[i].section(QChar(u'\t'), 0, 2), russianLines[i].section(QChar(u'\t'), 0, 2));
 }
 
 TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsIntoRussian)
@@ -108,6 +135,7 @@ TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsInto
     EXPECT_EQ(named, "«график.xls»: Файл не является файлом Excel");
     EXPECT_EQ(unknown, "a message no one translated");
     // Without the translations the texts are the system's own.
+    const gui::SourceTexts sources;
     EXPECT_EQ(errorText(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {"a"})),
               "The workbook's part \"a\" is missing");
 }

@@ -52,8 +52,8 @@ TEST(QtTranslations, TheFileDialogsSpeakRussianOnceQtsCatalogueIsInstalled)
 {
     if (!QFile::exists(qtTranslationsFile()))
         GTEST_SKIP() << qtTranslationsFile().toStdString() << " is not installed (qt6-translations-l10n)";
-    const gui::RussianTranslations russian;
-    ASSERT_TRUE(russian.qtInstalled());
+    gui::app();
+    ASSERT_TRUE(gui::qtTranslationsInstalled());
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Открыть");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Перейти к:");
     EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Date Modified"), "Дата изменения");
@@ -67,7 +67,7 @@ TEST(QtTranslations, SizesAreWrittenInTheWindowsLocale)
 {
     const QLocale russianLocale(QLocale::Russian, QLocale::Russia);
     const QLocale c = QLocale::c();
-    const gui::RussianTranslations russian;
+    gui::app();
     const struct {
         qint64 bytes;
         QString russian;
@@ -89,8 +89,6 @@ TEST(QtTranslations, SizesAreWrittenInTheWindowsLocale)
 
 TEST(QtTranslations, TheOpenDialogWritesSizesAndDatesInRussianAndOffersAllFiles)
 {
-    const gui::RussianTranslations russian;
-    FileDialogLocale::install(gui::app());
     QTemporaryDir folder;
     {
         QFile file(folder.filePath(QStringLiteral("график.xls")));

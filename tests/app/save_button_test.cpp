@@ -141,7 +141,7 @@ TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
         answer = target;
         saveAs();
         ASSERT_EQ(win.errors.size(), 1);
-        EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("The schedule is not saved over")));
+        EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("График не записан поверх")));
     }
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(readAll(source), original);
@@ -161,7 +161,7 @@ TEST_F(SavePage, APipeOrALinkToOneIsRefusedAndLeftAPipe)
         answer = target;
         saveAs();
         ASSERT_EQ(win.errors.size(), 1);
-        EXPECT_EQ(win.errors.front(), QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(target));
+        EXPECT_EQ(win.errors.front(), QStringLiteral("Не удаётся создать файл «%1»: это не обычный файл").arg(target));
     }
     EXPECT_TRUE(questions.isEmpty());
     struct stat after {};
@@ -284,7 +284,7 @@ TEST(SaveDamagedWindow, SavesWhatTheLoadShowedOrRefusesAndWritesNothing)
         win.chosen = source;
         gui::click(list.openButton());
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        EXPECT_EQ(win.notices.join('\n').contains("is damaged: its rows 5 to 23 stand after the record that ends it"), !refused)
+        EXPECT_EQ(win.notices.join('\n').contains(QStringLiteral("повреждён: его строки с 5 по 23 стоят после записи, которой лист кончается")), !refused)
             << win.notices.join('\n').toStdString();
 
         const QString target = dir.filePath(QStringLiteral("сохранено.xls"));
@@ -293,7 +293,7 @@ TEST(SaveDamagedWindow, SavesWhatTheLoadShowedOrRefusesAndWritesNothing)
         list.saveAs();
         if (refused) {
             ASSERT_EQ(win.errors.size(), 1);
-            EXPECT_TRUE(win.errors.front().startsWith("The schedule was not saved: read back")) << win.errors.front().toStdString();
+            EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("График не записан: записанная книга, прочитанная заново, расходится со списком"))) << win.errors.front().toStdString();
             EXPECT_FALSE(QFileInfo::exists(target));
             EXPECT_FALSE(gui::shown(list.savedBar()));
             continue;

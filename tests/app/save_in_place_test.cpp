@@ -98,7 +98,7 @@ TEST_F(SaveInPlace, TwoEditsAndMovesInTwoSavesAreAllInTheWorkbook)
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(readAll(backup), original);
     EXPECT_EQ(list.savedBar()->text()->text(),
-              QStringLiteral("Saved: 42 employees, 5 worksheets; the previous version is in \"график.bak.xls\"."));
+              QStringLiteral("Записано: сотрудников — 42, листов — 5; прежняя версия — в «график.bak.xls»."));
     const QStringList afterFirst = firstSheet(w().session().records);
 
     // The second round: another employee, another move, among the rows the first one moved.
@@ -136,7 +136,7 @@ TEST_F(SaveInPlace, AWorkbookSavedByAnotherWindowIsNotWrittenOverUnasked)
     pressSave(win);
     ASSERT_EQ(win.confirmations.size(), 1);
     EXPECT_TRUE(win.confirmations.front().startsWith(
-        QStringLiteral("The workbook \"график.xls\" was changed on disk after it was opened")));
+        QStringLiteral("Книга «график.xls» изменена на диске после того, как её открыли")));
     EXPECT_EQ(readAll(workbook), theirs);
     EXPECT_TRUE(w().session().unsavedChanges()) << "the work is still there to save";
 
@@ -165,7 +165,7 @@ TEST_F(SaveInPlace, HostileWorkbookPlaces)
     pressSave(win);
     EXPECT_EQ(win.confirmations.size(), 1);
     ASSERT_EQ(win.errors.size(), 1);
-    EXPECT_EQ(win.errors.front(), QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(workbook));
+    EXPECT_EQ(win.errors.front(), QStringLiteral("Не удаётся создать файл «%1»: это не обычный файл").arg(workbook));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(workbook).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -239,8 +239,8 @@ TEST_F(SaveInPlace, NoOutputOfTheWindowReplacesTheWorkbook)
     const QString symLink = dir.filePath(QStringLiteral("обзор.png"));
     ASSERT_TRUE(QFile::link(workbook, symLink));
     const QString dotted = dir.path() + QStringLiteral("/./график.xls");
-    const QString refused = QStringLiteral("The schedule is not saved over \"%1\": it is the loaded workbook or its "
-                                           "working copy");
+    const QString refused = QStringLiteral("График не записан поверх «%1»: это загруженная книга или её рабочая "
+                                           "копия");
 
     // The overview's picture and document.
     gui::click(list.overviewButton());

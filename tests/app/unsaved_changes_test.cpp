@@ -62,7 +62,7 @@ struct UnsavedWork : ::testing::Test {
         gui::key(win.card.entitlementGrid(), Qt::Key_Return);
         ASSERT_TRUE(win.changed());
     }
-    QString question() const { return QStringLiteral("Save the changes to \"график.xls\"?"); }
+    QString question() const { return QStringLiteral("Сохранить изменения в «график.xls»?"); }
 };
 
 TEST(UnsavedWorkAtClose, AnEditedCardIsAskedAboutAndTheAnswerDone)
@@ -94,7 +94,7 @@ TEST(UnsavedWorkAtClose, AnEditedCardIsAskedAboutAndTheAnswerDone)
         win.saveChoice = c.choice;
 
         WindowObject(win).close();
-        EXPECT_EQ(win.saveQuestions, QStringList{QStringLiteral("Save the changes to \"график.xls\"?")});
+        EXPECT_EQ(win.saveQuestions, QStringList{QStringLiteral("Сохранить изменения в «график.xls»?")});
         EXPECT_EQ(win.w->isVisible(), !c.closes);
         EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         if (!c.closes) {
@@ -218,7 +218,7 @@ TEST_F(UnsavedWork, AFailedSaveKeepsTheWindowOpen)
     shell.close();
     EXPECT_EQ(win.saveQuestions.size(), 1);
     ASSERT_EQ(win.errors.size(), 1);
-    EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("Cannot create file \"%1\"")
+    EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("Не удаётся создать файл «%1»")
                                                   .arg(dir.filePath(QStringLiteral("график.bak.xls")))))
         << win.errors.front().toStdString();
     EXPECT_TRUE(win.w->isVisible());

@@ -1,6 +1,7 @@
 // A workbook's own settings (the checks' norm and limits, the T-7 header) are kept under its path:
-// two workbooks of one name in two folders keep theirs apart, what was kept under the bare file
-// name is taken over once, and a workbook saved under another name takes them along.
+// two workbooks of one name in two folders keep theirs apart, what an earlier version kept under
+// the path or the bare file name is taken over once, and a workbook saved under another name takes
+// them along.
 #include "gui_test_support.h"
 
 #include "app/check/workbook_check.h"
@@ -99,12 +100,60 @@ TEST_F(WorkbookSettings, WhatWasKeptUnderTheBareNameIsTakenOverOnce)
         QSettings now = store();
         EXPECT_FALSE(now.contains(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm")));
         EXPECT_FALSE(now.contains(QStringLiteral("print/") + bare + QStringLiteral("/organisation")));
-        EXPECT_TRUE(now.contains(QStringLiteral("check/") + workbookSettingsKey(first) + QStringLiteral("/basicNorm")));
+        EXPECT_TRUE(now.contains(QStringLiteral("workbooks/") + workbookSettingsKey(first) + QStringLiteral("/checks/basicNorm")));
     }
     // The other workbook of that name finds nothing left to take, and the first keeps what it took.
     EXPECT_EQ(checksOf(second).basicNorm, CheckSettings::DefaultBasicNorm);
     EXPECT_TRUE(headerOf(second).organisation.isEmpty());
     EXPECT_EQ(checksOf(first).basicNorm, 35);
+}
+
+// An earlier version kept them in sections of their own, under the path or, earlier still, under
+// the bare name: the workbook takes what was kept under its path, another of its name what was
+// kept under the name, each once.
+TEST_F(WorkbookSettings, WhatAnEarlierVersionKeptInItsOwnSectionsIsTakenOverOnce)
+{
+    const QString key = workbookSettingsKey(first);
+    const QString bare = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("график.xls")));
+    {
+        QSettings old = store();
+        old.setValue(QStringLiteral("check/") + key + QStringLiteral("/basicNorm"), 33);
+        old.setValue(QStringLiteral("check/") + key + QStringLiteral("/awayLimit/") +
+                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Склад"))),
+                     QStringLiteral("2"));
+        old.setValue(QStringLiteral("print/") + key + QStringLiteral("/organisation"), QStringLiteral("АО «Первое»"));
+        old.setValue(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm"), 35);
+    }
+    EXPECT_EQ(checksOf(first).basicNorm, 33);
+    EXPECT_EQ(checksOf(first).awayLimitOf(QStringLiteral("Склад")), AwayLimit::employees(2));
+    EXPECT_EQ(headerOf(first).organisation, QStringLiteral("АО «Первое»"));
+    {
+        QSettings now = store();
+        EXPECT_EQ(now.value(QStringLiteral("workbooks/") + key + QStringLiteral("/checks/basicNorm")).toInt(), 33);
+        EXPECT_EQ(now.value(QStringLiteral("workbooks/") + key + QStringLiteral("/t7Header/organisation")).toString(),
+                  QStringLiteral("АО «Первое»"));
+        EXPECT_FALSE(now.childGroups().contains(QStringLiteral("print")));
+        EXPECT_FALSE(now.contains(QStringLiteral("check/") + key + QStringLiteral("/basicNorm")));
+        EXPECT_TRUE(now.contains(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm")))
+            << "the bare name's are not the first workbook's to take";
+    }
+    EXPECT_EQ(checksOf(second).basicNorm, 35);
+    EXPECT_FALSE(store().childGroups().contains(QStringLiteral("check")));
+    EXPECT_EQ(checksOf(first).basicNorm, 33);
+}
+
+// A workbook saved under another name before the earlier version's settings were ever asked for
+// (its T-7 header never printed) takes them along all the same.
+TEST_F(WorkbookSettings, AWorkbookSavedUnderAnotherNameTakesAnEarlierVersionsSettingsAlong)
+{
+    store().setValue(QStringLiteral("print/") + workbookSettingsKey(first) + QStringLiteral("/organisation"),
+                     QStringLiteral("АО «Первое»"));
+    {
+        QSettings settings = store();
+        copyWorkbookSettings(settings, first, second);
+    }
+    EXPECT_EQ(headerOf(second).organisation, QStringLiteral("АО «Первое»"));
+    EXPECT_EQ(headerOf(first).organisation, QStringLiteral("АО «Первое»"));
 }
 
 TEST_F(WorkbookSettings, AWorkbookSavedUnderAnotherNameTakesItsSettingsAlong)

@@ -1,5 +1,6 @@
 #include "check_fixture.h"
 #include "check/schedule_check.h"
+#include "support/russian_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,7 @@ TEST(EmployeeFindings, VacationDataWithoutANameIsAFinding)
 
 TEST(EmployeeFindings, TextsNameTheEmployeeAndWhatIsWrong)
 {
+    const RussianTranslation russian;
     CheckSettings settings;
     settings.basicNorm = 30;
     ScheduleCheck check(calendar2013(), settings);
@@ -147,6 +149,7 @@ TEST(EmployeeFindings, TextsNameTheEmployeeAndWhatIsWrong)
 
 TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
 {
+    const RussianTranslation russian;
     const QStringList records{
         header(0, QStringLiteral("Администрация")),
         line({0, 6, QStringLiteral("Б"), {{"", "01.02.2013", Basic}}}),
@@ -176,13 +179,14 @@ TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
     EXPECT_EQ(employeesWithFindings(findings), 2);
     // The worksheet's two employees are away together from 10.07 to 23.07; in October only one is.
     ASSERT_EQ(findings.size(), 5u);
-    EXPECT_EQ(findings[3].text, QStringLiteral("row 9 gives vacation days, dates or kinds but neither a full name nor "
-                                               "a personnel number, so it is not counted as an employee"));
+    EXPECT_EQ(findings[3].text, QStringLiteral("в строке 9 указаны дни, даты или вид отпуска, но нет ни ФИО, ни "
+                                               "табельного номера, поэтому она не считается сотрудником"));
     EXPECT_EQ(findings[4].text, QStringLiteral("Лист «Склад»: с 10.07.2013 по 23.07.2013 в отпуске одновременно до 2 из 2 сотрудников, допустимо не больше 1"));
 }
 
 TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
 {
+    const RussianTranslation russian;
     // Four employees: A 01.07-14.07, B 14.07-20.07, C 10.07-12.07, D no computed period; a blank row.
     const QStringList records{
         header(3, QStringLiteral("Цех")),
@@ -233,6 +237,7 @@ TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
 
 TEST(ScheduleFindings, AWorksheetsNameWithPercentSignsIsShownAsItIs)
 {
+    const RussianTranslation russian;
     // A name that looks like a placeholder must not take the count or the limit in its place.
     const QString name = QStringLiteral("Цех %1 (%2)");
     const QStringList records{

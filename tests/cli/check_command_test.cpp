@@ -9,6 +9,7 @@
 namespace {
 
 const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+const QString Russian = QStringLiteral("ru_RU.UTF-8");
 
 struct CliRun {
     int exitCode = -1;
@@ -16,12 +17,17 @@ struct CliRun {
     QString err;
 };
 
-CliRun otpusk(const QStringList &args, const QByteArray &input = {})
+// language: the user's (LC_ALL), the test's own when empty.
+CliRun otpusk(const QStringList &args, const QByteArray &input = {}, const QString &language = {})
 {
     QProcess process;
     QProcessEnvironment environment = program_language::in(program_language::English);
     static QTemporaryDir emptyHome;  // keeps the tester's own calendars out of the results
     environment.insert(QStringLiteral("XDG_DATA_HOME"), emptyHome.path());
+    if (!language.isEmpty()) {
+        environment.insert(QStringLiteral("LANGUAGE"), QString());
+        environment.insert(QStringLiteral("LC_ALL"), language);
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(OTPUSK_BINARY), args);
     process.write(input);
@@ -50,7 +56,8 @@ QStringList keysOf(const QString &out)
 
 TEST(CliCheck, TheSampleHasThreeFindingsAboutTwoEmployees)
 {
-    const CliRun run = otpusk({"check", "--year", "2027", sample});
+    // The findings' texts in Russian, as an officer reads them.
+    const CliRun run = otpusk({"check", "--year", "2027", sample}, {}, Russian);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_EQ(keysOf(run.out), QStringList({"Администрация 9 no-days", "Администрация 9 basic-below-28",
@@ -62,7 +69,7 @@ TEST(CliCheck, TheSampleHasThreeFindingsAboutTwoEmployees)
 
     // The computed lines on standard input give the same findings as the workbook.
     const CliRun recalculated = otpusk({"recalc", "--year", "2027", sample});
-    const CliRun fromInput = otpusk({"check", "--year", "2027", "-"}, recalculated.out.toUtf8());
+    const CliRun fromInput = otpusk({"check", "--year", "2027", "-"}, recalculated.out.toUtf8(), Russian);
     EXPECT_EQ(fromInput.exitCode, 0) << fromInput.err.toStdString();
     EXPECT_EQ(fromInput.out, run.out);
 }
@@ -92,7 +99,7 @@ TEST(CliCheck, AwayLimitAndYearFromTheOptions)
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(keysOf(run.out), c.keys) << run.out.toStdString();
     }
-    const CliRun limited = otpusk({"check", "--max-away", "1", "-"}, lines);
+    const CliRun limited = otpusk({"check", "--max-away", "1", "-"}, lines, Russian);
     EXPECT_TRUE(limited.out.startsWith("Цех\t0\taway-limit\tЛист «Цех»: с 20.07.2013 по 28.07.2013 в отпуске "
                                        "одновременно до 2 из 3 сотрудников, допустимо не больше 1\n"))
         << limited.out.toStdString();

@@ -20,10 +20,11 @@ struct Outcome {
     QString err;
 };
 
-Outcome otpusk(const QStringList &args, const QByteArray &input = {})
+// language: the user's (LC_ALL), the test's own when empty.
+Outcome otpusk(const QStringList &args, const QByteArray &input = {}, const QString &language = {})
 {
     QProcess process;
-    process.setProcessEnvironment(program_language::in(program_language::English));
+    process.setProcessEnvironment(program_language::in(language.isEmpty() ? program_language::English : language));
     process.start(program, args);
     process.write(input);
     process.closeWriteChannel();
@@ -110,7 +111,7 @@ TEST_F(CliRecords, ErrorsAndUsage)
 
 TEST_F(CliRecords, ValuesBeyondTheFifthAreSaidOnStandardError)
 {
-    const Outcome run = otpusk({"records", fixtures + "schedule_cases.xls"});
+    const Outcome run = otpusk({"records", fixtures + "schedule_cases.xls"}, {}, QStringLiteral("ru_RU.UTF-8"));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err.count('\n'), 2);
     EXPECT_TRUE(run.err.contains("строка 11, столбец 5")) << run.err.toStdString();

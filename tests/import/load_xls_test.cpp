@@ -1,5 +1,6 @@
 // Worksheets of workbooks written by LibreOffice and xlwt turned into record lines.
 #include "support/qstring_printer.h"
+#include "support/russian_translation.h"
 #include "sheets/cell_store.h"
 #include "import/cell_text.h"
 #include "records/core_error.h"
@@ -97,6 +98,7 @@ TEST(loadXls, SelectorEntriesCarryTheirSheetIndex)
 
 TEST(loadXls, ValuesBeyondTheFifthAreReported)
 {
+    const RussianTranslation russian;
     const LoadResult result = loadXls(dataDir + "schedule_cases.xls");
     EXPECT_EQ(result.warnings,
               QStringList({"Лист «Отдел», строка 11, столбец 5: значений больше пяти (7), загружены первые "

@@ -2,6 +2,7 @@
 // was, rows move with their employees, and the file holds together (string table, compound file,
 // the second save of a saved file).
 #include "support/qstring_printer.h"
+#include "support/russian_translation.h"
 #include "sheets/cell_dump.h"
 #include "sheets/internal/cfb_writer.h"
 #include "sheets/internal/compound_file.h"
@@ -176,6 +177,7 @@ TEST(SaveIntoWorkbook, NewTextsLongerThanOneRecordGoThroughContinueRecords)
 
 TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
 {
+    const RussianTranslation russian;
     for (const char *name : {"gnumeric_biff7.xls", "sheetjs_biff5.xls", "sheetjs_biff4.xls", "sheetjs_biff2.xls"}) {
         SCOPED_TRACE(name);
         const QByteArray original = readAll(QStringLiteral(OTPUSK_TEST_DATA "/reader/") + QLatin1String(name));
@@ -195,6 +197,7 @@ TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
 
 TEST(SaveIntoWorkbook, AWorkbookTheRewriteCannotKeepIsWrittenAnewFromItsValues)
 {
+    const RussianTranslation russian;
     // The sample with its first BOUNDSHEET pointing one byte past its sheet: our reader finds the
     // sheet all the same, the rewrite does not.
     const QByteArray sample = readAll(sampleWorkbook);
@@ -224,6 +227,7 @@ TEST(SaveIntoWorkbook, AWorkbookTheRewriteCannotKeepIsWrittenAnewFromItsValues)
 
 TEST(SaveIntoWorkbook, ConfirmationNamesTheFileTheEmployeesAndTheWorksheets)
 {
+    const RussianTranslation russian;
     const Loaded loaded = loadBytes(readAll(sampleWorkbook));
     SaveReport report = scheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013).report;
     report.target = QStringLiteral("/tmp/график_расчет.xls");
