@@ -11,7 +11,7 @@ packages=(
   libzip-dev libexpat1-dev
   python3 python3-xlrd python3-openpyxl
   fonts-dejavu-core
-  xvfb xdotool x11-utils poppler-utils
+  xvfb xdotool x11-utils poppler-utils time python3-xlwt
   clang libclang-rt-14-dev
 )
 
