@@ -2,6 +2,8 @@
 
 #include "calendar/production_calendar.h"
 #include "documents/document_page.h"
+#include "documents/painter_canvas.h"
+#include "documents/text_layouter.h"
 #include "records/text_conversions.h"
 
 #include <QMarginsF>
@@ -50,10 +52,10 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
 {
     const VacationEntry &vacation = notice.vacation;
     const qreal width = page.width();
-    const QFont normal = DocumentPage::font(11);
-    const QFont bold = DocumentPage::font(11, true);
-    const QFont title = DocumentPage::font(14, true);
-    const QFont small = DocumentPage::font(7);
+    const DocumentFont normal = DocumentPage::font(11);
+    const DocumentFont bold = DocumentPage::font(11, true);
+    const DocumentFont title = DocumentPage::font(14, true);
+    const DocumentFont small = DocumentPage::font(7);
 
     page.blank(0, 0, 80, header.organisation, QStringLiteral("(наименование организации)"), bold);
 
@@ -65,7 +67,7 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
     for (const QString &line : addressee) {
         if (line.isEmpty())
             continue;
-        const QFont &font = &line == &addressee.at(2) ? bold : normal;
+        const DocumentFont &font = &line == &addressee.at(2) ? bold : normal;
         const qreal height = page.textHeight(line, font, 85);
         page.text(QRectF(rightX, y, 85, height), line, font);
         y += height + 0.5;
@@ -165,19 +167,30 @@ QPageLayout noticePageLayout()
                        QPageLayout::Millimeter);
 }
 
-int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document)
+int paintNotices(PageCanvas &canvas, TextLayouter &layouter, const NoticeDocument &document,
+                 const DocumentProgress &progress)
 {
-    QPainter painter(&device);
-    DocumentPage page(painter, device);
+    DocumentPage page(canvas, layouter);
     if (document.notices.isEmpty()) {
         page.text(QRectF(0, 0, page.width(), 20), QStringLiteral("Нет отпусков, начинающихся в выбранный период."),
                   DocumentPage::font(11));
         return 1;
     }
-    for (qsizetype i = 0; i < document.notices.size(); ++i) {
+    const int count = int(document.notices.size());
+    for (int i = 0; i < count; ++i) {
         if (i > 0)
             page.newPage();
         paintNotice(page, document.header, document.notices.at(i));
+        if (progress && !progress(i + 1, count))
+            throw DocumentCancelled();
     }
-    return int(document.notices.size());
+    return count;
+}
+
+int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document)
+{
+    QPainter painter(&device);
+    PainterCanvas canvas(painter, device);
+    TextLayouter layouter;
+    return paintNotices(canvas, layouter, document);
 }

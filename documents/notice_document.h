@@ -2,13 +2,16 @@
 // over at least two weeks before the start, with lines for the employee's signature and date.
 #pragma once
 
+#include "documents/document_progress.h"
 #include "documents/schedule_header.h"
 #include "documents/vacation_entries.h"
 
 #include <QPageLayout>
 
+class PageCanvas;
 class ProductionCalendar;
 class QPagedPaintDevice;
+class TextLayouter;
 
 struct Notice {
     VacationEntry vacation;
@@ -41,3 +44,6 @@ QPageLayout noticePageLayout();
 
 // One page per notice; a document without notices gives one page saying so. Returns the page count.
 int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document);
+// The same onto any canvas, telling progress after each page (DocumentCancelled when it says stop).
+int paintNotices(PageCanvas &canvas, TextLayouter &layouter, const NoticeDocument &document,
+                 const DocumentProgress &progress = {});

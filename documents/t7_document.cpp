@@ -1,8 +1,11 @@
 #include "documents/t7_document.h"
 
 #include "documents/document_page.h"
+#include "documents/painter_canvas.h"
+#include "documents/text_layouter.h"
 #include "records/text_conversions.h"
 
+#include <QHash>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -47,8 +50,8 @@ std::array<QString, ColumnCount> rowCells(const VacationEntry &entry)
 
 class T7Painter {
 public:
-    T7Painter(QPainter &painter, QPagedPaintDevice &device, const T7Document &document)
-        : m_page(painter, device), m_document(document), m_headingFont(DocumentPage::font(HeadingFontSize)),
+    T7Painter(DocumentPage &page, const T7Document &document)
+        : m_page(page), m_document(document), m_headingFont(DocumentPage::font(HeadingFontSize)),
           m_bodyFont(DocumentPage::font(BodyFontSize))
     {
         layColumns();
@@ -60,7 +63,7 @@ public:
 
     int pageCount() const { return int(m_pages.size()); }
 
-    void paint()
+    void paint(const DocumentProgress &progress)
     {
         for (size_t p = 0; p < m_pages.size(); ++p) {
             if (p > 0)
@@ -79,6 +82,8 @@ public:
             if (page.signature)
                 paintSignature(y + 6);
             paintPageNumber(int(p) + 1);
+            if (progress && !progress(int(p) + 1, pageCount()))
+                throw DocumentCancelled();
         }
     }
 
@@ -94,8 +99,23 @@ private:
         // Dates, numbers and names are never broken; the free texts share what is left.
         const qreal width = m_page.width();
         qreal nameWidth = m_page.textWidth(QStringLiteral("Фамилия, имя, отчество"), m_headingFont);
-        for (const VacationEntry &entry : m_document.rows)
-            nameWidth = std::max(nameWidth, m_page.textWidth(entry.fullName, m_bodyFont));
+        constexpr std::array<int, 4> flexible{0, 1, 7, 9};
+        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};
+        std::array<qreal, 4> least{};
+        for (size_t i = 0; i < flexible.size(); ++i)
+            least[i] = longestWordWidth(t7ColumnTitles().at(flexible[i]), m_headingFont);
+        // One pass over the rows: the same employee's name on the rows of each of their periods is
+        // measured once.
+        const QString *previousName = nullptr;
+        for (const VacationEntry &entry : m_document.rows) {
+            if (previousName == nullptr || entry.fullName != *previousName)
+                nameWidth = std::max(nameWidth, m_page.textWidth(entry.fullName, m_bodyFont));
+            previousName = &entry.fullName;
+            const std::array<const QString *, 4> texts{&entry.department, &entry.position, &entry.transferBasis,
+                                                       &entry.kind};
+            for (size_t i = 0; i < flexible.size(); ++i)
+                least[i] = std::max(least[i], bodyLongestWordWidth(*texts[i]));
+        }
         nameWidth = std::clamp(nameWidth + 2 * CellPadding + 0.5, 38.0, 0.24 * width);
         const qreal dateWidth = std::max(20.0, m_page.textWidth(QStringLiteral("00.00.0000"), m_bodyFont) + 2 * CellPadding + 1);
         m_widths = {0, 0, nameWidth, 17, 17, dateWidth, dateWidth, 0, dateWidth, 0};
@@ -103,16 +123,8 @@ private:
             m_widths[size_t(c)] = std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c), m_headingFont));
         // The free texts get at least their longest word (a department, a kind is one word), then
         // what is left in proportion.
-        constexpr std::array<int, 4> flexible{0, 1, 7, 9};
-        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};
-        std::array<qreal, 4> least{};
-        for (size_t i = 0; i < flexible.size(); ++i) {
-            const int c = flexible[i];
-            least[i] = longestWordWidth(t7ColumnTitles().at(c), m_headingFont);
-            for (const VacationEntry &entry : m_document.rows)
-                least[i] = std::max(least[i], longestWordWidth(rowCells(entry)[size_t(c)], m_bodyFont));
+        for (const int c : flexible)
             m_widths[size_t(c)] = 0;
-        }
         const qreal fixed = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
         const qreal free = std::max(40.0, width - fixed);
         const qreal leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
@@ -125,7 +137,7 @@ private:
     }
 
     // A text is wrapped at its blanks only: its longest word sets the column's least width.
-    qreal longestWordWidth(const QString &text, const QFont &font) const
+    qreal longestWordWidth(const QString &text, const DocumentFont &font) const
     {
         qreal width = 0;
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -133,12 +145,24 @@ private:
         return width + 2 * CellPadding + 0.8;
     }
 
+    // The same of a row's text: departments, positions and kinds come back row after row, so each
+    // is measured once.
+    qreal bodyLongestWordWidth(const QString &text)
+    {
+        const auto known = m_longestWords.constFind(text);
+        if (known != m_longestWords.constEnd())
+            return known.value();
+        if (m_longestWords.size() >= 8192)
+            m_longestWords.clear();
+        return m_longestWords.insert(text, longestWordWidth(text, m_bodyFont)).value();
+    }
+
     qreal span(int first, int last) const
     {
         return m_starts[size_t(last)] + m_widths[size_t(last)] - m_starts[size_t(first)];
     }
 
-    qreal cellTextHeight(const QString &text, const QFont &font, qreal width) const
+    qreal cellTextHeight(const QString &text, const DocumentFont &font, qreal width) const
     {
         return m_page.textHeight(text, font, width - 2 * CellPadding) + 2 * CellPadding;
     }
@@ -200,9 +224,9 @@ private:
     {
         const ScheduleHeader &header = m_document.header;
         const qreal width = m_page.width();
-        const QFont small = DocumentPage::font(6.5);
-        const QFont normal = DocumentPage::font(9);
-        const QFont bold = DocumentPage::font(9, true);
+        const DocumentFont small = DocumentPage::font(6.5);
+        const DocumentFont normal = DocumentPage::font(9);
+        const DocumentFont bold = DocumentPage::font(9, true);
 
         m_page.text(QRectF(width - 90, 0, 90, 10),
                     QStringLiteral("Унифицированная форма № Т-7\nУтверждена постановлением Госкомстата России\n"
@@ -249,7 +273,7 @@ private:
 
         // The title beside the box of the document's number, date and year.
         const qreal titleY = 46;
-        const QFont title = DocumentPage::font(13, true);
+        const DocumentFont title = DocumentPage::font(13, true);
         const qreal numberBox = 27;
         const qreal boxesWidth = 3 * numberBox;
         const qreal titleWidth = m_page.textWidth(QStringLiteral("ГРАФИК ОТПУСКОВ"), title) + 6;
@@ -313,7 +337,7 @@ private:
     void paintSignature(qreal y)
     {
         const ScheduleHeader &header = m_document.header;
-        const QFont normal = DocumentPage::font(9);
+        const DocumentFont normal = DocumentPage::font(9);
         const qreal width = std::min(m_page.width(), 250.0);
         const qreal caption = m_page.textWidth(QStringLiteral("Руководитель кадровой службы"), normal) + 4;
         const qreal rest = width - caption;
@@ -327,16 +351,16 @@ private:
 
     void paintPageNumber(int number)
     {
-        const QFont small = DocumentPage::font(7.5);
+        const DocumentFont small = DocumentPage::font(7.5);
         m_page.text(QRectF(0, m_page.height() - FooterHeight + 2, m_page.width(), FooterHeight - 2),
                     QStringLiteral("Страница %1 из %2").arg(number).arg(pageCount()), small,
                     Qt::AlignRight | Qt::AlignBottom);
     }
 
-    DocumentPage m_page;
+    DocumentPage &m_page;
     const T7Document &m_document;
-    QFont m_headingFont;
-    QFont m_bodyFont;
+    DocumentFont m_headingFont;
+    DocumentFont m_bodyFont;
     Widths m_widths{};
     Widths m_starts{};
     qreal m_tableWidth = 0;
@@ -346,6 +370,7 @@ private:
     qreal m_headingHeight = 0;
     std::vector<qreal> m_rowHeights;
     std::vector<Page> m_pages;
+    QHash<QString, qreal> m_longestWords;   // of the body's texts
 };
 
 } // namespace
@@ -356,12 +381,20 @@ QPageLayout t7PageLayout()
                        QPageLayout::Millimeter);
 }
 
+int paintT7(PageCanvas &canvas, TextLayouter &layouter, const T7Document &document, const DocumentProgress &progress)
+{
+    DocumentPage page(canvas, layouter);
+    T7Painter t7(page, document);
+    t7.paint(progress);
+    return t7.pageCount();
+}
+
 int paintT7(QPagedPaintDevice &device, const T7Document &document)
 {
     QPainter painter(&device);
-    T7Painter t7(painter, device, document);
-    t7.paint();
-    return t7.pageCount();
+    PainterCanvas canvas(painter, device);
+    TextLayouter layouter;
+    return paintT7(canvas, layouter, document);
 }
 
 const QStringList &t7ColumnTitles()

@@ -1,0 +1,283 @@
+#include "documents/pdf_canvas.h"
+
+#include "documents/pdf_file.h"
+#include "documents/text_layouter.h"
+
+#include <QDateTime>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+// The pages of a leaf of the page tree: a viewer finds a page without reading a list of all.
+constexpr size_t PagesPerLeaf = 128;
+
+QByteArray objectList(const std::vector<int> &numbers)
+{
+    QByteArray list;
+    for (const int n : numbers) {
+        list.append(QByteArray::number(n));
+        list.append(" 0 R ");
+    }
+    list.chop(1);
+    return list;
+}
+
+void appendGlyph(QByteArray &out, quint32 glyph)
+{
+    for (const char byte : {char((glyph >> 8) & 0xFF), char(glyph & 0xFF)}) {
+        if (byte == '(' || byte == ')' || byte == '\\')
+            out.append('\\');
+        if (byte == '\r')
+            out.append("\\r");
+        else
+            out.append(byte);
+    }
+}
+
+} // namespace
+
+PdfCanvas::PdfCanvas(PdfFile &file, const QPageLayout &layout)
+    : m_file(file), m_fonts(file), m_root(file.reserve()), m_resources(file.reserve())
+{
+    // As Qt's PDF engine places a page: the printable area in whole dots from the page's corner,
+    // the page in whole points.
+    const QRect paint = layout.paintRectPixels(int(LayoutDpi));
+    const QRect full = layout.fullRectPoints();
+    m_size = QSizeF(paint.size());
+    const qreal scale = 72 / LayoutDpi;
+    m_pageStart = "q ";
+    for (const qreal v : {scale, 0.0, 0.0, -scale, scale * paint.left(), full.height() - scale * paint.top()}) {
+        appendCutPdfNumber(m_pageStart, v);
+        m_pageStart.append(' ');
+    }
+    m_pageStart.append("cm\n");
+    m_mediaBox = "[0 0 " + QByteArray::number(full.width()) + ' ' + QByteArray::number(full.height()) + ']';
+}
+
+void PdfCanvas::point(qreal x, qreal y)
+{
+    appendPdfNumber(m_graphics, x);
+    m_graphics.append(' ');
+    appendPdfNumber(m_graphics, y);
+    m_graphics.append(' ');
+}
+
+void PdfCanvas::setLineWidth(qreal width)
+{
+    if (width == m_lineWidth)
+        return;
+    appendPdfNumber(m_graphics, width, 3);
+    m_graphics.append(" w\n");
+    m_lineWidth = width;
+}
+
+void PdfCanvas::line(const QPointF &from, const QPointF &to, qreal width)
+{
+    setLineWidth(width);
+    point(from.x(), from.y());
+    m_graphics.append("m ");
+    point(to.x(), to.y());
+    m_graphics.append("l S\n");
+}
+
+void PdfCanvas::rectangle(const QRectF &rect, qreal width)
+{
+    setLineWidth(width);
+    point(rect.x(), rect.y());
+    point(rect.width(), rect.height());
+    m_graphics.append("re S\n");
+}
+
+const QByteArray &PdfCanvas::encoded(const GlyphRun &run)
+{
+    if (!run.encoded.isEmpty())
+        return run.encoded;
+    // Each glyph where the layout put it: the PDF's widths are whole thousandths of an em, so a
+    // glyph is moved by what its advance at this size (kerning included) differs from its width.
+    const ShapedFont &font = *run.font;
+    QByteArray body("(");
+    bool moved = false;
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        if (i > 0) {
+            const qreal shift = m_fonts.width(font, run.glyphs[i - 1]) - (run.x[i] - run.x[i - 1]) * 1000 / font.pixelSize();
+            if (std::abs(shift) >= 0.0000005) {
+                body.append(')');
+                appendPdfNumber(body, shift, 6);
+                body.append('(');
+                moved = true;
+            }
+        }
+        appendGlyph(body, run.glyphs[i]);
+    }
+    body.append(')');
+    run.encoded = moved ? "[" + body + "]TJ" : body + "Tj";
+    return run.encoded;
+}
+
+void PdfCanvas::writeGlyphs(QByteArray &out, TextState &state, const GlyphRun &run, const QPointF &origin)
+{
+    if (run.glyphs.empty())
+        return;
+    // A face's sizes share its resource: the state is the face at a size.
+    if (state.font != run.font->index()) {
+        out.append("/F");
+        out.append(QByteArray::number(m_fonts.resource(*run.font)));
+        out.append(' ');
+        appendPdfNumber(out, run.font->pixelSize(), 4);
+        out.append(" Tf\n");
+        state.font = run.font->index();
+    }
+    // Each text placed on its own, its position cut to nine digits as Qt's engine wrote it.
+    out.append("1 0 0 -1 ");
+    appendCutPdfNumber(out, origin.x() + run.x.front());
+    out.append(' ');
+    appendCutPdfNumber(out, origin.y());
+    out.append(" Tm\n");
+    out.append(encoded(run));
+    out.append('\n');
+}
+
+// A face the PDF cannot embed is drawn as its glyphs' outlines; the line's text goes beside them.
+void PdfCanvas::writeOutlines(QByteArray &out, const GlyphRun &run, const QPointF &origin)
+{
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        const QPainterPath path = run.font->raw().pathForGlyph(run.glyphs[i]);
+        const QPointF at(origin.x() + run.x[i], origin.y());
+        const auto put = [&out, &at](const QPainterPath::Element &element) {
+            appendPdfNumber(out, element.x + at.x());
+            out.append(' ');
+            appendPdfNumber(out, element.y + at.y());
+            out.append(' ');
+        };
+        for (int e = 0; e < path.elementCount(); ++e) {
+            const QPainterPath::Element element = path.elementAt(e);
+            if (element.type == QPainterPath::CurveToElement && e + 2 < path.elementCount()) {
+                put(element);
+                put(path.elementAt(e + 1));
+                put(path.elementAt(e + 2));
+                out.append("c\n");
+                e += 2;
+            } else {
+                put(element);
+                out.append(element.type == QPainterPath::MoveToElement ? "m\n" : "l\n");
+            }
+        }
+        if (!path.isEmpty())
+            out.append("f\n");
+    }
+}
+
+void PdfCanvas::openText()
+{
+    if (m_inText)
+        return;
+    m_texts.append("BT\n");
+    m_inText = true;
+}
+
+void PdfCanvas::closeText()
+{
+    if (!m_inText)
+        return;
+    m_texts.append("ET\n");
+    m_inText = false;
+}
+
+void PdfCanvas::text(const TextLine &line, const QPointF &origin, const QRectF &clip)
+{
+    bool own = !clip.isEmpty();
+    for (const GlyphRun &run : line.runs)
+        own = own || !m_fonts.embeddable(*run.font);
+    const bool spanned = !line.actualText.isEmpty();
+    if (!own) {
+        openText();
+        if (spanned)
+            m_texts.append("/Span<</ActualText" + pdfTextString(line.actualText) + ">>BDC\n");
+        for (const GlyphRun &run : line.runs)
+            writeGlyphs(m_texts, m_textState, run, origin);
+        if (spanned)
+            m_texts.append("EMC\n");
+        return;
+    }
+    // Clipped, or partly outlines: text objects of the line's own, between the others.
+    closeText();
+    if (!clip.isEmpty()) {
+        m_texts.append("q ");
+        for (const qreal v : {clip.x(), clip.y(), clip.width(), clip.height()}) {
+            appendPdfNumber(m_texts, v);
+            m_texts.append(' ');
+        }
+        m_texts.append("re W n\n");
+    }
+    if (spanned)
+        m_texts.append("/Span<</ActualText" + pdfTextString(line.actualText) + ">>BDC\n");
+    for (const GlyphRun &run : line.runs) {
+        if (m_fonts.embeddable(*run.font)) {
+            TextState fresh;
+            m_texts.append("BT\n");
+            writeGlyphs(m_texts, fresh, run, origin);
+            m_texts.append("ET\n");
+        } else {
+            writeOutlines(m_texts, run, origin);
+        }
+    }
+    if (spanned)
+        m_texts.append("EMC\n");
+    if (!clip.isEmpty())
+        m_texts.append("Q\n");
+    m_textState.font = -1;   // whatever the line set, the next text sets its own
+}
+
+void PdfCanvas::writePage()
+{
+    m_page.resize(0);
+    m_page.append(m_pageStart);
+    m_page.append(m_graphics);
+    closeText();
+    m_page.append(m_texts);
+    m_page.append("Q\n");
+    if (m_leaves.empty() || m_leaves.back().pages.size() >= PagesPerLeaf)
+        m_leaves.push_back({m_file.reserve(), {}});
+    Leaf &leaf = m_leaves.back();
+    const int content = m_file.reserve();
+    m_file.stream(content, {}, m_page);
+    const int page = m_file.reserve();
+    m_file.object(page, "<</Type/Page/Parent " + QByteArray::number(leaf.number) + " 0 R/Contents "
+                            + QByteArray::number(content) + " 0 R>>");
+    leaf.pages.push_back(page);
+    ++m_pageCount;
+    m_graphics.resize(0);
+    m_texts.resize(0);
+    m_textState = {};
+    m_lineWidth = -1;
+}
+
+void PdfCanvas::newPage() { writePage(); }
+
+void PdfCanvas::finish(const QString &title)
+{
+    writePage();
+    m_fonts.write();
+    m_file.object(m_resources, "<</Font<<" + m_fonts.resourceEntries() + ">>>>");
+    std::vector<int> leaves;
+    for (const Leaf &leaf : m_leaves) {
+        m_file.object(leaf.number, "<</Type/Pages/Parent " + QByteArray::number(m_root) + " 0 R/Count "
+                                       + QByteArray::number(qsizetype(leaf.pages.size())) + "/Kids["
+                                       + objectList(leaf.pages) + "]>>");
+        leaves.push_back(leaf.number);
+    }
+    // The page size and the resources are the same for every page: the pages inherit them.
+    m_file.object(m_root, "<</Type/Pages/Count " + QByteArray::number(m_pageCount) + "/MediaBox" + m_mediaBox
+                              + "/Resources " + QByteArray::number(m_resources) + " 0 R/Kids[" + objectList(leaves)
+                              + "]>>");
+    const int catalog = m_file.reserve();
+    m_file.object(catalog, "<</Type/Catalog/Pages " + QByteArray::number(m_root) + " 0 R>>");
+    const int info = m_file.reserve();
+    m_file.object(info, "<</Title" + pdfTextString(title) + "/Creator" + pdfTextString(QStringLiteral("otpusk"))
+                            + "/Producer" + pdfTextString(QStringLiteral("otpusk")) + "/CreationDate(D:"
+                            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1()
+                            + "Z)>>");
+    m_file.finish(catalog, info);
+}

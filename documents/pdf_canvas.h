@@ -1,0 +1,69 @@
+// The pages written as PDF as they are made: each page's drawing operators (PDF 1.7, 8 and 9)
+// deflated and written when the next page begins, so the memory a document takes does not grow
+// with its pages; the fonts, the page tree and the catalog follow the last page.
+#pragma once
+
+#include "documents/page_canvas.h"
+#include "documents/pdf_fonts.h"
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QString>
+
+#include <vector>
+
+class PdfFile;
+struct GlyphRun;
+
+class PdfCanvas : public PageCanvas {
+public:
+    PdfCanvas(PdfFile &file, const QPageLayout &layout);
+
+    QSizeF pageSize() const override { return m_size; }
+    void text(const TextLine &line, const QPointF &origin, const QRectF &clip = {}) override;
+    void line(const QPointF &from, const QPointF &to, qreal width) override;
+    void rectangle(const QRectF &rect, qreal width) override;
+    void newPage() override;
+
+    // Writes the last page and everything after it; title goes into the document information.
+    void finish(const QString &title);
+
+private:
+    // The font the text operators have set: a ShapedFont's index, -1 for none yet.
+    struct TextState {
+        int font = -1;
+    };
+
+    void writePage();
+    void setLineWidth(qreal width);
+    void openText();
+    void closeText();
+    void writeGlyphs(QByteArray &out, TextState &state, const GlyphRun &run, const QPointF &origin);
+    void writeOutlines(QByteArray &out, const GlyphRun &run, const QPointF &origin);
+    const QByteArray &encoded(const GlyphRun &run);
+    void point(qreal x, qreal y);
+
+    PdfFile &m_file;
+    PdfFonts m_fonts;
+    QSizeF m_size;
+    QByteArray m_pageStart;     // the transformation from the layout's dots to the page's points
+    QByteArray m_mediaBox;
+    int m_root;
+    int m_resources;
+    // The page being drawn: lines and frames first, then the texts in the order drawn, in one
+    // text object but where a clip or outlines need one of their own (all black and nothing
+    // overlaps, so the order of lines and texts does not show; the texts' order is what a
+    // reader of the text layer gets).
+    QByteArray m_graphics;
+    QByteArray m_texts;
+    QByteArray m_page;
+    TextState m_textState;
+    bool m_inText = false;
+    qreal m_lineWidth = -1;
+    struct Leaf {
+        int number;
+        std::vector<int> pages;
+    };
+    std::vector<Leaf> m_leaves;
+    int m_pageCount = 0;
+};

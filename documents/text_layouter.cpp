@@ -1,0 +1,250 @@
+#include "documents/text_layouter.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The newer half of the cache holds this many texts: a T-7 page's worth many times over.
+constexpr qsizetype RecentTexts = 4096;
+
+bool isPlainSpace(QChar c) { return c.unicode() == 0x20 || c.unicode() == 0x2003; }
+
+// Lines below one another as qt_format_text places them: on a whole dot, the font's leading
+// between them.
+void placeLines(LaidOutText &out, qreal leading)
+{
+    qreal height = -leading;
+    for (TextLine &line : out.lines) {
+        height += leading;
+        height = qCeil(height);
+        line.y = height;
+        height += line.height;
+    }
+    out.height = out.lines.empty() ? 0 : height;
+}
+
+// True when a line Qt laid out has one glyph per character, each the one the font maps the
+// character to and standing for no other character in the text layer: the glyphs then say the
+// text themselves. Claims the glyphs for their characters when so.
+bool tellsItsText(const TextLine &line, const QString &text)
+{
+    if (line.runs.size() != 1)
+        return line.runs.empty() && text.trimmed().isEmpty();
+    const GlyphRun &run = line.runs.front();
+    ShapedFont &font = const_cast<ShapedFont &>(*run.font);
+    const QList<quint32> mapped = font.raw().glyphIndexesForString(text);
+    if (size_t(mapped.size()) != run.glyphs.size() || !std::equal(mapped.begin(), mapped.end(), run.glyphs.begin()))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSurrogate() || !font.claimText(run.glyphs[size_t(i)], text.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const LaidOutText &TextLayouter::layout(const QString &text, const DocumentFont &font, qreal width)
+{
+    width = std::max<qreal>(0, width);
+    Key key{text, qint64(std::llround(width * 64)), qint32(std::lround(font.pointSize * 100)),
+            quint8((font.bold ? 1 : 0) | (font.italic ? 2 : 0))};
+    auto found = m_recent.find(key);
+    if (found != m_recent.end())
+        return found.value();
+    auto older = m_older.find(key);
+    if (older != m_older.end()) {
+        LaidOutText kept = std::move(older.value());
+        m_older.erase(older);
+        return m_recent.insert(key, std::move(kept)).value();
+    }
+    if (m_recent.size() >= RecentTexts) {
+        m_older = std::move(m_recent);
+        m_recent = {};
+    }
+    LaidOutText out;
+    if (!text.contains(QLatin1Char('\n')) && m_shaper.shapeSimple(text, font, m_shaping))
+        layoutPlain(text, width, out);
+    else
+        layoutWithQt(text, font, width, out);
+    return m_recent.insert(std::move(key), std::move(out)).value();
+}
+
+qreal TextLayouter::advance(const QString &text, const DocumentFont &font)
+{
+    if (!text.contains(QLatin1Char('\n')) && m_shaper.shapeSimple(text, font, m_shaping)) {
+        qreal sum = 0;
+        for (const qreal a : m_shaping.advances)
+            sum += a;
+        return sum;
+    }
+    return QFontMetricsF(m_shaper.qtFont(font), m_shaper.layoutDevice()).horizontalAdvance(text);
+}
+
+qreal TextLayouter::lineHeight(const DocumentFont &font)
+{
+    const ShapedFont &shaped = m_shaper.font(font);
+    return shaped.ascent() + shaped.descent();
+}
+
+void TextLayouter::addLine(LaidOutText &out, qsizetype from, qsizetype end, qreal advance, qreal overhang)
+{
+    TextLine line;
+    line.ascent = m_shaping.font->ascent();
+    line.height = m_shaping.font->ascent() + m_shaping.font->descent();
+    line.advance = advance;
+    line.naturalWidth = advance + overhang;
+    if (end > from) {
+        GlyphRun run;
+        run.font = m_shaping.font;
+        run.glyphs.assign(m_shaping.glyphs.begin() + from, m_shaping.glyphs.begin() + end);
+        run.x.resize(size_t(end - from));
+        qreal x = 0;
+        for (qsizetype i = from; i < end; ++i) {
+            run.x[size_t(i - from)] = x;
+            x += m_shaping.advances[size_t(i)];
+        }
+        line.runs.push_back(std::move(run));
+    }
+    out.lines.push_back(std::move(line));
+}
+
+// Qt's line breaking (QTextLine's layout with QTextOption::WordWrap) for a plain text: a word is
+// what lies between spaces or line-break opportunities; it goes on the line when the line, the
+// spaces before the word, the word and its last glyph's overhang fit, and always when it is the
+// line's first. A line keeps its trailing spaces, as Qt draws them; the next starts at a word.
+void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &out)
+{
+    const qsizetype n = text.size();
+    const std::vector<qreal> &advances = m_shaping.advances;
+    const std::vector<qreal> &overhangs = m_shaping.overhangs;
+    qsizetype lastInk = n;
+    while (lastInk > 0 && isPlainSpace(text.at(lastInk - 1)))
+        --lastInk;
+    // When every word would fit where it ends, the whole text is one line.
+    qreal prefix = 0;
+    qreal widest = 0;
+    for (qsizetype i = 0; i < lastInk; ++i) {
+        prefix += advances[size_t(i)];
+        widest = std::max(widest, prefix + overhangs[size_t(i)]);
+    }
+    if (widest <= width) {
+        addLine(out, 0, n, prefix, lastInk > 0 ? overhangs[size_t(lastInk - 1)] : 0);
+        placeLines(out, m_shaping.font->leading());
+        return;
+    }
+
+    m_breakBefore.assign(size_t(n + 1), false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary()) {
+        if (finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)
+            m_breakBefore[size_t(p)] = true;
+    }
+    for (qsizetype lineStart = 0;;) {
+        qreal committed = 0;
+        qsizetype committedEnd = lineStart;
+        qreal spaces = 0;
+        qsizetype pos = lineStart;
+        qsizetype next = -1;   // where the next line starts; -1 when the text ends on this one
+        while (pos < n) {
+            if (isPlainSpace(text.at(pos))) {
+                while (pos < n && isPlainSpace(text.at(pos)))
+                    spaces += advances[size_t(pos++)];
+                // Spaces wider than the line end it; Qt drops what falls out of it.
+                if (spaces > width && pos < n) {
+                    next = pos;
+                    break;
+                }
+                continue;
+            }
+            const qsizetype wordStart = pos;
+            qreal word = 0;
+            do {
+                word += advances[size_t(pos++)];
+            } while (pos < n && !isPlainSpace(text.at(pos)) && !m_breakBefore[size_t(pos)]);
+            if (committedEnd > lineStart && committed + spaces + word + overhangs[size_t(pos - 1)] > width) {
+                next = wordStart;
+                break;
+            }
+            committed += spaces + word;
+            committedEnd = pos;
+            spaces = 0;
+        }
+        const qsizetype limit = next < 0 ? n : next;
+        qsizetype end = committedEnd;
+        while (end < limit && isPlainSpace(text.at(end)))
+            ++end;
+        addLine(out, lineStart, end, committed,
+                committedEnd > lineStart ? overhangs[size_t(committedEnd - 1)] : 0);
+        if (next < 0)
+            break;
+        lineStart = next;
+    }
+    placeLines(out, m_shaping.font->leading());
+}
+
+// What is not plain goes through QTextLayout, set up as qt_format_text sets it up for drawText.
+void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, qreal width, LaidOutText &out)
+{
+    QString laid = text;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFont &qt = m_shaper.qtFont(font);
+    QTextLayout layout(laid, qt, m_shaper.layoutDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(qt, m_shaper.layoutDevice()).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += leading;
+        height = qCeil(height);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        TextLine laidLine;
+        laidLine.y = line.y();
+        laidLine.ascent = line.ascent();
+        laidLine.height = line.ascent() + line.descent();
+        laidLine.advance = line.horizontalAdvance();
+        laidLine.naturalWidth = line.naturalTextWidth();
+        for (const QGlyphRun &qtRun : line.glyphRuns()) {
+            GlyphRun run;
+            ShapedFont &face = m_shaper.fontOf(qtRun.rawFont());
+            run.font = &face;
+            const QList<quint32> glyphs = qtRun.glyphIndexes();
+            const QList<QPointF> positions = qtRun.positions();
+            run.glyphs.assign(glyphs.begin(), glyphs.end());
+            run.x.reserve(size_t(positions.size()));
+            for (const QPointF &p : positions)
+                run.x.push_back(p.x() - line.x());
+            for (const quint32 glyph : run.glyphs)
+                face.noteUsed(glyph);
+            laidLine.runs.push_back(std::move(run));
+        }
+        QString lineText = laid.mid(line.textStart(), line.textLength());
+        lineText.remove(QChar::LineSeparator);
+        if (!tellsItsText(laidLine, lineText))
+            laidLine.actualText = lineText;
+        out.lines.push_back(std::move(laidLine));
+    }
+    if (out.lines.empty()) {
+        TextLine empty;
+        const ShapedFont &shaped = m_shaper.font(font);
+        empty.ascent = shaped.ascent();
+        empty.height = shaped.ascent() + shaped.descent();
+        out.lines.push_back(empty);
+    }
+    out.height = out.lines.back().y + out.lines.back().height;
+}
