@@ -24,6 +24,13 @@ QByteArray objectList(const std::vector<int> &numbers)
     return list;
 }
 
+QByteArray numberText(qreal value)
+{
+    QByteArray text;
+    appendPdfNumber(text, value, 6);
+    return text;
+}
+
 void appendGlyph(QByteArray &out, quint32 glyph)
 {
     for (const char byte : {char((glyph >> 8) & 0xFF), char(glyph & 0xFF)}) {
@@ -101,10 +108,16 @@ const QByteArray &PdfCanvas::encoded(const GlyphRun &run)
     bool moved = false;
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
         if (i > 0) {
-            const qreal shift = m_fonts.width(font, run.glyphs[i - 1]) - (run.x[i] - run.x[i - 1]) * 1000 / font.pixelSize();
-            if (std::abs(shift) >= 0.0000005) {
+            const quint32 previous = run.glyphs[i - 1];
+            const qreal advance = run.x[i] - run.x[i - 1];
+            const QByteArray &usual = usualShift(font, previous);
+            if (advance == font.advance(previous)) {
+                body.append(usual);
+                moved = moved || !usual.isEmpty();
+            } else {
+                // Kerning: the shift of this pair only.
                 body.append(')');
-                appendPdfNumber(body, shift, 6);
+                appendPdfNumber(body, m_fonts.width(font, previous) - advance * 1000 / font.pixelSize(), 6);
                 body.append('(');
                 moved = true;
             }
@@ -114,6 +127,22 @@ const QByteArray &PdfCanvas::encoded(const GlyphRun &run)
     body.append(')');
     run.encoded = moved ? "[" + body + "]TJ" : body + "Tj";
     return run.encoded;
+}
+
+const QByteArray &PdfCanvas::usualShift(const ShapedFont &font, quint32 glyph)
+{
+    const size_t index = size_t(font.index());
+    if (m_shifts.size() <= index)
+        m_shifts.resize(index + 1);
+    std::vector<QByteArray> &shifts = m_shifts[index];
+    if (shifts.empty())
+        shifts.resize(size_t(font.glyphCount()) + 1);
+    QByteArray &shift = shifts[std::min<size_t>(glyph, shifts.size() - 1)];
+    if (shift.isNull()) {
+        const qreal units = m_fonts.width(font, glyph) - font.advance(glyph) * 1000 / font.pixelSize();
+        shift = std::abs(units) < 0.0000005 ? QByteArray("") : ")" + numberText(units) + "(";
+    }
+    return shift;
 }
 
 void PdfCanvas::writeGlyphs(QByteArray &out, TextState &state, const GlyphRun &run, const QPointF &origin)
@@ -242,7 +271,9 @@ void PdfCanvas::writePage()
         m_leaves.push_back({m_file.reserve(), {}});
     Leaf &leaf = m_leaves.back();
     const int content = m_file.reserve();
-    m_file.stream(content, {}, m_page);
+    m_file.stream(content, {}, std::move(m_page));
+    m_page = QByteArray();
+    m_page.reserve(64 * 1024);
     const int page = m_file.reserve();
     m_file.object(page, "<</Type/Page/Parent " + QByteArray::number(leaf.number) + " 0 R/Contents "
                             + QByteArray::number(content) + " 0 R>>");

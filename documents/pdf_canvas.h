@@ -13,6 +13,7 @@
 #include <vector>
 
 class PdfFile;
+class ShapedFont;
 struct GlyphRun;
 
 class PdfCanvas : public PageCanvas {
@@ -41,6 +42,9 @@ private:
     void writeGlyphs(QByteArray &out, TextState &state, const GlyphRun &run, const QPointF &origin);
     void writeOutlines(QByteArray &out, const GlyphRun &run, const QPointF &origin);
     const QByteArray &encoded(const GlyphRun &run);
+    // What moves a glyph from its width in the PDF to its advance at its size, as it goes in a TJ
+    // array (")-0.046296("), or empty when nothing does.
+    const QByteArray &usualShift(const ShapedFont &font, quint32 glyph);
     void point(qreal x, qreal y);
 
     PdfFile &m_file;
@@ -66,4 +70,5 @@ private:
     };
     std::vector<Leaf> m_leaves;
     int m_pageCount = 0;
+    std::vector<std::vector<QByteArray>> m_shifts;   // by ShapedFont::index(), then glyph
 };

@@ -13,37 +13,144 @@ namespace {
 
 constexpr qsizetype SmallestDeflated = 64;
 
-void appendInteger(QByteArray &out, quint64 value)
+void appendDecimal(QByteArray &out, quint64 scaled, int decimals, bool negative);
+
+void appendInteger(QByteArray &out, quint64 value) { appendDecimal(out, value, 0, false); }
+
+// scaled / 10^decimals written out, without trailing zeros in the fraction, in one append.
+void appendDecimal(QByteArray &out, quint64 scaled, int decimals, bool negative)
 {
-    char digits[24];
-    int n = 0;
+    char digits[48];
+    char *const end = digits + sizeof digits;
+    char *p = end;
+    bool fraction = false;
+    for (int d = 0; d < decimals; ++d) {
+        const int digit = int(scaled % 10);
+        scaled /= 10;
+        if (fraction || digit != 0) {
+            *--p = char('0' + digit);
+            fraction = true;
+        }
+    }
+    if (fraction)
+        *--p = '.';
     do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (n > 0)
-        out.append(digits[--n]);
+        *--p = char('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    if (negative)
+        *--p = '-';
+    out.append(p, end - p);
 }
 
 } // namespace
 
+// A few pages in the queue keep the writing thread busy; more would only take memory.
+constexpr size_t QueuedJobs = 8;
+
 PdfFile::PdfFile(QIODevice &device, const QString &path) : m_device(device), m_path(path)
 {
     // The comment of bytes above 127 tells transfer programs that the file is binary.
-    write("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n");
+    write(QByteArray("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n"));
+    m_writer = std::thread([this] { run(); });
+}
+
+PdfFile::~PdfFile()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_jobs.clear();
+    }
+    m_changed.notify_all();
+    if (m_writer.joinable())
+        m_writer.join();
 }
 
 int PdfFile::reserve()
 {
+    std::lock_guard lock(m_mutex);
     m_offsets.push_back(0);
     return int(m_offsets.size() - 1);
 }
 
-void PdfFile::write(QByteArrayView bytes)
+void PdfFile::enqueue(Job job)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_jobs.size() < QueuedJobs || m_error; });
+    if (m_error)
+        std::rethrow_exception(m_error);
+    m_jobs.push_back(std::move(job));
+    lock.unlock();
+    m_changed.notify_all();
+}
+
+void PdfFile::object(int number, QByteArray body) { enqueue({Job::Object, number, {}, std::move(body), 0}); }
+
+void PdfFile::stream(int number, QByteArray entries, QByteArray data, int deflateLevel)
+{
+    enqueue({Job::Stream, number, std::move(entries), std::move(data), deflateLevel});
+}
+
+void PdfFile::finish(int catalog, int info)
+{
+    enqueue({Job::Trailer, catalog, {}, {}, info});
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_finished || m_error; });
+    if (m_error)
+        std::rethrow_exception(m_error);
+}
+
+void PdfFile::run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_stopping)
+                return;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        m_changed.notify_all();
+        try {
+            writeJob(job);
+        } catch (...) {
+            std::lock_guard lock(m_mutex);
+            m_error = std::current_exception();
+            m_jobs.clear();
+        }
+        std::unique_lock lock(m_mutex);
+        if (m_error || job.kind == Job::Trailer) {
+            m_finished = !m_error;
+            lock.unlock();
+            m_changed.notify_all();
+            return;
+        }
+    }
+}
+
+void PdfFile::writeJob(Job &job)
+{
+    switch (job.kind) {
+    case Job::Object:
+        writeObject(job.number, job.data);
+        break;
+    case Job::Stream:
+        writeStream(job.number, job.entries, job.data, job.level);
+        break;
+    case Job::Trailer:
+        writeTrailer(job.number, job.level);
+        break;
+    }
+}
+
+void PdfFile::write(const char *data, qsizetype size)
 {
     qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = m_device.write(bytes.data() + written, bytes.size() - written);
+    while (written < size) {
+        const qint64 n = m_device.write(data + written, size - written);
         if (n <= 0)
             throwCannotCreate(m_path, m_device.errorString());
         written += n;
@@ -51,57 +158,70 @@ void PdfFile::write(QByteArrayView bytes)
     m_position += written;
 }
 
-void PdfFile::object(int number, QByteArrayView body)
+void PdfFile::writeObject(int number, const QByteArray &body)
 {
-    m_offsets.at(size_t(number)) = m_position;
+    {
+        std::lock_guard lock(m_mutex);
+        m_offsets.at(size_t(number)) = m_position;
+    }
     QByteArray head;
     appendInteger(head, quint64(number));
     head.append(" 0 obj\n");
     write(head);
     write(body);
-    write("\nendobj\n");
+    write(QByteArray("\nendobj\n"));
 }
 
-void PdfFile::stream(int number, QByteArrayView entries, QByteArrayView data, int deflateLevel)
+void PdfFile::writeStream(int number, const QByteArray &entries, const QByteArray &data, int level)
 {
-    QByteArrayView content = data;
+    const char *content = data.constData();
+    qsizetype length = data.size();
     bool deflated = false;
-    if (deflateLevel > 0 && data.size() >= SmallestDeflated) {
+    if (level > 0 && data.size() >= SmallestDeflated) {
         uLongf size = compressBound(uLong(data.size()));
         m_deflated.resize(qsizetype(size));
-        if (compress2(reinterpret_cast<Bytef *>(m_deflated.data()), &size, reinterpret_cast<const Bytef *>(data.data()),
-                      uLong(data.size()), deflateLevel)
+        if (compress2(reinterpret_cast<Bytef *>(m_deflated.data()), &size, reinterpret_cast<const Bytef *>(data.constData()),
+                      uLong(data.size()), level)
                 == Z_OK
             && qsizetype(size) < data.size()) {
-            content = QByteArrayView(m_deflated.constData(), qsizetype(size));
+            content = m_deflated.constData();
+            length = qsizetype(size);
             deflated = true;
         }
     }
-    m_offsets.at(size_t(number)) = m_position;
+    {
+        std::lock_guard lock(m_mutex);
+        m_offsets.at(size_t(number)) = m_position;
+    }
     QByteArray head;
     appendInteger(head, quint64(number));
     head.append(" 0 obj\n<<");
-    head.append(entries.data(), entries.size());
+    head.append(entries);
     head.append("/Length ");
-    appendInteger(head, quint64(content.size()));
+    appendInteger(head, quint64(length));
     if (deflated)
         head.append("/Filter/FlateDecode");
     head.append(">>\nstream\n");
     write(head);
-    write(content);
-    write("\nendstream\nendobj\n");
+    write(content, length);
+    write(QByteArray("\nendstream\nendobj\n"));
 }
 
-void PdfFile::finish(int catalog, int info)
+void PdfFile::writeTrailer(int catalog, int info)
 {
+    std::vector<qint64> offsets;
+    {
+        std::lock_guard lock(m_mutex);
+        offsets = m_offsets;
+    }
     const qint64 table = m_position;
     QByteArray xref("xref\n0 ");
-    appendInteger(xref, m_offsets.size());
+    appendInteger(xref, offsets.size());
     xref.append("\n0000000000 65535 f \n");
     char entry[21];
-    for (size_t i = 1; i < m_offsets.size(); ++i) {
+    for (size_t i = 1; i < offsets.size(); ++i) {
         // Each entry is exactly 20 bytes: ten digits of offset, five of generation, the type, EOL.
-        qint64 offset = m_offsets[i];
+        qint64 offset = offsets[i];
         for (int d = 9; d >= 0; --d) {
             entry[d] = char('0' + offset % 10);
             offset /= 10;
@@ -110,7 +230,7 @@ void PdfFile::finish(int catalog, int info)
         xref.append(entry, 20);
     }
     xref.append("trailer\n<</Size ");
-    appendInteger(xref, m_offsets.size());
+    appendInteger(xref, offsets.size());
     xref.append("/Root ");
     appendInteger(xref, quint64(catalog));
     xref.append(" 0 R/Info ");
@@ -141,53 +261,31 @@ QByteArray pdfTextString(const QString &text)
 
 void appendPdfNumber(QByteArray &out, qreal value, int decimals)
 {
-    static constexpr qint64 Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    static constexpr qreal Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     decimals = std::clamp(decimals, 0, 6);
     if (!std::isfinite(value) || std::abs(value) > 1e12)
         value = 0;
-    qint64 scaled = std::llround(value * qreal(Scales[decimals]));
-    if (scaled < 0) {
-        out.append('-');
-        scaled = -scaled;
-    }
-    appendInteger(out, quint64(scaled / Scales[decimals]));
-    qint64 fraction = scaled % Scales[decimals];
-    if (fraction == 0)
-        return;
-    int digits = decimals;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --digits;
-    }
-    out.append('.');
-    for (int d = digits - 1; d >= 0; --d)
-        out.append(char('0' + (fraction / Scales[d]) % 10));
+    const quint64 scaled = quint64(std::abs(value) * Scales[decimals] + 0.5);
+    appendDecimal(out, scaled, decimals, value < 0 && scaled != 0);
 }
 
 void appendCutPdfNumber(QByteArray &out, qreal value)
 {
     if (!std::isfinite(value) || std::abs(value) > 1e9)
         value = 0;
-    if (value < 0) {
-        out.append('-');
-        value = -value;
+    const bool negative = value < 0;
+    value = std::abs(value);
+    quint64 whole = quint64(value);
+    quint64 fraction = quint64((value - qreal(whole)) * 1e9);
+    if (fraction >= 1000000000) {
+        ++whole;
+        fraction = 0;
     }
-    const quint64 whole = quint64(value);
-    int digits = 0;
-    for (quint64 w = whole; w != 0; w /= 10)
-        ++digits;
-    appendInteger(out, whole);
-    const int decimals = std::max(0, 9 - std::max(digits, 1));
-    static constexpr qint64 Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    qint64 fraction = qint64((value - qreal(whole)) * qreal(Scales[decimals]));
-    if (fraction == 0)
-        return;
-    int kept = decimals;
-    while (fraction % 10 == 0) {
+    int decimals = 9;
+    for (quint64 w = whole; w != 0 && decimals > 0; w /= 10) {
         fraction /= 10;
-        --kept;
+        --decimals;
     }
-    out.append('.');
-    for (int d = kept - 1; d >= 0; --d)
-        out.append(char('0' + (fraction / Scales[d]) % 10));
+    static constexpr quint64 Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    appendDecimal(out, whole * Powers[decimals] + fraction, decimals, negative && (whole | fraction) != 0);
 }

@@ -1,45 +1,80 @@
 // A PDF file written object by object as a document is made (PDF 1.7, ISO 32000-1, 7.5): the
 // header, numbered objects and streams each written once and forgotten, the cross-reference
-// table and the trailer at the end. Only the offsets of the objects stay in memory.
+// table and the trailer at the end. Deflating and writing happen on a thread of their own, a few
+// objects behind the pages being laid out; only the objects' offsets stay in memory.
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class QIODevice;
 
 class PdfFile {
 public:
-    // Writes the header at once. path names the file in the messages.
+    // Writes the header at once. path names the file in the messages. device is written by the
+    // writing thread alone until finish() has returned or the PdfFile is gone.
     PdfFile(QIODevice &device, const QString &path);
+    // Stops writing; what was not written yet is dropped (a document stopped or failed).
+    ~PdfFile();
+    PdfFile(const PdfFile &) = delete;
+    PdfFile &operator=(const PdfFile &) = delete;
 
     // A number for an object that is written later (a page's parent, the fonts at the end).
     int reserve();
     // A whole object: "N 0 obj", body, "endobj".
-    void object(int number, QByteArrayView body);
+    void object(int number, QByteArray body);
     // A stream object: dictionary entries beside /Length (and /Filter when deflated), then data,
     // deflated at the given zlib level (0: not at all) when that makes it smaller.
-    void stream(int number, QByteArrayView entries, QByteArrayView data, int deflateLevel = PageDeflateLevel);
-
-    // Level 1 deflates a page's drawing operators to a fifth or so at several hundred megabytes a
-    // second; the higher levels gain a few per cent for three times the time. A font program is
-    // written once: it gets the best.
-    static constexpr int PageDeflateLevel = 1;
-    static constexpr int FontDeflateLevel = 9;
-    // The cross-reference table and the trailer naming the catalog and the document information.
+    void stream(int number, QByteArray entries, QByteArray data, int deflateLevel = PageDeflateLevel);
+    // The cross-reference table and the trailer naming the catalog and the document information;
+    // returns once everything is written. Each of these throws CoreError "Cannot create file" when
+    // a write failed, here or on the writing thread.
     void finish(int catalog, int info);
 
+    // Level 1 deflates a page's drawing operators to a seventh or so at several hundred megabytes
+    // a second; the higher levels gain a few per cent for several times the time. A font program
+    // is written once: it gets the best.
+    static constexpr int PageDeflateLevel = 1;
+    static constexpr int FontDeflateLevel = 9;
+
 private:
-    void write(QByteArrayView bytes);
+    struct Job {
+        enum Kind { Object, Stream, Trailer } kind;
+        int number;
+        QByteArray entries;
+        QByteArray data;
+        int level;
+    };
+
+    void enqueue(Job job);
+    void run();
+    void writeJob(Job &job);
+    void writeObject(int number, const QByteArray &body);
+    void writeStream(int number, const QByteArray &entries, const QByteArray &data, int level);
+    void writeTrailer(int catalog, int info);
+    void write(const char *data, qsizetype size);
+    void write(const QByteArray &bytes) { write(bytes.constData(), bytes.size()); }
 
     QIODevice &m_device;
     QString m_path;
     qint64 m_position = 0;
-    std::vector<qint64> m_offsets{0};   // by object number; 0 not yet written
     QByteArray m_deflated;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    std::vector<qint64> m_offsets{0};   // by object number; 0 not yet written
+    bool m_stopping = false;
+    bool m_finished = false;
+    std::exception_ptr m_error;
+    std::thread m_writer;
 };
 
 // A PDF text string: UTF-16BE with its byte order mark, escaped for a literal string.

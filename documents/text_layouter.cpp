@@ -63,7 +63,7 @@ const LaidOutText &TextLayouter::layout(const QString &text, const DocumentFont 
     if (older != m_older.end()) {
         LaidOutText kept = std::move(older.value());
         m_older.erase(older);
-        return m_recent.insert(key, std::move(kept)).value();
+        return m_recent.emplace(key, std::move(kept)).value();
     }
     if (m_recent.size() >= RecentTexts) {
         m_older = std::move(m_recent);
@@ -74,7 +74,7 @@ const LaidOutText &TextLayouter::layout(const QString &text, const DocumentFont 
         layoutPlain(text, width, out);
     else
         layoutWithQt(text, font, width, out);
-    return m_recent.insert(std::move(key), std::move(out)).value();
+    return m_recent.emplace(std::move(key), std::move(out)).value();
 }
 
 qreal TextLayouter::advance(const QString &text, const DocumentFont &font)
