@@ -106,6 +106,14 @@ qreal DocumentPage::blank(qreal x, qreal y, qreal width, const QString &value, c
 
 void DocumentPage::newPage() { m_canvas.newPage(); }
 
+void DocumentPage::repeated(int key, const std::function<void()> &draw)
+{
+    if (m_canvas.beginRepeated(key)) {
+        draw();
+        m_canvas.endRepeated();
+    }
+}
+
 QString formDate(const QDate &date)
 {
     static const std::array<const char *, 12> months{"января", "февраля", "марта",    "апреля",  "мая",    "июня",

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class PageCanvas;
 class QDate;
 class TextLayouter;
@@ -39,6 +41,9 @@ public:
                 const DocumentFont &valueFont);
 
     void newPage();
+
+    // What draw draws, drawn the same on every page it comes back on: a PDF then holds it once.
+    void repeated(int key, const std::function<void()> &draw);
 
 private:
     QRectF toDots(const QRectF &box) const;

@@ -21,4 +21,15 @@ public:
     virtual void line(const QPointF &from, const QPointF &to, qreal width) = 0;
     virtual void rectangle(const QRectF &rect, qreal width) = 0;
     virtual void newPage() = 0;
+
+    // Drawing that comes back unchanged on many pages (the T-7's heading on every page after the
+    // first). beginRepeated returns true when it is to be drawn now, endRepeated then closing it:
+    // a canvas that keeps such drawings keeps it under key. It returns false when the canvas has
+    // placed what it kept under key, and nothing is to be drawn.
+    virtual bool beginRepeated(int key)
+    {
+        (void)key;
+        return true;
+    }
+    virtual void endRepeated() {}
 };

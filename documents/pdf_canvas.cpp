@@ -287,11 +287,64 @@ void PdfCanvas::writePage()
 
 void PdfCanvas::newPage() { writePage(); }
 
+void PdfCanvas::placeRepeated(size_t index)
+{
+    closeText();
+    m_texts.append("/R" + QByteArray::number(qsizetype(index)) + " Do\n");
+}
+
+bool PdfCanvas::beginRepeated(int key)
+{
+    for (size_t i = 0; i < m_repeated.size(); ++i) {
+        if (m_repeated[i].key == key) {
+            placeRepeated(i);
+            return false;
+        }
+    }
+    if (m_recording >= 0)
+        return true;   // one within another is simply drawn into the outer one
+    m_aside.push_back({std::move(m_graphics), std::move(m_texts), m_textState, m_inText, m_lineWidth});
+    m_graphics = QByteArray();
+    m_texts = QByteArray();
+    m_textState = {};
+    m_inText = false;
+    m_lineWidth = -1;
+    m_recording = key;
+    return true;
+}
+
+void PdfCanvas::endRepeated()
+{
+    if (m_recording < 0 || m_aside.empty())
+        return;
+    closeText();
+    QByteArray content = std::move(m_graphics);
+    content.append(m_texts);
+    // The form's space is the page's dots; its box holds any page.
+    const int number = m_file.reserve();
+    m_file.stream(number, "/Type/XObject/Subtype/Form/BBox[-100000 -100000 100000 100000]/Resources "
+                              + QByteArray::number(m_resources) + " 0 R",
+                  std::move(content));
+    m_repeated.push_back({m_recording, number});
+    m_recording = -1;
+    Aside &aside = m_aside.back();
+    m_graphics = std::move(aside.graphics);
+    m_texts = std::move(aside.texts);
+    m_textState = aside.textState;
+    m_inText = aside.inText;
+    m_lineWidth = aside.lineWidth;
+    m_aside.pop_back();
+    placeRepeated(m_repeated.size() - 1);
+}
+
 void PdfCanvas::finish(const QString &title)
 {
     writePage();
     m_fonts.write();
-    m_file.object(m_resources, "<</Font<<" + m_fonts.resourceEntries() + ">>>>");
+    QByteArray forms;
+    for (size_t i = 0; i < m_repeated.size(); ++i)
+        forms.append("/R" + QByteArray::number(qsizetype(i)) + ' ' + QByteArray::number(m_repeated[i].number) + " 0 R");
+    m_file.object(m_resources, "<</Font<<" + m_fonts.resourceEntries() + ">>/XObject<<" + forms + ">>>>");
     std::vector<int> leaves;
     for (const Leaf &leaf : m_leaves) {
         m_file.object(leaf.number, "<</Type/Pages/Parent " + QByteArray::number(m_root) + " 0 R/Count "

@@ -25,6 +25,8 @@ public:
     void line(const QPointF &from, const QPointF &to, qreal width) override;
     void rectangle(const QRectF &rect, qreal width) override;
     void newPage() override;
+    bool beginRepeated(int key) override;
+    void endRepeated() override;
 
     // Writes the last page and everything after it; title goes into the document information.
     void finish(const QString &title);
@@ -38,6 +40,7 @@ private:
     void writePage();
     void setLineWidth(qreal width);
     void openText();
+    void placeRepeated(size_t index);
     void closeText();
     void writeGlyphs(QByteArray &out, TextState &state, const GlyphRun &run, const QPointF &origin);
     void writeOutlines(QByteArray &out, const GlyphRun &run, const QPointF &origin);
@@ -70,5 +73,21 @@ private:
     };
     std::vector<Leaf> m_leaves;
     int m_pageCount = 0;
+    // The drawings kept as form XObjects ("/R3"), by key, and the page's drawing put aside while
+    // one is recorded.
+    struct Repeated {
+        int key;
+        int number;
+    };
+    std::vector<Repeated> m_repeated;
+    struct Aside {
+        QByteArray graphics;
+        QByteArray texts;
+        TextState textState;
+        bool inText;
+        qreal lineWidth;
+    };
+    std::vector<Aside> m_aside;
+    int m_recording = -1;
     std::vector<std::vector<QByteArray>> m_shifts;   // by ShapedFont::index(), then glyph
 };

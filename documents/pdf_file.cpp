@@ -45,13 +45,19 @@ void appendDecimal(QByteArray &out, quint64 scaled, int decimals, bool negative)
 
 } // namespace
 
-// A few pages in the queue keep the writing thread busy; more would only take memory.
-constexpr size_t QueuedJobs = 8;
+// Deflating a page takes longer than laying it out: a few threads deflate at once. More than
+// three gain little beside the one that lays the pages out.
+int deflaterCount() { return int(std::clamp(std::thread::hardware_concurrency(), 2u, 4u)) - 1; }
+// The threads are handed work in batches of about this many bytes (a few pages), so that they
+// wake up for each batch, not for each object.
+constexpr qsizetype BatchBytes = 64 * 1024;
 
 PdfFile::PdfFile(QIODevice &device, const QString &path) : m_device(device), m_path(path)
 {
     // The comment of bytes above 127 tells transfer programs that the file is binary.
     write(QByteArray("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n"));
+    for (int i = deflaterCount(); i > 0; --i)
+        m_deflaters.emplace_back([this] { deflate(); });
     m_writer = std::thread([this] { run(); });
 }
 
@@ -60,9 +66,13 @@ PdfFile::~PdfFile()
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
-        m_jobs.clear();
+        m_batches.clear();
     }
-    m_changed.notify_all();
+    m_toDeflate.notify_all();
+    m_toWrite.notify_all();
+    m_room.notify_all();
+    for (std::thread &thread : m_deflaters)
+        thread.join();
     if (m_writer.joinable())
         m_writer.join();
 }
@@ -74,76 +84,157 @@ int PdfFile::reserve()
     return int(m_offsets.size() - 1);
 }
 
-void PdfFile::enqueue(Job job)
+void PdfFile::add(Piece piece)
 {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_jobs.size() < QueuedJobs || m_error; });
-    if (m_error)
-        std::rethrow_exception(m_error);
-    m_jobs.push_back(std::move(job));
-    lock.unlock();
-    m_changed.notify_all();
+    m_batchBytes += piece.data.size() + piece.entries.size();
+    if (piece.kind == Piece::Stream && piece.level > 0 && piece.data.size() >= SmallestDeflated)
+        m_batch.state = Batch::Waiting;
+    m_batch.pieces.push_back(std::move(piece));
+    if (m_batchBytes >= BatchBytes)
+        submit();
 }
 
-void PdfFile::object(int number, QByteArray body) { enqueue({Job::Object, number, {}, std::move(body), 0}); }
+void PdfFile::submit()
+{
+    if (m_batch.pieces.empty())
+        return;
+    auto batch = std::make_unique<Batch>(std::move(m_batch));
+    m_batch = Batch();
+    m_batchBytes = 0;
+    const bool waiting = batch->state == Batch::Waiting;
+    std::unique_lock lock(m_mutex);
+    m_room.wait(lock, [this] { return m_batches.size() < 2 * m_deflaters.size() + 2 || m_error; });
+    if (m_error)
+        std::rethrow_exception(m_error);
+    m_batches.push_back(std::move(batch));
+    lock.unlock();
+    if (waiting)
+        m_toDeflate.notify_one();
+    else
+        m_toWrite.notify_one();
+}
+
+void PdfFile::object(int number, QByteArray body) { add({Piece::Object, number, {}, std::move(body), 0, {}}); }
 
 void PdfFile::stream(int number, QByteArray entries, QByteArray data, int deflateLevel)
 {
-    enqueue({Job::Stream, number, std::move(entries), std::move(data), deflateLevel});
+    add({Piece::Stream, number, std::move(entries), std::move(data), deflateLevel, {}});
 }
 
 void PdfFile::finish(int catalog, int info)
 {
-    enqueue({Job::Trailer, catalog, {}, {}, info});
+    m_batch.pieces.push_back({Piece::Trailer, catalog, {}, {}, info, {}});
+    submit();
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_finished || m_error; });
+    m_room.wait(lock, [this] { return m_finished || m_error; });
     if (m_error)
         std::rethrow_exception(m_error);
 }
 
+// A deflating thread: takes the first batch waiting and deflates its streams outside the lock.
+void PdfFile::deflate()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        Batch *batch = nullptr;
+        m_toDeflate.wait(lock, [this, &batch] {
+            for (const auto &queued : m_batches) {
+                if (queued->state == Batch::Waiting) {
+                    batch = queued.get();
+                    break;
+                }
+            }
+            return m_stopping || batch != nullptr;
+        });
+        if (m_stopping)
+            return;
+        batch->state = Batch::Deflating;
+        lock.unlock();
+        for (Piece &piece : batch->pieces) {
+            if (piece.kind != Piece::Stream || piece.level <= 0 || piece.data.size() < SmallestDeflated)
+                continue;
+            uLongf size = compressBound(uLong(piece.data.size()));
+            QByteArray deflated(qsizetype(size), Qt::Uninitialized);
+            if (compress2(reinterpret_cast<Bytef *>(deflated.data()), &size,
+                          reinterpret_cast<const Bytef *>(piece.data.constData()), uLong(piece.data.size()), piece.level)
+                    == Z_OK
+                && qsizetype(size) < piece.data.size()) {
+                deflated.truncate(qsizetype(size));
+                piece.deflated = std::move(deflated);
+            }
+        }
+        lock.lock();
+        batch->state = Batch::Ready;
+        m_toWrite.notify_one();
+    }
+}
+
+// The writing thread: the batches in the order given, each once it is deflated.
 void PdfFile::run()
 {
     for (;;) {
-        Job job;
+        std::unique_ptr<Batch> batch;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            m_toWrite.wait(lock,
+                           [this] { return m_stopping || (!m_batches.empty() && m_batches.front()->state == Batch::Ready); });
             if (m_stopping)
                 return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            batch = std::move(m_batches.front());
+            m_batches.pop_front();
         }
-        m_changed.notify_all();
+        m_room.notify_one();
+        bool last = false;
         try {
-            writeJob(job);
+            for (const Piece &piece : batch->pieces) {
+                writePiece(piece);
+                last = last || piece.kind == Piece::Trailer;
+            }
         } catch (...) {
             std::lock_guard lock(m_mutex);
             m_error = std::current_exception();
-            m_jobs.clear();
         }
         std::unique_lock lock(m_mutex);
-        if (m_error || job.kind == Job::Trailer) {
+        if (m_error || last) {
             m_finished = !m_error;
             lock.unlock();
-            m_changed.notify_all();
+            m_room.notify_all();
             return;
         }
     }
 }
 
-void PdfFile::writeJob(Job &job)
+void PdfFile::writePiece(const Piece &piece)
 {
-    switch (job.kind) {
-    case Job::Object:
-        writeObject(job.number, job.data);
-        break;
-    case Job::Stream:
-        writeStream(job.number, job.entries, job.data, job.level);
-        break;
-    case Job::Trailer:
-        writeTrailer(job.number, job.level);
-        break;
+    if (piece.kind == Piece::Trailer) {
+        writeTrailer(piece.number, piece.level);
+        return;
     }
+    {
+        std::lock_guard lock(m_mutex);
+        m_offsets.at(size_t(piece.number)) = m_position;
+    }
+    QByteArray head;
+    appendInteger(head, quint64(piece.number));
+    if (piece.kind == Piece::Object) {
+        head.append(" 0 obj\n");
+        write(head);
+        write(piece.data);
+        write(QByteArray("\nendobj\n"));
+        return;
+    }
+    const bool deflated = !piece.deflated.isEmpty();
+    const QByteArray &content = deflated ? piece.deflated : piece.data;
+    head.append(" 0 obj\n<<");
+    head.append(piece.entries);
+    head.append("/Length ");
+    appendInteger(head, quint64(content.size()));
+    if (deflated)
+        head.append("/Filter/FlateDecode");
+    head.append(">>\nstream\n");
+    write(head);
+    write(content);
+    write(QByteArray("\nendstream\nendobj\n"));
 }
 
 void PdfFile::write(const char *data, qsizetype size)
@@ -158,54 +249,7 @@ void PdfFile::write(const char *data, qsizetype size)
     m_position += written;
 }
 
-void PdfFile::writeObject(int number, const QByteArray &body)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_offsets.at(size_t(number)) = m_position;
-    }
-    QByteArray head;
-    appendInteger(head, quint64(number));
-    head.append(" 0 obj\n");
-    write(head);
-    write(body);
-    write(QByteArray("\nendobj\n"));
-}
 
-void PdfFile::writeStream(int number, const QByteArray &entries, const QByteArray &data, int level)
-{
-    const char *content = data.constData();
-    qsizetype length = data.size();
-    bool deflated = false;
-    if (level > 0 && data.size() >= SmallestDeflated) {
-        uLongf size = compressBound(uLong(data.size()));
-        m_deflated.resize(qsizetype(size));
-        if (compress2(reinterpret_cast<Bytef *>(m_deflated.data()), &size, reinterpret_cast<const Bytef *>(data.constData()),
-                      uLong(data.size()), level)
-                == Z_OK
-            && qsizetype(size) < data.size()) {
-            content = m_deflated.constData();
-            length = qsizetype(size);
-            deflated = true;
-        }
-    }
-    {
-        std::lock_guard lock(m_mutex);
-        m_offsets.at(size_t(number)) = m_position;
-    }
-    QByteArray head;
-    appendInteger(head, quint64(number));
-    head.append(" 0 obj\n<<");
-    head.append(entries);
-    head.append("/Length ");
-    appendInteger(head, quint64(length));
-    if (deflated)
-        head.append("/Filter/FlateDecode");
-    head.append(">>\nstream\n");
-    write(head);
-    write(content, length);
-    write(QByteArray("\nendstream\nendobj\n"));
-}
 
 void PdfFile::writeTrailer(int catalog, int info)
 {

@@ -1,7 +1,8 @@
 // A PDF file written object by object as a document is made (PDF 1.7, ISO 32000-1, 7.5): the
 // header, numbered objects and streams each written once and forgotten, the cross-reference
-// table and the trailer at the end. Deflating and writing happen on a thread of their own, a few
-// objects behind the pages being laid out; only the objects' offsets stay in memory.
+// table and the trailer at the end. Streams are deflated by a few threads at once and written in
+// order by another, a few objects behind the pages being laid out; only the objects' offsets stay
+// in memory.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,19 +47,25 @@ public:
     static constexpr int FontDeflateLevel = 9;
 
 private:
-    struct Job {
+    // What is handed to the threads: the objects and streams of a page or so, in order.
+    struct Piece {
         enum Kind { Object, Stream, Trailer } kind;
         int number;
         QByteArray entries;
         QByteArray data;
         int level;
+        QByteArray deflated;   // empty when the data go as they are
+    };
+    struct Batch {
+        std::vector<Piece> pieces;
+        enum State { Waiting, Deflating, Ready } state = Ready;
     };
 
-    void enqueue(Job job);
+    void add(Piece piece);
+    void submit();
+    void deflate();
     void run();
-    void writeJob(Job &job);
-    void writeObject(int number, const QByteArray &body);
-    void writeStream(int number, const QByteArray &entries, const QByteArray &data, int level);
+    void writePiece(const Piece &piece);
     void writeTrailer(int catalog, int info);
     void write(const char *data, qsizetype size);
     void write(const QByteArray &bytes) { write(bytes.constData(), bytes.size()); }
@@ -65,15 +73,19 @@ private:
     QIODevice &m_device;
     QString m_path;
     qint64 m_position = 0;
-    QByteArray m_deflated;
+    Batch m_batch;              // being filled by the caller's thread
+    qsizetype m_batchBytes = 0;
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Job> m_jobs;
-    std::vector<qint64> m_offsets{0};   // by object number; 0 not yet written
+    std::condition_variable m_toDeflate;   // a batch waits for deflating
+    std::condition_variable m_toWrite;     // the first batch may be ready
+    std::condition_variable m_room;        // a batch was written, or writing ended
+    std::deque<std::unique_ptr<Batch>> m_batches;
+    std::vector<qint64> m_offsets{0};      // by object number; 0 not yet written
     bool m_stopping = false;
     bool m_finished = false;
     std::exception_ptr m_error;
+    std::vector<std::thread> m_deflaters;
     std::thread m_writer;
 };
 

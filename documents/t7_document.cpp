@@ -24,6 +24,7 @@ constexpr qreal NumberRowHeight = 4.5;   // the row of column numbers
 constexpr qreal HeadingFontSize = 6.5;
 constexpr qreal BodyFontSize = 8;
 constexpr qreal TableLine = 0.2;
+constexpr int HeadingDrawing = 1;   // the key of the heading the pages after the first repeat
 
 using Widths = std::array<qreal, ColumnCount>;
 
@@ -73,7 +74,13 @@ public:
                 y = paintFormHeader();
             const Page &page = m_pages[p];
             if (page.firstRow < page.endRow || p == 0) {
-                y = paintHeading(y);
+                if (p == 0) {
+                    y = paintHeading(y);
+                } else {
+                    // The heading of the pages after the first is the same at the same place.
+                    m_page.repeated(HeadingDrawing, [this] { paintHeading(0); });
+                    y = m_headingHeight;
+                }
                 for (int r = page.firstRow; r < page.endRow; ++r) {
                     paintRow(y, m_document.rows.at(r), m_rowHeights[size_t(r)]);
                     y += m_rowHeights[size_t(r)];
