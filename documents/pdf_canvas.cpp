@@ -24,22 +24,17 @@ QByteArray objectList(const std::vector<int> &numbers)
     return list;
 }
 
-QByteArray numberText(qreal value)
-{
-    QByteArray text;
-    appendPdfNumber(text, value, 6);
-    return text;
-}
+void append(std::string &out, const QByteArray &bytes) { out.append(bytes.constData(), size_t(bytes.size())); }
 
-void appendGlyph(QByteArray &out, quint32 glyph)
+void appendGlyph(std::string &out, quint32 glyph)
 {
     for (const char byte : {char((glyph >> 8) & 0xFF), char(glyph & 0xFF)}) {
         if (byte == '(' || byte == ')' || byte == '\\')
-            out.append('\\');
+            out += '\\';
         if (byte == '\r')
-            out.append("\\r");
+            out += "\\r";
         else
-            out.append(byte);
+            out += byte;
     }
 }
 
@@ -57,7 +52,7 @@ PdfCanvas::PdfCanvas(PdfFile &file, const QPageLayout &layout)
     m_pageStart = "q ";
     for (const qreal v : {scale, 0.0, 0.0, -scale, scale * paint.left(), full.height() - scale * paint.top()}) {
         appendCutPdfNumber(m_pageStart, v);
-        m_pageStart.append(' ');
+        m_pageStart += ' ';
     }
     m_pageStart.append("cm\n");
     m_mediaBox = "[0 0 " + QByteArray::number(full.width()) + ' ' + QByteArray::number(full.height()) + ']';
@@ -66,9 +61,9 @@ PdfCanvas::PdfCanvas(PdfFile &file, const QPageLayout &layout)
 void PdfCanvas::point(qreal x, qreal y)
 {
     appendPdfNumber(m_graphics, x);
-    m_graphics.append(' ');
+    m_graphics += ' ';
     appendPdfNumber(m_graphics, y);
-    m_graphics.append(' ');
+    m_graphics += ' ';
 }
 
 void PdfCanvas::setLineWidth(qreal width)
@@ -76,7 +71,7 @@ void PdfCanvas::setLineWidth(qreal width)
     if (width == m_lineWidth)
         return;
     appendPdfNumber(m_graphics, width, 3);
-    m_graphics.append(" w\n");
+    m_graphics += " w\n";
     m_lineWidth = width;
 }
 
@@ -84,9 +79,9 @@ void PdfCanvas::line(const QPointF &from, const QPointF &to, qreal width)
 {
     setLineWidth(width);
     point(from.x(), from.y());
-    m_graphics.append("m ");
+    m_graphics += "m ";
     point(to.x(), to.y());
-    m_graphics.append("l S\n");
+    m_graphics += "l S\n";
 }
 
 void PdfCanvas::rectangle(const QRectF &rect, qreal width)
@@ -94,91 +89,97 @@ void PdfCanvas::rectangle(const QRectF &rect, qreal width)
     setLineWidth(width);
     point(rect.x(), rect.y());
     point(rect.width(), rect.height());
-    m_graphics.append("re S\n");
+    m_graphics += "re S\n";
 }
 
-const QByteArray &PdfCanvas::encoded(const GlyphRun &run)
+const std::string &PdfCanvas::encoded(const GlyphRun &run)
 {
-    if (!run.encoded.isEmpty())
+    if (!run.encoded.empty())
         return run.encoded;
     // Each glyph where the layout put it: the PDF's widths are whole thousandths of an em, so a
     // glyph is moved by what its advance at this size (kerning included) differs from its width.
     const ShapedFont &font = *run.font;
-    QByteArray body("(");
+    std::string body("(");
+    body.reserve(run.glyphs.size() * 12 + 8);
     bool moved = false;
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
         if (i > 0) {
             const quint32 previous = run.glyphs[i - 1];
             const qreal advance = run.x[i] - run.x[i - 1];
-            const QByteArray &usual = usualShift(font, previous);
+            const std::string &usual = usualShift(font, previous);
             if (advance == font.advance(previous)) {
-                body.append(usual);
-                moved = moved || !usual.isEmpty();
+                body += usual;
+                moved = moved || !usual.empty();
             } else {
                 // Kerning: the shift of this pair only.
-                body.append(')');
+                body += ')';
                 appendPdfNumber(body, m_fonts.width(font, previous) - advance * 1000 / font.pixelSize(), 6);
-                body.append('(');
+                body += '(';
                 moved = true;
             }
         }
         appendGlyph(body, run.glyphs[i]);
     }
-    body.append(')');
+    body += ')';
     run.encoded = moved ? "[" + body + "]TJ" : body + "Tj";
     return run.encoded;
 }
 
-const QByteArray &PdfCanvas::usualShift(const ShapedFont &font, quint32 glyph)
+const std::string &PdfCanvas::usualShift(const ShapedFont &font, quint32 glyph)
 {
     const size_t index = size_t(font.index());
     if (m_shifts.size() <= index)
         m_shifts.resize(index + 1);
-    std::vector<QByteArray> &shifts = m_shifts[index];
+    std::vector<std::string> &shifts = m_shifts[index];
     if (shifts.empty())
-        shifts.resize(size_t(font.glyphCount()) + 1);
-    QByteArray &shift = shifts[std::min<size_t>(glyph, shifts.size() - 1)];
-    if (shift.isNull()) {
+        shifts.assign(size_t(font.glyphCount()) + 1, std::string("?"));
+    std::string &shift = shifts[std::min<size_t>(glyph, shifts.size() - 1)];
+    if (shift == "?") {
         const qreal units = m_fonts.width(font, glyph) - font.advance(glyph) * 1000 / font.pixelSize();
-        shift = std::abs(units) < 0.0000005 ? QByteArray("") : ")" + numberText(units) + "(";
+        shift.clear();
+        if (std::abs(units) >= 0.0000005) {
+            shift += ')';
+            appendPdfNumber(shift, units, 6);
+            shift += '(';
+        }
     }
     return shift;
 }
 
-void PdfCanvas::writeGlyphs(QByteArray &out, TextState &state, const GlyphRun &run, const QPointF &origin)
+void PdfCanvas::writeGlyphs(std::string &out, TextState &state, const GlyphRun &run, const QPointF &origin)
 {
     if (run.glyphs.empty())
         return;
     // A face's sizes share its resource: the state is the face at a size.
     if (state.font != run.font->index()) {
-        out.append("/F");
-        out.append(QByteArray::number(m_fonts.resource(*run.font)));
-        out.append(' ');
+        out += "/F";
+        out += std::to_string(m_fonts.resource(*run.font));
+        out += ' ';
         appendPdfNumber(out, run.font->pixelSize(), 4);
-        out.append(" Tf\n");
+        out += " Tf\n";
         state.font = run.font->index();
     }
     // Each text placed on its own, its position cut to nine digits as Qt's engine wrote it.
-    out.append("1 0 0 -1 ");
+    out += "1 0 0 -1 ";
     appendCutPdfNumber(out, origin.x() + run.x.front());
-    out.append(' ');
+    out += ' ';
     appendCutPdfNumber(out, origin.y());
-    out.append(" Tm\n");
-    out.append(encoded(run));
-    out.append('\n');
+    out += " Tm\n";
+    out += encoded(run);
+    out += '\n';
 }
 
 // A face the PDF cannot embed is drawn as its glyphs' outlines; the line's text goes beside them.
-void PdfCanvas::writeOutlines(QByteArray &out, const GlyphRun &run, const QPointF &origin)
+void PdfCanvas::writeOutlines(std::string &out, const GlyphRun &run, const QPointF &origin)
 {
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
         const QPainterPath path = run.font->raw().pathForGlyph(run.glyphs[i]);
         const QPointF at(origin.x() + run.x[i], origin.y());
         const auto put = [&out, &at](const QPainterPath::Element &element) {
             appendPdfNumber(out, element.x + at.x());
-            out.append(' ');
+            out += ' ';
             appendPdfNumber(out, element.y + at.y());
-            out.append(' ');
+            out += ' ';
         };
         for (int e = 0; e < path.elementCount(); ++e) {
             const QPainterPath::Element element = path.elementAt(e);
@@ -186,15 +187,15 @@ void PdfCanvas::writeOutlines(QByteArray &out, const GlyphRun &run, const QPoint
                 put(element);
                 put(path.elementAt(e + 1));
                 put(path.elementAt(e + 2));
-                out.append("c\n");
+                out += "c\n";
                 e += 2;
             } else {
                 put(element);
-                out.append(element.type == QPainterPath::MoveToElement ? "m\n" : "l\n");
+                out += element.type == QPainterPath::MoveToElement ? "m\n" : "l\n";
             }
         }
         if (!path.isEmpty())
-            out.append("f\n");
+            out += "f\n";
     }
 }
 
@@ -202,7 +203,7 @@ void PdfCanvas::openText()
 {
     if (m_inText)
         return;
-    m_texts.append("BT\n");
+    m_texts += "BT\n";
     m_inText = true;
 }
 
@@ -210,7 +211,7 @@ void PdfCanvas::closeText()
 {
     if (!m_inText)
         return;
-    m_texts.append("ET\n");
+    m_texts += "ET\n";
     m_inText = false;
 }
 
@@ -223,64 +224,64 @@ void PdfCanvas::text(const TextLine &line, const QPointF &origin, const QRectF &
     if (!own) {
         openText();
         if (spanned)
-            m_texts.append("/Span<</ActualText" + pdfTextString(line.actualText) + ">>BDC\n");
+            append(m_texts, "/Span<</ActualText" + pdfTextString(line.actualText) + ">>BDC\n");
         for (const GlyphRun &run : line.runs)
             writeGlyphs(m_texts, m_textState, run, origin);
         if (spanned)
-            m_texts.append("EMC\n");
+            m_texts += "EMC\n";
         return;
     }
     // Clipped, or partly outlines: text objects of the line's own, between the others.
     closeText();
     if (!clip.isEmpty()) {
-        m_texts.append("q ");
+        m_texts += "q ";
         for (const qreal v : {clip.x(), clip.y(), clip.width(), clip.height()}) {
             appendPdfNumber(m_texts, v);
-            m_texts.append(' ');
+            m_texts += ' ';
         }
-        m_texts.append("re W n\n");
+        m_texts += "re W n\n";
     }
     if (spanned)
-        m_texts.append("/Span<</ActualText" + pdfTextString(line.actualText) + ">>BDC\n");
+        append(m_texts, "/Span<</ActualText" + pdfTextString(line.actualText) + ">>BDC\n");
     for (const GlyphRun &run : line.runs) {
         if (m_fonts.embeddable(*run.font)) {
             TextState fresh;
-            m_texts.append("BT\n");
+            m_texts += "BT\n";
             writeGlyphs(m_texts, fresh, run, origin);
-            m_texts.append("ET\n");
+            m_texts += "ET\n";
         } else {
             writeOutlines(m_texts, run, origin);
         }
     }
     if (spanned)
-        m_texts.append("EMC\n");
+        m_texts += "EMC\n";
     if (!clip.isEmpty())
-        m_texts.append("Q\n");
+        m_texts += "Q\n";
     m_textState.font = -1;   // whatever the line set, the next text sets its own
 }
 
 void PdfCanvas::writePage()
 {
-    m_page.resize(0);
-    m_page.append(m_pageStart);
-    m_page.append(m_graphics);
     closeText();
-    m_page.append(m_texts);
-    m_page.append("Q\n");
+    m_page.clear();
+    m_page.reserve(m_pageStart.size() + m_graphics.size() + m_texts.size() + 2);
+    m_page += m_pageStart;
+    m_page += m_graphics;
+    m_page += m_texts;
+    m_page += "Q\n";
     if (m_leaves.empty() || m_leaves.back().pages.size() >= PagesPerLeaf)
         m_leaves.push_back({m_file.reserve(), {}});
     Leaf &leaf = m_leaves.back();
     const int content = m_file.reserve();
     m_file.stream(content, {}, std::move(m_page));
-    m_page = QByteArray();
-    m_page.reserve(64 * 1024);
+    m_page = std::string();
     const int page = m_file.reserve();
     m_file.object(page, "<</Type/Page/Parent " + QByteArray::number(leaf.number) + " 0 R/Contents "
                             + QByteArray::number(content) + " 0 R>>");
     leaf.pages.push_back(page);
     ++m_pageCount;
-    m_graphics.resize(0);
-    m_texts.resize(0);
+    m_graphics.clear();
+    m_texts.clear();
     m_textState = {};
     m_lineWidth = -1;
 }
@@ -290,7 +291,7 @@ void PdfCanvas::newPage() { writePage(); }
 void PdfCanvas::placeRepeated(size_t index)
 {
     closeText();
-    m_texts.append("/R" + QByteArray::number(qsizetype(index)) + " Do\n");
+    m_texts += "/R" + std::to_string(index) + " Do\n";
 }
 
 bool PdfCanvas::beginRepeated(int key)
@@ -304,8 +305,8 @@ bool PdfCanvas::beginRepeated(int key)
     if (m_recording >= 0)
         return true;   // one within another is simply drawn into the outer one
     m_aside.push_back({std::move(m_graphics), std::move(m_texts), m_textState, m_inText, m_lineWidth});
-    m_graphics = QByteArray();
-    m_texts = QByteArray();
+    m_graphics = std::string();
+    m_texts = std::string();
     m_textState = {};
     m_inText = false;
     m_lineWidth = -1;
@@ -318,8 +319,8 @@ void PdfCanvas::endRepeated()
     if (m_recording < 0 || m_aside.empty())
         return;
     closeText();
-    QByteArray content = std::move(m_graphics);
-    content.append(m_texts);
+    std::string content = std::move(m_graphics);
+    content += m_texts;
     // The form's space is the page's dots; its box holds any page.
     const int number = m_file.reserve();
     m_file.stream(number, "/Type/XObject/Subtype/Form/BBox[-100000 -100000 100000 100000]/Resources "

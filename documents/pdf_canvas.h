@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class PdfFile;
@@ -42,18 +43,18 @@ private:
     void openText();
     void placeRepeated(size_t index);
     void closeText();
-    void writeGlyphs(QByteArray &out, TextState &state, const GlyphRun &run, const QPointF &origin);
-    void writeOutlines(QByteArray &out, const GlyphRun &run, const QPointF &origin);
-    const QByteArray &encoded(const GlyphRun &run);
+    void writeGlyphs(std::string &out, TextState &state, const GlyphRun &run, const QPointF &origin);
+    void writeOutlines(std::string &out, const GlyphRun &run, const QPointF &origin);
+    const std::string &encoded(const GlyphRun &run);
     // What moves a glyph from its width in the PDF to its advance at its size, as it goes in a TJ
     // array (")-0.046296("), or empty when nothing does.
-    const QByteArray &usualShift(const ShapedFont &font, quint32 glyph);
+    const std::string &usualShift(const ShapedFont &font, quint32 glyph);
     void point(qreal x, qreal y);
 
     PdfFile &m_file;
     PdfFonts m_fonts;
     QSizeF m_size;
-    QByteArray m_pageStart;     // the transformation from the layout's dots to the page's points
+    std::string m_pageStart;    // the transformation from the layout's dots to the page's points
     QByteArray m_mediaBox;
     int m_root;
     int m_resources;
@@ -61,9 +62,9 @@ private:
     // text object but where a clip or outlines need one of their own (all black and nothing
     // overlaps, so the order of lines and texts does not show; the texts' order is what a
     // reader of the text layer gets).
-    QByteArray m_graphics;
-    QByteArray m_texts;
-    QByteArray m_page;
+    std::string m_graphics;
+    std::string m_texts;
+    std::string m_page;
     TextState m_textState;
     bool m_inText = false;
     qreal m_lineWidth = -1;
@@ -81,13 +82,13 @@ private:
     };
     std::vector<Repeated> m_repeated;
     struct Aside {
-        QByteArray graphics;
-        QByteArray texts;
+        std::string graphics;
+        std::string texts;
         TextState textState;
         bool inText;
         qreal lineWidth;
     };
     std::vector<Aside> m_aside;
     int m_recording = -1;
-    std::vector<std::vector<QByteArray>> m_shifts;   // by ShapedFont::index(), then glyph
+    std::vector<std::vector<std::string>> m_shifts;   // by ShapedFont::index(), then glyph; none yet: "?"
 };

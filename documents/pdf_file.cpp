@@ -13,12 +13,16 @@ namespace {
 
 constexpr qsizetype SmallestDeflated = 64;
 
-void appendDecimal(QByteArray &out, quint64 scaled, int decimals, bool negative);
+int formatDecimal(char *out, quint64 scaled, int decimals, bool negative);
 
-void appendInteger(QByteArray &out, quint64 value) { appendDecimal(out, value, 0, false); }
+void appendInteger(QByteArray &out, quint64 value)
+{
+    char digits[32];
+    out.append(digits, formatDecimal(digits, value, 0, false));
+}
 
-// scaled / 10^decimals written out, without trailing zeros in the fraction, in one append.
-void appendDecimal(QByteArray &out, quint64 scaled, int decimals, bool negative)
+// scaled / 10^decimals written out without trailing zeros in the fraction.
+int formatDecimal(char *out, quint64 scaled, int decimals, bool negative)
 {
     char digits[48];
     char *const end = digits + sizeof digits;
@@ -40,7 +44,9 @@ void appendDecimal(QByteArray &out, quint64 scaled, int decimals, bool negative)
     } while (scaled != 0);
     if (negative)
         *--p = '-';
-    out.append(p, end - p);
+    const int length = int(end - p);
+    memcpy(out, p, size_t(length));
+    return length;
 }
 
 } // namespace
@@ -86,8 +92,8 @@ int PdfFile::reserve()
 
 void PdfFile::add(Piece piece)
 {
-    m_batchBytes += piece.data.size() + piece.entries.size();
-    if (piece.kind == Piece::Stream && piece.level > 0 && piece.data.size() >= SmallestDeflated)
+    m_batchBytes += qsizetype(piece.data.size()) + piece.entries.size();
+    if (piece.kind == Piece::Stream && piece.level > 0 && qsizetype(piece.data.size()) >= SmallestDeflated)
         m_batch.state = Batch::Waiting;
     m_batch.pieces.push_back(std::move(piece));
     if (m_batchBytes >= BatchBytes)
@@ -114,11 +120,11 @@ void PdfFile::submit()
         m_toWrite.notify_one();
 }
 
-void PdfFile::object(int number, QByteArray body) { add({Piece::Object, number, {}, std::move(body), 0, {}}); }
+void PdfFile::object(int number, const QByteArray &body) { add({Piece::Object, number, {}, body.toStdString(), 0, {}}); }
 
-void PdfFile::stream(int number, QByteArray entries, QByteArray data, int deflateLevel)
+void PdfFile::stream(int number, const QByteArray &entries, std::string data, int deflateLevel)
 {
-    add({Piece::Stream, number, std::move(entries), std::move(data), deflateLevel, {}});
+    add({Piece::Stream, number, entries, std::move(data), deflateLevel, {}});
 }
 
 void PdfFile::finish(int catalog, int info)
@@ -151,15 +157,15 @@ void PdfFile::deflate()
         batch->state = Batch::Deflating;
         lock.unlock();
         for (Piece &piece : batch->pieces) {
-            if (piece.kind != Piece::Stream || piece.level <= 0 || piece.data.size() < SmallestDeflated)
+            if (piece.kind != Piece::Stream || piece.level <= 0 || qsizetype(piece.data.size()) < SmallestDeflated)
                 continue;
             uLongf size = compressBound(uLong(piece.data.size()));
-            QByteArray deflated(qsizetype(size), Qt::Uninitialized);
+            std::string deflated(size_t(size), '\0');
             if (compress2(reinterpret_cast<Bytef *>(deflated.data()), &size,
-                          reinterpret_cast<const Bytef *>(piece.data.constData()), uLong(piece.data.size()), piece.level)
+                          reinterpret_cast<const Bytef *>(piece.data.data()), uLong(piece.data.size()), piece.level)
                     == Z_OK
-                && qsizetype(size) < piece.data.size()) {
-                deflated.truncate(qsizetype(size));
+                && size_t(size) < piece.data.size()) {
+                deflated.resize(size_t(size));
                 piece.deflated = std::move(deflated);
             }
         }
@@ -223,8 +229,8 @@ void PdfFile::writePiece(const Piece &piece)
         write(QByteArray("\nendobj\n"));
         return;
     }
-    const bool deflated = !piece.deflated.isEmpty();
-    const QByteArray &content = deflated ? piece.deflated : piece.data;
+    const bool deflated = !piece.deflated.empty();
+    const std::string &content = deflated ? piece.deflated : piece.data;
     head.append(" 0 obj\n<<");
     head.append(piece.entries);
     head.append("/Length ");
@@ -303,17 +309,17 @@ QByteArray pdfTextString(const QString &text)
     return out;
 }
 
-void appendPdfNumber(QByteArray &out, qreal value, int decimals)
+int formatPdfNumber(char *out, qreal value, int decimals)
 {
     static constexpr qreal Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     decimals = std::clamp(decimals, 0, 6);
     if (!std::isfinite(value) || std::abs(value) > 1e12)
         value = 0;
     const quint64 scaled = quint64(std::abs(value) * Scales[decimals] + 0.5);
-    appendDecimal(out, scaled, decimals, value < 0 && scaled != 0);
+    return formatDecimal(out, scaled, decimals, value < 0 && scaled != 0);
 }
 
-void appendCutPdfNumber(QByteArray &out, qreal value)
+int formatCutPdfNumber(char *out, qreal value)
 {
     if (!std::isfinite(value) || std::abs(value) > 1e9)
         value = 0;
@@ -331,5 +337,5 @@ void appendCutPdfNumber(QByteArray &out, qreal value)
         --decimals;
     }
     static constexpr quint64 Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    appendDecimal(out, whole * Powers[decimals] + fraction, decimals, negative && (whole | fraction) != 0);
+    return formatDecimal(out, whole * Powers[decimals] + fraction, decimals, negative && (whole | fraction) != 0);
 }

@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,10 +32,14 @@ public:
     // A number for an object that is written later (a page's parent, the fonts at the end).
     int reserve();
     // A whole object: "N 0 obj", body, "endobj".
-    void object(int number, QByteArray body);
+    void object(int number, const QByteArray &body);
     // A stream object: dictionary entries beside /Length (and /Filter when deflated), then data,
     // deflated at the given zlib level (0: not at all) when that makes it smaller.
-    void stream(int number, QByteArray entries, QByteArray data, int deflateLevel = PageDeflateLevel);
+    void stream(int number, const QByteArray &entries, std::string data, int deflateLevel = PageDeflateLevel);
+    void stream(int number, const QByteArray &entries, const QByteArray &data, int deflateLevel = PageDeflateLevel)
+    {
+        stream(number, entries, data.toStdString(), deflateLevel);
+    }
     // The cross-reference table and the trailer naming the catalog and the document information;
     // returns once everything is written. Each of these throws CoreError "Cannot create file" when
     // a write failed, here or on the writing thread.
@@ -52,9 +57,9 @@ private:
         enum Kind { Object, Stream, Trailer } kind;
         int number;
         QByteArray entries;
-        QByteArray data;
+        std::string data;
         int level;
-        QByteArray deflated;   // empty when the data go as they are
+        std::string deflated;   // empty when the data go as they are
     };
     struct Batch {
         std::vector<Piece> pieces;
@@ -69,6 +74,7 @@ private:
     void writeTrailer(int catalog, int info);
     void write(const char *data, qsizetype size);
     void write(const QByteArray &bytes) { write(bytes.constData(), bytes.size()); }
+    void write(const std::string &bytes) { write(bytes.data(), qsizetype(bytes.size())); }
 
     QIODevice &m_device;
     QString m_path;
@@ -91,8 +97,24 @@ private:
 
 // A PDF text string: UTF-16BE with its byte order mark, escaped for a literal string.
 QByteArray pdfTextString(const QString &text);
-// A number with at most the given decimals, no exponent, no trailing zeros.
-void appendPdfNumber(QByteArray &out, qreal value, int decimals = 2);
+// A number with at most the given decimals, no exponent, no trailing zeros, written into out
+// (32 characters at most); returns how many.
+int formatPdfNumber(char *out, qreal value, int decimals);
 // A number cut (not rounded) to nine significant digits, the way Qt's PDF engine wrote the page's
-// origin and the fonts' metrics: readers that order text by its position then order ours alike.
-void appendCutPdfNumber(QByteArray &out, qreal value);
+// origin, its texts' positions and the fonts' metrics: readers that order text by its position
+// then order ours alike.
+int formatCutPdfNumber(char *out, qreal value);
+
+template <typename Bytes>
+void appendPdfNumber(Bytes &out, qreal value, int decimals = 2)
+{
+    char digits[32];
+    out.append(digits, formatPdfNumber(digits, value, decimals));
+}
+
+template <typename Bytes>
+void appendCutPdfNumber(Bytes &out, qreal value)
+{
+    char digits[32];
+    out.append(digits, formatCutPdfNumber(digits, value));
+}

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // Glyphs of one face on one line.
@@ -18,7 +19,7 @@ struct GlyphRun {
     const ShapedFont *font = nullptr;
     std::vector<quint32> glyphs;
     std::vector<qreal> x;          // each glyph's pen position from the line's left end, in dots
-    mutable QByteArray encoded;    // the PDF writer's form of these glyphs, made the first time
+    mutable std::string encoded;   // the PDF writer's form of these glyphs, made the first time
 };
 
 struct TextLine {
