@@ -32,7 +32,7 @@ QRectF DocumentPage::toDots(const QRectF &box) const
 
 qreal DocumentPage::textHeight(const QString &text, const DocumentFont &font, qreal width) const
 {
-    return m_layouter.layout(text, font, toDots(width)).height / m_unit;
+    return m_layouter.height(text, font, toDots(width)) / m_unit;
 }
 
 qreal DocumentPage::textWidth(const QString &text, const DocumentFont &font) const

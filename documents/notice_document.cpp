@@ -138,6 +138,24 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
               Qt::AlignRight | Qt::AlignTop);
 }
 
+void completeNotice(Notice &notice, const QDate &today, const ProductionCalendar &calendar)
+{
+    notice.handOverBy = notice.vacation.start.addDays(-NoticeLeadDays);
+    notice.returnToWork = firstWorkingDayAfter(calendar, notice.vacation.end);
+    notice.late = today.isValid() && today > notice.handOverBy;
+}
+
+bool startsIn(const VacationEntry &vacation, const QDate &from, const QDate &to)
+{
+    return vacation.start.isValid() && vacation.start >= from && vacation.start <= to;
+}
+
+void sortByStart(QList<Notice> &notices)
+{
+    std::stable_sort(notices.begin(), notices.end(),
+                     [](const Notice &a, const Notice &b) { return a.vacation.start < b.vacation.start; });
+}
+
 } // namespace
 
 NoticeSpan defaultNoticeSpan(const QDate &today) { return {today, today.addMonths(2)}; }
@@ -147,17 +165,34 @@ QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &
 {
     QList<Notice> notices;
     for (const VacationEntry &vacation : vacations) {
-        if (!vacation.start.isValid() || vacation.start < from || vacation.start > to)
+        if (!startsIn(vacation, from, to))
             continue;
         Notice notice;
         notice.vacation = vacation;
-        notice.handOverBy = vacation.start.addDays(-NoticeLeadDays);
-        notice.returnToWork = firstWorkingDayAfter(calendar, vacation.end);
-        notice.late = today.isValid() && today > notice.handOverBy;
+        completeNotice(notice, today, calendar);
         notices.append(notice);
     }
-    std::stable_sort(notices.begin(), notices.end(),
-                     [](const Notice &a, const Notice &b) { return a.vacation.start < b.vacation.start; });
+    sortByStart(notices);
+    return notices;
+}
+
+QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
+                            const QDate &today, const ProductionCalendar &calendar)
+{
+    // Reserved at once: a list grown by doubling would hold two copies of itself for a moment.
+    QList<Notice> notices;
+    notices.reserve(std::count_if(vacations.cbegin(), vacations.cend(),
+                                  [&](const VacationEntry &vacation) { return startsIn(vacation, from, to); }));
+    for (VacationEntry &vacation : vacations) {
+        if (!startsIn(vacation, from, to))
+            continue;
+        Notice notice;
+        notice.vacation = std::move(vacation);
+        completeNotice(notice, today, calendar);
+        notices.append(std::move(notice));
+    }
+    vacations = {};   // a year of a large company's vacations: gone before the notices are sorted
+    sortByStart(notices);
     return notices;
 }
 

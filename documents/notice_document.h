@@ -33,6 +33,9 @@ NoticeSpan defaultNoticeSpan(const QDate &today);
 // The vacations whose start lies in [from, to], by start date, then in the list's order.
 QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &from, const QDate &to,
                             const QDate &today, const ProductionCalendar &calendar);
+// The same taking the vacations over, so that a year of them is not held twice.
+QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
+                            const QDate &today, const ProductionCalendar &calendar);
 
 struct NoticeDocument {
     ScheduleHeader header;   // the organisation, the planning year, the head of the personnel service

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace {
 
@@ -140,6 +140,10 @@ void PdfFile::finish(int catalog, int info)
 // A deflating thread: takes the first batch waiting and deflates its streams outside the lock.
 void PdfFile::deflate()
 {
+    // A compressor per level, of this thread's own: one is not to be shared between threads.
+    std::vector<std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor *)>> compressors;
+    for (int level = 0; level <= 12; ++level)
+        compressors.emplace_back(nullptr, libdeflate_free_compressor);
     std::unique_lock lock(m_mutex);
     for (;;) {
         Batch *batch = nullptr;
@@ -159,13 +163,17 @@ void PdfFile::deflate()
         for (Piece &piece : batch->pieces) {
             if (piece.kind != Piece::Stream || piece.level <= 0 || qsizetype(piece.data.size()) < SmallestDeflated)
                 continue;
-            uLongf size = compressBound(uLong(piece.data.size()));
-            std::string deflated(size_t(size), '\0');
-            if (compress2(reinterpret_cast<Bytef *>(deflated.data()), &size,
-                          reinterpret_cast<const Bytef *>(piece.data.data()), uLong(piece.data.size()), piece.level)
-                    == Z_OK
-                && size_t(size) < piece.data.size()) {
-                deflated.resize(size_t(size));
+            std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor *)> &compressor =
+                compressors[size_t(std::clamp(piece.level, 1, 12))];
+            if (!compressor)
+                compressor.reset(libdeflate_alloc_compressor(std::clamp(piece.level, 1, 12)));
+            if (!compressor)
+                continue;   // no memory for it: the stream goes as it is
+            std::string deflated(libdeflate_zlib_compress_bound(compressor.get(), piece.data.size()), '\0');
+            const size_t size = libdeflate_zlib_compress(compressor.get(), piece.data.data(), piece.data.size(),
+                                                         deflated.data(), deflated.size());
+            if (size > 0 && size < piece.data.size()) {
+                deflated.resize(size);
                 piece.deflated = std::move(deflated);
             }
         }
@@ -259,11 +267,9 @@ void PdfFile::write(const char *data, qsizetype size)
 
 void PdfFile::writeTrailer(int catalog, int info)
 {
-    std::vector<qint64> offsets;
-    {
-        std::lock_guard lock(m_mutex);
-        offsets = m_offsets;
-    }
+    // Every object is written by now; the numbers reserved are not changing any more.
+    std::lock_guard lock(m_mutex);
+    const std::vector<qint64> &offsets = m_offsets;
     const qint64 table = m_position;
     QByteArray xref("xref\n0 ");
     appendInteger(xref, offsets.size());
@@ -278,6 +284,10 @@ void PdfFile::writeTrailer(int catalog, int info)
         }
         memcpy(entry + 10, " 00000 n \n", 10);
         xref.append(entry, 20);
+        if (xref.size() >= 64 * 1024) {
+            write(xref);
+            xref.clear();
+        }
     }
     xref.append("trailer\n<</Size ");
     appendInteger(xref, offsets.size());

@@ -34,7 +34,8 @@ public:
     // A whole object: "N 0 obj", body, "endobj".
     void object(int number, const QByteArray &body);
     // A stream object: dictionary entries beside /Length (and /Filter when deflated), then data,
-    // deflated at the given zlib level (0: not at all) when that makes it smaller.
+    // deflated at the given level (1 to 12 as libdeflate counts; 0: not at all) when that makes
+    // it smaller.
     void stream(int number, const QByteArray &entries, std::string data, int deflateLevel = PageDeflateLevel);
     void stream(int number, const QByteArray &entries, const QByteArray &data, int deflateLevel = PageDeflateLevel)
     {
@@ -45,11 +46,11 @@ public:
     // a write failed, here or on the writing thread.
     void finish(int catalog, int info);
 
-    // Level 1 deflates a page's drawing operators to a seventh or so at several hundred megabytes
-    // a second; the higher levels gain a few per cent for several times the time. A font program
+    // Level 1 deflates a page's drawing operators to a tenth at over four hundred megabytes a
+    // second; the higher levels gain a few per cent for twice the time and more. A font program
     // is written once: it gets the best.
     static constexpr int PageDeflateLevel = 1;
-    static constexpr int FontDeflateLevel = 9;
+    static constexpr int FontDeflateLevel = 12;
 
 private:
     // What is handed to the threads: the objects and streams of a page or so, in order.

@@ -190,12 +190,18 @@ private:
         m_headingHeight = m_levelA + m_levelB + m_levelC + NumberRowHeight;
     }
 
-    qreal rowHeight(const VacationEntry &entry) const
+    qreal rowHeight(const VacationEntry &entry)
     {
         const auto cells = rowCells(entry);
         qreal height = m_page.lineHeight(m_bodyFont) + 2 * CellPadding;
-        for (int c = 0; c < ColumnCount; ++c)
-            height = std::max(height, cellTextHeight(cells[size_t(c)], m_bodyFont, m_widths[size_t(c)]));
+        for (size_t c = 0; c < size_t(ColumnCount); ++c) {
+            // The rows of one employee's periods repeat the name, the number, the position.
+            if (cells[c] != m_previousCells[c]) {
+                m_previousCells[c] = cells[c];
+                m_previousHeights[c] = cellTextHeight(cells[c], m_bodyFont, m_widths[c]);
+            }
+            height = std::max(height, m_previousHeights[c]);
+        }
         return height;
     }
 
@@ -378,6 +384,8 @@ private:
     std::vector<qreal> m_rowHeights;
     std::vector<Page> m_pages;
     QHash<QString, qreal> m_longestWords;   // of the body's texts
+    std::array<QString, ColumnCount> m_previousCells;   // of the row measured last, and their heights
+    std::array<qreal, ColumnCount> m_previousHeights{};
 };
 
 } // namespace

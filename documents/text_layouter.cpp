@@ -11,8 +11,21 @@
 
 namespace {
 
-// The newer half of the cache holds this many texts: a T-7 page's worth many times over.
-constexpr qsizetype RecentTexts = 4096;
+// The newer half of the cache holds this many bytes of laid out text: a T-7 page's texts many
+// times over, a few hundred notices' bodies.
+constexpr qsizetype RecentBytes = 4 * 1024 * 1024;
+
+// What a laid out text takes, roughly: its glyphs with their positions and the PDF's form of them.
+qsizetype footprint(const LaidOutText &text)
+{
+    qsizetype bytes = 128;
+    for (const TextLine &line : text.lines) {
+        bytes += 128 + line.actualText.size() * 2;
+        for (const GlyphRun &run : line.runs)
+            bytes += 64 + qsizetype(run.glyphs.size()) * (sizeof(quint32) + sizeof(qreal) + 12);
+    }
+    return bytes;
+}
 
 bool isPlainSpace(QChar c) { return c.unicode() == 0x20 || c.unicode() == 0x2003; }
 
@@ -63,18 +76,38 @@ const LaidOutText &TextLayouter::layout(const QString &text, const DocumentFont 
     if (older != m_older.end()) {
         LaidOutText kept = std::move(older.value());
         m_older.erase(older);
+        m_recentBytes += footprint(kept);
         return m_recent.emplace(key, std::move(kept)).value();
     }
-    if (m_recent.size() >= RecentTexts) {
+    if (m_recentBytes >= RecentBytes) {
         m_older = std::move(m_recent);
         m_recent = {};
+        m_recentBytes = 0;
     }
     LaidOutText out;
     if (!text.contains(QLatin1Char('\n')) && m_shaper.shapeSimple(text, font, m_shaping))
         layoutPlain(text, width, out);
     else
         layoutWithQt(text, font, width, out);
+    m_recentBytes += footprint(out);
     return m_recent.emplace(std::move(key), std::move(out)).value();
+}
+
+qreal TextLayouter::height(const QString &text, const DocumentFont &font, qreal width)
+{
+    if (!text.contains(QLatin1Char('\n')) && m_shaper.shapeSimple(text, font, m_shaping)) {
+        // Fits when every word would fit where it ends, as layoutPlain decides.
+        qreal prefix = 0;
+        qreal widest = 0;
+        for (size_t i = 0; i < m_shaping.advances.size(); ++i) {
+            prefix += m_shaping.advances[i];
+            if (!isPlainSpace(text.at(qsizetype(i))))
+                widest = std::max(widest, prefix + m_shaping.overhangs[i]);
+        }
+        if (widest <= std::max<qreal>(0, width))
+            return m_shaping.font->ascent() + m_shaping.font->descent();
+    }
+    return layout(text, font, width).height;
 }
 
 qreal TextLayouter::advance(const QString &text, const DocumentFont &font)

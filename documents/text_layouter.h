@@ -50,6 +50,9 @@ public:
     // text wrapped into width (dots; at least one word on each line, as Qt does). The reference
     // holds until the next call.
     const LaidOutText &layout(const QString &text, const DocumentFont &font, qreal width);
+    // layout(text, font, width).height, without laying out and keeping a plain text that fits on
+    // one line: a long schedule's heights are measured once, its rows then laid out as drawn.
+    qreal height(const QString &text, const DocumentFont &font, qreal width);
     // The advance of text on one line, kerning included.
     qreal advance(const QString &text, const DocumentFont &font);
     qreal lineHeight(const DocumentFont &font);
@@ -78,4 +81,5 @@ private:
     // newer is full the older is dropped, so a long schedule's names do not pile up.
     QHash<Key, LaidOutText> m_recent;
     QHash<Key, LaidOutText> m_older;
+    qsizetype m_recentBytes = 0;
 };

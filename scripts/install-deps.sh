@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-l10n-tools
-  libzip-dev libexpat1-dev zlib1g-dev
+  libzip-dev libexpat1-dev libdeflate-dev
   python3 python3-xlrd python3-openpyxl
   fonts-dejavu-core
   xvfb xdotool x11-utils poppler-utils time python3-xlwt

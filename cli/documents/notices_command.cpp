@@ -9,6 +9,8 @@
 #include "documents/pdf_export.h"
 #include "records/text_conversions.h"
 
+#include <utility>
+
 namespace Cli {
 
 int runNotices(const QStringList &arguments)
@@ -28,11 +30,13 @@ int runNotices(const QStringList &arguments)
         throw UsageError(QStringLiteral("--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
     const ProductionCalendar &calendar = calendarOfYear(year);
 
-    const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
+    LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
     NoticeDocument document;
     document.header = schedule.header;
-    document.notices = selectNotices(collectVacations(schedule.records, calendar, schedule.texts), from, to,
-                                     QDate::currentDate(), calendar);
+    QList<VacationEntry> vacations = collectVacations(schedule.records, calendar, schedule.texts);
+    // A large company's lines and texts are not needed once its vacations are collected.
+    schedule = {};
+    document.notices = selectNotices(std::move(vacations), from, to, QDate::currentDate(), calendar);
     writeNoticesPdf(args.at(1), document);
     return Ok;
 }
