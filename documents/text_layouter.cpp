@@ -45,18 +45,25 @@ void placeLines(LaidOutText &out, qreal leading)
 
 // True when a line Qt laid out has one glyph per character, each the one the font maps the
 // character to and standing for no other character in the text layer: the glyphs then say the
-// text themselves. Claims the glyphs for their characters when so.
+// text themselves. Claims the glyphs for their characters when so. Only the plain characters
+// claim: a no-break space must not take the space's glyph from the spaces.
 bool tellsItsText(const TextLine &line, const QString &text)
 {
-    if (line.runs.size() != 1)
-        return line.runs.empty() && text.trimmed().isEmpty();
-    const GlyphRun &run = line.runs.front();
-    ShapedFont &font = const_cast<ShapedFont &>(*run.font);
+    if (line.runs.empty())
+        return text.trimmed().isEmpty();
+    // Runs of one face (Qt splits a line where the script changes) read as one.
+    std::vector<quint32> glyphs;
+    for (const GlyphRun &run : line.runs) {
+        if (run.font != line.runs.front().font)
+            return false;
+        glyphs.insert(glyphs.end(), run.glyphs.begin(), run.glyphs.end());
+    }
+    ShapedFont &font = const_cast<ShapedFont &>(*line.runs.front().font);
     const QList<quint32> mapped = font.raw().glyphIndexesForString(text);
-    if (size_t(mapped.size()) != run.glyphs.size() || !std::equal(mapped.begin(), mapped.end(), run.glyphs.begin()))
+    if (size_t(mapped.size()) != glyphs.size() || !std::equal(mapped.begin(), mapped.end(), glyphs.begin()))
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isSurrogate() || !font.claimText(run.glyphs[size_t(i)], text.at(i).unicode()))
+        if (!isPlainCharacter(text.at(i).unicode()) || !font.claimText(glyphs[size_t(i)], text.at(i).unicode()))
             return false;
     }
     return true;
@@ -161,7 +168,8 @@ void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &ou
     qsizetype lastInk = n;
     while (lastInk > 0 && isPlainSpace(text.at(lastInk - 1)))
         --lastInk;
-    // When every word would fit where it ends, the whole text is one line.
+    // When every word would fit where it ends, the whole text is one line; its trailing spaces
+    // are part of it when they fit too, as Qt counts them.
     qreal prefix = 0;
     qreal widest = 0;
     for (qsizetype i = 0; i < lastInk; ++i) {
@@ -169,7 +177,12 @@ void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &ou
         widest = std::max(widest, prefix + overhangs[size_t(i)]);
     }
     if (widest <= width) {
-        addLine(out, 0, n, prefix, lastInk > 0 ? overhangs[size_t(lastInk - 1)] : 0);
+        qreal total = prefix;
+        for (qsizetype i = lastInk; i < n; ++i)
+            total += advances[size_t(i)];
+        const bool spacesFit = total <= width;
+        addLine(out, 0, spacesFit ? n : lastInk, spacesFit ? total : prefix,
+                lastInk > 0 ? overhangs[size_t(lastInk - 1)] : 0);
         placeLines(out, m_shaping.font->leading());
         return;
     }
@@ -210,12 +223,14 @@ void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &ou
             committedEnd = pos;
             spaces = 0;
         }
-        const qsizetype limit = next < 0 ? n : next;
-        qsizetype end = committedEnd;
-        while (end < limit && isPlainSpace(text.at(end)))
-            ++end;
-        addLine(out, lineStart, end, committed,
-                committedEnd > lineStart ? overhangs[size_t(committedEnd - 1)] : 0);
+        // A line broken within the text leaves its trailing spaces out; at the text's end they
+        // are the line's when they fit.
+        const qsizetype inkEnd = committedEnd;
+        if (next < 0 && (committedEnd == lineStart || committed + spaces <= width)) {
+            committed += spaces;
+            committedEnd = n;
+        }
+        addLine(out, lineStart, committedEnd, committed, inkEnd > lineStart ? overhangs[size_t(inkEnd - 1)] : 0);
         if (next < 0)
             break;
         lineStart = next;

@@ -15,15 +15,18 @@ constexpr int DotsPerMetre = 23622;   // 600 dots per inch, as QImage counts its
 
 enum class Script { None, Latin, Cyrillic };
 
-// The characters the fast path takes: what Qt's shaper leaves alone in DejaVu Serif (one glyph
-// each, no reordering, no marks). Spaces other than the plain one and the em space, controls,
-// soft hyphens and everything beyond are left to Qt.
-bool isPlain(char16_t c)
+} // namespace
+
+// Spaces other than the plain one and the em space, controls, soft hyphens and everything beyond
+// the Latin and Cyrillic letters, digits and common punctuation are left to Qt.
+bool isPlainCharacter(char16_t c)
 {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0x17F && c != 0xAD) || (c >= 0x400 && c <= 0x4FF)
         || (c >= 0x2010 && c <= 0x2027) || (c >= 0x2030 && c <= 0x203A) || c == 0x2003 || c == 0x2116
         || c == 0x20BD;
 }
+
+namespace {
 
 Script scriptOf(char16_t c)
 {
@@ -142,7 +145,7 @@ const TextShaper::CharInfo &TextShaper::charInfo(FontEntry &entry, char16_t c)
     if (info.known)
         return info;
     info.known = true;
-    if (!isPlain(c))
+    if (!isPlainCharacter(c))
         return info;
     const QChar character(c);
     quint32 glyph = 0;
@@ -203,7 +206,7 @@ bool TextShaper::shapeSimple(QStringView text, const DocumentFont &font, SimpleS
 {
     Script script = Script::None;
     for (const QChar c : text) {
-        if (!isPlain(c.unicode()))
+        if (!isPlainCharacter(c.unicode()))
             return false;
         const Script s = scriptOf(c.unicode());
         if (s == Script::None)

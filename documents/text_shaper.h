@@ -17,6 +17,10 @@
 // preview and the printer scale the same dots to their own.
 constexpr qreal LayoutDpi = 600;
 
+// True for the characters the fast shaping takes: what Qt's shaper leaves alone in DejaVu Serif
+// (one glyph each, no reordering, no marks).
+bool isPlainCharacter(char16_t c);
+
 // A font of the documents: DejaVu Serif at a size, bold or italic.
 struct DocumentFont {
     qreal pointSize = 10;

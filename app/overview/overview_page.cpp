@@ -5,6 +5,7 @@
 
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_export.h"
+#include "app/print/document_progress_dialog.h"
 #include "records/text_conversions.h"
 #include "app/window/background_picture.h"
 #include "app/window/guards.h"
@@ -192,8 +193,10 @@ void OverviewPage::exportAs(const QString &suffix)
     if (path.isEmpty())
         return;
     const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway};
-    if (suffix == QStringLiteral("png"))
+    if (suffix == QStringLiteral("png")) {
         writeOverviewPng(document, path);
-    else
-        writeOverviewPdf(document, path);
+    } else {
+        DocumentProgressDialog progress(this, progressDelayMs);
+        writeOverviewPdf(document, path, progress.callback());
+    }
 }

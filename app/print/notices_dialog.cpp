@@ -112,7 +112,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
                                                        .arg(dateText(fromEdit->date()), dateText(toEdit->date())));
             const QString path = choosePdfFile(proposed);
             if (!path.isEmpty())
-                out.writePdf(path);
+                writePdfWithProgress(this, out, path, progressDelayMs);
         });
     });
     connect(closeButton, &QPushButton::clicked, this, &NoticesDialog::accept);
@@ -172,7 +172,9 @@ void NoticesDialog::output(const std::function<void(const DocumentOutput &)> &ac
         const NoticeDocument notices = document();
         rememberHeader(m_source, notices.header);
         DocumentOutput out{noticePageLayout(), [notices](QPagedPaintDevice &device) { paintNotices(device, notices); },
-                           [notices](const QString &path) { writeNoticesPdf(path, notices); }};
+                           [notices](const QString &path, const DocumentProgress &progress) {
+                               return writeNoticesPdf(path, notices, progress);
+                           }};
         action(out);
     } catch (const std::exception &error) {
         showError(errorText(error));

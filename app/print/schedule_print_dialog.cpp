@@ -245,7 +245,9 @@ void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &
         const T7Document t7 = document();
         rememberHeader(m_source, t7.header);
         DocumentOutput out{t7PageLayout(), [t7](QPagedPaintDevice &device) { paintT7(device, t7); },
-                           [t7](const QString &path) { writeT7Pdf(path, t7); }};
+                           [t7](const QString &path, const DocumentProgress &progress) {
+                               return writeT7Pdf(path, t7, progress);
+                           }};
         action(out);
     } catch (const std::exception &error) {
         showError(errorText(error));
@@ -270,6 +272,6 @@ void SchedulePrintDialog::onPdf()
             QDir(workbook.absolutePath()).filePath(QStringLiteral("График отпусков %1.pdf").arg(yearEdit->value()));
         const QString path = choosePdfFile(proposed);
         if (!path.isEmpty())
-            out.writePdf(path);
+            writePdfWithProgress(this, out, path, progressDelayMs);
     });
 }

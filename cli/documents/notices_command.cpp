@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
 #include "cli/documents/document_options.h"
+#include "cli/documents/terminal_progress.h"
 #include "cli/year_option.h"
 
 #include "documents/notice_document.h"
@@ -37,7 +38,8 @@ int runNotices(const QStringList &arguments)
     // A large company's lines and texts are not needed once its vacations are collected.
     schedule = {};
     document.notices = selectNotices(std::move(vacations), from, to, QDate::currentDate(), calendar);
-    writeNoticesPdf(args.at(1), document);
+    TerminalProgress progress(QStringLiteral("notices"));
+    writeNoticesPdf(args.at(1), document, progress.callback());
     return Ok;
 }
 
