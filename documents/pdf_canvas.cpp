@@ -102,6 +102,7 @@ const std::string &PdfCanvas::encoded(const GlyphRun &run)
     std::string body("(");
     body.reserve(run.glyphs.size() * 12 + 8);
     bool moved = false;
+    bool told = false;   // some glyph carries its own text: shown by Tj operators of their own
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
         if (i > 0) {
             const quint32 previous = run.glyphs[i - 1];
@@ -118,10 +119,20 @@ const std::string &PdfCanvas::encoded(const GlyphRun &run)
                 moved = true;
             }
         }
+        if (!run.texts.empty() && !run.texts[i].isEmpty()) {
+            // Its text beside the glyph: a marked span of its own, which a TJ array cannot hold.
+            body += ")]TJ /Span<</ActualText";
+            append(body, pdfTextString(run.texts[i]));
+            body += ">>BDC [(";
+            appendGlyph(body, run.glyphs[i]);
+            body += ")]TJ EMC [(";
+            told = true;
+            continue;
+        }
         appendGlyph(body, run.glyphs[i]);
     }
     body += ')';
-    run.encoded = moved ? "[" + body + "]TJ" : body + "Tj";
+    run.encoded = moved || told ? "[" + body + "]TJ" : body + "Tj";
     return run.encoded;
 }
 

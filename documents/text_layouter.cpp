@@ -43,30 +43,60 @@ void placeLines(LaidOutText &out, qreal leading)
     out.height = out.lines.empty() ? 0 : height;
 }
 
-// True when a line Qt laid out has one glyph per character, each the one the font maps the
-// character to and standing for no other character in the text layer: the glyphs then say the
-// text themselves. Claims the glyphs for their characters when so. Only the plain characters
-// claim: a no-break space must not take the space's glyph from the spaces.
-bool tellsItsText(const TextLine &line, const QString &text)
+// Matches the glyphs of a line Qt laid out to its characters, so that the PDF's text layer tells
+// the text: a glyph that is the font's for its character stands for it (plain characters claim
+// their glyphs; a glyph is only ever one character's), any other (a ligature, a character
+// whose glyph another has) gets the characters up to the next glyph that is its character's.
+// False when the glyphs and the characters do not line up so (another face, a reordering).
+bool alignTexts(TextLine &line, const QString &text)
 {
     if (line.runs.empty())
         return text.trimmed().isEmpty();
-    // Runs of one face (Qt splits a line where the script changes) read as one.
-    std::vector<quint32> glyphs;
     for (const GlyphRun &run : line.runs) {
         if (run.font != line.runs.front().font)
             return false;
-        glyphs.insert(glyphs.end(), run.glyphs.begin(), run.glyphs.end());
+    }
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return false;
     }
     ShapedFont &font = const_cast<ShapedFont &>(*line.runs.front().font);
     const QList<quint32> mapped = font.raw().glyphIndexesForString(text);
-    if (size_t(mapped.size()) != glyphs.size() || !std::equal(mapped.begin(), mapped.end(), glyphs.begin()))
+    if (mapped.size() != text.size())
         return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isPlainCharacter(text.at(i).unicode()) || !font.claimText(glyphs[size_t(i)], text.at(i).unicode()))
-            return false;
+    std::vector<std::pair<GlyphRun *, size_t>> glyphs;
+    for (GlyphRun &run : line.runs) {
+        for (size_t g = 0; g < run.glyphs.size(); ++g)
+            glyphs.emplace_back(&run, g);
     }
-    return true;
+    qsizetype at = 0;
+    for (size_t g = 0; g < glyphs.size(); ++g) {
+        GlyphRun &run = *glyphs[g].first;
+        const quint32 glyph = run.glyphs[glyphs[g].second];
+        if (at < text.size() && mapped.at(at) == glyph && isPlainCharacter(text.at(at).unicode())
+            && font.claimText(glyph, text.at(at).unicode())) {
+            ++at;
+            continue;
+        }
+        // The characters this glyph stands for end where the next glyph's character begins.
+        qsizetype end = at + 1;
+        if (g + 1 < glyphs.size()) {
+            const quint32 nextGlyph = glyphs[g + 1].first->glyphs[glyphs[g + 1].second];
+            while (end < text.size() && mapped.at(end) != nextGlyph)
+                ++end;
+        } else {
+            end = text.size();
+        }
+        if (at >= text.size() || end > text.size())
+            return false;
+        if (run.texts.empty())
+            run.texts.resize(run.glyphs.size());
+        run.texts[glyphs[g].second] = text.mid(at, end - at);
+        at = end;
+    }
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;   // trailing spaces Qt does not draw
+    return at == text.size();
 }
 
 } // namespace
@@ -283,8 +313,11 @@ void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, q
         }
         QString lineText = laid.mid(line.textStart(), line.textLength());
         lineText.remove(QChar::LineSeparator);
-        if (!tellsItsText(laidLine, lineText))
+        if (!alignTexts(laidLine, lineText)) {
+            for (GlyphRun &run : laidLine.runs)
+                run.texts.clear();
             laidLine.actualText = lineText;
+        }
         out.lines.push_back(std::move(laidLine));
     }
     if (out.lines.empty()) {

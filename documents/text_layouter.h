@@ -19,6 +19,9 @@ struct GlyphRun {
     const ShapedFont *font = nullptr;
     std::vector<quint32> glyphs;
     std::vector<qreal> x;          // each glyph's pen position from the line's left end, in dots
+    // What each glyph stands for where that is not the one character the font gives it (the
+    // letters of a ligature, a no-break space on the space's glyph); empty when none is so.
+    std::vector<QString> texts;
     mutable std::string encoded;   // the PDF writer's form of these glyphs, made the first time
 };
 
@@ -29,8 +32,8 @@ struct TextLine {
     qreal advance = 0;            // the width alignment works with: trailing spaces and overhang left out
     qreal naturalWidth = 0;       // the width of the ink: the last glyph's overhang counted
     std::vector<GlyphRun> runs;
-    // The line's text when its glyphs cannot tell it back one character each (Qt shaped it: a
-    // ligature, a fallback font); the PDF then carries it beside them.
+    // The line's text when its glyphs cannot be matched to its characters at all (a fallback
+    // font, letters Qt reordered); the PDF then carries it beside them.
     QString actualText;
 };
 

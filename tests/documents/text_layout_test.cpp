@@ -108,34 +108,51 @@ TEST(TextLayout, PlainTextsWrapAsQtWrapsThem)
     EXPECT_GT(compared, 1000);
 }
 
-TEST(TextLayout, WhatIsNotPlainIsQtsOwnAndKeepsItsText)
+// What the PDF's text layer makes of a laid out text: each glyph's own character, or the text
+// it carries, or the line's.
+QString readBack(const LaidOutText &laid)
+{
+    QStringList lines;
+    for (const TextLine &line : laid.lines) {
+        if (!line.actualText.isEmpty()) {
+            lines.append(line.actualText);
+            continue;
+        }
+        QString read;
+        for (const GlyphRun &run : line.runs) {
+            for (size_t g = 0; g < run.glyphs.size(); ++g) {
+                if (!run.texts.empty() && !run.texts[g].isEmpty())
+                    read += run.texts[g];
+                else
+                    read += QChar(char16_t(run.font->textOf(run.glyphs[g])));
+            }
+        }
+        lines.append(read);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST(TextLayout, WhatQtLaysOutReadsBackAsItWasWritten)
 {
     ensureGuiApplication();
     struct Case {
         const char *name;
         QString text;
-        bool tellsItself;   // the glyphs give the text back one character each
     };
     const Case cases[] = {
-        {"a ligature", QStringLiteral("Soft file office"), false},
-        {"Latin and Cyrillic together", QStringLiteral("Инженер IT-отдела"), true},
-        {"a combining accent", QStringLiteral("Отпуск\u0301 ё"), false},
-        {"a non-breaking space", QStringLiteral("№\u00a05"), false},
-        {"lines of their own", QStringLiteral("Унифицированная форма № Т-7\nот 05.01.2004 № 1"), true},
+        {"ligatures", QStringLiteral("Soft office affluent")},
+        {"Latin and Cyrillic together", QStringLiteral("Инженер IT-отдела")},
+        {"a combining accent", QStringLiteral("Отпуск\u0301 ёлка")},
+        {"a no-break space", QStringLiteral("№\u00a05 от 05.06.2013")},
+        {"lines of their own", QStringLiteral("Унифицированная форма № Т-7\nот 05.01.2004 № 1")},
+        {"a character no font here has", QStringLiteral("Ли \u4e2d")},
     };
     for (const Case &c : cases) {
         TextLayouter layouter;
+        // The spaces the plain texts claim first, as a document's captions do.
+        layouter.layout(QStringLiteral("Дата начала отпуска"), DocumentFont{8, false, false}, 3000);
         const LaidOutText &laid = layouter.layout(c.text, DocumentFont{8, false, false}, 3000);
-        ASSERT_FALSE(laid.lines.empty()) << c.name;
-        QString read;
-        for (const TextLine &line : laid.lines) {
-            if (!line.actualText.isEmpty())
-                read += line.actualText;
-        }
-        if (c.tellsItself)
-            EXPECT_TRUE(read.isEmpty()) << c.name << ": " << read.toStdString();
-        else
-            EXPECT_EQ(read, c.text) << c.name;
+        EXPECT_EQ(readBack(laid), c.text) << c.name;
     }
 }
 
