@@ -23,8 +23,10 @@ DocumentProgressDialog::DocumentProgressDialog(QWidget *parent, int delayMs)
     auto *cancel = new QPushButton(QCoreApplication::translate("DocumentProgressDialog", "Cancel"), m_dialog.get());
     cancel->setObjectName(QStringLiteral("cancelDocumentButton"));
     m_dialog->setCancelButton(cancel);
-    m_dialog->setRange(0, 0);
+    m_dialog->setRange(0, 1);
     m_dialog->setLabelText(QCoreApplication::translate("DocumentProgressDialog", "Writing the PDF…"));
+    // Its clock starts here: it shows once the writing has taken delayMs.
+    m_dialog->setValue(0);
 }
 
 DocumentProgressDialog::~DocumentProgressDialog() = default;
@@ -41,9 +43,10 @@ DocumentProgress DocumentProgressDialog::callback()
             m_dialog->setRange(0, total);
         m_dialog->setLabelText(
             QCoreApplication::translate("DocumentProgressDialog", "Writing the PDF: page %1 of %2").arg(done).arg(total));
-        // A window-modal progress dialog lets the window's events through here: the click on
-        // «Отмена» among them.
         m_dialog->setValue(done);
+        // The events of the window go through here, the click on «Отмена» among them: also at
+        // the update that has just shown the dialog, which QProgressDialog itself lets pass.
+        QCoreApplication::processEvents();
         return !m_dialog->wasCanceled();
     };
 }

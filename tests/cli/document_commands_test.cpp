@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 struct CliRun {
@@ -93,6 +97,46 @@ TEST(CliDocuments, BothWriteAPdfAndPrintNothing)
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << args.at(2).toStdString();
         EXPECT_TRUE(pdf.read(5) == "%PDF-") << args.at(2).toStdString();
     }
+}
+
+// On a terminal the documents say how far they are on one line that rewrites itself and is
+// cleared at the end; standard error that is a pipe, as above, gets nothing.
+TEST(CliDocuments, OnATerminalProgressIsOneLineThatGoesAway)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QByteArray terminal = ::ptsname(master);
+    for (const QStringList &args :
+         {QStringList{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"},
+          QStringList{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to",
+                      "31.12.2027"}}) {
+        QProcess process;
+        // Standard error goes to the terminal, standard output stays a pipe.
+        process.setChildProcessModifier([terminal] {
+            const int fd = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
+            if (fd >= 0)
+                ::dup2(fd, 2);
+        });
+        process.start(QStringLiteral(OTPUSK_BINARY), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << args.first().toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        QByteArray shown;
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, n);
+        const QString line = QString::fromUtf8(shown);
+        EXPECT_TRUE(line.startsWith(QStringLiteral("\r%1: page 1 of ").arg(args.first()))) << line.toStdString();
+        // The last thing written blanks the line out and returns to its start.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\r +\r$")).match(line).hasMatch()) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
+    }
+    ::close(master);
 }
 
 TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
