@@ -162,6 +162,12 @@ RUSSIAN = {
     "Too many open files": "открыто слишком много файлов",
     "File name too long": "слишком длинное имя файла",
     "Unknown error": "неизвестная ошибка",
+    # docs: the progress of a document being written, in the window and on the terminal.
+    "Writing the PDF": "Запись PDF",
+    "Writing the PDF…": "Запись PDF…",
+    "Writing the PDF: page %1 of %2": "Запись PDF: страница %1 из %2",
+    "Cancel": "Отмена",
+    "%1: page %2 of %3": "%1: страница %2 из %3",
 }
 
 # Cyrillic letters, and the numero sign that Russian captions use ("№:").
