@@ -436,6 +436,29 @@
         <source>Cannot write to standard output. %1</source>
         <translation>Не удаётся записать в стандартный вывод: %1</translation>
     </message>
+    <message>
+        <source>%1: page %2 of %3</source>
+        <translation>%1: страница %2 из %3</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentProgressDialog</name>
+    <message>
+        <source>Writing the PDF</source>
+        <translation>Запись PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Writing the PDF…</source>
+        <translation>Запись PDF…</translation>
+    </message>
+    <message>
+        <source>Writing the PDF: page %1 of %2</source>
+        <translation>Запись PDF: страница %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>EntitlementModel</name>
