@@ -190,15 +190,28 @@ private:
         m_headingHeight = m_levelA + m_levelB + m_levelC + NumberRowHeight;
     }
 
+    qreal knownCellHeight(size_t column, const QString &text)
+    {
+        QHash<QString, qreal> &known = m_cellHeights[column];
+        const auto found = known.constFind(text);
+        if (found != known.constEnd())
+            return found.value();
+        if (known.size() >= 4096)
+            known.clear();
+        return known.insert(text, cellTextHeight(text, m_bodyFont, m_widths[column])).value();
+    }
+
     qreal rowHeight(const VacationEntry &entry)
     {
         const auto cells = rowCells(entry);
         qreal height = m_page.lineHeight(m_bodyFont) + 2 * CellPadding;
         for (size_t c = 0; c < size_t(ColumnCount); ++c) {
-            // The rows of one employee's periods repeat the name, the number, the position.
+            // The rows of one employee's periods repeat the name, the number, the position; the
+            // departments, positions, dates and kinds come back from row to row.
             if (cells[c] != m_previousCells[c]) {
                 m_previousCells[c] = cells[c];
-                m_previousHeights[c] = cellTextHeight(cells[c], m_bodyFont, m_widths[c]);
+                m_previousHeights[c] = c == 2 || c == 3 ? cellTextHeight(cells[c], m_bodyFont, m_widths[c])
+                                                        : knownCellHeight(c, cells[c]);
             }
             height = std::max(height, m_previousHeights[c]);
         }
@@ -386,6 +399,7 @@ private:
     QHash<QString, qreal> m_longestWords;   // of the body's texts
     std::array<QString, ColumnCount> m_previousCells;   // of the row measured last, and their heights
     std::array<qreal, ColumnCount> m_previousHeights{};
+    std::array<QHash<QString, qreal>, ColumnCount> m_cellHeights;   // of the texts that come back
 };
 
 } // namespace

@@ -28,6 +28,36 @@ bool isPlainCharacter(char16_t c)
 
 namespace {
 
+// Where a plain character stands in the tables of pair kerning: the plain characters numbered
+// densely, -1 for any other.
+constexpr int PlainCount = 95 + 223 + 256 + 24 + 11 + 3;
+
+int plainIndex(char16_t c)
+{
+    if (c >= 0x20 && c <= 0x7E)
+        return c - 0x20;
+    if (c >= 0xA1 && c <= 0x17F)
+        return 95 + (c - 0xA1);
+    if (c >= 0x400 && c <= 0x4FF)
+        return 95 + 223 + (c - 0x400);
+    if (c >= 0x2010 && c <= 0x2027)
+        return 95 + 223 + 256 + (c - 0x2010);
+    if (c >= 0x2030 && c <= 0x203A)
+        return 95 + 223 + 256 + 24 + (c - 0x2030);
+    switch (c) {
+    case 0x2003:
+        return PlainCount - 3;
+    case 0x2116:
+        return PlainCount - 2;
+    case 0x20BD:
+        return PlainCount - 1;
+    default:
+        return -1;
+    }
+}
+
+constexpr float NotAsked = std::numeric_limits<float>::max();
+
 Script scriptOf(char16_t c)
 {
     if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7))
@@ -88,7 +118,9 @@ struct TextShaper::FontEntry {
     QFont qt;
     ShapedFont *primary = nullptr;
     std::array<std::unique_ptr<std::array<CharInfo, 256>>, 256> chars;
-    QHash<quint64, qreal> kerning;   // by script, first and second character
+    // The kerning after each first character, by script: a row of every second character, made
+    // when the first is first seen (NaN: Qt shapes the pair otherwise than as its two glyphs).
+    std::array<std::vector<std::unique_ptr<float[]>>, 3> kerning;
 };
 
 TextShaper::TextShaper() : m_device(1, 1, QImage::Format_RGB32)
@@ -173,10 +205,26 @@ const TextShaper::CharInfo &TextShaper::charInfo(FontEntry &entry, char16_t c)
 
 qreal TextShaper::pairKerning(FontEntry &entry, int script, char16_t a, char16_t b)
 {
-    const quint64 key = (quint64(script) << 32) | (quint64(a) << 16) | b;
-    const auto known = entry.kerning.constFind(key);
-    if (known != entry.kerning.constEnd())
-        return known.value();
+    const int first = plainIndex(a);
+    const int second = plainIndex(b);
+    if (first < 0 || second < 0)
+        return Unknown;
+    std::vector<std::unique_ptr<float[]>> &rows = entry.kerning[size_t(script)];
+    if (rows.empty())
+        rows.resize(PlainCount);
+    std::unique_ptr<float[]> &row = rows[size_t(first)];
+    if (!row) {
+        row = std::make_unique<float[]>(PlainCount);
+        std::fill(row.get(), row.get() + PlainCount, NotAsked);
+    }
+    float &known = row[size_t(second)];
+    if (known == NotAsked)
+        known = float(askKerning(entry, script, a, b));
+    return qreal(known);
+}
+
+qreal TextShaper::askKerning(FontEntry &entry, int script, char16_t a, char16_t b)
+{
     // The script of the text around decides which of the font's kerning tables HarfBuzz reads, so
     // the pair is shaped after a letter of that script and a space.
     static const QString contexts[] = {QString(), QStringLiteral("A "), QStringLiteral("Ж ")};
@@ -190,7 +238,7 @@ qreal TextShaper::pairKerning(FontEntry &entry, int script, char16_t a, char16_t
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
     qreal kerning = Unknown;
-    const qsizetype first = context.size();
+    const qsizetype first = context.size();   // where the pair starts
     if (runs.size() == 1 && &fontOf(runs.first().rawFont()) == entry.primary) {
         const QList<quint32> glyphs = runs.first().glyphIndexes();
         const QList<QPointF> positions = runs.first().positions();
@@ -198,7 +246,6 @@ qreal TextShaper::pairKerning(FontEntry &entry, int script, char16_t a, char16_t
             && glyphs.at(first + 1) == charInfo(entry, b).glyph)
             kerning = positions.at(first + 1).x() - positions.at(first).x() - entry.primary->advance(glyphs.at(first));
     }
-    entry.kerning.insert(key, kerning);
     return kerning;
 }
 

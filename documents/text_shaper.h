@@ -110,6 +110,8 @@ private:
     // The kerning Qt puts between a and b in a text of the given script (0 none, 1 Latin,
     // 2 Cyrillic), or NaN when Qt shapes the pair otherwise than as their two glyphs.
     qreal pairKerning(FontEntry &entry, int script, char16_t a, char16_t b);
+    // The same found out: Qt's layout of the pair after a letter of the script.
+    qreal askKerning(FontEntry &entry, int script, char16_t a, char16_t b);
 
     QImage m_device;   // a paint device of the layout resolution, for Qt's font resolution
     std::vector<std::unique_ptr<FontEntry>> m_entries;
