@@ -2,8 +2,9 @@
 # The printed documents of a large company against `otpusk records` on the same workbook, in the
 # same run: `otpusk t7` and `otpusk notices` for the whole year, on one worksheet of 1,000, 10,000
 # and 65,000 employees (bench/make_schedule_workbook.py --one-sheet --employees N, made when
-# missing). Each command runs three times; the table gives the medians of the wall time and of the
-# peak resident memory (/usr/bin/time -v), and both as multiples of those of `records`.
+# missing). Each command runs three times; the table gives the medians of the wall time (to the
+# millisecond, process start included) and of the peak resident memory (/usr/bin/time -v), and
+# both as multiples of those of `records`.
 # Usage: bench/documents_vs_records.sh [BUILD_DIR] [SIZES...]   (OTPUSK_BENCH_TIMEOUT=seconds caps
 # each run, 600 by default; a run cut short shows as "timeout")
 set -euo pipefail
@@ -20,12 +21,14 @@ trap 'rm -rf "$work"' EXIT
 
 # One run: "SECONDS KILOBYTES"; "timeout" when it was cut short, "failed" when it failed.
 run_once() {
-  local log=$work/time.log rc=0
+  local log=$work/time.log rc=0 start end
+  # /usr/bin/time counts wall time in hundredths: the clock is read around it instead.
+  start=$(date +%s%N)
   timeout "$limit" /usr/bin/time -v -o "$log" "$@" >/dev/null 2>"$work/stderr" || rc=$?
+  end=$(date +%s%N)
   if [ "$rc" -eq 124 ]; then echo timeout; return; fi
   if [ "$rc" -ne 0 ]; then echo "$* failed: $(head -c 300 "$work/stderr")" >&2; echo failed; return; fi
-  awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + t[i] }
-              /Maximum resident set size/ { kb = $2 } END { printf "%.3f %d\n", s, kb }' "$log"
+  awk -F': ' -v ns=$((end - start)) '/Maximum resident set size/ { kb = $2 } END { printf "%.3f %d\n", ns / 1e9, kb }' "$log"
 }
 
 # The medians of three runs of a command, time and memory each on its own: "SECONDS KILOBYTES".

@@ -101,50 +101,72 @@ bool alignTexts(TextLine &line, const QString &text)
 
 } // namespace
 
-const LaidOutText &TextLayouter::layout(const QString &text, const DocumentFont &font, qreal width)
+TextLayouter::Key TextLayouter::keyOf(const QString &text, const DocumentFont &font, qreal width)
 {
-    width = std::max<qreal>(0, width);
-    Key key{text, qint64(std::llround(width * 64)), qint32(std::lround(font.pointSize * 100)),
-            quint8((font.bold ? 1 : 0) | (font.italic ? 2 : 0))};
-    auto found = m_recent.find(key);
-    if (found != m_recent.end())
-        return found.value();
+    return Key{text, qint64(std::llround(width * 64)), qint32(std::lround(font.pointSize * 100)),
+               quint8((font.bold ? 1 : 0) | (font.italic ? 2 : 0))};
+}
+
+const LaidOutText *TextLayouter::kept(const Key &key)
+{
+    const auto found = m_recent.constFind(key);
+    if (found != m_recent.constEnd())
+        return &found.value();
     auto older = m_older.find(key);
-    if (older != m_older.end()) {
-        LaidOutText kept = std::move(older.value());
-        m_older.erase(older);
-        m_recentBytes += footprint(kept);
-        return m_recent.emplace(key, std::move(kept)).value();
-    }
+    if (older == m_older.end())
+        return nullptr;
+    LaidOutText moved = std::move(older.value());
+    m_older.erase(older);
+    return &keep(key, std::move(moved));
+}
+
+const LaidOutText &TextLayouter::keep(const Key &key, LaidOutText &&text)
+{
     if (m_recentBytes >= RecentBytes) {
         m_older = std::move(m_recent);
         m_recent = {};
         m_recentBytes = 0;
     }
+    m_recentBytes += footprint(text);
+    return m_recent.emplace(key, std::move(text)).value();
+}
+
+const LaidOutText &TextLayouter::layout(const QString &text, const DocumentFont &font, qreal width)
+{
+    width = std::max<qreal>(0, width);
+    const Key key = keyOf(text, font, width);
+    if (const LaidOutText *known = kept(key))
+        return *known;
     LaidOutText out;
     if (!text.contains(QLatin1Char('\n')) && m_shaper.shapeSimple(text, font, m_shaping))
         layoutPlain(text, width, out);
     else
         layoutWithQt(text, font, width, out);
-    m_recentBytes += footprint(out);
-    return m_recent.emplace(std::move(key), std::move(out)).value();
+    return keep(key, std::move(out));
 }
 
 qreal TextLayouter::height(const QString &text, const DocumentFont &font, qreal width)
 {
-    if (!text.contains(QLatin1Char('\n')) && m_shaper.shapeSimple(text, font, m_shaping)) {
-        // Fits when every word would fit where it ends, as layoutPlain decides.
-        qreal prefix = 0;
-        qreal widest = 0;
-        for (size_t i = 0; i < m_shaping.advances.size(); ++i) {
-            prefix += m_shaping.advances[i];
-            if (!isPlainSpace(text.at(qsizetype(i))))
-                widest = std::max(widest, prefix + m_shaping.overhangs[i]);
-        }
-        if (widest <= std::max<qreal>(0, width))
-            return m_shaping.font->ascent() + m_shaping.font->descent();
+    width = std::max<qreal>(0, width);
+    const Key key = keyOf(text, font, width);
+    if (const LaidOutText *known = kept(key))
+        return known->height;
+    if (text.contains(QLatin1Char('\n')) || !m_shaper.shapeSimple(text, font, m_shaping))
+        return layout(text, font, width).height;
+    // Fits when every word would fit where it ends, as layoutPlain decides; a text that fits on a
+    // line is quickly shaped again when drawn, one that wraps is kept laid out for its drawing.
+    qreal prefix = 0;
+    qreal widest = 0;
+    for (size_t i = 0; i < m_shaping.advances.size(); ++i) {
+        prefix += m_shaping.advances[i];
+        if (!isPlainSpace(text.at(qsizetype(i))))
+            widest = std::max(widest, prefix + m_shaping.overhangs[i]);
     }
-    return layout(text, font, width).height;
+    if (widest <= width)
+        return m_shaping.font->ascent() + m_shaping.font->descent();
+    LaidOutText out;
+    layoutPlain(text, width, out);
+    return keep(key, std::move(out)).height;
 }
 
 qreal TextLayouter::advance(const QString &text, const DocumentFont &font)

@@ -73,6 +73,10 @@ private:
     };
     friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.text, key.width, key.pointSize, key.style); }
 
+    static Key keyOf(const QString &text, const DocumentFont &font, qreal width);
+    // What is kept under key, moved to the newer half when found in the older; null when none.
+    const LaidOutText *kept(const Key &key);
+    const LaidOutText &keep(const Key &key, LaidOutText &&text);
     void layoutPlain(const QString &text, qreal width, LaidOutText &out);
     void layoutWithQt(const QString &text, const DocumentFont &font, qreal width, LaidOutText &out);
     void addLine(LaidOutText &out, qsizetype from, qsizetype end, qreal advance, qreal overhang);
