@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -58,11 +59,24 @@ PdfCanvas::PdfCanvas(PdfFile &file, const QPageLayout &layout)
     m_mediaBox = "[0 0 " + QByteArray::number(full.width()) + ' ' + QByteArray::number(full.height()) + ']';
 }
 
+void PdfCanvas::appendCoordinate(std::string &out, qreal value, bool cut)
+{
+    quint64 bits = 0;
+    memcpy(&bits, &value, sizeof bits);
+    WrittenNumber &written = m_numbers[size_t((bits ^ (bits >> 29) ^ (bits >> 47) ^ quint64(cut)) & 0xFF)];
+    if (written.value != value || written.cut != cut || written.length == 0) {
+        written.value = value;
+        written.cut = cut;
+        written.length = char(cut ? formatCutPdfNumber(written.digits, value) : formatPdfNumber(written.digits, value, 2));
+    }
+    out.append(written.digits, size_t(written.length));
+}
+
 void PdfCanvas::point(qreal x, qreal y)
 {
-    appendPdfNumber(m_graphics, x);
+    appendCoordinate(m_graphics, x, false);
     m_graphics += ' ';
-    appendPdfNumber(m_graphics, y);
+    appendCoordinate(m_graphics, y, false);
     m_graphics += ' ';
 }
 
@@ -172,9 +186,9 @@ void PdfCanvas::writeGlyphs(std::string &out, TextState &state, const GlyphRun &
     }
     // Each text placed on its own, its position cut to nine digits as Qt's engine wrote it.
     out += "1 0 0 -1 ";
-    appendCutPdfNumber(out, origin.x() + run.x.front());
+    appendCoordinate(out, origin.x() + run.x.front(), true);
     out += ' ';
-    appendCutPdfNumber(out, origin.y());
+    appendCoordinate(out, origin.y(), true);
     out += " Tm\n";
     out += encoded(run);
     out += '\n';

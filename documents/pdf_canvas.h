@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ private:
     // array (")-0.046296("), or empty when nothing does.
     const std::string &usualShift(const ShapedFont &font, quint32 glyph);
     void point(qreal x, qreal y);
+    // A number written as before when it came lately: a table's columns and rows give the same
+    // coordinates over and over.
+    void appendCoordinate(std::string &out, qreal value, bool cut);
 
     PdfFile &m_file;
     PdfFonts m_fonts;
@@ -90,5 +94,12 @@ private:
     };
     std::vector<Aside> m_aside;
     int m_recording = -1;
+    struct WrittenNumber {
+        qreal value = -1;
+        bool cut = false;
+        char length = 0;
+        char digits[30];
+    };
+    std::array<WrittenNumber, 256> m_numbers{};
     std::vector<std::vector<std::string>> m_shifts;   // by ShapedFont::index(), then glyph; none yet: "?"
 };

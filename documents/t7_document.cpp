@@ -42,11 +42,12 @@ Widths columnStarts(const Widths &widths)
 
 QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
-std::array<QString, ColumnCount> rowCells(const VacationEntry &entry)
+// A row's texts, columns 1 to 10: the entry's own, the start's written into date.
+std::array<const QString *, ColumnCount> rowCells(const VacationEntry &entry, QString &date)
 {
-    return {entry.department,  entry.position,      entry.fullName,     entry.personnelNumber,
-            entry.dayCount,    dateText(entry.start), entry.actualDate, entry.transferBasis,
-            entry.expectedDate, entry.kind};
+    date = dateText(entry.start);
+    return {&entry.department,  &entry.position,   &entry.fullName,      &entry.personnelNumber, &entry.dayCount,
+            &date,              &entry.actualDate, &entry.transferBasis, &entry.expectedDate,    &entry.kind};
 }
 
 class T7Painter {
@@ -203,15 +204,16 @@ private:
 
     qreal rowHeight(const VacationEntry &entry)
     {
-        const auto cells = rowCells(entry);
+        QString date;
+        const auto cells = rowCells(entry, date);
         qreal height = m_page.lineHeight(m_bodyFont) + 2 * CellPadding;
         for (size_t c = 0; c < size_t(ColumnCount); ++c) {
             // The rows of one employee's periods repeat the name, the number, the position; the
             // departments, positions, dates and kinds come back from row to row.
-            if (cells[c] != m_previousCells[c]) {
-                m_previousCells[c] = cells[c];
-                m_previousHeights[c] = c == 2 || c == 3 ? cellTextHeight(cells[c], m_bodyFont, m_widths[c])
-                                                        : knownCellHeight(c, cells[c]);
+            if (*cells[c] != m_previousCells[c]) {
+                m_previousCells[c] = *cells[c];
+                m_previousHeights[c] = c == 2 || c == 3 ? cellTextHeight(*cells[c], m_bodyFont, m_widths[c])
+                                                        : knownCellHeight(c, *cells[c]);
             }
             height = std::max(height, m_previousHeights[c]);
         }
@@ -348,14 +350,15 @@ private:
 
     void paintRow(qreal y, const VacationEntry &entry, qreal height)
     {
-        const auto cells = rowCells(entry);
+        QString date;
+        const auto cells = rowCells(entry, date);
         for (int c = 0; c < ColumnCount; ++c) {
             const QRectF cell(m_starts[size_t(c)], y, m_widths[size_t(c)], height);
             m_page.frame(cell, TableLine);
             // Numbers and dates centred, the texts from the left; every cell's text at the top, so a
             // row reads on one line.
             const int alignment = (c >= 3 && c <= 8 && c != 7) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
-            m_page.text(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), cells[size_t(c)], m_bodyFont,
+            m_page.text(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), *cells[size_t(c)], m_bodyFont,
                         alignment);
         }
     }
