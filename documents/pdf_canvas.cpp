@@ -155,20 +155,20 @@ const std::string &PdfCanvas::usualShift(const ShapedFont &font, quint32 glyph)
     const size_t index = size_t(font.index());
     if (m_shifts.size() <= index)
         m_shifts.resize(index + 1);
-    std::vector<std::string> &shifts = m_shifts[index];
+    std::vector<std::optional<std::string>> &shifts = m_shifts[index];
     if (shifts.empty())
-        shifts.assign(size_t(font.glyphCount()) + 1, std::string("?"));
-    std::string &shift = shifts[std::min<size_t>(glyph, shifts.size() - 1)];
-    if (shift == "?") {
+        shifts.resize(size_t(font.glyphCount()) + 1);
+    std::optional<std::string> &shift = shifts[std::min<size_t>(glyph, shifts.size() - 1)];
+    if (!shift) {
+        shift.emplace();
         const qreal units = m_fonts.width(font, glyph) - font.advance(glyph) * 1000 / font.pixelSize();
-        shift.clear();
         if (std::abs(units) >= 0.0000005) {
-            shift += ')';
-            appendPdfNumber(shift, units, 6);
-            shift += '(';
+            *shift += ')';
+            appendPdfNumber(*shift, units, 6);
+            *shift += '(';
         }
     }
-    return shift;
+    return *shift;
 }
 
 void PdfCanvas::writeGlyphs(std::string &out, TextState &state, const GlyphRun &run, const QPointF &origin)
@@ -329,7 +329,7 @@ bool PdfCanvas::beginRepeated(int key)
     }
     if (m_recording >= 0)
         return true;   // one within another is simply drawn into the outer one
-    m_aside.push_back({std::move(m_graphics), std::move(m_texts), m_textState, m_inText, m_lineWidth});
+    m_aside = {std::move(m_graphics), std::move(m_texts), m_textState, m_inText, m_lineWidth};
     m_graphics = std::string();
     m_texts = std::string();
     m_textState = {};
@@ -341,7 +341,7 @@ bool PdfCanvas::beginRepeated(int key)
 
 void PdfCanvas::endRepeated()
 {
-    if (m_recording < 0 || m_aside.empty())
+    if (m_recording < 0)
         return;
     closeText();
     std::string content = std::move(m_graphics);
@@ -353,13 +353,11 @@ void PdfCanvas::endRepeated()
                   std::move(content));
     m_repeated.push_back({m_recording, number});
     m_recording = -1;
-    Aside &aside = m_aside.back();
-    m_graphics = std::move(aside.graphics);
-    m_texts = std::move(aside.texts);
-    m_textState = aside.textState;
-    m_inText = aside.inText;
-    m_lineWidth = aside.lineWidth;
-    m_aside.pop_back();
+    m_graphics = std::move(m_aside.graphics);
+    m_texts = std::move(m_aside.texts);
+    m_textState = m_aside.textState;
+    m_inText = m_aside.inText;
+    m_lineWidth = m_aside.lineWidth;
     placeRepeated(m_repeated.size() - 1);
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,8 @@ private:
         bool inText;
         qreal lineWidth;
     };
-    std::vector<Aside> m_aside;
-    int m_recording = -1;
+    Aside m_aside;              // the page's, while a drawing to keep is recorded
+    int m_recording = -1;       // the key of that drawing; -1 when none is
     struct WrittenNumber {
         qreal value = -1;
         bool cut = false;
@@ -101,5 +102,5 @@ private:
         char digits[30];
     };
     std::array<WrittenNumber, 256> m_numbers{};
-    std::vector<std::vector<std::string>> m_shifts;   // by ShapedFont::index(), then glyph; none yet: "?"
+    std::vector<std::vector<std::optional<std::string>>> m_shifts;   // by ShapedFont::index(), then glyph
 };
