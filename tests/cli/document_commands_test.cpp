@@ -110,20 +110,34 @@ TEST(CliDocuments, OnATerminalProgressIsOneLineThatGoesAway)
     ASSERT_EQ(::grantpt(master), 0);
     ASSERT_EQ(::unlockpt(master), 0);
     const QByteArray terminal = ::ptsname(master);
-    for (const QStringList &args :
-         {QStringList{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"},
-          QStringList{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to",
-                      "31.12.2027"}}) {
+    struct Case {
+        QStringList args;
+        const char *language;
+        QString line;   // how the line begins
+    };
+    const Case cases[] = {
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"}, "C.UTF-8", QStringLiteral("\rt7: page 1 of ")},
+        {{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to", "31.12.2027"},
+         "C.UTF-8", QStringLiteral("\rnotices: page 1 of ")},
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"}, "ru_RU.UTF-8", QStringLiteral("\rt7: страница 1 из ")},
+    };
+    for (const Case &c : cases) {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.language));
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.language));
+        process.setProcessEnvironment(environment);
         // Standard error goes to the terminal, standard output stays a pipe.
         process.setChildProcessModifier([terminal] {
             const int fd = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
             if (fd >= 0)
                 ::dup2(fd, 2);
         });
-        process.start(QStringLiteral(OTPUSK_BINARY), args);
+        process.start(QStringLiteral(OTPUSK_BINARY), c.args);
         ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0) << args.first().toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << c.args.first().toStdString();
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
         QByteArray shown;
         ::fcntl(master, F_SETFL, O_NONBLOCK);
@@ -131,9 +145,9 @@ TEST(CliDocuments, OnATerminalProgressIsOneLineThatGoesAway)
         for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
             shown.append(buffer, n);
         const QString line = QString::fromUtf8(shown);
-        EXPECT_TRUE(line.startsWith(QStringLiteral("\r%1: page 1 of ").arg(args.first()))) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(c.line)) << c.language << ": " << line.toStdString();
         // The last thing written blanks the line out and returns to its start.
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("\r +\r$")).match(line).hasMatch()) << line.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\r +\\r$")).match(line).hasMatch()) << line.toStdString();
         EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
     }
     ::close(master);
