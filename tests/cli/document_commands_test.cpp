@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +153,36 @@ TEST(CliDocuments, OnATerminalProgressIsOneLineThatGoesAway)
         EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
     }
     ::close(master);
+}
+
+// A disk that fills while the pages are written (here a limit on the file's size): the command
+// fails and says why, and what was at OUT stays as it was, nothing beside it.
+TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const QString out = dir.filePath(QStringLiteral("notices.pdf"));
+    {
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("last week's notices");
+    }
+    QProcess process;
+    process.setChildProcessModifier([] {
+        ::signal(SIGXFSZ, SIG_IGN);   // a write past the limit then fails with EFBIG
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(OTPUSK_BINARY), {"notices", sample, out, "--year", "2027", "--from", "01.01.2027",
+                                                  "--to", "31.12.2027"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(out))) << err.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("last week's notices"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
