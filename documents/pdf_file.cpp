@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <libdeflate.h>
@@ -255,9 +256,14 @@ void PdfFile::write(const char *data, qsizetype size)
 {
     qint64 written = 0;
     while (written < size) {
+        errno = 0;
         const qint64 n = m_device.write(data + written, size - written);
-        if (n <= 0)
-            throwCannotCreate(m_path, m_device.errorString());
+        if (n <= 0) {
+            // The file device words a failed write of its buffer as an unknown error: the
+            // system's own reason (no space left, too large) is the one to tell.
+            const int reason = errno;
+            throwCannotCreate(m_path, reason != 0 ? systemReason(reason) : m_device.errorString());
+        }
         written += n;
     }
     m_position += written;

@@ -178,7 +178,8 @@ TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_TRUE(err.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(out))) << err.toStdString();
+    // The system's reason, not Qt's "Unknown error".
+    EXPECT_EQ(err, QStringLiteral("Cannot create file \"%1\". File too large\n").arg(out)) << err.toStdString();
     QFile file(out);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("last week's notices"));
