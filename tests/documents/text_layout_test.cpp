@@ -145,7 +145,7 @@ TEST(TextLayout, WhatQtLaysOutReadsBackAsItWasWritten)
         {"a combining accent", QStringLiteral("Отпуск\u0301 ёлка")},
         {"a no-break space", QStringLiteral("№\u00a05 от 05.06.2013")},
         {"lines of their own", QStringLiteral("Унифицированная форма № Т-7\nот 05.01.2004 № 1")},
-        {"a character no font here has", QStringLiteral("Ли \u4e2d")},
+        {"letters the fast shaping leaves to Qt", QStringLiteral("Ли Ωμέγα")},
     };
     for (const Case &c : cases) {
         TextLayouter layouter;
