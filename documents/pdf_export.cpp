@@ -31,7 +31,8 @@ bool writePdf(const QString &path, const QPageLayout &layout, const QString &tit
     try {
         paint(canvas, layouter);
     } catch (const DocumentCancelled &) {
-        file.cancelWriting();
+        // Not committed, the file goes with the QSaveFile, once the PDF's threads have stopped
+        // writing into it.
         return false;
     }
     canvas.finish(title);
