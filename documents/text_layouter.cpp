@@ -48,7 +48,7 @@ void placeLines(LaidOutText &out, qreal leading)
 // their glyphs; a glyph is only ever one character's), any other (a ligature, a character
 // whose glyph another has) gets the characters up to the next glyph that is its character's.
 // False when the glyphs and the characters do not line up so (another face, a reordering).
-bool alignTexts(TextLine &line, const QString &text)
+bool alignTexts(TextLine &line, const QString &text, TextShaper &shaper)
 {
     if (line.runs.empty())
         return text.trimmed().isEmpty();
@@ -60,7 +60,7 @@ bool alignTexts(TextLine &line, const QString &text)
         if (c.isSurrogate())
             return false;
     }
-    ShapedFont &font = const_cast<ShapedFont &>(*line.runs.front().font);
+    ShapedFont &font = shaper.fontOf(line.runs.front().font->raw());
     const QList<quint32> mapped = font.raw().glyphIndexesForString(text);
     if (mapped.size() != text.size())
         return false;
@@ -335,7 +335,7 @@ void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, q
         }
         QString lineText = laid.mid(line.textStart(), line.textLength());
         lineText.remove(QChar::LineSeparator);
-        if (!alignTexts(laidLine, lineText)) {
+        if (!alignTexts(laidLine, lineText, m_shaper)) {
             for (GlyphRun &run : laidLine.runs)
                 run.texts.clear();
             laidLine.actualText = lineText;
