@@ -1,6 +1,6 @@
-// The pages written as PDF as they are made: each page's drawing operators (PDF 1.7, 8 and 9)
-// deflated and written when the next page begins, so the memory a document takes does not grow
-// with its pages; the fonts, the page tree and the catalog follow the last page.
+// The pages written as PDF as they are made: each page's drawing and text operators deflated and
+// written when the next page begins, so the memory a document takes does not grow with its pages;
+// the fonts, the page tree and the catalog follow the last page.
 #pragma once
 
 #include "documents/page_canvas.h"

@@ -1,8 +1,7 @@
-// A PDF file written object by object as a document is made (PDF 1.7, ISO 32000-1, 7.5): the
-// header, numbered objects and streams each written once and forgotten, the cross-reference
-// table and the trailer at the end. Streams are deflated by a few threads at once and written in
-// order by another, a few objects behind the pages being laid out; only the objects' offsets stay
-// in memory.
+// A PDF file written object by object as a document is made: the header, numbered objects and
+// streams each written once and forgotten, the cross-reference table and the trailer at the end.
+// Streams are deflated by a few threads at once and written in order by another, a few objects
+// behind the pages being laid out; only the objects' offsets stay in memory.
 #pragma once
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-// The fonts of a PDF (PDF 1.7, 9.7): each face the pages used as a Type 0 font of glyph numbers
-// (Identity-H) over a TrueType subset, with the glyph widths in whole thousandths of an em as Qt's
-// PDF engine gave them, and a ToUnicode map so that the text can be read back out.
+// The fonts of a PDF: each face the pages used as a Type 0 font of glyph numbers (Identity-H) over
+// a TrueType subset, with the glyph widths in whole thousandths of an em as Qt's PDF engine gave
+// them, and a ToUnicode map so that the text can be read back out.
 #pragma once
 
 #include <QByteArray>

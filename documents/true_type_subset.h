@@ -1,7 +1,7 @@
-// A TrueType face cut down to the glyphs a document uses, for embedding in a PDF (PDF 1.7, 9.9;
-// the 'glyf' and 'loca' tables and composite glyphs of the OpenType specification). The glyph
-// numbers stay as they are, so the pages written before the subset is made need no renumbering;
-// the glyphs left out are empty.
+// A TrueType face cut down to the glyphs a document uses, for embedding in a PDF as its font
+// program (the 'glyf' and 'loca' tables, composite glyphs with their parts). The glyph numbers
+// stay as they are, so the pages written before the subset is made need no renumbering; the
+// glyphs left out are empty.
 #pragma once
 
 #include <QByteArray>
