@@ -168,6 +168,11 @@ TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
         file.write("last week's notices");
     }
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
     process.setChildProcessModifier([] {
         ::signal(SIGXFSZ, SIG_IGN);   // a write past the limit then fails with EFBIG
         const rlimit limit{64 * 1024, 64 * 1024};
