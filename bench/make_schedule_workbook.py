@@ -7,10 +7,13 @@ The content is fixed (seeded), so every run measures the same file. With --xlsx 
 schedule is written as an Excel 2007 workbook laid out as Excel writes one (shared strings).
 
 With --one-sheet it writes instead the list page's benchmark workbook: 65,000 employees in a single
-department worksheet, as many as a worksheet of the .xls format holds with room to spare.
+department worksheet, as many as a worksheet of the .xls format holds with room to spare; with
+--employees N that worksheet holds the first N of them instead (the documents' benchmarks compare
+1,000, 10,000 and 65,000).
 
-Usage: make_schedule_workbook.py [--xlsx] [--one-sheet] [OUTPUT]
-       (default bench/data/schedule_workbook.xls, .xlsx with --xlsx; one_sheet_workbook with --one-sheet)
+Usage: make_schedule_workbook.py [--xlsx] [--one-sheet [--employees N]] [OUTPUT]
+       (default bench/data/schedule_workbook.xls, .xlsx with --xlsx; one_sheet_workbook with --one-sheet,
+       one_sheet_workbook_N with --employees N)
 """
 import datetime
 import random
@@ -131,11 +134,19 @@ def main():
     args = sys.argv[1:]
     xlsx = '--xlsx' in args
     one_sheet = '--one-sheet' in args
+    employees = None
+    if '--employees' in args:
+        at = args.index('--employees')
+        if not one_sheet or at + 1 >= len(args) or not args[at + 1].isdigit() or not 0 < int(args[at + 1]) <= 65000:
+            sys.exit('usage: make_schedule_workbook.py [--xlsx] [--one-sheet [--employees 1..65000]] [OUTPUT]')
+        employees = int(args[at + 1])
+        del args[at:at + 2]
     args = [a for a in args if a not in ('--xlsx', '--one-sheet')]
-    name = ('one_sheet_workbook' if one_sheet else 'schedule_workbook') + ('.xlsx' if xlsx else '.xls')
+    name = ('one_sheet_workbook' if one_sheet else 'schedule_workbook') + ('_%d' % employees if employees else '') \
+        + ('.xlsx' if xlsx else '.xls')
     out = Path(args[0]) if args else Path(__file__).resolve().parent / 'data' / name
     departments = DEPARTMENTS[:1] if one_sheet else DEPARTMENTS
-    per_sheet = 65000 if one_sheet else EMPLOYEES_PER_SHEET
+    per_sheet = (employees or 65000) if one_sheet else EMPLOYEES_PER_SHEET
     out.parent.mkdir(parents=True, exist_ok=True)
     rnd = random.Random(2013)
     surnames = ['Иванов', 'Петров', 'Сидоров', 'Кузнецов', 'Смирнов', 'Попов', 'Волков',

@@ -2,6 +2,8 @@
 
 #include "calendar/production_calendar.h"
 #include "documents/document_page.h"
+#include "documents/painter_canvas.h"
+#include "documents/text_layouter.h"
 #include "records/text_conversions.h"
 
 #include <QMarginsF>
@@ -50,10 +52,10 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
 {
     const VacationEntry &vacation = notice.vacation;
     const qreal width = page.width();
-    const QFont normal = DocumentPage::font(11);
-    const QFont bold = DocumentPage::font(11, true);
-    const QFont title = DocumentPage::font(14, true);
-    const QFont small = DocumentPage::font(7);
+    const DocumentFont normal = DocumentPage::font(11);
+    const DocumentFont bold = DocumentPage::font(11, true);
+    const DocumentFont title = DocumentPage::font(14, true);
+    const DocumentFont small = DocumentPage::font(7);
 
     page.blank(0, 0, 80, header.organisation, QStringLiteral("(наименование организации)"), bold);
 
@@ -65,7 +67,7 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
     for (const QString &line : addressee) {
         if (line.isEmpty())
             continue;
-        const QFont &font = &line == &addressee.at(2) ? bold : normal;
+        const DocumentFont &font = &line == &addressee.at(2) ? bold : normal;
         const qreal height = page.textHeight(line, font, 85);
         page.text(QRectF(rightX, y, 85, height), line, font);
         y += height + 0.5;
@@ -136,6 +138,24 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
               Qt::AlignRight | Qt::AlignTop);
 }
 
+void completeNotice(Notice &notice, const QDate &today, const ProductionCalendar &calendar)
+{
+    notice.handOverBy = notice.vacation.start.addDays(-NoticeLeadDays);
+    notice.returnToWork = firstWorkingDayAfter(calendar, notice.vacation.end);
+    notice.late = today.isValid() && today > notice.handOverBy;
+}
+
+bool startsIn(const VacationEntry &vacation, const QDate &from, const QDate &to)
+{
+    return vacation.start.isValid() && vacation.start >= from && vacation.start <= to;
+}
+
+void sortByStart(QList<Notice> &notices)
+{
+    std::stable_sort(notices.begin(), notices.end(),
+                     [](const Notice &a, const Notice &b) { return a.vacation.start < b.vacation.start; });
+}
+
 } // namespace
 
 NoticeSpan defaultNoticeSpan(const QDate &today) { return {today, today.addMonths(2)}; }
@@ -145,17 +165,34 @@ QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &
 {
     QList<Notice> notices;
     for (const VacationEntry &vacation : vacations) {
-        if (!vacation.start.isValid() || vacation.start < from || vacation.start > to)
+        if (!startsIn(vacation, from, to))
             continue;
         Notice notice;
         notice.vacation = vacation;
-        notice.handOverBy = vacation.start.addDays(-NoticeLeadDays);
-        notice.returnToWork = firstWorkingDayAfter(calendar, vacation.end);
-        notice.late = today.isValid() && today > notice.handOverBy;
+        completeNotice(notice, today, calendar);
         notices.append(notice);
     }
-    std::stable_sort(notices.begin(), notices.end(),
-                     [](const Notice &a, const Notice &b) { return a.vacation.start < b.vacation.start; });
+    sortByStart(notices);
+    return notices;
+}
+
+QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
+                            const QDate &today, const ProductionCalendar &calendar)
+{
+    // Reserved at once: a list grown by doubling would hold two copies of itself for a moment.
+    QList<Notice> notices;
+    notices.reserve(std::count_if(vacations.cbegin(), vacations.cend(),
+                                  [&](const VacationEntry &vacation) { return startsIn(vacation, from, to); }));
+    for (VacationEntry &vacation : vacations) {
+        if (!startsIn(vacation, from, to))
+            continue;
+        Notice notice;
+        notice.vacation = std::move(vacation);
+        completeNotice(notice, today, calendar);
+        notices.append(std::move(notice));
+    }
+    vacations = {};   // a year of a large company's vacations: gone before the notices are sorted
+    sortByStart(notices);
     return notices;
 }
 
@@ -165,19 +202,30 @@ QPageLayout noticePageLayout()
                        QPageLayout::Millimeter);
 }
 
-int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document)
+int paintNotices(PageCanvas &canvas, TextLayouter &layouter, const NoticeDocument &document,
+                 const DocumentProgress &progress)
 {
-    QPainter painter(&device);
-    DocumentPage page(painter, device);
+    DocumentPage page(canvas, layouter);
     if (document.notices.isEmpty()) {
         page.text(QRectF(0, 0, page.width(), 20), QStringLiteral("Нет отпусков, начинающихся в выбранный период."),
                   DocumentPage::font(11));
         return 1;
     }
-    for (qsizetype i = 0; i < document.notices.size(); ++i) {
+    const int count = int(document.notices.size());
+    for (int i = 0; i < count; ++i) {
         if (i > 0)
             page.newPage();
         paintNotice(page, document.header, document.notices.at(i));
+        if (progress && !progress(i + 1, count))
+            throw DocumentCancelled();
     }
-    return int(document.notices.size());
+    return count;
+}
+
+int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document)
+{
+    QPainter painter(&device);
+    PainterCanvas canvas(painter, device);
+    TextLayouter layouter;
+    return paintNotices(canvas, layouter, document);
 }

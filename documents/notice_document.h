@@ -2,13 +2,16 @@
 // over at least two weeks before the start, with lines for the employee's signature and date.
 #pragma once
 
+#include "documents/document_progress.h"
 #include "documents/schedule_header.h"
 #include "documents/vacation_entries.h"
 
 #include <QPageLayout>
 
+class PageCanvas;
 class ProductionCalendar;
 class QPagedPaintDevice;
+class TextLayouter;
 
 struct Notice {
     VacationEntry vacation;
@@ -30,6 +33,9 @@ NoticeSpan defaultNoticeSpan(const QDate &today);
 // The vacations whose start lies in [from, to], by start date, then in the list's order.
 QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &from, const QDate &to,
                             const QDate &today, const ProductionCalendar &calendar);
+// The same taking the vacations over, so that a year of them is not held twice.
+QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
+                            const QDate &today, const ProductionCalendar &calendar);
 
 struct NoticeDocument {
     ScheduleHeader header;   // the organisation, the planning year, the head of the personnel service
@@ -41,3 +47,6 @@ QPageLayout noticePageLayout();
 
 // One page per notice; a document without notices gives one page saying so. Returns the page count.
 int paintNotices(QPagedPaintDevice &device, const NoticeDocument &document);
+// The same onto any canvas, telling progress after each page (DocumentCancelled when it says stop).
+int paintNotices(PageCanvas &canvas, TextLayouter &layouter, const NoticeDocument &document,
+                 const DocumentProgress &progress = {});

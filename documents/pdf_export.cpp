@@ -1,44 +1,58 @@
 #include "documents/pdf_export.h"
 
 #include "documents/notice_document.h"
+#include "documents/pdf_canvas.h"
+#include "documents/pdf_file.h"
 #include "documents/t7_document.h"
+#include "documents/text_layouter.h"
 #include "import/atomic_file.h"
+#include "import/file_errors.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
+#include <QSaveFile>
 
 #include <functional>
 
 namespace {
 
-// The PDF is made in memory and written in one go, so a failed write leaves what was at the path.
-void writePdf(const QString &path, const QPageLayout &layout, const QString &title,
-              const std::function<void(QPagedPaintDevice &)> &paint)
+bool writePdf(const QString &path, const QPageLayout &layout, const QString &title,
+              const std::function<void(PageCanvas &, TextLayouter &)> &paint)
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(layout);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("otpusk"));
-        writer.setResolution(600);
-        paint(writer);
+    requireRegularFileOrNone(path);
+    // QSaveFile writes beside the target under a name of its own making and renames at commit;
+    // destroyed uncommitted (an error, a cancel) it removes what it wrote.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throwCannotCreate(path, file.errorString());
+    // The layouter outlives the canvas: the fonts written after the last page are its faces.
+    TextLayouter layouter;
+    PdfFile pdf(file, path);
+    PdfCanvas canvas(pdf, layout);
+    try {
+        paint(canvas, layouter);
+    } catch (const DocumentCancelled &) {
+        // Not committed, the file goes with the QSaveFile, once the PDF's threads have stopped
+        // writing into it.
+        return false;
     }
-    writeFileAtomically(path, bytes);
+    canvas.finish(title);
+    if (!file.commit())
+        throwCannotCreate(path, file.errorString());
+    return true;
 }
 
 } // namespace
 
-void writeT7Pdf(const QString &path, const T7Document &document)
+bool writeT7Pdf(const QString &path, const T7Document &document, const DocumentProgress &progress)
 {
-    writePdf(path, t7PageLayout(), QStringLiteral("График отпусков"),
-             [&document](QPagedPaintDevice &device) { paintT7(device, document); });
+    return writePdf(path, t7PageLayout(), QStringLiteral("График отпусков"),
+                    [&](PageCanvas &canvas, TextLayouter &layouter) { paintT7(canvas, layouter, document, progress); });
 }
 
-void writeNoticesPdf(const QString &path, const NoticeDocument &document)
+bool writeNoticesPdf(const QString &path, const NoticeDocument &document, const DocumentProgress &progress)
 {
-    writePdf(path, noticePageLayout(), QStringLiteral("Уведомления о начале отпуска"),
-             [&document](QPagedPaintDevice &device) { paintNotices(device, document); });
+    return writePdf(path, noticePageLayout(), QStringLiteral("Уведомления о начале отпуска"),
+                    [&](PageCanvas &canvas, TextLayouter &layouter) {
+                        paintNotices(canvas, layouter, document, progress);
+                    });
 }

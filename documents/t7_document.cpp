@@ -1,8 +1,11 @@
 #include "documents/t7_document.h"
 
 #include "documents/document_page.h"
+#include "documents/painter_canvas.h"
+#include "documents/text_layouter.h"
 #include "records/text_conversions.h"
 
+#include <QHash>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -21,6 +24,7 @@ constexpr qreal NumberRowHeight = 4.5;   // the row of column numbers
 constexpr qreal HeadingFontSize = 6.5;
 constexpr qreal BodyFontSize = 8;
 constexpr qreal TableLine = 0.2;
+constexpr int HeadingDrawing = 1;   // the key of the heading the pages after the first repeat
 
 using Widths = std::array<qreal, ColumnCount>;
 
@@ -38,17 +42,18 @@ Widths columnStarts(const Widths &widths)
 
 QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
-std::array<QString, ColumnCount> rowCells(const VacationEntry &entry)
+// A row's texts, columns 1 to 10: the entry's own, the start's written into date.
+std::array<const QString *, ColumnCount> rowCells(const VacationEntry &entry, QString &date)
 {
-    return {entry.department,  entry.position,      entry.fullName,     entry.personnelNumber,
-            entry.dayCount,    dateText(entry.start), entry.actualDate, entry.transferBasis,
-            entry.expectedDate, entry.kind};
+    date = dateText(entry.start);
+    return {&entry.department,  &entry.position,   &entry.fullName,      &entry.personnelNumber, &entry.dayCount,
+            &date,              &entry.actualDate, &entry.transferBasis, &entry.expectedDate,    &entry.kind};
 }
 
 class T7Painter {
 public:
-    T7Painter(QPainter &painter, QPagedPaintDevice &device, const T7Document &document)
-        : m_page(painter, device), m_document(document), m_headingFont(DocumentPage::font(HeadingFontSize)),
+    T7Painter(DocumentPage &page, const T7Document &document)
+        : m_page(page), m_document(document), m_headingFont(DocumentPage::font(HeadingFontSize)),
           m_bodyFont(DocumentPage::font(BodyFontSize))
     {
         layColumns();
@@ -60,7 +65,7 @@ public:
 
     int pageCount() const { return int(m_pages.size()); }
 
-    void paint()
+    void paint(const DocumentProgress &progress)
     {
         for (size_t p = 0; p < m_pages.size(); ++p) {
             if (p > 0)
@@ -70,7 +75,13 @@ public:
                 y = paintFormHeader();
             const Page &page = m_pages[p];
             if (page.firstRow < page.endRow || p == 0) {
-                y = paintHeading(y);
+                if (p == 0) {
+                    y = paintHeading(y);
+                } else {
+                    // The heading of the pages after the first is the same at the same place.
+                    m_page.repeated(HeadingDrawing, [this] { paintHeading(0); });
+                    y = m_headingHeight;
+                }
                 for (int r = page.firstRow; r < page.endRow; ++r) {
                     paintRow(y, m_document.rows.at(r), m_rowHeights[size_t(r)]);
                     y += m_rowHeights[size_t(r)];
@@ -79,6 +90,8 @@ public:
             if (page.signature)
                 paintSignature(y + 6);
             paintPageNumber(int(p) + 1);
+            if (progress && !progress(int(p) + 1, pageCount()))
+                throw DocumentCancelled();
         }
     }
 
@@ -94,8 +107,23 @@ private:
         // Dates, numbers and names are never broken; the free texts share what is left.
         const qreal width = m_page.width();
         qreal nameWidth = m_page.textWidth(QStringLiteral("Фамилия, имя, отчество"), m_headingFont);
-        for (const VacationEntry &entry : m_document.rows)
-            nameWidth = std::max(nameWidth, m_page.textWidth(entry.fullName, m_bodyFont));
+        constexpr std::array<int, 4> flexible{0, 1, 7, 9};
+        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};
+        std::array<qreal, 4> least{};
+        for (size_t i = 0; i < flexible.size(); ++i)
+            least[i] = longestWordWidth(t7ColumnTitles().at(flexible[i]), m_headingFont);
+        // One pass over the rows: the same employee's name on the rows of each of their periods is
+        // measured once.
+        const QString *previousName = nullptr;
+        for (const VacationEntry &entry : m_document.rows) {
+            if (previousName == nullptr || entry.fullName != *previousName)
+                nameWidth = std::max(nameWidth, m_page.textWidth(entry.fullName, m_bodyFont));
+            previousName = &entry.fullName;
+            const std::array<const QString *, 4> texts{&entry.department, &entry.position, &entry.transferBasis,
+                                                       &entry.kind};
+            for (size_t i = 0; i < flexible.size(); ++i)
+                least[i] = std::max(least[i], bodyLongestWordWidth(*texts[i]));
+        }
         nameWidth = std::clamp(nameWidth + 2 * CellPadding + 0.5, 38.0, 0.24 * width);
         const qreal dateWidth = std::max(20.0, m_page.textWidth(QStringLiteral("00.00.0000"), m_bodyFont) + 2 * CellPadding + 1);
         m_widths = {0, 0, nameWidth, 17, 17, dateWidth, dateWidth, 0, dateWidth, 0};
@@ -103,16 +131,8 @@ private:
             m_widths[size_t(c)] = std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c), m_headingFont));
         // The free texts get at least their longest word (a department, a kind is one word), then
         // what is left in proportion.
-        constexpr std::array<int, 4> flexible{0, 1, 7, 9};
-        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};
-        std::array<qreal, 4> least{};
-        for (size_t i = 0; i < flexible.size(); ++i) {
-            const int c = flexible[i];
-            least[i] = longestWordWidth(t7ColumnTitles().at(c), m_headingFont);
-            for (const VacationEntry &entry : m_document.rows)
-                least[i] = std::max(least[i], longestWordWidth(rowCells(entry)[size_t(c)], m_bodyFont));
+        for (const int c : flexible)
             m_widths[size_t(c)] = 0;
-        }
         const qreal fixed = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
         const qreal free = std::max(40.0, width - fixed);
         const qreal leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
@@ -125,7 +145,7 @@ private:
     }
 
     // A text is wrapped at its blanks only: its longest word sets the column's least width.
-    qreal longestWordWidth(const QString &text, const QFont &font) const
+    qreal longestWordWidth(const QString &text, const DocumentFont &font) const
     {
         qreal width = 0;
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -133,12 +153,24 @@ private:
         return width + 2 * CellPadding + 0.8;
     }
 
+    // The same of a row's text: departments, positions and kinds come back row after row, so each
+    // is measured once.
+    qreal bodyLongestWordWidth(const QString &text)
+    {
+        const auto known = m_longestWords.constFind(text);
+        if (known != m_longestWords.constEnd())
+            return known.value();
+        if (m_longestWords.size() >= 8192)
+            m_longestWords.clear();
+        return m_longestWords.insert(text, longestWordWidth(text, m_bodyFont)).value();
+    }
+
     qreal span(int first, int last) const
     {
         return m_starts[size_t(last)] + m_widths[size_t(last)] - m_starts[size_t(first)];
     }
 
-    qreal cellTextHeight(const QString &text, const QFont &font, qreal width) const
+    qreal cellTextHeight(const QString &text, const DocumentFont &font, qreal width) const
     {
         return m_page.textHeight(text, font, width - 2 * CellPadding) + 2 * CellPadding;
     }
@@ -159,12 +191,32 @@ private:
         m_headingHeight = m_levelA + m_levelB + m_levelC + NumberRowHeight;
     }
 
-    qreal rowHeight(const VacationEntry &entry) const
+    qreal knownCellHeight(size_t column, const QString &text)
     {
-        const auto cells = rowCells(entry);
+        QHash<QString, qreal> &known = m_cellHeights[column];
+        const auto found = known.constFind(text);
+        if (found != known.constEnd())
+            return found.value();
+        if (known.size() >= 4096)
+            known.clear();
+        return known.insert(text, cellTextHeight(text, m_bodyFont, m_widths[column])).value();
+    }
+
+    qreal rowHeight(const VacationEntry &entry)
+    {
+        QString date;
+        const auto cells = rowCells(entry, date);
         qreal height = m_page.lineHeight(m_bodyFont) + 2 * CellPadding;
-        for (int c = 0; c < ColumnCount; ++c)
-            height = std::max(height, cellTextHeight(cells[size_t(c)], m_bodyFont, m_widths[size_t(c)]));
+        for (size_t c = 0; c < size_t(ColumnCount); ++c) {
+            // The rows of one employee's periods repeat the name, the number, the position; the
+            // departments, positions, dates and kinds come back from row to row.
+            if (*cells[c] != m_previousCells[c]) {
+                m_previousCells[c] = *cells[c];
+                m_previousHeights[c] = c == 2 || c == 3 ? cellTextHeight(*cells[c], m_bodyFont, m_widths[c])
+                                                        : knownCellHeight(c, *cells[c]);
+            }
+            height = std::max(height, m_previousHeights[c]);
+        }
         return height;
     }
 
@@ -200,9 +252,9 @@ private:
     {
         const ScheduleHeader &header = m_document.header;
         const qreal width = m_page.width();
-        const QFont small = DocumentPage::font(6.5);
-        const QFont normal = DocumentPage::font(9);
-        const QFont bold = DocumentPage::font(9, true);
+        const DocumentFont small = DocumentPage::font(6.5);
+        const DocumentFont normal = DocumentPage::font(9);
+        const DocumentFont bold = DocumentPage::font(9, true);
 
         m_page.text(QRectF(width - 90, 0, 90, 10),
                     QStringLiteral("Унифицированная форма № Т-7\nУтверждена постановлением Госкомстата России\n"
@@ -249,7 +301,7 @@ private:
 
         // The title beside the box of the document's number, date and year.
         const qreal titleY = 46;
-        const QFont title = DocumentPage::font(13, true);
+        const DocumentFont title = DocumentPage::font(13, true);
         const qreal numberBox = 27;
         const qreal boxesWidth = 3 * numberBox;
         const qreal titleWidth = m_page.textWidth(QStringLiteral("ГРАФИК ОТПУСКОВ"), title) + 6;
@@ -298,14 +350,15 @@ private:
 
     void paintRow(qreal y, const VacationEntry &entry, qreal height)
     {
-        const auto cells = rowCells(entry);
+        QString date;
+        const auto cells = rowCells(entry, date);
         for (int c = 0; c < ColumnCount; ++c) {
             const QRectF cell(m_starts[size_t(c)], y, m_widths[size_t(c)], height);
             m_page.frame(cell, TableLine);
             // Numbers and dates centred, the texts from the left; every cell's text at the top, so a
             // row reads on one line.
             const int alignment = (c >= 3 && c <= 8 && c != 7) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
-            m_page.text(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), cells[size_t(c)], m_bodyFont,
+            m_page.text(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), *cells[size_t(c)], m_bodyFont,
                         alignment);
         }
     }
@@ -313,7 +366,7 @@ private:
     void paintSignature(qreal y)
     {
         const ScheduleHeader &header = m_document.header;
-        const QFont normal = DocumentPage::font(9);
+        const DocumentFont normal = DocumentPage::font(9);
         const qreal width = std::min(m_page.width(), 250.0);
         const qreal caption = m_page.textWidth(QStringLiteral("Руководитель кадровой службы"), normal) + 4;
         const qreal rest = width - caption;
@@ -327,16 +380,16 @@ private:
 
     void paintPageNumber(int number)
     {
-        const QFont small = DocumentPage::font(7.5);
+        const DocumentFont small = DocumentPage::font(7.5);
         m_page.text(QRectF(0, m_page.height() - FooterHeight + 2, m_page.width(), FooterHeight - 2),
                     QStringLiteral("Страница %1 из %2").arg(number).arg(pageCount()), small,
                     Qt::AlignRight | Qt::AlignBottom);
     }
 
-    DocumentPage m_page;
+    DocumentPage &m_page;
     const T7Document &m_document;
-    QFont m_headingFont;
-    QFont m_bodyFont;
+    DocumentFont m_headingFont;
+    DocumentFont m_bodyFont;
     Widths m_widths{};
     Widths m_starts{};
     qreal m_tableWidth = 0;
@@ -346,6 +399,10 @@ private:
     qreal m_headingHeight = 0;
     std::vector<qreal> m_rowHeights;
     std::vector<Page> m_pages;
+    QHash<QString, qreal> m_longestWords;   // of the body's texts
+    std::array<QString, ColumnCount> m_previousCells;   // of the row measured last, and their heights
+    std::array<qreal, ColumnCount> m_previousHeights{};
+    std::array<QHash<QString, qreal>, ColumnCount> m_cellHeights;   // of the texts that come back
 };
 
 } // namespace
@@ -356,12 +413,20 @@ QPageLayout t7PageLayout()
                        QPageLayout::Millimeter);
 }
 
+int paintT7(PageCanvas &canvas, TextLayouter &layouter, const T7Document &document, const DocumentProgress &progress)
+{
+    DocumentPage page(canvas, layouter);
+    T7Painter t7(page, document);
+    t7.paint(progress);
+    return t7.pageCount();
+}
+
 int paintT7(QPagedPaintDevice &device, const T7Document &document)
 {
     QPainter painter(&device);
-    T7Painter t7(painter, device, document);
-    t7.paint();
-    return t7.pageCount();
+    PainterCanvas canvas(painter, device);
+    TextLayouter layouter;
+    return paintT7(canvas, layouter, document);
 }
 
 const QStringList &t7ColumnTitles()

@@ -9,10 +9,10 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-l10n-tools
-  libzip-dev libexpat1-dev
+  libzip-dev libexpat1-dev libdeflate-dev
   python3 python3-xlrd python3-openpyxl
   fonts-dejavu-core
-  xvfb xdotool x11-utils poppler-utils imagemagick
+  xvfb xdotool x11-utils poppler-utils imagemagick time python3-xlwt
   clang libclang-rt-14-dev
   locales libc-l10n
   # store: the schedule store's drivers and the PostgreSQL its tests start for themselves

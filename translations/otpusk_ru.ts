@@ -481,6 +481,29 @@
         <source>&quot;%1&quot; names no schedule: write STORE#NAME</source>
         <translation>В «%1» не указан график: напишите ХРАНИЛИЩЕ#ИМЯ</translation>
     </message>
+    <message>
+        <source>%1: page %2 of %3</source>
+        <translation>%1: страница %2 из %3</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentProgressDialog</name>
+    <message>
+        <source>Writing the PDF</source>
+        <translation>Запись PDF</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Writing the PDF…</source>
+        <translation>Запись PDF…</translation>
+    </message>
+    <message>
+        <source>Writing the PDF: page %1 of %2</source>
+        <translation>Запись PDF: страница %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>EmployeeLine</name>

@@ -2,6 +2,7 @@
 
 #include "app/overview/absence_chart_painter.h"
 #include "import/atomic_file.h"
+#include "import/file_errors.h"
 #include "records/core_error.h"
 #include "app/window/look.h"
 
@@ -11,6 +12,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -65,12 +67,15 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     writeFileAtomically(path, bytes.data());
 }
 
-void writeOverviewPdf(const OverviewDocument &document, const QString &path)
+bool writeOverviewPdf(const OverviewDocument &document, const QString &path, const DocumentProgress &progress)
 {
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
+    requireRegularFileOrNone(path);
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throwCannotCreate(path, file.errorString());
     {
-        QPdfWriter writer(&bytes);
+        QPdfWriter writer(&file);
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("otpusk"));
         writer.setResolution(96);
@@ -102,7 +107,16 @@ void writeOverviewPdf(const OverviewDocument &document, const QString &path)
             painter.drawText(QRect(page.left(), page.bottom() - FooterHeight, page.width(), FooterHeight),
                              Qt::AlignRight | Qt::AlignVCenter,
                              QCoreApplication::translate("OverviewExport", "p. %1 of %2").arg(p + 1).arg(pages));
+            if (progress && !progress(p + 1, pages)) {
+                // Uncommitted, the file beside the target goes with the QSaveFile.
+                painter.end();
+                file.cancelWriting();
+                return false;
+            }
         }
     }
-    writeFileAtomically(path, bytes.data());
+    // The writer has put the document's end into the file as it went.
+    if (!file.commit())
+        throwCannotCreate(path, file.errorString());
+    return true;
 }

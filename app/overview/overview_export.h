@@ -3,6 +3,7 @@
 #pragma once
 
 #include "check/department_absences.h"
+#include "documents/document_progress.h"
 
 #include <QString>
 #include <optional>
@@ -18,5 +19,7 @@ struct OverviewDocument {
 // A PNG a little over a thousand pixels wide. A worksheet too long for one picture is refused with
 // a message that points to the PDF. Throws CoreError, leaving an existing file untouched.
 void writeOverviewPng(const OverviewDocument &document, const QString &path);
-// Landscape A4 pages, the header repeated on each, numbered "стр. N из M".
-void writeOverviewPdf(const OverviewDocument &document, const QString &path);
+// Landscape A4 pages, the header repeated on each, numbered "стр. N из M", written into a file
+// beside path as they are painted and put in its place at the end. Returns false when progress
+// stopped it, and then nothing is left behind; throws CoreError, leaving an existing file untouched.
+bool writeOverviewPdf(const OverviewDocument &document, const QString &path, const DocumentProgress &progress = {});

@@ -6,6 +6,7 @@
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_export.h"
 #include "import/schedule_export.h"
+#include "app/print/document_progress_dialog.h"
 #include "records/text_conversions.h"
 #include "app/window/background_picture.h"
 #include "app/window/enter_presses.h"
@@ -205,8 +206,10 @@ void OverviewPage::exportAs(const QString &suffix)
         return;
     checkSaveTarget(path, workbookFiles);
     const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway};
-    if (suffix == QStringLiteral("png"))
+    if (suffix == QStringLiteral("png")) {
         writeOverviewPng(document, path);
-    else
-        writeOverviewPdf(document, path);
+    } else {
+        DocumentProgressDialog progress(this, progressDelayMs);
+        writeOverviewPdf(document, path, progress.callback());
+    }
 }

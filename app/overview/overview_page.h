@@ -41,6 +41,7 @@ public:
     void reportError(const QString &message) { emit failed(message); }
     QString proposedExportPath; // the workbook's folder and name, without suffix
     QStringList workbookFiles;  // the workbook and its working copy, which no export replaces
+    int progressDelayMs = 400;  // how long a PDF is written before its progress shows
 
     // The zoom steps of the selector, from the whole year to a month across.
     static constexpr int ZoomDays[] = {365, 182, 91, 31};

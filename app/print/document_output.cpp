@@ -1,5 +1,7 @@
 #include "app/print/document_output.h"
 
+#include "app/print/document_progress_dialog.h"
+
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -33,4 +35,10 @@ void printDocument(QWidget *parent, const DocumentOutput &output)
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)
         output.paint(printer);
+}
+
+bool writePdfWithProgress(QWidget *parent, const DocumentOutput &output, const QString &path, int delayMs)
+{
+    DocumentProgressDialog progress(parent, delayMs);
+    return output.writePdf(path, progress.callback());
 }

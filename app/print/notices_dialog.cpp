@@ -113,7 +113,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
                                                        .arg(dateText(fromEdit->date()), dateText(toEdit->date())));
             const QString path = choosePdfFile(proposed);
             if (!path.isEmpty())
-                out.writePdf(path);
+                writePdfWithProgress(this, out, path, progressDelayMs);
         });
     });
     connect(closeButton, &QPushButton::clicked, this, &NoticesDialog::accept);
@@ -173,9 +173,9 @@ void NoticesDialog::output(const std::function<void(const DocumentOutput &)> &ac
         const NoticeDocument notices = document();
         rememberHeader(m_source, notices.header);
         DocumentOutput out{noticePageLayout(), [notices](QPagedPaintDevice &device) { paintNotices(device, notices); },
-                           [notices, files = m_source.workbookFiles](const QString &path) {
+                           [notices, files = m_source.workbookFiles](const QString &path, const DocumentProgress &progress) {
                                checkSaveTarget(path, files);
-                               writeNoticesPdf(path, notices);
+                               return writeNoticesPdf(path, notices, progress);
                            }};
         action(out);
     } catch (const std::exception &error) {

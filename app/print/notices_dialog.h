@@ -3,6 +3,7 @@
 // or a PDF file.
 #pragma once
 
+#include "app/print/document_progress_dialog.h"
 #include "app/print/print_source.h"
 
 #include "documents/notice_document.h"
@@ -27,6 +28,7 @@ public:
 
     std::function<QString(const QString &proposed)> choosePdfFile;
     std::function<void(const QString &message)> showError;
+    int progressDelayMs = DocumentProgressDialog::DefaultDelayMs;   // how long a PDF is written before its progress shows
 
     QDateEdit *fromEdit = nullptr;
     QDateEdit *toEdit = nullptr;

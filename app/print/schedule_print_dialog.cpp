@@ -246,9 +246,9 @@ void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &
         const T7Document t7 = document();
         rememberHeader(m_source, t7.header);
         DocumentOutput out{t7PageLayout(), [t7](QPagedPaintDevice &device) { paintT7(device, t7); },
-                           [t7, files = m_source.workbookFiles](const QString &path) {
+                           [t7, files = m_source.workbookFiles](const QString &path, const DocumentProgress &progress) {
                                checkSaveTarget(path, files);
-                               writeT7Pdf(path, t7);
+                               return writeT7Pdf(path, t7, progress);
                            }};
         action(out);
     } catch (const std::exception &error) {
@@ -274,6 +274,6 @@ void SchedulePrintDialog::onPdf()
             QDir(workbook.absolutePath()).filePath(QStringLiteral("График отпусков %1.pdf").arg(yearEdit->value()));
         const QString path = choosePdfFile(proposed);
         if (!path.isEmpty())
-            out.writePdf(path);
+            writePdfWithProgress(this, out, path, progressDelayMs);
     });
 }

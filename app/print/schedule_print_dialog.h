@@ -3,6 +3,7 @@
 // printer or a PDF file.
 #pragma once
 
+#include "app/print/document_progress_dialog.h"
 #include "app/print/print_source.h"
 
 #include "documents/t7_document.h"
@@ -29,6 +30,7 @@ public:
     // Seams for the tests: the file the PDF goes to (empty: cancelled), where an error is shown.
     std::function<QString(const QString &proposed)> choosePdfFile;
     std::function<void(const QString &message)> showError;
+    int progressDelayMs = DocumentProgressDialog::DefaultDelayMs;   // how long a PDF is written before its progress shows
 
     QLineEdit *organisationEdit = nullptr;
     QLineEdit *okpoEdit = nullptr;

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
 #include "cli/documents/document_options.h"
+#include "cli/documents/terminal_progress.h"
 #include "cli/year_option.h"
 
 #include "documents/notice_document.h"
@@ -10,6 +11,7 @@
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 namespace Cli {
 
@@ -30,13 +32,16 @@ int runNotices(const QStringList &arguments)
         throw UsageError(QCoreApplication::translate("Cli", "--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
     const ProductionCalendar &calendar = calendarOfYear(year);
 
-    const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
+    LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
     requireNoWorkbookAt(args.at(1), schedule);
     NoticeDocument document;
     document.header = schedule.header;
-    document.notices = selectNotices(collectVacations(schedule.records, calendar, schedule.texts), from, to,
-                                     QDate::currentDate(), calendar);
-    writeNoticesPdf(args.at(1), document);
+    QList<VacationEntry> vacations = collectVacations(schedule.records, calendar, schedule.texts);
+    // A large company's lines and texts are not needed once its vacations are collected.
+    schedule = {};
+    document.notices = selectNotices(std::move(vacations), from, to, QDate::currentDate(), calendar);
+    TerminalProgress progress(QStringLiteral("notices"));
+    writeNoticesPdf(args.at(1), document, progress.callback());
     return Ok;
 }
 

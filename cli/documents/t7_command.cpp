@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
 #include "cli/documents/document_options.h"
+#include "cli/documents/terminal_progress.h"
 #include "cli/year_option.h"
 
 #include "documents/pdf_export.h"
@@ -34,7 +35,8 @@ int runT7(const QStringList &arguments)
     if (drawnUp.isValid())
         document.header.drawnUp = drawnUp;
     document.rows = collectVacations(schedule.records, calendar, schedule.texts);
-    writeT7Pdf(args.at(1), document);
+    TerminalProgress progress(QStringLiteral("t7"));
+    writeT7Pdf(args.at(1), document, progress.callback());
     return Ok;
 }
 

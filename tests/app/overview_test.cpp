@@ -11,7 +11,10 @@
 #include "app/check/workbook_check.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QImage>
@@ -183,6 +186,32 @@ TEST(OverviewPage, ExportsThePictureAndTheDocument)
     gui::click(window.control<QToolButton>("exportPdfButton"));
     ASSERT_EQ(window.errors.size(), 1);
     EXPECT_TRUE(window.errors.front().contains(QStringLiteral("/nonexistent-folder/overview.pdf")));
+}
+
+TEST(OverviewPage, TheDocumentCancelledFromItsProgressLeavesNothing)
+{
+    OverviewWindow window;
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("обзор.pdf"));
+    window.page()->chooseExportFile = [&](const QString &, const QString &) { return pdf; };
+    window.page()->progressDelayMs = 0;
+    bool shown = false;
+    // «Отмена» clicked as soon as the progress shows, from the event loop it lets run.
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("documentProgress") && widget->isVisible() && !shown) {
+                shown = true;
+                gui::click(gui::control<QPushButton>(widget, "cancelDocumentButton"));
+            }
+        }
+    });
+    hand.start(0);
+    gui::click(window.control<QToolButton>("exportPdfButton"));
+    hand.stop();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "import/workbook_loader.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -259,6 +260,80 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
     dialog.toEdit->setDate(QDate(2011, 1, 31));
     EXPECT_EQ(dialog.noticeList->topLevelItemCount(), 0);
     EXPECT_FALSE(dialog.pdfButton->isEnabled());
+}
+
+// The progress dialog of a PDF being written, worked from the event loop it lets run: «Отмена»
+// clicked as soon as it shows.
+struct CancelWhenShown {
+    QTimer hand;
+    bool shown = false;
+    CancelWhenShown()
+    {
+        QObject::connect(&hand, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() != QLatin1String("documentProgress") || !widget->isVisible() || shown)
+                    continue;
+                shown = true;
+                gui::click(gui::control<QPushButton>(widget, "cancelDocumentButton"));
+            }
+        });
+        hand.start(0);
+    }
+};
+
+TEST(PrintDialogs, APdfCancelledFromItsProgressLeavesNothing)
+{
+    gui::clearSettings();
+    const LoadedSample s = sample(QDate(2027, 1, 10));
+    SchedulePrintDialog schedule(s.source);
+    NoticesDialog notices(s.source);
+    notices.fromEdit->setDate(QDate(2027, 1, 1));
+    notices.toEdit->setDate(QDate(2027, 12, 31));
+    struct Case {
+        const char *name;
+        QDialog *dialog;
+        QPushButton *pdfButton;
+        int *delay;
+        std::function<QString(const QString &)> *choose;
+        std::function<void(const QString &)> *showError;
+    };
+    const Case cases[] = {
+        {"the T-7", &schedule, schedule.pdfButton, &schedule.progressDelayMs, &schedule.choosePdfFile,
+         &schedule.showError},
+        {"the notices", &notices, notices.pdfButton, &notices.progressDelayMs, &notices.choosePdfFile,
+         &notices.showError},
+    };
+    for (const Case &c : cases) {
+        for (const bool fileBefore : {false, true}) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("документ.pdf"));
+            if (fileBefore) {
+                QFile file(pdf);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("last week's");
+            }
+            *c.delay = 0;
+            *c.choose = [&](const QString &) { return pdf; };
+            QStringList errors;
+            *c.showError = [&](const QString &message) { errors.append(message); };
+            c.dialog->show();
+            CancelWhenShown hand;
+            gui::click(c.pdfButton);
+            EXPECT_TRUE(hand.shown) << c.name;
+            EXPECT_TRUE(errors.isEmpty()) << c.name << ": " << errors.join('\n').toStdString();
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), fileBefore ? 1 : 0) << c.name;
+            if (fileBefore) {
+                QFile file(pdf);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), QByteArray("last week's")) << c.name;
+            }
+            // Once more without a hand on «Отмена»: the whole document.
+            hand.hand.stop();
+            gui::click(c.pdfButton);
+            EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("2027"))) << c.name;
+            c.dialog->hide();
+        }
+    }
 }
 
 struct Seen {

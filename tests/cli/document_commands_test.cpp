@@ -10,6 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 struct CliRun {
@@ -96,6 +102,96 @@ TEST(CliDocuments, BothWriteAPdfAndPrintNothing)
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << args.at(2).toStdString();
         EXPECT_TRUE(pdf.read(5) == "%PDF-") << args.at(2).toStdString();
     }
+}
+
+// On a terminal the documents say how far they are on one line that rewrites itself and is
+// cleared at the end; standard error that is a pipe, as above, gets nothing.
+TEST(CliDocuments, OnATerminalProgressIsOneLineThatGoesAway)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QByteArray terminal = ::ptsname(master);
+    struct Case {
+        QStringList args;
+        const char *language;
+        QString line;   // how the line begins
+    };
+    const Case cases[] = {
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"}, "C.UTF-8", QStringLiteral("\rt7: page 1 of ")},
+        {{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to", "31.12.2027"},
+         "C.UTF-8", QStringLiteral("\rnotices: page 1 of ")},
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"}, "ru_RU.UTF-8", QStringLiteral("\rt7: страница 1 из ")},
+    };
+    for (const Case &c : cases) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.language));
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.language));
+        process.setProcessEnvironment(environment);
+        // Standard error goes to the terminal, standard output stays a pipe.
+        process.setChildProcessModifier([terminal] {
+            const int fd = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
+            if (fd >= 0)
+                ::dup2(fd, 2);
+        });
+        process.start(QStringLiteral(OTPUSK_BINARY), c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << c.args.first().toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        QByteArray shown;
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, n);
+        const QString line = QString::fromUtf8(shown);
+        EXPECT_TRUE(line.startsWith(c.line)) << c.language << ": " << line.toStdString();
+        // The last thing written blanks the line out and returns to its start.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\r +\\r$")).match(line).hasMatch()) << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
+    }
+    ::close(master);
+}
+
+// A disk that fills while the pages are written (here a limit on the file's size): the command
+// fails and says why, and what was at OUT stays as it was, nothing beside it.
+TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const QString out = dir.filePath(QStringLiteral("notices.pdf"));
+    {
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("last week's notices");
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([] {
+        ::signal(SIGXFSZ, SIG_IGN);   // a write past the limit then fails with EFBIG
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(OTPUSK_BINARY), {"notices", sample, out, "--year", "2027", "--from", "01.01.2027",
+                                                  "--to", "31.12.2027"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    // The system's reason, not Qt's "Unknown error".
+    EXPECT_EQ(err, QStringLiteral("Cannot create file \"%1\". File too large\n").arg(out)) << err.toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("last week's notices"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
