@@ -53,8 +53,7 @@ PartMoveResult movePart(ScheduleRow &row, int part, const PartMove &move, const 
         throw CoreError(QCoreApplication::translate("PartMove",
                                                     "The day count of period %1 (\"%2\") is no whole number of days "
                                                     "above zero")
-                            .arg(part)
-                            .arg(trimBlanks(moved.days)));
+                            .arg(QString::number(part), trimBlanks(moved.days)));
     if (!now.start.isValid())
         throw CoreError(QCoreApplication::translate("PartMove", "Period %1 has no start to move it from").arg(part));
     if (now.hasBegun())
@@ -73,10 +72,9 @@ PartMoveResult movePart(ScheduleRow &row, int part, const PartMove &move, const 
     const int all = now.dayCount.days;
     const int movedDays = move.days == 0 ? all : move.days;
     if (movedDays < 1 || movedDays > all)
-        throw CoreError(QCoreApplication::translate("PartMove", "Of the %1 days of period %2, 1 to %1 can be moved, not %3")
-                            .arg(all)
-                            .arg(part)
-                            .arg(move.days));
+        throw CoreError(QCoreApplication::translate("PartMove",
+                                                    "Of the %1 days of period %2, 1 to %1 can be moved, not %3")
+                            .arg(QString::number(all), QString::number(part), QString::number(move.days)));
     if (movedDays == all && move.newStart == now.start)
         throw CoreError(QCoreApplication::translate("PartMove", "Period %1 already starts on %2")
                             .arg(part)

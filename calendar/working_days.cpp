@@ -1,5 +1,8 @@
 #include "calendar/working_days.h"
 
+#include "calendar/calendar_cache.h"
+#include "calendar/calendar_documents.h"
+
 namespace {
 
 // The fixed public holidays (art. 112), day and month: what the weekday rule alone knows of a
@@ -37,6 +40,13 @@ WorkingDays::WorkingDays(const ProductionCalendar &planningYear, const Productio
 {
     if (previousYear && previousYear->calendarYear == planningYear.calendarYear - 1)
         m_previous = previousYear;
+}
+
+WorkingDays WorkingDays::of(CalendarCache &cache, const CalendarDocuments &documents, int year)
+{
+    const ProductionCalendar &planning = cache.calendarOf(documents, year);
+    const ProductionCalendar *previous = documents.has(year - 1) ? &cache.calendarOf(documents, year - 1) : nullptr;
+    return WorkingDays(planning, previous);
 }
 
 int WorkingDays::kindOf(const QDate &date) const

@@ -8,11 +8,18 @@
 
 #include <QDate>
 
+class CalendarCache;
+class CalendarDocuments;
+
 class WorkingDays {
 public:
     // Both calendars must outlive this; `previousYear` counts only when it is built for the year
     // before the planning year.
     explicit WorkingDays(const ProductionCalendar &planningYear, const ProductionCalendar *previousYear = nullptr);
+
+    // The days of planning year `year` from the cache's calendars: that year's (CoreError when
+    // `documents` have none) and the year before's where they have one.
+    static WorkingDays of(CalendarCache &cache, const CalendarDocuments &documents, int year);
 
     int year() const { return m_planning->calendarYear; }
     const ProductionCalendar &calendar() const { return *m_planning; }

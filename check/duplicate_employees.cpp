@@ -39,8 +39,10 @@ std::vector<RowFinding> duplicateEmployeeFindings(const Schedule &schedule)
             return;
         if (const QString number = trimBlanks(row.personnelNumber); !number.isEmpty())
             byNumber[number].push_back(ref);
-        if (const QString name = comparable(row.fullName); !name.isEmpty())
-            byNameAndPosition[QString::number(ref.sheet) + u'\n' + name + u'\n' + comparable(row.position)].push_back(ref);
+        if (const QString name = comparable(row.fullName); !name.isEmpty()) {
+            const QString key = QString::number(ref.sheet) + u'\n' + name + u'\n' + comparable(row.position);
+            byNameAndPosition[key].push_back(ref);
+        }
     });
 
     // The other rows of each row, in the schedule's order.

@@ -181,7 +181,8 @@ void NoticeRegister::reconcile(const std::vector<NoticeSubject> &subjects, const
 
 void NoticeRegister::recordHandedOver(int number, const QDate &date, const QDate &today)
 {
-    auto found = std::find_if(entries.begin(), entries.end(), [number](const NoticeEntry &e) { return e.number == number; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [number](const NoticeEntry &e) { return e.number == number; });
     if (found == entries.end())
         throw CoreError(QCoreApplication::translate("NoticeRegister", "There is no notice No. %1").arg(number));
     if (found->isVoid)
@@ -190,7 +191,8 @@ void NoticeRegister::recordHandedOver(int number, const QDate &date, const QDate
                                                     "no longer planned")
                             .arg(number));
     if (!date.isValid())
-        throw CoreError(QCoreApplication::translate("NoticeRegister", "The day the notice was handed over is not a date"));
+        throw CoreError(
+            QCoreApplication::translate("NoticeRegister", "The day the notice was handed over is not a date"));
     if (date > today)
         throw CoreError(QCoreApplication::translate("NoticeRegister",
                                                     "%1 is after today, %2: a notice is recorded as handed over once "

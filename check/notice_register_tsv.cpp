@@ -27,9 +27,17 @@ QString noticeRegisterTsv(const NoticeRegister &reg, const QDate &today)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
     for (const NoticeEntry &e : entries) {
-        const QStringList fields{QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName,
-                                 QString::number(e.period), formatDate(e.start), QString::number(e.days), e.kind,
-                                 formatDate(e.deadline), formatDate(e.handedOver), noticeStateName(noticeState(e, today)),
+        const QStringList fields{QString::number(e.number),
+                                 e.worksheet,
+                                 e.personnelNumber,
+                                 e.fullName,
+                                 QString::number(e.period),
+                                 formatDate(e.start),
+                                 QString::number(e.days),
+                                 e.kind,
+                                 formatDate(e.deadline),
+                                 formatDate(e.handedOver),
+                                 noticeStateName(noticeState(e, today)),
                                  e.replacedBy > 0 ? QString::number(e.replacedBy) : QString()};
         QStringList line;
         for (const QString &field : fields)

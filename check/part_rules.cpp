@@ -38,7 +38,8 @@ std::vector<RuleFinding> partFindings(const std::vector<EffectivePart> &parts)
         // The count as it stands: a trailing blank the computation does not read is no number.
         if (p.dayCount.reading == DayCount::Reading::NotNumber)
             add(FindingCode::DaysNotNumber, p.number,
-                QCoreApplication::translate("ScheduleCheck", "the day count of period %1 (\"%2\") is not a whole number")
+                QCoreApplication::translate("ScheduleCheck",
+                                            "the day count of period %1 (\"%2\") is not a whole number")
                     .arg(QString::number(p.number), trimBlanks(p.daysText)));
         else if (p.dayCount.reading == DayCount::Reading::NotPositive)
             add(FindingCode::DaysNotPositive, p.number,

@@ -36,7 +36,8 @@ QStringList EarlierMove::cells() const
 std::optional<EarlierMove> EarlierMove::fromCells(const QStringList &cells)
 {
     EarlierMove move;
-    if (!tryParseInteger(trimBlanks(cellAt(cells, Part)), move.part) || move.part < 1 || move.part > ScheduleRow::MaxParts)
+    if (!tryParseInteger(trimBlanks(cellAt(cells, Part)), move.part) || move.part < 1
+        || move.part > ScheduleRow::MaxParts)
         return std::nullopt;
     move.worksheet = cellAt(cells, Worksheet);
     move.personnelNumber = cellAt(cells, PersonnelNumber);

@@ -1,7 +1,9 @@
 // The kind of any day the rules ask about: the planning year's calendar, the year before's where
 // it has one, the weekday and the fixed holidays where neither does; and periods counted over them
 // as the computation counts them.
+#include "calendar/calendar_cache.h"
 #include "calendar/period_computation.h"
+#include "records/core_error.h"
 #include "schedule_row_fixture.h"
 #include "calendar_fixture.h"
 #include "support/qstring_printer.h"
@@ -91,6 +93,12 @@ TEST(WorkingDays, TheYearBeforeFromItsCalendarOrTheWeekday)
 
     const WorkingDays wrongYear(builtInCalendar(2026), &builtInCalendar(2024));
     EXPECT_FALSE(wrongYear.isDayOff(day("31.12.2025"))) << "a calendar of another year is not the year before's";
+
+    CalendarCache cache;
+    const CalendarDocuments documents;
+    EXPECT_TRUE(WorkingDays::of(cache, documents, 2026).isDayOff(day("31.12.2025")));
+    EXPECT_EQ(WorkingDays::of(cache, documents, 2014).lastWorkingDayOnOrBefore(day("17.12.2013")), day("17.12.2013"));
+    EXPECT_THROW(WorkingDays::of(cache, documents, 2012), CoreError);
 }
 
 } // namespace
