@@ -1,35 +1,32 @@
 #include "check/notice_findings.h"
 
+#include "check/employee_lookup.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace {
-
-RowRef rowOf(const NoticeEntry &entry, const Schedule &schedule)
-{
-    RowRef found;
-    schedule.forEachRow([&](RowRef ref, const ScheduleRow &row) {
-        if (!found.isValid() && row.holdsEmployee()
-            && isSameEmployee(entry, schedule.worksheets[size_t(ref.sheet)].name, row.personnelNumber, row.fullName))
-            found = ref;
-    });
-    return found;
-}
-
-} // namespace
-
 std::vector<RowFinding> noticeFindings(const NoticeRegister &reg, const Schedule &schedule, const QDate &today)
 {
+    std::vector<RowRef> rows;
+    EmployeeLookup employees;
+    schedule.forEachRow([&](RowRef ref, const ScheduleRow &row) {
+        if (!row.holdsEmployee())
+            return;
+        employees.add(rows.size(), schedule.worksheets[size_t(ref.sheet)].name, row.personnelNumber, row.fullName);
+        rows.push_back(ref);
+    });
+
     std::vector<RowFinding> findings;
     for (const NoticeEntry &entry : reg.entries) {
         const NoticeState state = noticeState(entry, today);
         if (state != NoticeState::Overdue && state != NoticeState::Late)
             continue;
-        const RowRef row = rowOf(entry, schedule);
-        if (!row.isValid())
+        const qsizetype found =
+            employees.first(entry.worksheet, entry.personnelNumber, entry.fullName, {}, [](size_t) { return false; });
+        if (found < 0)
             continue;
+        const RowRef row = rows[size_t(found)];
         const QString text = state == NoticeState::Overdue
             ? QCoreApplication::translate("ScheduleCheck",
                                           "notice No. %1 of the vacation from %2 was to be handed over by %3 and has "

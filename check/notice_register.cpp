@@ -1,6 +1,7 @@
 #include "check/notice_register.h"
 
 #include "calendar/effective_part.h"
+#include "check/employee_lookup.h"
 #include "check/notice_deadline.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
@@ -10,11 +11,10 @@
 
 namespace {
 
-bool isSameVacation(const NoticeEntry &entry, const NoticeSubject &subject)
+// What besides the employee makes a notice the one of a vacation: its start, days and kind.
+QString vacationKey(const QDate &start, int days, const QString &kind)
 {
-    return isSameEmployee(entry, subject.worksheet, subject.personnelNumber, subject.fullName)
-        && entry.start == subject.start && entry.days == subject.days
-        && trimBlanks(entry.kind) == trimBlanks(subject.kind);
+    return formatDate(start) + u'\n' + QString::number(days) + u'\n' + trimBlanks(kind);
 }
 
 int rankOf(NoticeState state)
@@ -129,28 +129,37 @@ const NoticeEntry *NoticeRegister::entry(int number) const
 
 void NoticeRegister::reconcile(const std::vector<NoticeSubject> &subjects, const WorkingDays &days)
 {
-    std::vector<bool> kept(entries.size(), false);
+    const size_t before = entries.size();
+    EmployeeLookup byVacation;
+    EmployeeLookup byPeriod;
+    for (size_t e = 0; e < before; ++e) {
+        const NoticeEntry &entry = entries[e];
+        byVacation.add(e, entry.worksheet, entry.personnelNumber, entry.fullName,
+                       vacationKey(entry.start, entry.days, entry.kind));
+        byPeriod.add(e, entry.worksheet, entry.personnelNumber, entry.fullName, QString::number(entry.period));
+    }
+
+    std::vector<bool> kept(before, false);
     std::vector<const NoticeSubject *> unnoticed;
     for (const NoticeSubject &subject : subjects) {
-        bool found = false;
-        for (size_t e = 0; e < entries.size() && !found; ++e) {
-            NoticeEntry &entry = entries[e];
-            if (entry.isVoid || kept[e] || !isSameVacation(entry, subject))
-                continue;
-            kept[e] = true;
-            found = true;
-            entry.period = subject.period;
-            entry.deadline = noticeDeadline(entry.start, days);
-        }
-        if (!found)
+        const qsizetype found =
+            byVacation.first(subject.worksheet, subject.personnelNumber, subject.fullName,
+                             vacationKey(subject.start, subject.days, subject.kind),
+                             [&](size_t e) { return kept[e] || entries[e].isVoid; });
+        if (found < 0) {
             unnoticed.push_back(&subject);
+            continue;
+        }
+        NoticeEntry &entry = entries[size_t(found)];
+        kept[size_t(found)] = true;
+        entry.period = subject.period;
+        entry.deadline = noticeDeadline(entry.start, days);
     }
 
     // New notices are numbered in the order their vacations start, as an officer hands them over.
     std::stable_sort(unnoticed.begin(), unnoticed.end(),
                      [](const NoticeSubject *a, const NoticeSubject *b) { return a->start < b->start; });
     int number = nextNumber();
-    const size_t before = entries.size();
     for (const NoticeSubject *subject : unnoticed) {
         NoticeEntry fresh;
         fresh.number = number++;
@@ -163,14 +172,12 @@ void NoticeRegister::reconcile(const std::vector<NoticeSubject> &subjects, const
         fresh.kind = subject->kind;
         fresh.deadline = noticeDeadline(fresh.start, days);
         // The notice this part had before it moved is replaced by this one.
-        for (size_t e = 0; e < before; ++e) {
-            NoticeEntry &old = entries[e];
-            if (!old.isVoid && !kept[e] && old.period == subject->period
-                && isSameEmployee(old, subject->worksheet, subject->personnelNumber, subject->fullName)) {
-                old.isVoid = true;
-                old.replacedBy = fresh.number;
-                break;
-            }
+        const qsizetype old = byPeriod.first(subject->worksheet, subject->personnelNumber, subject->fullName,
+                                             QString::number(subject->period),
+                                             [&](size_t e) { return kept[e] || entries[e].isVoid; });
+        if (old >= 0) {
+            entries[size_t(old)].isVoid = true;
+            entries[size_t(old)].replacedBy = fresh.number;
         }
         entries.push_back(fresh);
     }

@@ -59,6 +59,10 @@ struct NoticeSubject {
 std::vector<NoticeSubject> noticeSubjects(const Schedule &schedule, const WorkingDays &days);
 
 struct NoticeRegister {
+    // The largest number a register's worksheet may give a notice; a larger one is no notice the
+    // program wrote, and numbering on from it could not go far.
+    static constexpr int MaxNumber = 99'999'999;
+
     std::vector<NoticeEntry> entries;  // by number
     // Rows of the register's worksheet that are no notice, kept as they stand for the save.
     std::vector<QStringList> unreadableRows;

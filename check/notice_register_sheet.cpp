@@ -33,7 +33,8 @@ bool readDate(const QString &text, QDate &date)
 std::optional<NoticeEntry> entryOf(const QStringList &cells)
 {
     NoticeEntry entry;
-    if (!tryParseInteger(trimBlanks(cellAt(cells, Number)), entry.number) || entry.number < 1)
+    if (!tryParseInteger(trimBlanks(cellAt(cells, Number)), entry.number) || entry.number < 1
+        || entry.number > NoticeRegister::MaxNumber)
         return std::nullopt;
     if (!tryParseInteger(trimBlanks(cellAt(cells, Period)), entry.period) || entry.period < 1
         || entry.period > ScheduleRow::MaxParts)

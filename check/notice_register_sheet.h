@@ -16,6 +16,6 @@ QStringList noticeRegisterHeading();
 QList<QStringList> noticeRegisterRows(const NoticeRegister &reg);
 
 // The rows read back; the first is the heading (whatever it says) and empty rows are passed by. A
-// row that is no notice the program wrote (no number, a number given twice, a start or a date that
-// is none, a part outside 1..5) goes to unreadableRows.
+// row that is no notice the program wrote (no number or one above MaxNumber, a number given twice,
+// a start or a date that is none, a part outside 1..5) goes to unreadableRows.
 NoticeRegister noticeRegisterOfRows(const QList<QStringList> &rows);

@@ -96,9 +96,13 @@ public:
                 lines = lines.mid(MaxParts);
                 while (!lines.isEmpty() && lines.last().isEmpty())
                     lines.removeLast();
-                for (int i = 0; i < lines.size(); ++i)
-                    if (!isBlank(lines.at(i)))
+                // One note for them all: a pasted column of a thousand lines is one fault.
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (!isBlank(lines.at(i))) {
                         note(column, MaxParts + 1 + i, lines.at(i), PartCellProblem::BeyondLastPart);
+                        break;
+                    }
+                }
                 texts.unplaced = lines.join(QChar(u'\n'));
             }
             return false;

@@ -29,7 +29,7 @@ enum class PartCellProblem {
     NoSuchPart,        // on the line of a part the row does not have (kept on that line)
     FitsNoPart,        // a lone line none of the row's parts can take
     FitsSeveralParts,  // a lone line that can be more than one part's
-    BeyondLastPart,    // a line after the fifth
+    BeyondLastPart,    // a line after the fifth (one note for the first of them)
 };
 
 struct PartCellNote {

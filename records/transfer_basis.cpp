@@ -38,7 +38,15 @@ std::optional<TransferBasis> TransferBasis::parse(const QString &text)
                        "(?:[\\s,]*(?:№|N|No\\.?)\\s*([^\\s,]+))?"
                        "\\s*$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch match = form.match(text);
+    // A basis is a line of a few words; a cell of anything longer is none, and blanks run together
+    // so that a run of them cannot make the pattern try every way of splitting it.
+    constexpr qsizetype longestBasis = 200;
+    if (text.size() > longestBasis * 2)
+        return std::nullopt;
+    const QString simplified = text.simplified();
+    if (simplified.size() > longestBasis)
+        return std::nullopt;
+    const QRegularExpressionMatch match = form.match(simplified);
     if (!match.hasMatch())
         return std::nullopt;
     const QString numberBefore = match.captured(2);

@@ -19,7 +19,8 @@ struct TransferBasis {
 
     // What the program writes and what officers type: the kind's words in any case («заявление»
     // alone is an employee's request), then a number after «№» (or «N») and a date after «от», in
-    // either order; nullopt for any other text, which the part then keeps as it stands.
+    // either order; nullopt for any other text (and one of more than 200 characters), which the part
+    // then keeps as it stands.
     static std::optional<TransferBasis> parse(const QString &text);
 
     bool operator==(const TransferBasis &) const = default;

@@ -1721,6 +1721,10 @@
         <source>drawn up after its approval</source>
         <translation>составлен после утверждения</translation>
     </message>
+    <message>
+        <source>the employee is also on %1 and on other rows (other rows in all: %2)</source>
+        <translation>сотрудник указан также в %1 и в других строках (всего других строк: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExport</name>

@@ -78,4 +78,17 @@ TEST(DuplicateEmployees, EachOtherRowIsNamedOnce)
                                         "row 9 of worksheet \"Цех\" (Сидоров С.С., 117)");
 }
 
+TEST(DuplicateEmployees, ThousandsOfRowsOfOneNumberNameAFewEach)
+{
+    std::vector<ScheduleRow> rows;
+    for (int r = 0; r < 20000; ++r)
+        rows.push_back(person(r % 2 ? "Иванов И.И." : "Петров П.П.", "0", "Инженер", "7"));
+    const std::vector<RowFinding> findings = duplicateEmployeeFindings(scheduleOf({{"Склад", std::move(rows)}}));
+    ASSERT_EQ(findings.size(), 20000u);
+    EXPECT_EQ(findings[0].finding.text,
+              "the employee is also on row 7 of worksheet \"Склад\" (Иванов И.И., 0); row 7 of worksheet \"Склад\" "
+              "(Петров П.П., 0); row 7 of worksheet \"Склад\" (Иванов И.И., 0) and on other rows (other rows in all: "
+              "19999)");
+}
+
 } // namespace

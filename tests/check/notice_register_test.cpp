@@ -160,6 +160,23 @@ TEST(NoticeRegister, FollowsTheScheduleAsItsPartsMove)
     EXPECT_EQ(reg.nextNumber(), 7);
 }
 
+TEST(NoticeRegister, ThousandsOfRowsOfOneNameInOnePass)
+{
+    // Namesakes without personnel numbers are one employee to the register: their notices pair up
+    // in order, and the lookups stay as cheap as what they find.
+    const WorkingDays days = workingDaysOf(2027);
+    std::vector<ScheduleRow> rows(30000, employeeRow({{"14", "01.06.2027"}, {"14", "01.09.2027"}},
+                                                     QStringLiteral("Иванов И.И."), QString()));
+    const Schedule schedule = scheduleOf(std::move(rows));
+    NoticeRegister reg;
+    reg.reconcile(noticeSubjects(schedule, days), days);
+    ASSERT_EQ(reg.entries.size(), 60000u);
+    NoticeRegister again = reg;
+    again.reconcile(noticeSubjects(schedule, days), days);
+    EXPECT_EQ(again, reg);
+    EXPECT_EQ(noticeFindings(reg, schedule, day("01.12.2027")).size(), 60000u);
+}
+
 TEST(NoticeRegister, HandedOverAndShownOverdueFirst)
 {
     NoticeRegister reg;

@@ -62,7 +62,7 @@ TEST(PartCells, EachLineGoesToItsPart)
         {"lines after the fifth are kept unplaced", threeParts, "1\n2\n3\n4\n5\n6\n\n7\n\n", "", "",
          {{"1", "2", "3", "4", "5"}, "6\n\n7"}, {}, {},
          {{PartColumn::ActualStart, 4, Problem::NoSuchPart}, {PartColumn::ActualStart, 5, Problem::NoSuchPart},
-          {PartColumn::ActualStart, 6, Problem::BeyondLastPart}, {PartColumn::ActualStart, 8, Problem::BeyondLastPart}}},
+          {PartColumn::ActualStart, 6, Problem::BeyondLastPart}}},
         {"blank cells give nothing", threeParts, "  ", "", "", {}, {}, {}, {}},
     };
     for (const auto &c : cases) {

@@ -44,6 +44,10 @@ TEST(TransferBasis, AnyOtherTextIsNoBasis)
         SCOPED_TRACE(text);
         EXPECT_FALSE(TransferBasis::parse(QString::fromUtf8(text)).has_value());
     }
+    // A cell of blanks and commas after the kind is read at once, not tried every way.
+    EXPECT_FALSE(TransferBasis::parse(QStringLiteral("Приказ") + QString(150, u' ') + QString(40, u',') + u'x'));
+    EXPECT_FALSE(TransferBasis::parse(QStringLiteral("Приказ № 5") + QString(100000, u' ') + u'x'));
+    EXPECT_TRUE(TransferBasis::parse(QStringLiteral("Приказ  \t № 5   от  01.03.2027")));
 }
 
 TEST(TransferBasis, WhatTheProgramWritesReadsBack)
