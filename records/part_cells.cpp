@@ -174,15 +174,6 @@ bool PartCellTexts::isEmpty() const
 
 const PartCellTexts &PartCellsReading::of(PartColumn column) const { return this->*memberOf(column); }
 
-// The rule for a lone line in a row of several parts, column by column, each step on what the
-// steps before placed:
-//   9: the date of the expected start goes to the one part whose planned period holds it (a move by
-//      a few days);
-//   8: the basis goes to the one part that has an expected start, a move being both;
-//   9: still unplaced, the date goes to the one part that has a basis;
-//   7: the actual start goes to the one part whose planned period holds it or whose expected start
-//      it is.
-// A line that none or several of the parts could take is left unplaced.
 PartCellsReading readPartCells(const QString &actualStart, const QString &transferBasis,
                                const QString &expectedStart, const ScheduleRow &row)
 {

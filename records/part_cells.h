@@ -3,8 +3,8 @@
 // its own, so unlike columns 5, 6 and 10 these cells give one line per part, in the parts' order
 // (an empty line for a part without a value). Officers type them by hand too: a cell of one line
 // in a row of one part is that part's, and a lone line in a row of several parts goes to the one
-// part it can only mean (placeLoneLines below); what fits no part is kept as it stands, so that
-// the save writes it back, and named, so that the load can warn.
+// part it can only mean (readPartCells); what fits no part is kept as it stands, so that the save
+// writes it back, and named, so that the load can warn.
 #pragma once
 
 #include "records/schedule_row.h"
@@ -50,7 +50,13 @@ struct PartCellsReading {
 
 // The cells of columns 7, 8 and 9 of `row` read against its parts (those isStated calls so). A
 // cell with a line break gives line k to part k. A cell of one line goes to the row's only part,
-// or to part 1 when the row has none (noted); in a row of several parts, see placeLoneLines.
+// or to part 1 when the row has none (noted). In a row of several parts a lone line goes, each
+// step on what the steps before placed:
+//   column 9, a date: to the one part whose planned period (column 6, both ends included) holds it;
+//   column 8: to the one part that has an expected start, a move being both;
+//   column 9, still unplaced: to the one part that has a basis;
+//   column 7, a date: to the one part whose planned period holds it or whose expected start it is;
+// and stays unplaced when none or several of the parts could take it.
 PartCellsReading readPartCells(const QString &actualStart, const QString &transferBasis,
                                const QString &expectedStart, const ScheduleRow &row);
 
@@ -64,9 +70,12 @@ PartCellTexts partCellTextsOf(const ScheduleRow &row, PartColumn column);
 // The cell of a column, as readPartCells reads it back against the same row: every part up to the
 // row's last one that holds a vacation or a value gets a line; a cell whose only value is part 1's
 // in a row of at most one part is that one line; a cell with nothing is empty. What belongs to no
-// part is written alone when no part has a value, else after the fifth part's line.
+// part is written alone when no part has a value and it is one line, else after the fifth part's
+// line. Each part's text is one line; the load gives no other, and the card must not.
+// A save that keeps what the user typed writes a cell anew only when the row's texts are no longer
+// what the cell reads as.
 QString partCellText(const PartCellTexts &texts, const ScheduleRow &row);
 
-// The words of a note for the load's warning: «column 9 of the row: "01.10.2027" fits none of
-// the parts; it is kept as it stands».
+// The words of a note for the load's warning: "column 9 gives "01.10.2027", which fits none of the
+// row's periods; it is kept as it stands".
 QString partCellNoteText(const PartCellNote &note);
