@@ -38,6 +38,28 @@ QString findingCodeName(FindingCode code)
         return QStringLiteral("basic-below-28");
     case FindingCode::NoPartOf14:
         return QStringLiteral("no-part-of-14");
+    case FindingCode::NoKind:
+        return QStringLiteral("no-kind");
+    case FindingCode::UnknownKind:
+        return QStringLiteral("unknown-kind");
+    case FindingCode::DaysNotPositive:
+        return QStringLiteral("days-not-positive");
+    case FindingCode::StartsOnHoliday:
+        return QStringLiteral("starts-on-holiday");
+    case FindingCode::MovedToNextYear:
+        return QStringLiteral("moved-to-next-year");
+    case FindingCode::KindBelowMinimum:
+        return QStringLiteral("kind-below-minimum");
+    case FindingCode::DuplicateEmployee:
+        return QStringLiteral("duplicate-employee");
+    case FindingCode::NoticeOverdue:
+        return QStringLiteral("notice-overdue");
+    case FindingCode::NoticeLate:
+        return QStringLiteral("notice-late");
+    case FindingCode::ApprovedLate:
+        return QStringLiteral("approved-late");
+    case FindingCode::DrawnAfterApproval:
+        return QStringLiteral("drawn-after-approval");
     case FindingCode::AwayLimit:
         return QStringLiteral("away-limit");
     }
@@ -68,6 +90,28 @@ QString findingCodeWords(FindingCode code)
         return ScheduleCheck::tr("basic leave below the norm");
     case FindingCode::NoPartOf14:
         return ScheduleCheck::tr("no part of 14 days");
+    case FindingCode::NoKind:
+        return ScheduleCheck::tr("no kind of vacation");
+    case FindingCode::UnknownKind:
+        return ScheduleCheck::tr("unknown kind of vacation");
+    case FindingCode::DaysNotPositive:
+        return ScheduleCheck::tr("day count not above zero");
+    case FindingCode::StartsOnHoliday:
+        return ScheduleCheck::tr("starts on a public holiday");
+    case FindingCode::MovedToNextYear:
+        return ScheduleCheck::tr("moved into the next year");
+    case FindingCode::KindBelowMinimum:
+        return ScheduleCheck::tr("below its legal minimum");
+    case FindingCode::DuplicateEmployee:
+        return ScheduleCheck::tr("employee on two rows");
+    case FindingCode::NoticeOverdue:
+        return ScheduleCheck::tr("notice not handed over in time");
+    case FindingCode::NoticeLate:
+        return ScheduleCheck::tr("notice handed over late");
+    case FindingCode::ApprovedLate:
+        return ScheduleCheck::tr("approved late");
+    case FindingCode::DrawnAfterApproval:
+        return ScheduleCheck::tr("drawn up after its approval");
     case FindingCode::AwayLimit:
         return ScheduleCheck::tr("more away than the limit");
     }

@@ -18,16 +18,27 @@
 // In the order a reader wants them for one employee; the names are what the command line prints.
 enum class FindingCode {
     NoName,
+    NoKind,
+    UnknownKind,
     DaysNotNumber,
+    DaysNotPositive,
     NoStart,
     NoDays,
     NoEnd,
+    StartsOnHoliday,
     BeforeYear,
     AfterYear,
+    MovedToNextYear,
     Overlap,
+    KindBelowMinimum,
     BasicBelowNorm,
     NoPartOf14,
+    DuplicateEmployee,
+    NoticeOverdue,
+    NoticeLate,
     AwayLimit,
+    ApprovedLate,
+    DrawnAfterApproval,
 };
 
 // "no-name", "days-not-number", "no-start", ..., "away-limit".

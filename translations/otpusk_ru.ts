@@ -1120,6 +1120,45 @@
     </message>
 </context>
 <context>
+    <name>NoticeRegister</name>
+    <message>
+        <source>to be handed over</source>
+        <translation>к вручению</translation>
+    </message>
+    <message>
+        <source>overdue</source>
+        <translation>просрочено</translation>
+    </message>
+    <message>
+        <source>handed over</source>
+        <translation>вручено</translation>
+    </message>
+    <message>
+        <source>handed over late</source>
+        <translation>вручено с опозданием</translation>
+    </message>
+    <message>
+        <source>void</source>
+        <translation>аннулировано</translation>
+    </message>
+    <message>
+        <source>There is no notice No. %1</source>
+        <translation>Уведомления № %1 нет</translation>
+    </message>
+    <message>
+        <source>Notice No. %1 is void: the vacation it announces was moved or is no longer planned</source>
+        <translation>Уведомление № %1 аннулировано: отпуск, о котором оно извещает, перенесён или больше не запланирован</translation>
+    </message>
+    <message>
+        <source>The day the notice was handed over is not a date</source>
+        <translation>День вручения уведомления не является датой</translation>
+    </message>
+    <message>
+        <source>%1 is after today, %2: a notice is recorded as handed over once the employee has signed it</source>
+        <translation>%1 позже сегодняшнего дня, %2: уведомление отмечается врученным, когда работник расписался в нём</translation>
+    </message>
+</context>
+<context>
     <name>NoticesDialog</name>
     <message>
         <source>Vacation notices</source>
@@ -1306,6 +1345,84 @@
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Документы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PartCells</name>
+    <message>
+        <source>column %1 gives &quot;%2&quot; on line %3, for a period the row does not have; it is kept as it stands</source>
+        <translation>в столбце %1 в строке %3 указано «%2» для периода, которого в строке нет; значение сохранено как есть</translation>
+    </message>
+    <message>
+        <source>column %1 gives &quot;%2&quot;, which fits none of the row&apos;s periods; it is kept as it stands</source>
+        <translation>в столбце %1 указано «%2», что не подходит ни к одному из периодов строки; значение сохранено как есть</translation>
+    </message>
+    <message>
+        <source>column %1 gives &quot;%2&quot;, which could be any of several periods; write one line per period in the cell; it is kept as it stands</source>
+        <translation>в столбце %1 указано «%2», что подходит к нескольким периодам; напишите в ячейке по строке на каждый период; значение сохранено как есть</translation>
+    </message>
+    <message>
+        <source>column %1 gives &quot;%2&quot; on line %3, after the fifth period&apos;s; it is kept as it stands</source>
+        <translation>в столбце %1 в строке %3 указано «%2», после строки пятого периода; значение сохранено как есть</translation>
+    </message>
+</context>
+<context>
+    <name>PartMove</name>
+    <message>
+        <source>Period %1 holds no vacation</source>
+        <translation>В периоде %1 нет отпуска</translation>
+    </message>
+    <message>
+        <source>The day count of period %1 (&quot;%2&quot;) is no whole number of days above zero</source>
+        <translation>Число дней периода %1 («%2») не является целым числом больше нуля</translation>
+    </message>
+    <message>
+        <source>The actual start is not a date</source>
+        <translation>Фактическое начало не является датой</translation>
+    </message>
+    <message>
+        <source>%1 is after today, %2: only a vacation that has begun is recorded as begun</source>
+        <translation>%1 позже сегодняшнего дня, %2: начатым отмечается только отпуск, который уже начался</translation>
+    </message>
+    <message>
+        <source>From %1, %2 days do not end within the production calendar</source>
+        <translation>С %1 %2 дн. не заканчиваются в пределах производственного календаря</translation>
+    </message>
+    <message>
+        <source>The basis of a move needs its date</source>
+        <translation>У основания переноса должна быть дата</translation>
+    </message>
+    <message>
+        <source>The number of the basis, &quot;%1&quot;, is to be one word, such as 5 or 12-к</source>
+        <translation>Номер основания, «%1», должен быть одним словом, например 5 или 12-к</translation>
+    </message>
+    <message>
+        <source>Period %1 has no start to move it from</source>
+        <translation>У периода %1 нет даты начала, с которой его можно перенести</translation>
+    </message>
+    <message>
+        <source>Period %1 began on %2; a vacation that has begun is not moved</source>
+        <translation>Период %1 начался %2; начавшийся отпуск не переносится</translation>
+    </message>
+    <message>
+        <source>The new start is not a date</source>
+        <translation>Новое начало не является датой</translation>
+    </message>
+    <message>
+        <source>%1 is before the year %2: a vacation is moved within its year or into the next one</source>
+        <translation>%1 — раньше %2 года: отпуск переносится в пределах своего года или на следующий</translation>
+    </message>
+    <message>
+        <source>Of the %1 days of period %2, 1 to %1 can be moved, not %3</source>
+        <translation>Из %1 дн. периода %2 можно перенести от 1 до %1, но не %3</translation>
+    </message>
+    <message>
+        <source>Period %1 already starts on %2</source>
+        <translation>Период %1 уже начинается %2</translation>
+    </message>
+    <message>
+        <source>All five periods of this employee are in use: the %1 days that stay have no period of their own; move all %2 days or free a period first</source>
+        <translation>У сотрудника заняты все пять периодов: остающимся %1 дн. некуда встать отдельным периодом; перенесите все %2 дн. или сначала освободите период</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1647,106 @@
     <message>
         <source>from %1 to %2, up to %3 of %4 are away at once, at most %5 are allowed</source>
         <translation>с %1 по %2 в отпуске одновременно до %3 из %4, допустимо не больше %5</translation>
+    </message>
+    <message>
+        <source>the schedule is approved on %1, after %2, the last day two weeks before the year %3 begins (art. 123)</source>
+        <translation>график утверждён %1, позже %2 — последнего дня за две недели до начала %3 года (ст. 123)</translation>
+    </message>
+    <message>
+        <source>the schedule is drawn up on %1, after its approval on %2</source>
+        <translation>график составлен %1, после его утверждения %2</translation>
+    </message>
+    <message>
+        <source>row %1 of worksheet &quot;%2&quot; (%3)</source>
+        <translation>строке %1 листа «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>the employee is also on %1</source>
+        <translation>сотрудник указан также в %1</translation>
+    </message>
+    <message>
+        <source>the leave &quot;%1&quot; is %2 days, less than the %3 days art. %4 of the Labour Code grants at least</source>
+        <translation>отпуск «%1» составляет %2 дн., меньше %3 дн., положенных не менее чем по ст. %4 ТК РФ</translation>
+    </message>
+    <message>
+        <source>notice No. %1 of the vacation from %2 was to be handed over by %3 and has not been (art. 123)</source>
+        <translation>уведомление № %1 об отпуске с %2 нужно было вручить не позднее %3, а оно не вручено (ст. 123)</translation>
+    </message>
+    <message>
+        <source>notice No. %1 of the vacation from %2 was handed over on %3, after %4, the last day for it (art. 123)</source>
+        <translation>уведомление № %1 об отпуске с %2 вручено %3, позже %4, последнего дня для него (ст. 123)</translation>
+    </message>
+    <message>
+        <source>period %1 has no kind of vacation</source>
+        <translation>у периода %1 не указан вид отпуска</translation>
+    </message>
+    <message>
+        <source>period %1 is of the kind &quot;%2&quot;, which is none the program knows (%3)</source>
+        <translation>у периода %1 вид «%2», которого программа не знает (%3)</translation>
+    </message>
+    <message>
+        <source>period %1 has %2 days: a vacation has one day at least</source>
+        <translation>у периода %1 %2 дн.: в отпуске должен быть хотя бы один день</translation>
+    </message>
+    <message>
+        <source>period %1 starts on %2, a public holiday; its first day that counts is %3</source>
+        <translation>период %1 начинается %2, в праздничный день; первый учитываемый день — %3</translation>
+    </message>
+    <message>
+        <source>period %1 of the year %2 is moved into the next year, to %3 (art. 124: to be used within 12 months after the end of its working year)</source>
+        <translation>период %1 %2 года перенесён на следующий год, на %3 (ст. 124: использовать не позднее 12 месяцев после окончания рабочего года, за который он предоставляется)</translation>
+    </message>
+    <message>
+        <source>the leave is split into %1, and no part of it, alone or together with the parts right before and after it, is 14 days long</source>
+        <translation>отпуск разделён на %1, и ни одна из них ни сама, ни вместе с частями сразу до и после неё не составляет 14 дней</translation>
+    </message>
+    <message>
+        <source>no kind of vacation</source>
+        <translation>не указан вид отпуска</translation>
+    </message>
+    <message>
+        <source>unknown kind of vacation</source>
+        <translation>неизвестный вид отпуска</translation>
+    </message>
+    <message>
+        <source>day count not above zero</source>
+        <translation>число дней не больше нуля</translation>
+    </message>
+    <message>
+        <source>starts on a public holiday</source>
+        <translation>начало в праздничный день</translation>
+    </message>
+    <message>
+        <source>moved into the next year</source>
+        <translation>перенос на следующий год</translation>
+    </message>
+    <message>
+        <source>below its legal minimum</source>
+        <translation>меньше минимума по закону</translation>
+    </message>
+    <message>
+        <source>employee on two rows</source>
+        <translation>сотрудник в двух строках</translation>
+    </message>
+    <message>
+        <source>notice not handed over in time</source>
+        <translation>уведомление не вручено в срок</translation>
+    </message>
+    <message>
+        <source>notice handed over late</source>
+        <translation>уведомление вручено с опозданием</translation>
+    </message>
+    <message>
+        <source>approved late</source>
+        <translation>график утверждён поздно</translation>
+    </message>
+    <message>
+        <source>drawn up after its approval</source>
+        <translation>составлен после утверждения</translation>
+    </message>
+    <message>
+        <source>the employee is also on %1 and on other rows (other rows in all: %2)</source>
+        <translation>сотрудник указан также в %1 и в других строках (всего других строк: %2)</translation>
     </message>
 </context>
 <context>
