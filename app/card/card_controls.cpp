@@ -9,7 +9,7 @@
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

@@ -12,7 +12,7 @@
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 #include "calendar/vacation_kinds.h"
 #include "records/core_error.h"
 #include "records/field_numbers.h"

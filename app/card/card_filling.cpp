@@ -9,7 +9,7 @@
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "records/text_conversions.h"

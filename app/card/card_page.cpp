@@ -11,10 +11,10 @@
 #include "app/card/entitlement_model.h"
 #include "calendar/kind_colour.h"
 #include "calendar/vacation_kinds.h"
-#include "app/window/background_picture.h"
-#include "app/window/enter_presses.h"
-#include "app/window/key_table.h"
-#include "app/window/look.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
 #include "app/session.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "app/check/check_panel.h"
 
 #include "app/check/findings_model.h"
-#include "app/window/enter_presses.h"
-#include "app/window/key_table.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/key_table.h"
 
 #include <QAction>
 #include <QComboBox>

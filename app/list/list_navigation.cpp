@@ -4,7 +4,7 @@
 
 #include "app/list/list_model.h"
 #include "app/session.h"
-#include "app/window/click_label.h"
+#include "app/widgets/click_label.h"
 #include "records/field_numbers.h"
 #include "records/line_fields.h"
 #include "records/text_conversions.h"

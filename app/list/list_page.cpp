@@ -5,12 +5,12 @@
 #include "app/list/list_model.h"
 #include "app/list/list_notice_bar.h"
 #include "app/session.h"
-#include "app/window/background_picture.h"
-#include "app/window/click_label.h"
-#include "app/window/enter_presses.h"
-#include "app/window/guards.h"
-#include "app/window/key_table.h"
-#include "app/window/look.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/click_label.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 
 #include "app/list/list_notice_bar.h"
 #include "app/session.h"
-#include "app/window/guards.h"
-#include "app/window/look.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/look.h"
 #include "records/field_numbers.h"
 #include "records/employee_line.h"
 #include "records/line_fields.h"

@@ -3,7 +3,7 @@
 #include "app/overview/absence_chart_painter.h"
 #include "import/atomic_file.h"
 #include "records/core_error.h"
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

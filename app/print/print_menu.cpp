@@ -2,7 +2,7 @@
 
 #include "app/print/notices_dialog.h"
 #include "app/print/schedule_print_dialog.h"
-#include "app/window/key_table.h"
+#include "app/widgets/key_table.h"
 
 #include <QCoreApplication>
 #include <QMenu>

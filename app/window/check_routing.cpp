@@ -13,7 +13,7 @@
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
 #include "records/text_conversions.h"
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -9,12 +9,12 @@
 #include "app/check/check_panel.h"
 #include "app/list/list_page.h"
 #include "app/overview/overview_page.h"
-#include "app/window/background_picture.h"
-#include "app/window/click_label.h"
-#include "app/window/enter_presses.h"
-#include "app/window/key_table.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/click_label.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/key_table.h"
 #include "app/window/keys_dialog.h"
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 
 #include <QAction>
 #include <QCloseEvent>

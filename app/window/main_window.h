@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 #include "app/print/print_source.h"
 
 #include <QDate>

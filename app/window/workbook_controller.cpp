@@ -2,8 +2,8 @@
 
 #include "app/list/list_page.h"
 #include "app/session.h"
-#include "app/window/guards.h"
-#include "app/window/look.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/look.h"
 #include "app/workbook_settings.h"
 #include "import/load_xls.h"
 #include "import/schedule_export.h"

@@ -1,4 +1,4 @@
-#include "app/window/click_label.h"
+#include "app/widgets/click_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "app/window/key_table.h"
+#include "app/widgets/key_table.h"
 
 #include <QAction>
 #include <QCoreApplication>
