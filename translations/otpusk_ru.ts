@@ -420,6 +420,13 @@
     </message>
 </context>
 <context>
+    <name>ChecksController</name>
+    <message>
+        <source>The checks could not be run: %1</source>
+        <translation>Проверку выполнить не удалось: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>&apos;%1&apos; is not an away limit: give a number of employees or a percentage, such as 3 or 25%</source>

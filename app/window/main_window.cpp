@@ -1,20 +1,24 @@
 // The shell: the window's own controls and their places, the start-up (prepared at construction,
-// finished at the first activation), the rounded shape, and the routing between the list page and
-// the card page. Each control carries an object name, so that tests and tools find it as the user
+// finished at the first activation), the rounded shape, and the pages with those who carry out
+// their requests. Each control carries an object name, so that tests and tools find it as the user
 // does, by what it is, while the window keeps it to itself.
 #include "app/window/main_window.h"
 
 #include "app/card/card_page.h"
-#include "app/product_name.h"
 #include "app/check/check_panel.h"
 #include "app/list/list_page.h"
 #include "app/overview/overview_page.h"
+#include "app/product_name.h"
 #include "app/widgets/background_picture.h"
 #include "app/widgets/click_label.h"
 #include "app/widgets/enter_presses.h"
+#include "app/widgets/guards.h"
 #include "app/widgets/key_table.h"
-#include "app/window/keys_dialog.h"
 #include "app/widgets/look.h"
+#include "app/window/checks_controller.h"
+#include "app/window/keys_dialog.h"
+#include "app/window/navigator.h"
+#include "app/window/workbook_controller.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -111,23 +115,33 @@ void MainWindow::buildWindow()
     fill->addWidget(m_windowPicture);
 
     buildCaption();
+    buildPages();
+}
 
+// The four pages in their stack, and who carries out what they ask for.
+void MainWindow::buildPages()
+{
     m_pages = new QStackedWidget(m_windowPicture);
     m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setGeometry(7, 45, 945, 502);
     m_pages->hide();
-    buildListPage();
-    m_cardPage = new CardPage(m_session, m_pages);
-    m_pages->addWidget(m_listPage);
-    m_pages->addWidget(m_cardPage);
-    buildOverviewPage();
-    // Back on the list, a line changed by a card commit shows with its new text and height.
-    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (m_pages->widget(page) == m_listPage)
-            m_listPage->showChangedLines();
-    });
+    m_listPage = new ListPage(m_session);
+    m_cardPage = new CardPage(m_session);
+    m_overviewPage = new OverviewPage;
+    m_checkPage = new CheckPanel;
+    for (QWidget *page : {static_cast<QWidget *>(m_listPage), static_cast<QWidget *>(m_cardPage),
+                          static_cast<QWidget *>(m_overviewPage), static_cast<QWidget *>(m_checkPage)})
+        m_pages->addWidget(page);
+
+    m_navigator = new Navigator(m_session, m_pages, m_listPage, m_cardPage, m_overviewPage, m_checkPage, this);
+    m_workbook = new WorkbookController(m_session, m_listPage, this);
+    m_checks = new ChecksController(m_session, m_listPage, m_checkPage, m_cardPage, *m_navigator, this);
+    connect(m_checks, &ChecksController::failed, this, &MainWindow::reportError);
+    connectListPage();
     connectCardPage();
-    buildCheckPage();
+    connectCheckPage();
+    connectOverviewPage();
+    connectWorkbook();
     buildPrintMenu();
 }
 
@@ -193,64 +207,6 @@ void MainWindow::buildCaption()
     setTabOrder(m_closeButton, m_aboutLink);
 }
 
-void MainWindow::buildListPage()
-{
-    m_listPage = new ListPage(m_session);
-    connect(m_listPage, &ListPage::failed, this, &MainWindow::reportError);
-    buildWorkbookController();
-    connectGuarded(this, m_listPage, &ListPage::workbookFileRequested, &MainWindow::onFileLink);
-    connectGuarded(this, m_listPage, &ListPage::savedFolderRequested, &MainWindow::openSavedFolder);
-    connectGuarded(this, m_listPage, &ListPage::overviewRequested, &MainWindow::openOverview);
-    connectGuarded(this, m_listPage, &ListPage::cardRequested, &MainWindow::onOpenCard);
-    connectGuarded(this, m_listPage, &ListPage::recalculated, &MainWindow::reportRecalculation);
-    connect(m_listPage, &ListPage::stateChanged, this, &MainWindow::updateControls);
-    // The checks follow the list's lines before it paints them.
-    connect(m_listPage, &ListPage::linesChanged, this, &MainWindow::runChecks);
-    connect(m_listPage, &ListPage::linesSwapped, this, &MainWindow::linesSwapped);
-    connect(m_listPage, &ListPage::planningYearChanged, this, [this](int year) {
-        m_yearTitleLabel->setText(yearTitle(year));
-        m_yearTitleLabel->adjustSize();
-        runChecks();
-        showUnsavedState();
-    });
-}
-
-void MainWindow::selectRow(int row)
-{
-    m_listPage->selectRow(row);
-}
-
-void MainWindow::onOpenCard()
-{
-    if (m_listPage->employeeCount() == 0)
-        return;
-    m_cardPage->openEmployee(m_listPage->selectedRow(), m_listPage->sheetCaption());
-}
-
-void MainWindow::connectCardPage()
-{
-    connect(m_cardPage, &CardPage::failed, this, &MainWindow::reportError);
-    connect(m_cardPage, &CardPage::showRequested, this, [this] { m_pages->setCurrentWidget(m_cardPage); });
-    connect(m_cardPage, &CardPage::employeeChanged, this, &MainWindow::selectRow);
-    // The title's "*" follows the question asked before the window closes: the card's changes, or
-    // any change of the schedule the workbook does not hold yet.
-    connect(m_cardPage, &CardPage::titleChanged, this, [this](const QString &title) {
-        setWindowTitle(title);
-        showUnsavedState();
-    });
-    connect(m_cardPage, &CardPage::repainted, this, &MainWindow::showCardFindings);
-    connectGuarded(this, m_cardPage, &CardPage::backRequested, &MainWindow::onCardClosed);
-}
-
-void MainWindow::onCardClosed()
-{
-    m_session.cardRow = 0;
-    showListTitle();
-    if (returnToOverview() || returnToChecks())
-        return;
-    m_pages->setCurrentWidget(m_listPage);
-}
-
 void MainWindow::prepareWindow()
 {
     setDateFormat();
@@ -268,7 +224,7 @@ void MainWindow::onFirstActivation()
 {
     setDateFormat();
     m_pages->hide();
-    m_pages->setCurrentWidget(m_listPage);
+    m_navigator->showList();
     showBackgroundPictures();
     m_pages->show();
     updateControls();
@@ -333,7 +289,7 @@ void MainWindow::reportCalendarProblems()
 void MainWindow::reportError(const QString &message)
 {
     if (showError)
-        showError(m_pages->currentWidget() == m_cardPage ? m_cardPage->aboutEmployee(message) : message);
+        showError(m_navigator->shown() == Navigator::Page::Card ? m_cardPage->aboutEmployee(message) : message);
 }
 
 void MainWindow::onMinimize()
@@ -354,11 +310,11 @@ void MainWindow::onShowKeys()
         open->activateWindow();
         return;
     }
-    QWidget *page = m_pages->currentWidget();
-    const KeyPlace place = page == m_cardPage       ? KeyPlace::Card
-                           : page == m_checkPage    ? KeyPlace::Checks
-                           : page == m_overviewPage ? KeyPlace::Overview
-                                                    : KeyPlace::List;
+    const Navigator::Page page = m_navigator->shown();
+    const KeyPlace place = page == Navigator::Page::Card       ? KeyPlace::Card
+                           : page == Navigator::Page::Checks   ? KeyPlace::Checks
+                           : page == Navigator::Page::Overview ? KeyPlace::Overview
+                                                               : KeyPlace::List;
     auto *dialog = new KeysDialog(place, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The keys go back to the window when the list closes, even where the desktop does not give
@@ -367,3 +323,9 @@ void MainWindow::onShowKeys()
     dialog->open();
 }
 
+
+void MainWindow::showPlanningYear(int year)
+{
+    m_yearTitleLabel->setText(yearTitle(year));
+    m_yearTitleLabel->adjustSize();
+}

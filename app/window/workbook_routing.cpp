@@ -7,6 +7,8 @@
 #include "app/card/card_page.h"
 #include "app/list/list_page.h"
 #include "app/product_name.h"
+#include "app/widgets/guards.h"
+#include "app/window/checks_controller.h"
 #include "app/window/workbook_controller.h"
 
 #include <QApplication>
@@ -20,17 +22,13 @@
 #include <QToolButton>
 #include <QWindow>
 
-void MainWindow::buildWorkbookController()
+void MainWindow::connectWorkbook()
 {
-    m_workbook = new WorkbookController(m_session, m_listPage, this);
     connectGuarded(this, m_listPage, &ListPage::openWorkbookRequested, [this] { m_workbook->open(); });
     connectGuarded(this, m_listPage, &ListPage::saveRequested, [this] { m_workbook->save(); });
     connectGuarded(this, m_listPage, &ListPage::saveAsRequested, [this] { m_workbook->saveAs(); });
     connect(m_workbook, &WorkbookController::loaded, this, &MainWindow::onWorkbookLoaded);
-    connect(m_workbook, &WorkbookController::saved, this, [this] {
-        updateControls();
-        showListTitle();
-    });
+    connect(m_workbook, &WorkbookController::saved, this, &MainWindow::onWorkbookSaved);
     connect(m_workbook, &WorkbookController::cardCommitRequested, this, [this] { m_cardPage->saveCard(); });
 #ifndef QT_NO_SESSIONMANAGER
     // The desktop's log-out asks the program before it ends it: the same question as "Х", and
@@ -78,8 +76,8 @@ void MainWindow::startWith(const QStringList &arguments)
 
 void MainWindow::onWorkbookLoaded(const QStringList &notes)
 {
-    restoreCheckSettings();
-    scheduleChecks();
+    m_checks->restoreSettings();
+    m_checks->scheduleChecks();
     resizeAfterLoad();
     m_listPage->showWorkbook();
     update();
@@ -87,6 +85,12 @@ void MainWindow::onWorkbookLoaded(const QStringList &notes)
     showListTitle();
     if (!notes.isEmpty() && showNotice)
         showNotice(notes.join(QLatin1Char('\n')));
+}
+
+void MainWindow::onWorkbookSaved()
+{
+    updateControls();
+    showListTitle();
 }
 
 void MainWindow::resizeAfterLoad()
