@@ -171,6 +171,61 @@
     </message>
 </context>
 <context>
+    <name>CardEditing</name>
+    <message>
+        <source>Period %1: no day count given. Type it in the &quot;Days&quot; column, then choose the start day.</source>
+        <translation>Период %1: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.</translation>
+    </message>
+    <message>
+        <source>Period %1: the day count &quot;%2&quot; is not a whole number. Type it again in the &quot;Days&quot; column; the period is unchanged.</source>
+        <translation>Период %1: число дней «%2» — не целое число. Введите его заново в столбце «Дни»; период не изменён.</translation>
+    </message>
+    <message>
+        <source>Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is left as it was.</source>
+        <translation>Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.</translation>
+    </message>
+    <message>
+        <source>Period %1: &quot;%2&quot; is no day count. A day count is typed in digits; %3</source>
+        <translation>Период %1: «%2» — не число дней. Число дней вводится цифрами; %3</translation>
+    </message>
+    <message>
+        <source>no day count given.</source>
+        <translation>число дней не задано.</translation>
+    </message>
+    <message>
+        <source>%1 days kept.</source>
+        <translation>оставлено %1 дн.</translation>
+    </message>
+    <message>
+        <source>Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3</source>
+        <translation>Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 do not fit into the production calendar</source>
+        <translation>%1 дн. от %2 не умещаются в производственный календарь</translation>
+    </message>
+    <message>
+        <source>%1 days is too many</source>
+        <translation>%1 дн. — слишком много</translation>
+    </message>
+    <message>
+        <source>Period %1: %2; the period is left as it was: %3</source>
+        <translation>Период %1: %2 — период оставлен как был: %3</translation>
+    </message>
+    <message>
+        <source>(no kind)</source>
+        <translation>(без вида)</translation>
+    </message>
+    <message>
+        <source>no dates</source>
+        <translation>без дат</translation>
+    </message>
+    <message>
+        <source>, %1 days</source>
+        <translation>, %1 дн.</translation>
+    </message>
+</context>
+<context>
     <name>CardMessages</name>
     <message>
         <source>Period %1: %2</source>
@@ -211,58 +266,6 @@
 </context>
 <context>
     <name>CardPage</name>
-    <message>
-        <source>Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is left as it was.</source>
-        <translation>Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.</translation>
-    </message>
-    <message>
-        <source>Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3</source>
-        <translation>Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3</translation>
-    </message>
-    <message>
-        <source>Period %1: no day count given. Type it in the &quot;Days&quot; column, then choose the start day.</source>
-        <translation>Период %1: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.</translation>
-    </message>
-    <message>
-        <source>Period %1: the day count &quot;%2&quot; is not a whole number. Type it again in the &quot;Days&quot; column; the period is unchanged.</source>
-        <translation>Период %1: число дней «%2» — не целое число. Введите его заново в столбце «Дни»; период не изменён.</translation>
-    </message>
-    <message>
-        <source>Period %1: &quot;%2&quot; is no day count. A day count is typed in digits; %3</source>
-        <translation>Период %1: «%2» — не число дней. Число дней вводится цифрами; %3</translation>
-    </message>
-    <message>
-        <source>no day count given.</source>
-        <translation>число дней не задано.</translation>
-    </message>
-    <message>
-        <source>%1 days kept.</source>
-        <translation>оставлено %1 дн.</translation>
-    </message>
-    <message>
-        <source>%1 days from %2 do not fit into the production calendar</source>
-        <translation>%1 дн. от %2 не умещаются в производственный календарь</translation>
-    </message>
-    <message>
-        <source>%1 days is too many</source>
-        <translation>%1 дн. — слишком много</translation>
-    </message>
-    <message>
-        <source>Period %1: %2; the period is left as it was: %3</source>
-        <translation>Период %1: %2 — период оставлен как был: %3</translation>
-    </message>
-    <message>
-        <source>(no kind)</source>
-        <translation>(без вида)</translation>
-    </message>
-    <message>
-        <source>no dates</source>
-        <translation>без дат</translation>
-    </message>
-    <message>
-        <source>, %1 days</source>
-        <translation>, %1 дн.</translation>
-    </message>
     <message>
         <source>The recorded dates are shown; by the production calendar they are different. Any edit on the card, or &quot;Calculate&quot; on the list, recalculates them.</source>
         <translation>Показаны записанные даты; по производственному календарю они другие. Пересчитает их любая правка карточки или «Расчёт» в списке.</translation>

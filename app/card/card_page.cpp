@@ -6,6 +6,8 @@
 #include "app/card/card_calendar_delegate.h"
 #include "app/card/card_calendar_grid.h"
 #include "app/card/card_calendar_model.h"
+#include "app/card/card_editing.h"
+#include "app/card/card_navigation.h"
 #include "app/card/entitlement_delegate.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
@@ -186,10 +188,17 @@ CardPage::CardPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     buildButtons();
     buildMessageLines();
     attachModels();
+    m_editing = new CardEditing(*this, m_session);
+    m_navigation = new CardNavigation(*this, *m_editing, m_session);
     connectControls();
     connectKeys();
     // A period computed anywhere (a click, a typed count) may change which buttons apply.
     m_session.computation.periodComputed = [this] { updateControls(); };
+}
+
+void CardPage::saveCard()
+{
+    m_navigation->onSaveCard();
 }
 
 void CardPage::buildHeader()
