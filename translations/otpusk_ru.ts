@@ -706,10 +706,6 @@
         <translation>Буквы или цифры, набранные в списке, начинают поиск</translation>
     </message>
     <message>
-        <source>Save the changes</source>
-        <translation>Сохранить изменения</translation>
-    </message>
-    <message>
         <source>Cancel the changes, or back to the list when there are none</source>
         <translation>Отменить изменения, а если их нет — вернуться к списку</translation>
     </message>
@@ -780,6 +776,14 @@
     <message>
         <source>The overview</source>
         <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Save the card&apos;s changes into the schedule</source>
+        <translation>Сохранить изменения карточки в графике</translation>
+    </message>
+    <message>
+        <source>Save the schedule into the workbook, the card&apos;s changes with it</source>
+        <translation>Записать график в книгу Excel вместе с изменениями карточки</translation>
     </message>
 </context>
 <context>

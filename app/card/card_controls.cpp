@@ -97,6 +97,10 @@ void CardPage::connectKeys()
                    whenShown(m_nextEmployeeButton, &CardNavigation::onNextEmployee));
     connectGuarded(navigation, m_previousKey, &QAction::triggered,
                    whenShown(m_previousEmployeeButton, &CardNavigation::onPreviousEmployee));
+    connectGuarded(this, m_saveWorkbookKey, &QAction::triggered, [this] {
+        if (isVisible())
+            emit saveWorkbookRequested();
+    });
     connectGuarded(navigation, m_cancelKey, &QAction::triggered, [this, whenShown] {
         if (!m_cancelCardButton->isHidden())
             whenShown(m_cancelCardButton, &CardNavigation::onCancelCard)();

@@ -24,8 +24,14 @@ void CardNavigation::onSaveCard()
     if (index < 0)
         return;
     m_editing.closeCountEditor();
-    const int row = m_page.m_entitlementGrid->currentIndex().row();
     m_session.records[index] = m_session.computation.workingCopy;
+    reopenKeepingRow();
+}
+
+void CardNavigation::reopenKeepingRow()
+{
+    m_editing.closeCountEditor();
+    const int row = m_page.m_entitlementGrid->currentIndex().row();
     m_page.reopen();
 
     // The row that was current stays current; a row the saved card no longer has gives way to

@@ -17,6 +17,8 @@ public:
     // "Сохр.": the working copy into the record list, the card reopened on it with its current row
     // kept. The workbook is not written.
     void onSaveCard();
+    // The card opened again on its stored line, the row of periods that was current kept.
+    void reopenKeepingRow();
     // "Отмена": back to the stored line.
     void onCancelCard();
     // "Список": the user leaves the card.

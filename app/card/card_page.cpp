@@ -201,6 +201,11 @@ void CardPage::saveCard()
     m_navigation->onSaveCard();
 }
 
+void CardPage::reopenOnStoredLine()
+{
+    m_navigation->reopenKeepingRow();
+}
+
 void CardPage::buildHeader()
 {
     m_headerPanel = new QFrame(m_cardPicture);
@@ -331,6 +336,7 @@ void CardPage::buildButtons()
         return addKeyAction(this, command, Qt::WidgetWithChildrenShortcut, name);
     };
     m_saveKey = pageKey("saveKey", KeyCommand::SaveCard, m_saveCardButton);
+    m_saveWorkbookKey = pageKey("saveWorkbookKey", KeyCommand::SaveWorkbookFromCard, nullptr);
     m_cancelKey = pageKey("cancelKey", KeyCommand::CancelCard, m_cancelCardButton);
     m_backToListButton->setToolTip(withKey(m_backToListButton->toolTip(), KeyCommand::CancelCard));
     m_nextKey = pageKey("nextKey", KeyCommand::NextEmployee, m_nextEmployeeButton);

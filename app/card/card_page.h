@@ -40,6 +40,9 @@ public:
     // The working copy saved into the record list, as the card's save button does: the window's
     // "Сохранить" before the schedule is written and closed.
     void saveCard();
+    // The card opened again on its stored line as a save into the workbook rewrote it (a line
+    // names the row it went to), the row of periods that was current kept.
+    void reopenOnStoredLine();
     // Which of the card's controls are shown and enabled, from the session's rules.
     void updateControls();
     // The line of the checks' findings for the open employee, under the calendar (hidden when
@@ -56,6 +59,8 @@ signals:
     void showRequested();
     // "Список" (or Esc on an unchanged card): the user leaves the card.
     void backRequested();
+    // Ctrl+S: the schedule into the workbook, the card's unsaved changes with it.
+    void saveWorkbookRequested();
     // The card moved to employee `row` of the worksheet: the list selects that row too.
     void employeeChanged(int row);
     // The window's title names the open card; `modified` while it has unsaved changes.
@@ -158,10 +163,12 @@ private:
     QAction *m_addRowAction = nullptr;
     QAction *m_deleteRowAction = nullptr;
 
-    // The card's keys, taken anywhere on the page: Ctrl+S saves, Esc cancels (or goes back to
-    // the list when there is nothing to cancel), Ctrl+PgDown and Ctrl+PgUp go to the next and the
-    // previous employee. Each does what its button does, and only while that button is shown.
+    // The card's keys, taken anywhere on the page: Ctrl+Enter saves the card, Esc cancels (or goes
+    // back to the list when there is nothing to cancel), Ctrl+PgDown and Ctrl+PgUp go to the next
+    // and the previous employee. Each does what its button does, and only while that button is
+    // shown. Ctrl+S writes the workbook, as it does on the list.
     QAction *m_saveKey = nullptr;
+    QAction *m_saveWorkbookKey = nullptr;
     QAction *m_cancelKey = nullptr;
     QAction *m_nextKey = nullptr;
     QAction *m_previousKey = nullptr;

@@ -164,8 +164,16 @@ bool WorkbookController::ask(const QString &question)
 
 void WorkbookController::save()
 {
-    if (m_session.loaded())
-        saveInPlace();
+    if (!m_session.loaded())
+        return;
+    commitOpenCard();
+    saveInPlace();
+}
+
+void WorkbookController::commitOpenCard()
+{
+    if (m_session.cardRow > 0 && m_session.lineChanged(m_session.cardRow))
+        emit cardCommitRequested();
 }
 
 bool WorkbookController::saveInPlace()
@@ -294,7 +302,6 @@ bool WorkbookController::mayDropSchedule()
         break;
     }
     // A card with unsaved changes goes into the schedule first, so that the file gets it too.
-    if (m_session.cardRow > 0 && m_session.lineChanged(m_session.cardRow))
-        emit cardCommitRequested();
+    commitOpenCard();
     return saveInPlace();
 }

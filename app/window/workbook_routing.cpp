@@ -9,6 +9,7 @@
 #include "app/product_name.h"
 #include "app/widgets/guards.h"
 #include "app/window/checks_controller.h"
+#include "app/window/navigator.h"
 #include "app/window/workbook_controller.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ void MainWindow::connectWorkbook()
     connect(m_workbook, &WorkbookController::loaded, this, &MainWindow::onWorkbookLoaded);
     connect(m_workbook, &WorkbookController::saved, this, &MainWindow::onWorkbookSaved);
     connect(m_workbook, &WorkbookController::cardCommitRequested, this, [this] { m_cardPage->saveCard(); });
+    connectGuarded(this, m_cardPage, &CardPage::saveWorkbookRequested, [this] { m_workbook->save(); });
 #ifndef QT_NO_SESSIONMANAGER
     // The desktop's log-out asks the program before it ends it: the same question as "Х", and
     // "Отмена" (or a save that fails) cancels the log-out.
@@ -89,6 +91,14 @@ void MainWindow::onWorkbookLoaded(const QStringList &notes)
 
 void MainWindow::onWorkbookSaved()
 {
+    // Saved from a card: the card goes on with its line as the workbook now holds it, which names
+    // the row the employee went to, and the task bar goes on naming the card.
+    if (m_navigator->shown() == Navigator::Page::Card) {
+        if (m_session.lineChanged(m_session.cardRow))
+            m_cardPage->reopenOnStoredLine();
+        updateControls();
+        return;
+    }
     updateControls();
     showListTitle();
 }
