@@ -1109,6 +1109,10 @@
         <source>Reading %1</source>
         <translation>Чтение %1</translation>
     </message>
+    <message>
+        <source>Drag to make the window larger or smaller</source>
+        <translation>Потяните, чтобы увеличить или уменьшить окно</translation>
+    </message>
 </context>
 <context>
     <name>NoticesDialog</name>

@@ -118,8 +118,7 @@ void CardPage::updateControls()
     m_deleteRowAction->setEnabled(m_session.canDeletePeriodRow());
     m_previousEmployeeButton->setVisible(!first);
     m_nextEmployeeButton->setVisible(!last);
-    // Five rows and more would run out of the header panel at the usual place.
-    m_entitlementGrid->move(m_entitlementGrid->x(), rows >= 5 ? 2 : 20);
+    placeEntitlementGrid(rows);
     if (!m_session.records.isEmpty()) {
         const bool changed = this->changed();
         m_saveCardButton->setVisible(changed);

@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
+class QVBoxLayout;
 class BackgroundPicture;
 class CardCalendarGrid;
 class CardEditing;
@@ -78,12 +79,17 @@ private:
     void buildCalendar();
     void buildButtons();
     void buildMessageLines();
+    // The controls in their rows: the header over the calendar over the message lines and the
+    // buttons, the calendar taking the room a larger window gives.
+    void layOutPage();
     void attachModels();
     // The grids' column widths and row heights; a Qt section holds its grid line too, so the
     // calendar's columns are one pixel wider than their cells.
     void sizeGridColumns();
     // The entitlement grid is always 18 px times its row count high.
     void fitEntitlementGrid();
+    // The grid of periods 20 px down the header panel, or 2 px when it has `rows` rows of five and more.
+    void placeEntitlementGrid(int rows);
     void showStatus(const QString &text);
     void clearStatus();
 
@@ -121,7 +127,7 @@ private:
     CardEditing *m_editing = nullptr;
     CardNavigation *m_navigation = nullptr;
 
-    // The page's background and the header panel at (55, 37), 821 x 113.
+    // The page's background and the header panel, 113 px high.
     QFrame *m_backgroundPanel = nullptr;
     BackgroundPicture *m_cardPicture = nullptr;
     QFrame *m_headerPanel = nullptr;
@@ -140,6 +146,7 @@ private:
 
     // The entitlement grid inside the header panel and the year calendar below it.
     EntitlementGrid *m_entitlementGrid = nullptr;
+    QVBoxLayout *m_entitlementColumn = nullptr;   // the grid 20 px down, or 2 px when tall
     CardCalendarGrid *m_calendarGrid = nullptr;
     EntitlementModel *m_entitlementModel = nullptr;
     EntitlementDelegate *m_entitlementDelegate = nullptr; // its editor applies every keystroke

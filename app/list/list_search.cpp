@@ -48,12 +48,12 @@ void ListPage::buildSearch()
     m_searchStatus->setFont(font);
     m_searchStatus->setAttribute(Qt::WA_TranslucentBackground);
     m_searchStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_searchStatus->setGeometry(462, 66, 130, 21);
+    m_searchStatus->setFixedSize(130, 21);
 
     m_searchField = new QLineEdit(m_picture);
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setFont(font);
-    m_searchField->setGeometry(598, 66, 273, 21);
+    m_searchField->setFixedSize(273, 21);
     m_searchField->setClearButtonEnabled(true);
     m_searchField->setPlaceholderText(withKey(tr("Name or personnel number"), KeyCommand::Find));
     m_searchField->setToolTip(withKey(keyMeaning(KeyCommand::Find), KeyCommand::Find) + QChar(u'\n')

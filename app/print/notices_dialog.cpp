@@ -74,6 +74,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
                                  previewButton, printButton, pdfButton, closeButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
+    fromEdit->setFocus();
 
     connectGuarded(this, fromEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);
     connectGuarded(this, toEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);

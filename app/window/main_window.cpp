@@ -27,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainterPath>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,9 +38,6 @@ static void initWindowResources() { Q_INIT_RESOURCE(resources); }
 namespace {
 
 const QString BackgroundPictureCell = QStringLiteral(":/images/background.svg");
-constexpr int ClientWidth = 959;
-constexpr int ClientHeight = 572;
-constexpr int CornerEllipse = 20;
 
 // The process-wide date format: every date the program shows reads "dd.mm.yyyy".
 void setDateFormat()
@@ -49,13 +45,13 @@ void setDateFormat()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont &font, QRect place)
+QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont &font, QSize size)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setText(caption);
     button->setFont(font);
-    button->setGeometry(place);
+    button->setFixedSize(size);
     // Reached with Tab like the pages' buttons, after them; a click leaves the focus where it was.
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral(
@@ -99,7 +95,6 @@ void MainWindow::buildWindow()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(ProductName);
     setWindowIcon(QIcon(QStringLiteral(":/images/emblem.svg")));
-    resize(ClientWidth, ClientHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, WindowColour);
     setPalette(palette);
@@ -116,6 +111,7 @@ void MainWindow::buildWindow()
 
     buildCaption();
     buildPages();
+    layOutFrame();
 }
 
 // The four pages in their stack, and who carries out what they ask for.
@@ -123,7 +119,6 @@ void MainWindow::buildPages()
 {
     m_pages = new QStackedWidget(m_windowPicture);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->setGeometry(7, 45, 945, 502);
     m_pages->hide();
     m_listPage = new ListPage(m_session);
     m_cardPage = new CardPage(m_session);
@@ -146,22 +141,20 @@ void MainWindow::buildPages()
 }
 
 // The caption band over the background: the emblem, the title (the version before a load, the
-// planning year after one), the minimize and close buttons, and below the pages the about link.
+// planning year after one), the minimize and close buttons, and below the pages the about link;
+// layOutFrame places them.
 void MainWindow::buildCaption()
 {
     m_emblem = new QLabel(m_windowPicture);
-    m_emblem->setGeometry(25, 9, 32, 32);
     m_emblem->setPixmap(QIcon(QStringLiteral(":/images/emblem.svg")).pixmap(32, 32));
     m_emblem->setAttribute(Qt::WA_TranslucentBackground);
     m_emblem->setObjectName(QStringLiteral("emblem"));
 
     m_titleLabel = transparentLabel(m_windowPicture, tr("%1 — vacation planning   v.1.0.").arg(ProductName),
                              fontOf(QStringLiteral("Tahoma"), 13, true));
-    m_titleLabel->move(69, 20);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_yearTitleLabel = transparentLabel(m_windowPicture, yearTitle(m_session.planningYear()),
                             fontOf(QStringLiteral("Verdana"), 12, true));
-    m_yearTitleLabel->move(69, 22);
     m_yearTitleLabel->hide();
     m_yearTitleLabel->setObjectName(QStringLiteral("yearTitleLabel"));
     // The frame the desktop would draw a title in is not there: the caption says it itself.
@@ -172,7 +165,7 @@ void MainWindow::buildCaption()
     m_unsavedMark->hide();
 
     m_keysButton = captionButton(m_windowPicture, QStringLiteral("?"), fontOf(QStringLiteral("Verdana"), 13, true),
-                                 QRect(846, 21, 25, 20));
+                                 QSize(25, 20));
     m_keysButton->setToolTip(withKey(tr("Keys"), KeyCommand::ShowKeys));
     m_keysButton->setObjectName(QStringLiteral("keysButton"));
     connectGuarded(this, m_keysButton, &QToolButton::clicked, &MainWindow::onShowKeys);
@@ -181,11 +174,11 @@ void MainWindow::buildCaption()
     connectGuarded(this, keysKey, &QAction::triggered, &MainWindow::onShowKeys);
 
     m_minimizeButton = captionButton(m_windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
-                        QRect(875, 22, 25, 18));
+                        QSize(25, 18));
     m_minimizeButton->setToolTip(tr("Minimize"));
     m_minimizeButton->setObjectName(QStringLiteral("minimizeButton"));
     m_closeButton = captionButton(m_windowPicture, tr("X"), fontOf(QStringLiteral("Verdana"), 12, true),
-                        QRect(904, 21, 41, 20));
+                        QSize(41, 20));
     m_closeButton->setToolTip(tr("Close"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connectGuarded(this, m_minimizeButton, &QToolButton::clicked, &MainWindow::onMinimize);
@@ -193,10 +186,9 @@ void MainWindow::buildCaption()
 
     m_helpLabel = transparentLabel(m_windowPicture, tr("Help:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
-    m_helpLabel->move(23, 551);
     m_helpLabel->setObjectName(QStringLiteral("helpLabel"));
     auto *link = linkLabel(m_windowPicture, tr("about %1").arg(ProductName),
-                           fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
+                           fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"));
     link->setObjectName(QStringLiteral("aboutLink"));
     link->setFocusPolicy(Qt::TabFocus);
     connectGuarded(this, link, &ClickLabel::clicked, &MainWindow::onAboutLink);
@@ -212,12 +204,7 @@ void MainWindow::prepareWindow()
     setDateFormat();
 
     m_session.viewPlanningYear();
-
-    // The shape is cut once: later growth of the window leaves the visible area as it was.
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, ClientWidth, ClientHeight), CornerEllipse / 2.0,
-                         CornerEllipse / 2.0);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    cutShape();
 }
 
 void MainWindow::onFirstActivation()

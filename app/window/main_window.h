@@ -11,13 +11,18 @@
 #include "app/print/print_source.h"
 
 #include <QDate>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
+class QSizeGrip;
+class QSpacerItem;
 class QStackedWidget;
 class QTemporaryDir;
 class QUrl;
@@ -69,6 +74,7 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // ---- the shell (main_window.cpp) ----
@@ -88,6 +94,15 @@ private:
     void onShowKeys();
     // "Otpusk 2027": the caption names the year the periods are computed for.
     void showPlanningYear(int year);
+
+    // ---- the frame's layout and shape (window_frame.cpp) ----
+    void layOutFrame();
+    // The bands above and below the pages and the caption's right edge, as before a load or after.
+    void setFrameBands(bool loaded);
+    // A loaded workbook shown: the window grows (its visible part does not) and the pages move down.
+    void resizeAfterLoad();
+    // The window's rounded shape, cut to the part of it that shows.
+    void cutShape();
 
     // ---- the pages' requests wired to who carries them out (page_wiring.cpp) ----
     void connectListPage();
@@ -118,7 +133,6 @@ private:
     void connectWorkbook();
     void onWorkbookLoaded(const QStringList &notes);
     void onWorkbookSaved();
-    void resizeAfterLoad();
     // The title's "*" and the caption's mark while there is work the workbook does not hold yet.
     void showUnsavedState();
     // Away from a card the task bar names the workbook, as office programs do ("график.xls*").
@@ -143,6 +157,14 @@ private:
     QLabel *m_helpLabel = nullptr;
     QLabel *m_aboutLink = nullptr;
     QStackedWidget *m_pages = nullptr;
+    QSizeGrip *m_sizeGrip = nullptr;           // the bottom right corner, to drag the window larger
+
+    // The frame's layout: the caption over the pages over the foot.
+    QGridLayout *m_frameLayout = nullptr;
+    QHBoxLayout *m_captionRow = nullptr;
+    QSpacerItem *m_closeGap = nullptr;         // between "-" and "Х"
+    // What the window holds beyond its shape, right and below: nothing before a load.
+    QSize m_shapeMargin;
 
     // The pages.
     ListPage *m_listPage = nullptr;

@@ -31,13 +31,13 @@ namespace {
 // is being replaced.
 class LoadIndicator {
 public:
-    LoadIndicator(QWidget *page, const QString &fileName) : m_frame(new QFrame(page))
+    LoadIndicator(ListPage *page, const QString &fileName) : m_frame(new QFrame(page))
     {
         m_frame->setObjectName(QStringLiteral("loadIndicator"));
         m_frame->setStyleSheet(QStringLiteral(
             "#loadIndicator { background: rgb(240, 251, 255); border: 1px solid rgb(120, 150, 200);"
             " border-radius: 4px; }"));
-        m_frame->setGeometry(234, 210, 480, 64);
+        m_frame->setFixedSize(480, 64);
         auto *column = new QVBoxLayout(m_frame);
         column->setContentsMargins(12, 8, 12, 10);
         auto *caption = new QLabel(QCoreApplication::translate("MainWindow", "Reading %1").arg(fileName), m_frame);
@@ -48,8 +48,7 @@ public:
         m_bar->setFixedHeight(14);
         column->addWidget(caption);
         column->addWidget(m_bar);
-        m_frame->show();
-        m_frame->raise();
+        page->showOverPage(m_frame);
         m_shown.start();
         repaint();
     }

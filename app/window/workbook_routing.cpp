@@ -103,14 +103,6 @@ void MainWindow::onWorkbookSaved()
     showListTitle();
 }
 
-void MainWindow::resizeAfterLoad()
-{
-    resize(970, 600);
-    m_pages->setGeometry(7, 53, 945, 502);
-    m_closeButton->move(900, 21);
-    m_yearTitleLabel->show();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Х, Alt+F4 and the desktop's close all come here: work not yet in the file is saved or
@@ -131,7 +123,6 @@ void MainWindow::showUnsavedState()
     const bool unsaved = m_session.unsavedChanges();
     setWindowModified(unsaved);
     m_unsavedMark->setVisible(unsaved);
-    m_unsavedMark->move(m_yearTitleLabel->geometry().right() + 14, m_yearTitleLabel->y() + 1);
 }
 
 void MainWindow::showListTitle()
