@@ -498,12 +498,16 @@ void CardPage::attachModels()
 
 void CardPage::sizeGridColumns()
 {
-    // The month column keeps its width; the days and the months share the rest of the room.
+    // The month column and the weekdays' row keep their size; the days and the months share the
+    // rest of the room.
     QHeaderView *days = m_calendarGrid->horizontalHeader();
     days->setSectionResizeMode(QHeaderView::Stretch);
     days->setSectionResizeMode(0, QHeaderView::Fixed);
     days->resizeSection(0, CalendarColumn0);
-    m_calendarGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QHeaderView *months = m_calendarGrid->verticalHeader();
+    months->setSectionResizeMode(QHeaderView::Stretch);
+    months->setSectionResizeMode(0, QHeaderView::Fixed);
+    months->resizeSection(0, CalendarRow);
     for (int c = 0; c < EntitlementModel::ColumnCount; ++c)
         m_entitlementGrid->setColumnWidth(c, EntitlementWidths[c]);
     m_entitlementGrid->verticalHeader()->setDefaultSectionSize(EntitlementRow);

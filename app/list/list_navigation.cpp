@@ -135,14 +135,23 @@ void ListPage::onSheetChosen()
             m_session.lastLine = i;
     }
     m_model->endChange();
-    const auto widths = ListModel::columnWidthsFor(m_grid->fontMetrics());
-    for (int c = 0; c < ListModel::ColumnCount; ++c)
-        m_grid->setColumnWidth(c, widths[size_t(c)]);
+    fitColumns();
     sizeRows(0, employeeCount() - 1);
     if (employeeCount() > 0)
         selectRow(1);
     m_grid->viewport()->update();
     onListRowChosen();
+}
+
+void ListPage::fitColumns()
+{
+    // The columns as the list was drawn; a list wider than in a window of the start size gives
+    // what it has more to the names and positions, the texts most often cut short.
+    auto widths = ListModel::columnWidthsFor(m_grid->fontMetrics());
+    widths[ListModel::ColName] += std::max(0, m_grid->width() - GridWidthAtStart);
+    for (int c = 0; c < ListModel::ColumnCount; ++c)
+        if (m_grid->columnWidth(c) != widths[size_t(c)])
+            m_grid->setColumnWidth(c, widths[size_t(c)]);
 }
 
 void ListPage::onListRowChosen()

@@ -371,6 +371,8 @@ bool ListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picture && event->type() == QEvent::Resize && !m_fileLink->isHidden())
         fitFileLink();
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        fitColumns();
     if (watched == m_grid->viewport() && event->type() == QEvent::Paint)
         emit gridPainted();
     if (watched == m_grid && event->type() == QEvent::KeyPress && startSearchWith(static_cast<QKeyEvent *>(event)))

@@ -104,6 +104,10 @@ private:
     void layOutPage();
     // The file's name, shortened in the middle to the room left of the commands.
     void fitFileLink();
+    // The grid's column widths, the names' taking what a larger window gives the list.
+    void fitColumns();
+    // The list's width in a window of the start size, where its columns have the widths drawn.
+    static constexpr int GridWidthAtStart = 787;
     void buildYearSelector();
     void buildNoticeBars();
     void buildSearch();
