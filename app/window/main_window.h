@@ -99,6 +99,10 @@ private:
     void layOutFrame();
     // The bands above and below the pages and the caption's right edge, as before a load or after.
     void setFrameBands(bool loaded);
+    // What the window holds beyond its visible part, right and below; the least size follows.
+    void setShapeMargin(QSize margin);
+    // The shape of a window restored to a stored placement.
+    void fitShapeToPlacement();
     // A loaded workbook shown: the window grows (its visible part does not) and the pages move down.
     void resizeAfterLoad();
     // The window's rounded shape, cut to the part of it that shows.

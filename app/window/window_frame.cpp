@@ -88,15 +88,13 @@ void MainWindow::layOutFrame()
     m_frameLayout->addLayout(foot, 2, 0);
     m_frameLayout->setRowStretch(1, 1);
     setFrameBands(false);
-    setMinimumSize(StartSize);
+    setShapeMargin({0, 0});
     resize(StartSize);
 }
 
 void MainWindow::setFrameBands(bool loaded)
 {
     const FrameBands &bands = loaded ? LoadedBands : StartBands;
-    m_shapeMargin = loaded ? LoadGrowth : QSize(0, 0);
-    m_frameLayout->setContentsMargins(0, 0, m_shapeMargin.width(), m_shapeMargin.height());
     m_frameLayout->setRowMinimumHeight(0, bands.caption);
     m_frameLayout->setRowMinimumHeight(2, bands.foot);
     m_captionRow->setContentsMargins(25, 0, bands.captionRightMargin, 0);
@@ -104,10 +102,27 @@ void MainWindow::setFrameBands(bool loaded)
     m_frameLayout->invalidate();
 }
 
+void MainWindow::setShapeMargin(QSize margin)
+{
+    m_shapeMargin = margin;
+    m_frameLayout->setContentsMargins(0, 0, margin.width(), margin.height());
+    // The part of the window that shows is never smaller than at the start.
+    setMinimumSize(StartSize + margin);
+    cutShape();
+}
+
+void MainWindow::fitShapeToPlacement()
+{
+    // A placement stored after a load opens as the window looked then, its visible part the
+    // load's growth smaller than the window, so that the next load does not shrink what shows.
+    if (size().width() >= (StartSize + LoadGrowth).width() && size().height() >= (StartSize + LoadGrowth).height())
+        setShapeMargin(LoadGrowth);
+}
+
 void MainWindow::resizeAfterLoad()
 {
     setFrameBands(true);
-    setMinimumSize(StartSize + LoadGrowth);
+    setShapeMargin(LoadGrowth);
     // A window the user made larger keeps its size.
     resize(size().expandedTo(StartSize + LoadGrowth));
     m_frameLayout->activate();

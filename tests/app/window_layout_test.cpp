@@ -126,32 +126,53 @@ TEST(WindowLayout, TheStartPageGrowsToo)
     EXPECT_EQ(WindowObject(win).pages()->geometry(), QRect(7, 53, 945 + 100 - 11, 502 + 50 - 28));
 }
 
+namespace {
+
+// A placement stored as the window's own would be, at `place`.
+void storePlacement(const QRect &place)
+{
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setGeometry(place);
+    QSettings settings = programSettings();
+    settings.setValue(SettingsKey::WindowGeometry, window.saveGeometry());
+}
+
+} // namespace
+
 TEST(WindowLayout, AStoredPlacementSmallerThanTheWindowIsGrownToIt)
 {
     gui::app();
     gui::clearSettings();
-    {
-        QWidget small;
-        small.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        small.setGeometry(300, 200, 500, 300);
-        QSettings settings = programSettings();
-        settings.setValue(SettingsKey::WindowGeometry, small.saveGeometry());
-    }
+    storePlacement(QRect(300, 200, 500, 300));
     gui::Window win(true, true);
     EXPECT_EQ(win->pos(), QPoint(300, 200));
     EXPECT_EQ(win->size(), QSize(959, 572));
     EXPECT_EQ(win->mask().boundingRect(), QRect(0, 0, 959, 572));
+}
 
-    // A larger one is kept as it was.
-    {
-        QWidget large;
-        large.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        large.setGeometry(100, 80, 1200, 700);
-        QSettings settings = programSettings();
-        settings.setValue(SettingsKey::WindowGeometry, large.saveGeometry());
+// The placement a loaded window stored opens as it looked: the visible part as large as then, the
+// start page in it, and a load changes neither.
+TEST(WindowLayout, AStoredPlacementOfALoadedWindowOpensAsItLooked)
+{
+    gui::app();
+    const struct {
+        QRect stored;
+        QSize shape;
+    } cases[] = {{QRect(239, 59, 970, 600), QSize(959, 572)}, {QRect(100, 80, 1200, 700), QSize(1189, 672)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored.width()) + "x" + std::to_string(c.stored.height()));
+        gui::clearSettings();
+        storePlacement(c.stored);
+        gui::Window win(true, true);
+        EXPECT_EQ(win->geometry(), c.stored);
+        EXPECT_EQ(win->mask().boundingRect(), QRect(QPoint(0, 0), c.shape));
+        EXPECT_EQ(WindowObject(win).pages()->geometry(), QRect(7, 45, c.shape.width() - 14, c.shape.height() - 70));
+        win.loadFixture("list.xls");
+        EXPECT_EQ(win->geometry(), c.stored);
+        EXPECT_EQ(win->mask().boundingRect(), QRect(QPoint(0, 0), c.shape));
+        EXPECT_EQ(WindowObject(win).pages()->geometry(), QRect(7, 53, c.shape.width() - 14, c.shape.height() - 70));
     }
-    gui::Window again(true, true);
-    EXPECT_EQ(again->geometry(), QRect(100, 80, 1200, 700));
 }
 
 // However long, the chosen finding is said whole under the table, at the size the window opens at
