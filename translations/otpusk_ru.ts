@@ -171,6 +171,61 @@
     </message>
 </context>
 <context>
+    <name>CardEditing</name>
+    <message>
+        <source>Period %1: no day count given. Type it in the &quot;Days&quot; column, then choose the start day.</source>
+        <translation>Период %1: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.</translation>
+    </message>
+    <message>
+        <source>Period %1: the day count &quot;%2&quot; is not a whole number. Type it again in the &quot;Days&quot; column; the period is unchanged.</source>
+        <translation>Период %1: число дней «%2» — не целое число. Введите его заново в столбце «Дни»; период не изменён.</translation>
+    </message>
+    <message>
+        <source>Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is left as it was.</source>
+        <translation>Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.</translation>
+    </message>
+    <message>
+        <source>Period %1: &quot;%2&quot; is no day count. A day count is typed in digits; %3</source>
+        <translation>Период %1: «%2» — не число дней. Число дней вводится цифрами; %3</translation>
+    </message>
+    <message>
+        <source>no day count given.</source>
+        <translation>число дней не задано.</translation>
+    </message>
+    <message>
+        <source>%1 days kept.</source>
+        <translation>оставлено %1 дн.</translation>
+    </message>
+    <message>
+        <source>Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3</source>
+        <translation>Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 do not fit into the production calendar</source>
+        <translation>%1 дн. от %2 не умещаются в производственный календарь</translation>
+    </message>
+    <message>
+        <source>%1 days is too many</source>
+        <translation>%1 дн. — слишком много</translation>
+    </message>
+    <message>
+        <source>Period %1: %2; the period is left as it was: %3</source>
+        <translation>Период %1: %2 — период оставлен как был: %3</translation>
+    </message>
+    <message>
+        <source>(no kind)</source>
+        <translation>(без вида)</translation>
+    </message>
+    <message>
+        <source>no dates</source>
+        <translation>без дат</translation>
+    </message>
+    <message>
+        <source>, %1 days</source>
+        <translation>, %1 дн.</translation>
+    </message>
+</context>
+<context>
     <name>CardMessages</name>
     <message>
         <source>Period %1: %2</source>
@@ -211,58 +266,6 @@
 </context>
 <context>
     <name>CardPage</name>
-    <message>
-        <source>Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is left as it was.</source>
-        <translation>Период %1: %2 — вне производственного календаря (с %3 по %4); период оставлен как был.</translation>
-    </message>
-    <message>
-        <source>Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3</source>
-        <translation>Период %1: «%2» — не число дней: в периоде не меньше одного дня. Период оставлен как был: %3</translation>
-    </message>
-    <message>
-        <source>Period %1: no day count given. Type it in the &quot;Days&quot; column, then choose the start day.</source>
-        <translation>Период %1: число дней не задано. Введите его в столбце «Дни», затем выберите день начала.</translation>
-    </message>
-    <message>
-        <source>Period %1: the day count &quot;%2&quot; is not a whole number. Type it again in the &quot;Days&quot; column; the period is unchanged.</source>
-        <translation>Период %1: число дней «%2» — не целое число. Введите его заново в столбце «Дни»; период не изменён.</translation>
-    </message>
-    <message>
-        <source>Period %1: &quot;%2&quot; is no day count. A day count is typed in digits; %3</source>
-        <translation>Период %1: «%2» — не число дней. Число дней вводится цифрами; %3</translation>
-    </message>
-    <message>
-        <source>no day count given.</source>
-        <translation>число дней не задано.</translation>
-    </message>
-    <message>
-        <source>%1 days kept.</source>
-        <translation>оставлено %1 дн.</translation>
-    </message>
-    <message>
-        <source>%1 days from %2 do not fit into the production calendar</source>
-        <translation>%1 дн. от %2 не умещаются в производственный календарь</translation>
-    </message>
-    <message>
-        <source>%1 days is too many</source>
-        <translation>%1 дн. — слишком много</translation>
-    </message>
-    <message>
-        <source>Period %1: %2; the period is left as it was: %3</source>
-        <translation>Период %1: %2 — период оставлен как был: %3</translation>
-    </message>
-    <message>
-        <source>(no kind)</source>
-        <translation>(без вида)</translation>
-    </message>
-    <message>
-        <source>no dates</source>
-        <translation>без дат</translation>
-    </message>
-    <message>
-        <source>, %1 days</source>
-        <translation>, %1 дн.</translation>
-    </message>
     <message>
         <source>The recorded dates are shown; by the production calendar they are different. Any edit on the card, or &quot;Calculate&quot; on the list, recalculates them.</source>
         <translation>Показаны записанные даты; по производственному календарю они другие. Пересчитает их любая правка карточки или «Расчёт» в списке.</translation>
@@ -417,6 +420,13 @@
     <message>
         <source>Findings: %1, employees with findings: %2</source>
         <translation>Замечаний: %1, сотрудников с замечаниями: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksController</name>
+    <message>
+        <source>The checks could not be run: %1</source>
+        <translation>Проверку выполнить не удалось: %1</translation>
     </message>
 </context>
 <context>
@@ -719,10 +729,6 @@
         <translation>Буквы или цифры, набранные в списке, начинают поиск</translation>
     </message>
     <message>
-        <source>Save the changes</source>
-        <translation>Сохранить изменения</translation>
-    </message>
-    <message>
         <source>Cancel the changes, or back to the list when there are none</source>
         <translation>Отменить изменения, а если их нет — вернуться к списку</translation>
     </message>
@@ -793,6 +799,14 @@
     <message>
         <source>The overview</source>
         <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Save the card&apos;s changes into the schedule</source>
+        <translation>Сохранить изменения карточки в графике</translation>
+    </message>
+    <message>
+        <source>Save the schedule into the workbook, the card&apos;s changes with it</source>
+        <translation>Записать график в книгу Excel вместе с изменениями карточки</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1132,10 @@
         <source>Reading %1</source>
         <translation>Чтение %1</translation>
     </message>
+    <message>
+        <source>Drag to make the window larger or smaller</source>
+        <translation>Потяните, чтобы увеличить или уменьшить окно</translation>
+    </message>
 </context>
 <context>
     <name>NoticeRegister</name>
@@ -1207,22 +1225,6 @@
     <message>
         <source>Days</source>
         <translation>Дней</translation>
-    </message>
-    <message>
-        <source>Preview…</source>
-        <translation>Просмотр…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Печать…</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <translation>Сохранить в PDF…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Save the notices</source>
@@ -1423,6 +1425,25 @@
     <message>
         <source>All five periods of this employee are in use: the %1 days that stay have no period of their own; move all %2 days or free a period first</source>
         <translation>У сотрудника заняты все пять периодов: остающимся %1 дн. некуда встать отдельным периодом; перенесите все %2 дн. или сначала освободите период</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Preview…</source>
+        <translation>Просмотр…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Сохранить в PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1841,22 +1862,6 @@
     <message>
         <source>Only the worksheet &quot;%1&quot;</source>
         <translation>Только лист «%1»</translation>
-    </message>
-    <message>
-        <source>Preview…</source>
-        <translation>Просмотр…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Печать…</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <translation>Сохранить в PDF…</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Save the vacation schedule</source>

@@ -1,15 +1,18 @@
 // What the card's controls do and when they are offered: each control connected to its handler
-// through the one guard, the card's keys doing what their buttons do, and the control-state rules
-// that show "Сохр." and "Отмена" on a changed card and the moves and "Список" on an unchanged one.
+// (the editing's or the navigation's) through the one guard, the card's keys doing what their
+// buttons do, and the control-state rules that show "Сохр." and "Отмена" on a changed card and the
+// moves and "Список" on an unchanged one.
 #include "app/card/card_page.h"
 
 #include "app/card/card_calendar_grid.h"
+#include "app/card/card_editing.h"
 #include "app/card/card_messages.h"
+#include "app/card/card_navigation.h"
 #include "app/card/entitlement_delegate.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -18,81 +21,91 @@
 
 void CardPage::connectControls()
 {
-    connectGuarded(this, m_calendarGrid, &CardCalendarGrid::cellChosen, &CardPage::onCalendarDayChosen);
-    connectGuarded(this, m_laterViewButton, &QToolButton::clicked, &CardPage::onLaterView);
-    connectGuarded(this, m_earlierViewButton, &QToolButton::clicked, &CardPage::onEarlierView);
+    CardEditing *editing = m_editing;
+    connectGuarded(editing, m_calendarGrid, &CardCalendarGrid::cellChosen, &CardEditing::onCalendarDayChosen);
+    connectGuarded(editing, m_laterViewButton, &QToolButton::clicked, &CardEditing::onLaterView);
+    connectGuarded(editing, m_earlierViewButton, &QToolButton::clicked, &CardEditing::onEarlierView);
 
     // The row becomes the current period when the user (or a save) moves the current cell; the
     // moves Qt makes itself while rows come and go do not count.
-    connectGuarded(this, m_entitlementGrid->selectionModel(), &QItemSelectionModel::currentChanged, [this] {
+    connectGuarded(editing, m_entitlementGrid->selectionModel(), &QItemSelectionModel::currentChanged, [this] {
         if (!m_entitlementModel->resizing())
-            onEntitlementRowChosen();
+            m_editing->onEntitlementRowChosen();
     });
-    connectGuarded<const QModelIndex &>(this, m_entitlementGrid, &QAbstractItemView::clicked,
+    connectGuarded<const QModelIndex &>(editing, m_entitlementGrid, &QAbstractItemView::clicked,
                                         [this](const QModelIndex &index) {
                                             if (index.column() == EntitlementModel::DaysColumn)
-                                                onEntitlementRowChosen();
+                                                m_editing->onEntitlementRowChosen();
                                         });
-    connect(m_entitlementDelegate, &EntitlementDelegate::editingStarted, this, [this](int column, int row) {
+    connect(m_entitlementDelegate, &EntitlementDelegate::editingStarted, editing, [this](int column, int row) {
         if (column == EntitlementModel::DaysColumn)
-            onCountEditStarted(row);
+            m_editing->onCountEditStarted(row);
     });
     // A keystroke in the editor is applied while the editor's own key handler runs. A modal box
     // opened from here would run its event loop inside that handler, and the loop may delete the
     // editor under it; so whatever a keystroke cannot apply is said in the card's status line.
-    connect(m_entitlementDelegate, &EntitlementDelegate::editTextChanged, this,
+    connect(m_entitlementDelegate, &EntitlementDelegate::editTextChanged, editing,
             [this](int column, int row, const QString &text) {
                 try {
-                    onDayCountEdited(column, row, text);
+                    m_editing->onDayCountEdited(column, row, text);
                 } catch (const std::exception &e) {
                     showStatus(failureText(m_session.computation.currentRecord, errorText(e)));
                 }
             });
-    connect(m_entitlementDelegate, &EntitlementDelegate::editTextRefused, this,
-            [this](int, int row, const QString &text) { refuseDayCount(row, text); });
+    connect(m_entitlementDelegate, &EntitlementDelegate::editTextRefused, editing,
+            [this](int, int row, const QString &text) { m_editing->refuseDayCount(row, text); });
     // A start is given while the editor closes, inside the view's own handling: as for the counts,
     // what it cannot apply is said in the status line.
-    connect(m_entitlementDelegate, &EntitlementDelegate::startEntered, this, [this](int row, const QString &text) {
+    connect(m_entitlementDelegate, &EntitlementDelegate::startEntered, editing, [this](int row, const QString &text) {
         try {
-            onStartTyped(row, text);
+            m_editing->onStartTyped(row, text);
         } catch (const std::exception &e) {
             showStatus(failureText(m_session.computation.currentRecord, errorText(e)));
         }
     });
     for (QAction *kind : m_kindActions) {
         const int tag = kind->data().toInt();
-        connectGuarded(this, kind, &QAction::triggered, [this, tag] { onKindChosen(tag); });
+        connectGuarded(editing, kind, &QAction::triggered, [this, tag] { m_editing->onKindChosen(tag); });
     }
-    connectGuarded(this, m_addRowAction, &QAction::triggered, &CardPage::onAddRow);
-    connectGuarded(this, m_deleteRowAction, &QAction::triggered, &CardPage::onDeleteRow);
-    connectGuarded(this, m_periodMenu, &QMenu::aboutToShow, &CardPage::fillPeriodMenu);
+    connectGuarded(editing, m_addRowAction, &QAction::triggered, &CardEditing::onAddRow);
+    connectGuarded(editing, m_deleteRowAction, &QAction::triggered, &CardEditing::onDeleteRow);
+    connectGuarded(editing, m_periodMenu, &QMenu::aboutToShow, &CardEditing::fillPeriodMenu);
 
-    connectGuarded(this, m_cancelCardButton, &QToolButton::clicked, &CardPage::onCancelCard);
-    connectGuarded(this, m_backToListButton, &QToolButton::clicked, &CardPage::onBackToList);
-    connectGuarded(this, m_saveCardButton, &QToolButton::clicked, &CardPage::onSaveCard);
-    connectGuarded(this, m_nextEmployeeButton, &QToolButton::clicked, &CardPage::onNextEmployee);
-    connectGuarded(this, m_previousEmployeeButton, &QToolButton::clicked, &CardPage::onPreviousEmployee);
+    CardNavigation *navigation = m_navigation;
+    connectGuarded(navigation, m_cancelCardButton, &QToolButton::clicked, &CardNavigation::onCancelCard);
+    connectGuarded(navigation, m_backToListButton, &QToolButton::clicked, &CardNavigation::onBackToList);
+    connectGuarded(navigation, m_saveCardButton, &QToolButton::clicked, &CardNavigation::onSaveCard);
+    connectGuarded(navigation, m_nextEmployeeButton, &QToolButton::clicked, &CardNavigation::onNextEmployee);
+    connectGuarded(navigation, m_previousEmployeeButton, &QToolButton::clicked, &CardNavigation::onPreviousEmployee);
+    connect(navigation, &CardNavigation::backRequested, this, &CardPage::backRequested);
+    connect(navigation, &CardNavigation::employeeChanged, this, &CardPage::employeeChanged);
 }
 
 void CardPage::connectKeys()
 {
     // The keys do what the button shown for them does, and nothing while it is hidden: Esc is
     // "Отмена" on a changed card and "Список" on an unchanged one.
-    const auto whenShown = [this](QToolButton *button, void (CardPage::*handler)()) {
-        return [this, button, handler] {
+    CardNavigation *navigation = m_navigation;
+    const auto whenShown = [this, navigation](QToolButton *button, void (CardNavigation::*handler)()) {
+        return [this, navigation, button, handler] {
             if (!button->isHidden() && isVisible())
-                (this->*handler)();
+                (navigation->*handler)();
         };
     };
-    connectGuarded(this, m_saveKey, &QAction::triggered, whenShown(m_saveCardButton, &CardPage::onSaveCard));
-    connectGuarded(this, m_nextKey, &QAction::triggered, whenShown(m_nextEmployeeButton, &CardPage::onNextEmployee));
-    connectGuarded(this, m_previousKey, &QAction::triggered,
-                   whenShown(m_previousEmployeeButton, &CardPage::onPreviousEmployee));
-    connectGuarded(this, m_cancelKey, &QAction::triggered, [this, whenShown] {
+    connectGuarded(navigation, m_saveKey, &QAction::triggered, whenShown(m_saveCardButton, &CardNavigation::onSaveCard));
+    connectGuarded(navigation, m_nextKey, &QAction::triggered,
+                   whenShown(m_nextEmployeeButton, &CardNavigation::onNextEmployee));
+    connectGuarded(navigation, m_previousKey, &QAction::triggered,
+                   whenShown(m_previousEmployeeButton, &CardNavigation::onPreviousEmployee));
+    connectGuarded(this, m_saveWorkbookKey, &QAction::triggered, [this] {
+        if (isVisible())
+            emit saveWorkbookRequested();
+    });
+    connectGuarded(navigation, m_cancelKey, &QAction::triggered, [this, whenShown] {
         if (!m_cancelCardButton->isHidden())
-            whenShown(m_cancelCardButton, &CardPage::onCancelCard)();
+            whenShown(m_cancelCardButton, &CardNavigation::onCancelCard)();
         else
-            whenShown(m_backToListButton, &CardPage::onBackToList)();
+            whenShown(m_backToListButton, &CardNavigation::onBackToList)();
     });
 }
 
@@ -105,8 +118,7 @@ void CardPage::updateControls()
     m_deleteRowAction->setEnabled(m_session.canDeletePeriodRow());
     m_previousEmployeeButton->setVisible(!first);
     m_nextEmployeeButton->setVisible(!last);
-    // Five rows and more would run out of the header panel at the usual place.
-    m_entitlementGrid->move(m_entitlementGrid->x(), rows >= 5 ? 2 : 20);
+    placeEntitlementGrid(rows);
     if (!m_session.records.isEmpty()) {
         const bool changed = this->changed();
         m_saveCardButton->setVisible(changed);

@@ -1,18 +1,14 @@
-// The card's edits: a day chosen in the year calendar, or a start typed in the grid, starts the
-// period there, the two views of the calendar, a row of the entitlement grid made the current
-// period, day counts typed (applied at every keystroke, refused when they are no count, fewer than
-// one day or more than the calendar can hold), kinds chosen from the menu, rows added and deleted,
-// and the calendar's period menu. What the edits compute is the period computation's; here they
-// only drive it and repaint.
-#include "app/card/card_page.h"
+// The card's edits carried out: each drives the period computation and has the page repaint.
+#include "app/card/card_editing.h"
 
 #include "app/card/card_calendar_grid.h"
 #include "app/card/card_calendar_model.h"
 #include "app/card/card_messages.h"
+#include "app/card/card_page.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 #include "calendar/vacation_kinds.h"
 #include "records/core_error.h"
 #include "records/field_numbers.h"
@@ -26,17 +22,30 @@
 
 #include <algorithm>
 
-void CardPage::onCalendarDayChosen(int column, int row)
+CardEditing::CardEditing(CardPage &page, Session &session) : QObject(&page), m_page(page), m_session(session) {}
+
+void CardEditing::reportError(const QString &message)
 {
-    const QDate day = m_calendarModel->dateAt(row, column);
+    m_page.reportError(message);
+}
+
+void CardEditing::closeCountEditor()
+{
+    m_page.m_entitlementGrid->closeOpenEditor();
+    m_countEditStart.reset();
+}
+
+void CardEditing::onCalendarDayChosen(int column, int row)
+{
+    const QDate day = m_page.m_calendarModel->dateAt(row, column);
     if (!day.isValid())
         return;
     startCurrentPeriodOn(day);
 }
 
-void CardPage::startCurrentPeriodOn(const QDate &day)
+void CardEditing::startCurrentPeriodOn(const QDate &day)
 {
-    clearStatus();
+    m_page.clearStatus();
 
     PeriodComputation &computation = m_session.computation;
     const int k = computation.currentPeriod;
@@ -45,12 +54,12 @@ void CardPage::startCurrentPeriodOn(const QDate &day)
         const QString days = computation.currentRecord.field(Field::days(k));
         int count = 0;
         if (isBlank(days)) {
-            showStatus(tr("Period %1: no day count given. Type it in the \"Days\" column, then choose the start day.")
+            m_page.showStatus(tr("Period %1: no day count given. Type it in the \"Days\" column, then choose the start day.")
                            .arg(k));
             return;
         }
         if (!tryParseInteger(days, count)) {
-            showStatus(tr("Period %1: the day count \"%2\" is not a whole number. Type it again in the "
+            m_page.showStatus(tr("Period %1: the day count \"%2\" is not a whole number. Type it again in the "
                           "\"Days\" column; the period is unchanged.")
                            .arg(k)
                            .arg(days));
@@ -61,11 +70,11 @@ void CardPage::startCurrentPeriodOn(const QDate &day)
     // A start that gives no period leaves the period as it was, its marks included.
     const bool computed = computation.startCurrentPeriodOn(day);
     if (!computed && k >= 1 && k <= Field::MaxPeriods && day >= m_session.calendar.calendarStart)
-        showStatus(unreachableText(k, computation.currentRecord.field(Field::days(k)), day));
-    repaintCard();
+        m_page.showStatus(unreachableText(k, computation.currentRecord.field(Field::days(k)), day));
+    m_page.repaintCard();
 }
 
-void CardPage::onStartTyped(int row, const QString &text)
+void CardEditing::onStartTyped(int row, const QString &text)
 {
     if (row < 1 || row > Field::MaxPeriods)
         return;
@@ -80,94 +89,96 @@ void CardPage::onStartTyped(int row, const QString &text)
     try {
         day = parseDate(typed);
     } catch (const CoreError &error) {
-        showStatus(QCoreApplication::translate("CardMessages", "Period %1: %2").arg(QString::number(row), error.message()));
-        repaintCard();
+        // Said in the status line, not in a box: the start is given while the grid's editor
+        // closes, inside the view's own handling of it.
+        m_page.showStatus(QCoreApplication::translate("CardMessages", "Period %1: %2").arg(QString::number(row), error.message()));
+        m_page.repaintCard();
         return;
     }
     const ProductionCalendar &calendar = m_session.calendar;
     const QDate last = calendar.dateOf(ProductionCalendar::DayCount);
     if (day < calendar.calendarStart || day > last) {
-        showStatus(tr("Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is "
+        m_page.showStatus(tr("Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is "
                       "left as it was.")
                        .arg(QString::number(row), formatDate(day), formatDate(calendar.calendarStart), formatDate(last)));
-        repaintCard();
+        m_page.repaintCard();
         return;
     }
     startCurrentPeriodOn(day);
     if (computation.computedStart(row) == day)
-        placeCalendarFrame(day);
+        m_page.placeCalendarFrame(day);
 }
 
-void CardPage::shiftCalendarView(int months)
+void CardEditing::shiftCalendarView(int months)
 {
-    const QModelIndex frame = m_calendarGrid->currentIndex();
-    const QDate framed = m_calendarModel->dateAt(frame.row(), frame.column());
+    const QModelIndex frame = m_page.m_calendarGrid->currentIndex();
+    const QDate framed = m_page.m_calendarModel->dateAt(frame.row(), frame.column());
     m_session.viewStart = m_session.viewStart.addMonths(months);
     m_session.calendarYear = m_session.viewStart.year();
     m_session.rebuildCalendar();
-    repaintCard();
+    m_page.repaintCard();
     // The frame stays on its day while that day is shown, and goes to the first day otherwise.
     const QDate start = m_session.viewStart;
-    placeCalendarFrame(framed.isValid() && framed >= start && framed < start.addYears(1) ? framed : start);
+    m_page.placeCalendarFrame(framed.isValid() && framed >= start && framed < start.addYears(1) ? framed : start);
 }
 
-void CardPage::onLaterView()
+void CardEditing::onLaterView()
 {
-    const bool keyboard = m_laterViewButton->hasFocus();
+    const bool keyboard = m_page.m_laterViewButton->hasFocus();
     shiftCalendarView(3);
-    m_laterViewButton->hide();
-    m_earlierViewButton->show();
+    m_page.m_laterViewButton->hide();
+    m_page.m_earlierViewButton->show();
     if (keyboard)
-        m_earlierViewButton->setFocus(Qt::TabFocusReason);
+        m_page.m_earlierViewButton->setFocus(Qt::TabFocusReason);
 }
 
-void CardPage::onEarlierView()
+void CardEditing::onEarlierView()
 {
-    const bool keyboard = m_earlierViewButton->hasFocus();
+    const bool keyboard = m_page.m_earlierViewButton->hasFocus();
     shiftCalendarView(-3);
-    m_laterViewButton->show();
-    m_earlierViewButton->hide();
+    m_page.m_laterViewButton->show();
+    m_page.m_earlierViewButton->hide();
     if (keyboard)
-        m_laterViewButton->setFocus(Qt::TabFocusReason);
+        m_page.m_laterViewButton->setFocus(Qt::TabFocusReason);
 }
 
-void CardPage::onEntitlementRowChosen()
+void CardEditing::onEntitlementRowChosen()
 {
-    const int row = m_entitlementGrid->currentIndex().row();
+    const int row = m_page.m_entitlementGrid->currentIndex().row();
     if (row >= 1 && row <= Field::MaxPeriods)
         m_session.computation.currentPeriod = row;
-    repaintCard();
-    updateControls();
+    m_page.repaintCard();
+    m_page.updateControls();
 }
 
-void CardPage::onCountEditStarted(int row)
+void CardEditing::onCountEditStarted(int row)
 {
     const PeriodComputation &computation = m_session.computation;
     m_countEditStart = CountEditStart{row, computation.workingCopy, computation.currentRecord};
 }
 
-void CardPage::refuseDayCount(int row, const QString &text)
+void CardEditing::refuseDayCount(int row, const QString &text)
 {
     const QString kept = trimBlanks(m_session.computation.currentRecord.field(Field::days(row)));
-    showStatus(tr("Period %1: \"%2\" is no day count. A day count is typed in digits; %3")
+    m_page.showStatus(tr("Period %1: \"%2\" is no day count. A day count is typed in digits; %3")
                    .arg(row)
                    .arg(text, kept.isEmpty() ? tr("no day count given.")
                                              : tr("%1 days kept.").arg(kept)));
 }
 
-void CardPage::refuseCountBelowOne(int row, const QString &text)
+void CardEditing::refuseCountBelowOne(int row, const QString &text)
 {
     PeriodComputation &computation = m_session.computation;
     if (m_countEditStart && m_countEditStart->row == row) {
         computation.workingCopy = m_countEditStart->workingCopy;
         computation.currentRecord = m_countEditStart->rec;
-        fillCard(true);
+        m_page.fillCard(true);
     }
-    showStatus(tr("Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3")
+    m_page.showStatus(tr("Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3")
                    .arg(QString::number(row), text, periodState(computation.currentRecord, row)));
 }
 
-void CardPage::onDayCountEdited(int column, int row, const QString &text)
+void CardEditing::onDayCountEdited(int column, int row, const QString &text)
 {
     if (text.isEmpty() || column != EntitlementModel::DaysColumn)
         return;
@@ -194,12 +205,12 @@ void CardPage::onDayCountEdited(int column, int row, const QString &text)
             if (m_countEditStart && m_countEditStart->row == row) {
                 computation.workingCopy = m_countEditStart->workingCopy;
                 computation.currentRecord = m_countEditStart->rec;
-                fillCard(true);
+                m_page.fillCard(true);
             }
             const QString reason = start.isValid()
                 ? tr("%1 days from %2 do not fit into the production calendar").arg(text, formatDate(start))
                 : tr("%1 days is too many").arg(text);
-            showStatus(tr("Period %1: %2; the period is left as it was: %3")
+            m_page.showStatus(tr("Period %1: %2; the period is left as it was: %3")
                            .arg(row)
                            .arg(reason, periodState(computation.currentRecord, row)));
             return;
@@ -209,27 +220,27 @@ void CardPage::onDayCountEdited(int column, int row, const QString &text)
         computation.workingCopy = joinFields24(line);
     }
     computation.currentRecord = splitRecord(computation.workingCopy);
-    fillCard(true);
+    m_page.fillCard(true);
 }
 
-void CardPage::onKindChosen(int tag)
+void CardEditing::onKindChosen(int tag)
 {
     const auto &kinds = VacationKinds::captions();
     if (tag < 0 || tag >= int(kinds.size()))
         return;
     PeriodComputation &computation = m_session.computation;
-    const int k = m_entitlementGrid->currentIndex().row();
+    const int k = m_page.m_entitlementGrid->currentIndex().row();
     if (k >= 1 && k <= Field::MaxPeriods && !computation.currentRecord.field(Field::days(k)).isEmpty()) {
         RecordFields line = computation.currentRecord;
         line.setField(Field::kind(k), kinds[std::size_t(tag)]);
         computation.workingCopy = joinFields24(line);
     }
     computation.currentRecord = splitRecord(computation.workingCopy);
-    repaintCard();
-    updateControls();
+    m_page.repaintCard();
+    m_page.updateControls();
 }
 
-void CardPage::onAddRow()
+void CardEditing::onAddRow()
 {
     PeriodComputation &computation = m_session.computation;
     if (m_session.canAddPeriodRow()) {
@@ -241,15 +252,15 @@ void CardPage::onAddRow()
         RecordFields line = computation.currentRecord;
         line.setField(Field::LineCount, QString::number(periods));
         computation.workingCopy = joinFields24(line);
-        repaintCard();
+        m_page.repaintCard();
     }
-    updateControls();
+    m_page.updateControls();
 }
 
-void CardPage::onDeleteRow()
+void CardEditing::onDeleteRow()
 {
     PeriodComputation &computation = m_session.computation;
-    const int k = m_entitlementGrid->currentIndex().row();
+    const int k = m_page.m_entitlementGrid->currentIndex().row();
     if (k < 1 || k > Field::MaxPeriods)
         return;
     if (k == 1 && computation.gridRowCount <= 2)
@@ -269,15 +280,15 @@ void CardPage::onDeleteRow()
     if (computation.minimumGridRows > 0)
         computation.minimumGridRows -= 1;
     computation.workingCopy = joinFields24(rec);
-    fillCard(true);
+    m_page.fillCard(true);
     if (computation.currentPeriod > computation.gridRowCount - 1)
         computation.currentPeriod = computation.gridRowCount - 1;
-    repaintCard();
+    m_page.repaintCard();
 }
 
-void CardPage::fillPeriodMenu()
+void CardEditing::fillPeriodMenu()
 {
-    m_periodMenu->clear();
+    m_page.m_periodMenu->clear();
     const PeriodComputation &computation = m_session.computation;
     const RecordFields &rec = computation.currentRecord;
     for (int i = 1; i < computation.gridRowCount; ++i) {
@@ -290,7 +301,7 @@ void CardPage::fillPeriodMenu()
         caption += QStringLiteral(": ") + (dates.isEmpty() ? tr("no dates") : dates);
         if (!days.isEmpty())
             caption += tr(", %1 days").arg(days);
-        QAction *entry = m_periodMenu->addAction(caption);
+        QAction *entry = m_page.m_periodMenu->addAction(caption);
         entry->setData(i);
         entry->setCheckable(true);
         entry->setChecked(i == computation.currentPeriod);
@@ -298,8 +309,8 @@ void CardPage::fillPeriodMenu()
     }
 }
 
-void CardPage::choosePeriod(int period)
+void CardEditing::choosePeriod(int period)
 {
     m_session.computation.currentPeriod = period;
-    fillCard(true);
+    m_page.fillCard(true);
 }

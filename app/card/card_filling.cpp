@@ -5,11 +5,12 @@
 
 #include "app/card/card_calendar_grid.h"
 #include "app/card/card_calendar_model.h"
+#include "app/card/card_editing.h"
 #include "app/card/card_messages.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 #include "records/field_numbers.h"
 #include "records/record_lines.h"
 #include "records/text_conversions.h"
@@ -76,12 +77,6 @@ void CardPage::repaintCard()
     emit repainted();
 }
 
-void CardPage::closeCountEditor()
-{
-    m_entitlementGrid->closeOpenEditor();
-    m_countEditStart.reset();
-}
-
 void CardPage::placeCalendarFrame(const QDate &date)
 {
     for (int row = 1; row < CardCalendarModel::RowCount; ++row) {
@@ -104,7 +99,7 @@ void CardPage::fillCard(bool keepWorkingCopy)
     PeriodComputation &computation = m_session.computation;
     if (!keepWorkingCopy) {
         // A card opened anew: no editor, no rows added, nothing left of the previous card.
-        closeCountEditor();
+        m_editing->closeCountEditor();
         computation.minimumGridRows = 0;
     }
     clearStatus();
@@ -168,7 +163,7 @@ void CardPage::showStoredLine()
     const int index = lineIndex();
     if (index < 0)
         return;
-    closeCountEditor();
+    m_editing->closeCountEditor();
     PeriodComputation &computation = m_session.computation;
     computation.workingCopy = m_session.records.at(index);
     computation.currentRecord = splitRecord(computation.workingCopy);

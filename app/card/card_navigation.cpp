@@ -1,77 +1,93 @@
-// Leaving the card's state: saving the working copy into the record list, cancelling back to the
-// stored line, going back to where the card was opened from, and moving to the next or the
-// previous employee of the worksheet. Each closes an open count editor first.
-#include "app/card/card_page.h"
+// The card's working copy saved or cancelled, and the card moved between employees.
+#include "app/card/card_navigation.h"
 
+#include "app/card/card_editing.h"
 #include "app/card/card_calendar_grid.h"
+#include "app/card/card_page.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
 
-void CardPage::onSaveCard()
+CardNavigation::CardNavigation(CardPage &page, CardEditing &editing, Session &session)
+    : QObject(&page), m_page(page), m_editing(editing), m_session(session)
 {
-    const int index = lineIndex();
+}
+
+void CardNavigation::reportError(const QString &message)
+{
+    m_page.reportError(message);
+}
+
+void CardNavigation::onSaveCard()
+{
+    const int index = m_page.lineIndex();
     if (index < 0)
         return;
-    closeCountEditor();
-    const int row = m_entitlementGrid->currentIndex().row();
+    m_editing.closeCountEditor();
     m_session.records[index] = m_session.computation.workingCopy;
-    reopen();
+    reopenKeepingRow();
+}
+
+void CardNavigation::reopenKeepingRow()
+{
+    m_editing.closeCountEditor();
+    const int row = m_page.m_entitlementGrid->currentIndex().row();
+    m_page.reopen();
 
     // The row that was current stays current; a row the saved card no longer has gives way to
     // the last row it has.
     if (row >= 1) {
-        const int rows = m_entitlementModel->rowCount();
+        const int rows = m_page.m_entitlementModel->rowCount();
         const int target = row < rows ? row : rows - 1;
-        m_entitlementGrid->setCurrentIndex(m_entitlementModel->index(target, EntitlementModel::DaysColumn));
-        const int current = m_entitlementGrid->currentIndex().row();
+        m_page.m_entitlementGrid->setCurrentIndex(m_page.m_entitlementModel->index(target, EntitlementModel::DaysColumn));
+        const int current = m_page.m_entitlementGrid->currentIndex().row();
         if (current >= 1)
             m_session.computation.currentPeriod = current;
         const QDate start = m_session.computation.computedStart(m_session.computation.currentPeriod);
         if (start.isValid())
-            placeCalendarFrame(start);
+            m_page.placeCalendarFrame(start);
     }
-    repaintCard();
+    m_page.repaintCard();
 }
 
-void CardPage::onCancelCard()
+void CardNavigation::onCancelCard()
 {
-    closeCountEditor();
-    reopen();
+    m_editing.closeCountEditor();
+    m_page.reopen();
     // Cancelling always lets the user leave: when the computation alone changes the stored line,
     // the card shows that line as it is and counts as unchanged.
-    if (changed())
-        showStoredLine();
+    if (m_page.changed())
+        m_page.showStoredLine();
 }
 
-void CardPage::onBackToList()
+void CardNavigation::onBackToList()
 {
-    closeCountEditor();
+    m_editing.closeCountEditor();
     emit backRequested();
 }
 
 // The rows between two employees (a blank row, a note) are passed over: no card opens on them.
-void CardPage::onNextEmployee()
+void CardNavigation::onNextEmployee()
 {
-    const int next = m_session.nextEmployeeRow(m_row);
+    const int next = m_session.nextEmployeeRow(m_page.m_row);
     if (next == 0)
         return;
-    closeCountEditor();
+    m_editing.closeCountEditor();
     moveToEmployee(next);
 }
 
-void CardPage::onPreviousEmployee()
+void CardNavigation::onPreviousEmployee()
 {
-    closeCountEditor();
-    const int previous = m_session.previousEmployeeRow(m_row);
-    moveToEmployee(previous > 0 ? previous : m_row);
+    m_editing.closeCountEditor();
+    const int previous = m_session.previousEmployeeRow(m_page.m_row);
+    moveToEmployee(previous > 0 ? previous : m_page.m_row);
 }
 
-void CardPage::moveToEmployee(int row)
+void CardNavigation::moveToEmployee(int row)
 {
     if (m_session.isEmployeeRow(row))
-        m_row = row;
-    emit employeeChanged(m_row);
-    reopen();
-    repaintCard();
+        m_page.m_row = row;
+    emit employeeChanged(m_page.m_row);
+    m_page.reopen();
+    m_page.repaintCard();
 }

@@ -6,19 +6,23 @@
 #include "app/card/card_calendar_delegate.h"
 #include "app/card/card_calendar_grid.h"
 #include "app/card/card_calendar_model.h"
+#include "app/card/card_editing.h"
+#include "app/card/card_navigation.h"
 #include "app/card/entitlement_delegate.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
 #include "calendar/kind_colour.h"
 #include "calendar/vacation_kinds.h"
-#include "app/window/background_picture.h"
-#include "app/window/enter_presses.h"
-#include "app/window/key_table.h"
-#include "app/window/look.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/down_by.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
 #include "app/session.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +30,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
 
 static void initCardResources() { Q_INIT_RESOURCE(card_resources); }
 
@@ -39,34 +46,46 @@ constexpr int CalendarColumn = 19;     // 18 px of cell and its grid line
 constexpr int CalendarRow = 21;        // 20 px of cell and its grid line
 constexpr int EntitlementWidths[EntitlementModel::ColumnCount] = {70, 80, 80, 40};
 constexpr int EntitlementRow = 18;
+// Where the entitlement grid stands in the header panel: 20 px down, 2 px when its five rows and
+// more would run out of the panel there.
+constexpr int EntitlementTop = 20;
+constexpr int TallEntitlementTop = 2;
+constexpr int TallEntitlementRows = 5;
+// The header panel's border, inside which its layout begins.
+constexpr int PanelBorder = 1;
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, QPoint place, const QFont &font,
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QFont &font,
               const QColor &colour = Qt::black)
 {
     QLabel *result = transparentLabel(parent, text, font, colour);
     result->setObjectName(QLatin1String(name));
-    result->move(place);
     return result;
 }
 
-// A caption before a value: it ends just short of the values' column, whatever the font's width,
-// so a wider fallback font never runs it into its value.
-QLabel *caption(QWidget *parent, const char *name, const QString &text, int y, const QFont &font)
+// A caption before a value, laid out to end just short of the values' column whatever the font's
+// width, so a wider fallback font never runs it into its value.
+QLabel *caption(QWidget *parent, const char *name, const QString &text, const QFont &font)
 {
-    constexpr int captionsEnd = 104;
-    QLabel *result = label(parent, name, text, {0, y}, font, Navy);
-    result->move(captionsEnd - result->width(), y);
-    return result;
+    return label(parent, name, text, font, Navy);
 }
 
-// A value label: the width it may fill is fixed, so a long text is cut rather than running into
+// A value label: it fills its column and no more, so a long text is cut rather than running into
 // the entitlement grid; the whole text is in the tooltip.
-QLabel *valueLabel(QWidget *parent, const char *name, const QString &text, QPoint place, int width,
-                   const QFont &font, const QColor &colour = Qt::black)
+QLabel *valueLabel(QWidget *parent, const char *name, const QString &text, const QFont &font,
+                   const QColor &colour = Qt::black)
 {
-    QLabel *result = label(parent, name, text, place, font, colour);
-    result->resize(width, result->height());
+    QLabel *result = label(parent, name, text, font, colour);
+    result->setMinimumWidth(345);
+    result->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return result;
+}
+
+// Shown or hidden, a button keeps its place: the card's buttons stand where they always stand.
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
 }
 
 const QString ButtonStyle = QStringLiteral(
@@ -79,20 +98,21 @@ const QString ButtonStyle = QStringLiteral(
     "QToolButton:focus { border: 2px solid rgb(0, 0, 128); }");
 
 QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph, const QString &hint,
-                         QRect place, const QString &caption = {})
+                         QSize size, const QString &caption = {})
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(QStringLiteral(":/card/images/") + glyph));
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
-    button->setGeometry(place);
+    button->setFixedSize(size);
+    keepPlaceWhenHidden(button);
     // Reached with Tab and pressed with Space, yet a click leaves the focus where the user works.
     button->setFocusPolicy(Qt::TabFocus);
     pressWithEnter(button);
     button->setStyleSheet(ButtonStyle);
     if (caption.isEmpty()) {
-        button->setIconSize(place.size() - QSize(9, 9));
+        button->setIconSize(size - QSize(9, 9));
     } else {
         button->setText(caption);
         button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
@@ -102,23 +122,27 @@ QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph
     return button;
 }
 
-// A swatch of the colour the grids give a kind, so the menu shows what a choice will look like.
-// A message line under the calendar: three lines of text in the place of the status line.
+// A message line under the calendar: three lines of text, the status line and the findings' line
+// in one place, as wide as the room left of the buttons.
 // `style` is the rule's body: the rule names the line, since one for any QLabel would style the
 // line's tooltip too.
 QLabel *messageLine(QWidget *parent, const char *name, const QString &style)
 {
     auto *line = new QLabel(parent);
     line->setObjectName(QLatin1String(name));
-    line->setGeometry(54, 435, 432, 46);
+    line->setMinimumWidth(432);
+    line->setFixedHeight(46);
     line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     line->setFont(fontOf(QStringLiteral("Tahoma"), 11));
     line->setStyleSheet(QStringLiteral("QLabel#%1 { %2 }").arg(QLatin1String(name), style));
+    // Said or not, the lines keep their place, and the buttons beside them theirs.
+    keepPlaceWhenHidden(line);
     line->hide();
     return line;
 }
 
+// A swatch of the colour the grids give a kind, so the menu shows what a choice will look like.
 QIcon kindSwatch(const QString &kind)
 {
     QPixmap swatch(14, 14);
@@ -185,18 +209,31 @@ CardPage::CardPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     buildCalendar();
     buildButtons();
     buildMessageLines();
+    layOutPage();
     attachModels();
+    m_editing = new CardEditing(*this, m_session);
+    m_navigation = new CardNavigation(*this, *m_editing, m_session);
     connectControls();
     connectKeys();
     // A period computed anywhere (a click, a typed count) may change which buttons apply.
     m_session.computation.periodComputed = [this] { updateControls(); };
 }
 
+void CardPage::saveCard()
+{
+    m_navigation->onSaveCard();
+}
+
+void CardPage::reopenOnStoredLine()
+{
+    m_navigation->reopenKeepingRow();
+}
+
 void CardPage::buildHeader()
 {
     m_headerPanel = new QFrame(m_cardPicture);
     m_headerPanel->setObjectName(QStringLiteral("headerPanel"));
-    m_headerPanel->setGeometry(55, 37, 821, 113);
+    m_headerPanel->setFixedHeight(113);
     m_headerPanel->setAutoFillBackground(true);
     m_headerPanel->setPalette(m_backgroundPanel->palette());
     m_headerPanel->setFrameShape(QFrame::StyledPanel);
@@ -207,20 +244,21 @@ void CardPage::buildHeader()
     m_headerPanel->setFont(tahoma);
 
     QWidget *panel = m_headerPanel;
-    m_sheetCaption = caption(panel, "sheetCaption", tr("Department:"), 19, tahoma);
-    m_sheetLabel = valueLabel(panel, "sheetLabel", tr("Department"), {108, 19}, 345, tahoma);
-    m_personnelCaption = caption(panel, "personnelCaption", tr("Personnel No.:"), 42, tahoma);
-    m_personnelLabel = valueLabel(panel, "personnelLabel", tr("Personnel No."), {108, 42}, 345, tahoma);
-    m_nameCaption = caption(panel, "nameCaption", tr("Full name:"), 65, tahoma);
-    m_nameLabel = valueLabel(panel, "nameLabel", tr("Full name"), {108, 64}, 345,
-                             fontOf(QStringLiteral("Verdana"), 12), QColor(128, 0, 0));
-    m_positionCaption = caption(panel, "positionCaption", tr("Position:"), 88, tahoma);
-    m_positionLabel = valueLabel(panel, "positionLabel", tr("Position"), {108, 88}, 345, tahoma);
-    m_totalCaption = label(panel, "totalCaption", tr("Total:"), {757, 24},
-                           fontOf(QStringLiteral("Arial"), 12, true));
-    m_totalLabel = label(panel, "totalLabel", QStringLiteral("45"), {745, 44}, fontOf(QStringLiteral("Arial"), 21, true),
+    m_sheetCaption = caption(panel, "sheetCaption", tr("Department:"), tahoma);
+    m_sheetLabel = valueLabel(panel, "sheetLabel", tr("Department"), tahoma);
+    m_personnelCaption = caption(panel, "personnelCaption", tr("Personnel No.:"), tahoma);
+    m_personnelLabel = valueLabel(panel, "personnelLabel", tr("Personnel No."), tahoma);
+    m_nameCaption = caption(panel, "nameCaption", tr("Full name:"), tahoma);
+    // The name is written a size larger, a pixel higher than its caption.
+    m_nameCaption->setContentsMargins(0, 1, 0, 0);
+    m_nameLabel = valueLabel(panel, "nameLabel", tr("Full name"), fontOf(QStringLiteral("Verdana"), 12),
+                             QColor(128, 0, 0));
+    m_positionCaption = caption(panel, "positionCaption", tr("Position:"), tahoma);
+    m_positionLabel = valueLabel(panel, "positionLabel", tr("Position"), tahoma);
+    m_totalCaption = label(panel, "totalCaption", tr("Total:"), fontOf(QStringLiteral("Arial"), 12, true));
+    m_totalLabel = label(panel, "totalLabel", QStringLiteral("45"), fontOf(QStringLiteral("Arial"), 21, true),
                          QColor(255, 255, 0));
-    m_totalLabel->resize(64, m_totalLabel->height());
+    m_totalLabel->setFixedWidth(64);
     m_totalLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
@@ -234,7 +272,6 @@ void CardPage::buildEntitlementGrid()
                           | QAbstractItemView::EditKeyPressed);
     setFixedSections(grid->verticalHeader(), EntitlementRow);
     setFixedSections(grid->horizontalHeader(), EntitlementWidths[0]);
-    grid->setGeometry(461, 20, 270, 2 * EntitlementRow);
     m_entitlementDelegate = new EntitlementDelegate(grid);
     grid->setItemDelegate(m_entitlementDelegate);
     grid->setToolTip(tr("Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or "
@@ -279,7 +316,8 @@ void CardPage::buildCalendar()
     grid->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(176, 190, 210); }"));
     setFixedSections(grid->verticalHeader(), CalendarRow);
     setFixedSections(grid->horizontalHeader(), CalendarColumn);
-    grid->setGeometry(54, 157, 824, 273);
+    // Twelve months of 37 day columns at 20 x 18 px at the least; a larger window makes the days larger.
+    grid->setMinimumSize(CalendarColumn0 + 37 * CalendarColumn, 13 * CalendarRow);
     grid->setItemDelegate(new CardCalendarDelegate(grid));
     grid->setMouseTracking(true);
     QPalette gridPalette = grid->palette();
@@ -295,24 +333,22 @@ void CardPage::buildButtons()
 {
     QWidget *picture = m_cardPicture;
     m_laterViewButton = glyphButton(picture, "laterViewButton", QStringLiteral("card_later.svg"),
-                                    tr("April to March of the next year"), {11, 158, 33, 33});
+                                    tr("April to March of the next year"), {33, 33});
     m_earlierViewButton = glyphButton(picture, "earlierViewButton", QStringLiteral("card_earlier.svg"),
-                                      tr("January to December"), {11, 198, 33, 33});
+                                      tr("January to December"), {33, 33});
     m_earlierViewButton->hide();
 
     m_previousEmployeeButton = glyphButton(picture, "previousEmployeeButton", QStringLiteral("card_previous.svg"),
-                                           tr("Previous employee"), {496, 448, 79, 24},
-                                           tr("Prev."));
+                                           tr("Previous employee"), {79, 24}, tr("Prev."));
     m_nextEmployeeButton = glyphButton(picture, "nextEmployeeButton", QStringLiteral("card_next.svg"),
-                                       tr("Next employee"), {581, 448, 79, 24},
-                                       tr("Next"));
+                                       tr("Next employee"), {79, 24}, tr("Next"));
     m_nextEmployeeButton->setLayoutDirection(Qt::RightToLeft);
     m_saveCardButton = glyphButton(picture, "saveCardButton", QStringLiteral("card_save.svg"),
-                                   tr("Save the changes"), {685, 449, 79, 24}, tr("Save"));
+                                   tr("Save the changes"), {79, 24}, tr("Save"));
     m_cancelCardButton = glyphButton(picture, "cancelCardButton", QStringLiteral("card_cancel.svg"),
-                                     tr("Cancel the changes"), {793, 449, 79, 24}, tr("Cancel"));
+                                     tr("Cancel the changes"), {79, 24}, tr("Cancel"));
     m_backToListButton = glyphButton(picture, "backToListButton", QStringLiteral("card_list.svg"),
-                                     tr("Back to the list"), {793, 449, 79, 24}, tr("List"));
+                                     tr("Back to the list"), {79, 24}, tr("List"));
     m_saveCardButton->hide();
     m_cancelCardButton->hide();
 
@@ -322,6 +358,7 @@ void CardPage::buildButtons()
         return addKeyAction(this, command, Qt::WidgetWithChildrenShortcut, name);
     };
     m_saveKey = pageKey("saveKey", KeyCommand::SaveCard, m_saveCardButton);
+    m_saveWorkbookKey = pageKey("saveWorkbookKey", KeyCommand::SaveWorkbookFromCard, nullptr);
     m_cancelKey = pageKey("cancelKey", KeyCommand::CancelCard, m_cancelCardButton);
     m_backToListButton->setToolTip(withKey(m_backToListButton->toolTip(), KeyCommand::CancelCard));
     m_nextKey = pageKey("nextKey", KeyCommand::NextEmployee, m_nextEmployeeButton);
@@ -350,6 +387,105 @@ void CardPage::buildMessageLines()
     m_statusLine->raise();
 }
 
+void CardPage::layOutPage()
+{
+    // The header panel: the captions and their values, the grid of periods, the total. The panel
+    // draws a border of a pixel, inside which its layout begins: the places below are a pixel
+    // less than where the controls stand in the panel.
+    auto *fields = new QGridLayout;
+    fields->setContentsMargins(0, 18, 0, 0);
+    fields->setHorizontalSpacing(4);
+    fields->setVerticalSpacing(0);
+    fields->setColumnMinimumWidth(0, 103);
+    const std::pair<QLabel *, QLabel *> rows[] = {{m_sheetCaption, m_sheetLabel},
+                                                  {m_personnelCaption, m_personnelLabel},
+                                                  {m_nameCaption, m_nameLabel},
+                                                  {m_positionCaption, m_positionLabel}};
+    // The rows stand 23 px apart; the name's, a size larger, begins a pixel higher.
+    const int rowHeights[] = {23, 22, 24, 23};
+    for (int row = 0; row < 4; ++row) {
+        fields->addWidget(rows[row].first, row, 0, Qt::AlignRight | Qt::AlignTop);
+        fields->addWidget(rows[row].second, row, 1, Qt::AlignTop);
+        fields->setRowMinimumHeight(row, rowHeights[row]);
+    }
+    fields->setRowStretch(4, 1);
+    fields->setColumnStretch(1, 1);
+
+    m_entitlementColumn = new QVBoxLayout;
+    m_entitlementColumn->setContentsMargins(0, EntitlementTop - PanelBorder, 0, 0);
+    m_entitlementColumn->setSpacing(0);
+    m_entitlementColumn->addWidget(m_entitlementGrid);
+    m_entitlementColumn->addStretch(1);
+    auto *total = new QVBoxLayout;
+    total->setContentsMargins(0, 24 - PanelBorder, 0, 0);
+    total->setSpacing(0);
+    // The caption stands 12 px in from the total's left edge.
+    m_totalCaption->setContentsMargins(12, 0, 0, 0);
+    total->addWidget(m_totalCaption, 0, Qt::AlignLeft | Qt::AlignTop);
+    total->addSpacing(6);
+    total->addWidget(m_totalLabel, 0, Qt::AlignLeft | Qt::AlignTop);
+    total->addStretch(1);
+
+    auto *header = new QHBoxLayout(m_headerPanel);
+    header->setContentsMargins(0, 0, 12 - PanelBorder, 0);
+    header->setSpacing(0);
+    header->addLayout(fields, 1);
+    header->addSpacing(8);
+    header->addLayout(m_entitlementColumn);
+    header->addSpacing(14);
+    header->addLayout(total);
+
+    // The view buttons left of the calendar, each in its own place whichever of them shows.
+    auto *views = new QVBoxLayout;
+    views->setContentsMargins(11, 1, 10, 0);
+    views->setSpacing(7);
+    views->addWidget(m_laterViewButton);
+    views->addWidget(m_earlierViewButton);
+    views->addStretch(1);
+    auto *calendar = new QHBoxLayout;
+    calendar->setContentsMargins(0, 0, 67, 0);
+    calendar->setSpacing(0);
+    calendar->addLayout(views);
+    calendar->addWidget(m_calendarGrid, 1);
+
+    // Under the calendar the message lines, and right of them the commit and move buttons.
+    auto *messages = new QGridLayout;
+    messages->setContentsMargins(0, 0, 0, 0);
+    messages->addWidget(m_statusLine, 0, 0);
+    messages->addWidget(m_findingsLine, 0, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(54, 0, 73, 0);
+    buttons->setSpacing(0);
+    buttons->addLayout(messages, 1);
+    buttons->addSpacing(10);
+    buttons->addLayout(downBy(13, m_previousEmployeeButton));
+    buttons->addSpacing(6);
+    buttons->addLayout(downBy(13, m_nextEmployeeButton));
+    buttons->addSpacing(25);
+    buttons->addLayout(downBy(14, m_saveCardButton));
+    buttons->addSpacing(29);
+    // "Отмена" and "Список" share a place: the card shows one of them.
+    auto *leave = new QGridLayout;
+    leave->setContentsMargins(0, 14, 0, 0);
+    leave->addWidget(m_cancelCardButton, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    leave->addWidget(m_backToListButton, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    leave->setRowStretch(1, 1);
+    buttons->addLayout(leave);
+
+    auto *headerRow = new QHBoxLayout;
+    headerRow->setContentsMargins(55, 0, 69, 0);
+    headerRow->addWidget(m_headerPanel);
+
+    auto *page = new QVBoxLayout(m_cardPicture);
+    page->setContentsMargins(0, 37, 0, 21);
+    page->setSpacing(0);
+    page->addLayout(headerRow);
+    page->addSpacing(7);
+    page->addLayout(calendar, 1);
+    page->addSpacing(5);
+    page->addLayout(buttons);
+}
+
 void CardPage::attachModels()
 {
     m_calendarModel = new CardCalendarModel(m_session.computation, m_session.viewStart, this);
@@ -362,7 +498,16 @@ void CardPage::attachModels()
 
 void CardPage::sizeGridColumns()
 {
-    m_calendarGrid->setColumnWidth(0, CalendarColumn0);
+    // The month column and the weekdays' row keep their size; the days and the months share the
+    // rest of the room.
+    QHeaderView *days = m_calendarGrid->horizontalHeader();
+    days->setSectionResizeMode(QHeaderView::Stretch);
+    days->setSectionResizeMode(0, QHeaderView::Fixed);
+    days->resizeSection(0, CalendarColumn0);
+    QHeaderView *months = m_calendarGrid->verticalHeader();
+    months->setSectionResizeMode(QHeaderView::Stretch);
+    months->setSectionResizeMode(0, QHeaderView::Fixed);
+    months->resizeSection(0, CalendarRow);
     for (int c = 0; c < EntitlementModel::ColumnCount; ++c)
         m_entitlementGrid->setColumnWidth(c, EntitlementWidths[c]);
     m_entitlementGrid->verticalHeader()->setDefaultSectionSize(EntitlementRow);
@@ -371,7 +516,20 @@ void CardPage::sizeGridColumns()
 void CardPage::fitEntitlementGrid()
 {
     const int rows = m_entitlementModel ? m_entitlementModel->rowCount() : 2;
-    m_entitlementGrid->resize(m_entitlementGrid->width(), EntitlementRow * rows);
+    int width = 0;
+    for (int w : EntitlementWidths)
+        width += w;
+    m_entitlementGrid->setFixedSize(width, EntitlementRow * rows);
+}
+
+void CardPage::placeEntitlementGrid(int rows)
+{
+    const int top = (rows >= TallEntitlementRows ? TallEntitlementTop : EntitlementTop) - PanelBorder;
+    if (m_entitlementColumn->contentsMargins().top() != top)
+        m_entitlementColumn->setContentsMargins(0, top, 0, 0);
+    // At once, not at the next layout pass (nothing, when the panel is laid out already): the grid
+    // is where the rules put it when they return, also on a card that has not shown yet.
+    m_headerPanel->layout()->activate();
 }
 
 void CardPage::showStatus(const QString &text)

@@ -1,16 +1,14 @@
 // The card page: one employee of the shown worksheet, with a year calendar coloured by vacation
-// kind and a grid of periods to edit. The page owns its behaviour: it fills the card from the
-// session's record list, drives the period computation as the user clicks days, types counts,
-// chooses kinds and adds or deletes rows, and saves, cancels or moves to the next or the previous
-// employee. What only the window can do (bring a page to the front, select a list row, set the
-// window's title, show a message box, bring the checks' findings) it asks for with signals.
+// kind and a grid of periods to edit. The page builds and lays out its controls and fills them from
+// the session's record list; its handlers are split by what they handle: the calendar's and the
+// grid's edits (CardEditing: days clicked, counts typed, kinds chosen, rows added or deleted) and
+// the way between employees (CardNavigation: save, cancel, next, previous, back). What only the
+// window can do (bring a page to the front, select a list row, set the window's title, show a
+// message box, bring the checks' findings) the page asks for with signals.
 #pragma once
-
-#include "records/record_fields.h"
 
 #include <QString>
 #include <QWidget>
-#include <optional>
 
 class QAction;
 class QDate;
@@ -18,8 +16,11 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
+class QVBoxLayout;
 class BackgroundPicture;
 class CardCalendarGrid;
+class CardEditing;
+class CardNavigation;
 class CardCalendarModel;
 class EntitlementDelegate;
 class EntitlementGrid;
@@ -39,7 +40,10 @@ public:
     int row() const { return m_row; }
     // The working copy saved into the record list, as the card's save button does: the window's
     // "Сохранить" before the schedule is written and closed.
-    void saveCard() { onSaveCard(); }
+    void saveCard();
+    // The card opened again on its stored line as a save into the workbook rewrote it (a line
+    // names the row it went to), the row of periods that was current kept.
+    void reopenOnStoredLine();
     // Which of the card's controls are shown and enabled, from the session's rules.
     void updateControls();
     // The line of the checks' findings for the open employee, under the calendar (hidden when
@@ -56,6 +60,8 @@ signals:
     void showRequested();
     // "Список" (or Esc on an unchanged card): the user leaves the card.
     void backRequested();
+    // Ctrl+S: the schedule into the workbook, the card's unsaved changes with it.
+    void saveWorkbookRequested();
     // The card moved to employee `row` of the worksheet: the list selects that row too.
     void employeeChanged(int row);
     // The window's title names the open card; `modified` while it has unsaved changes.
@@ -73,12 +79,17 @@ private:
     void buildCalendar();
     void buildButtons();
     void buildMessageLines();
+    // The controls in their rows: the header over the calendar over the message lines and the
+    // buttons, the calendar taking the room a larger window gives.
+    void layOutPage();
     void attachModels();
     // The grids' column widths and row heights; a Qt section holds its grid line too, so the
     // calendar's columns are one pixel wider than their cells.
     void sizeGridColumns();
     // The entitlement grid is always 18 px times its row count high.
     void fitEntitlementGrid();
+    // The grid of periods 20 px down the header panel, or 2 px when it has `rows` rows of five and more.
+    void placeEntitlementGrid(int rows);
     void showStatus(const QString &text);
     void clearStatus();
 
@@ -102,59 +113,21 @@ private:
     // After "Отмена" on a card that the computation alone changed: the stored line as it is,
     // marked by its own dates, so the card is unchanged and the user can leave it.
     void showStoredLine();
-    void closeCountEditor();
     // The frame of the calendar's current cell on a date of the shown months, if it is one.
     void placeCalendarFrame(const QDate &date);
-
-    // ---- editing (card_editing.cpp) ----
-    void onCalendarDayChosen(int column, int row);
-    // The current period started on `day`, as a click on the calendar starts it: refused, with the
-    // reason on the status line, when the period has no count to count off or no end is found.
-    void startCurrentPeriodOn(const QDate &day);
-    // A start typed into period `row`'s "Начало" cell: read as a date ("'%s' is not a valid date"
-    // when it is none), refused outside the production calendar's days, otherwise the period's
-    // start as a click on that day makes it.
-    void onStartTyped(int row, const QString &text);
-    // The calendar view moved by this many months, its calendar built and painted.
-    void shiftCalendarView(int months);
-    void onLaterView();
-    void onEarlierView();
-    void onEntitlementRowChosen();
-    void onCountEditStarted(int row);
-    void onDayCountEdited(int column, int row, const QString &text);
-    // A typed day count refused, with the reason: the period keeps what it had.
-    void refuseDayCount(int row, const QString &text);
-    // A typed count of no days or fewer: the period goes back to what it had when the editor opened.
-    void refuseCountBelowOne(int row, const QString &text);
-    void onKindChosen(int tag);
-    void onAddRow();
-    void onDeleteRow();
-    void fillPeriodMenu();
-    void choosePeriod(int period);
-
-    // ---- saving and moving between employees (card_navigation.cpp) ----
-    void onSaveCard();
-    void onCancelCard();
-    void onBackToList();
-    void onNextEmployee();
-    void onPreviousEmployee();
-    // The card of employee `row` opened, the list told to select it.
-    void moveToEmployee(int row);
 
     Session &m_session;
     int m_row = 1;
     QString m_sheetName;
 
-    // The card as it was when the day count editor opened: a count that cannot be applied puts
-    // the period back to this, not to whatever a keystroke before it applied.
-    struct CountEditStart {
-        int row = 0;
-        QString workingCopy;
-        RecordFields rec;
-    };
-    std::optional<CountEditStart> m_countEditStart;
+    // The page's handlers, split off by what they handle, work on its controls and its view as
+    // its own methods did.
+    friend class CardEditing;
+    friend class CardNavigation;
+    CardEditing *m_editing = nullptr;
+    CardNavigation *m_navigation = nullptr;
 
-    // The page's background and the header panel at (55, 37), 821 x 113.
+    // The page's background and the header panel, 113 px high.
     QFrame *m_backgroundPanel = nullptr;
     BackgroundPicture *m_cardPicture = nullptr;
     QFrame *m_headerPanel = nullptr;
@@ -173,6 +146,7 @@ private:
 
     // The entitlement grid inside the header panel and the year calendar below it.
     EntitlementGrid *m_entitlementGrid = nullptr;
+    QVBoxLayout *m_entitlementColumn = nullptr;   // the grid 20 px down, or 2 px when tall
     CardCalendarGrid *m_calendarGrid = nullptr;
     EntitlementModel *m_entitlementModel = nullptr;
     EntitlementDelegate *m_entitlementDelegate = nullptr; // its editor applies every keystroke
@@ -196,10 +170,12 @@ private:
     QAction *m_addRowAction = nullptr;
     QAction *m_deleteRowAction = nullptr;
 
-    // The card's keys, taken anywhere on the page: Ctrl+S saves, Esc cancels (or goes back to
-    // the list when there is nothing to cancel), Ctrl+PgDown and Ctrl+PgUp go to the next and the
-    // previous employee. Each does what its button does, and only while that button is shown.
+    // The card's keys, taken anywhere on the page: Ctrl+Enter saves the card, Esc cancels (or goes
+    // back to the list when there is nothing to cancel), Ctrl+PgDown and Ctrl+PgUp go to the next
+    // and the previous employee. Each does what its button does, and only while that button is
+    // shown. Ctrl+S writes the workbook, as it does on the list.
     QAction *m_saveKey = nullptr;
+    QAction *m_saveWorkbookKey = nullptr;
     QAction *m_cancelKey = nullptr;
     QAction *m_nextKey = nullptr;
     QAction *m_previousKey = nullptr;

@@ -1,6 +1,6 @@
 #include "app/card/entitlement_model.h"
 
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 #include "calendar/kind_colour.h"
 #include "calendar/period_computation.h"
 #include "records/field_numbers.h"

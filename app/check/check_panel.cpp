@@ -4,8 +4,8 @@
 #include "app/check/check_panel.h"
 
 #include "app/check/findings_model.h"
-#include "app/window/enter_presses.h"
-#include "app/window/key_table.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/key_table.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,6 +19,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+
+// The table in a window of the start size, with its employee's column and about what its last
+// column, the finding's text, has left.
+constexpr int TableWidthAtStart = 897;
+constexpr int EmployeeWidth = 210;
+constexpr int TextWidthAtStart = 253;
+
+} // namespace
 
 CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
 {
@@ -101,7 +111,7 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_findingsTable->horizontalHeader()->setStretchLastSection(true);
     m_findingsTable->setColumnWidth(FindingsModel::ColSheet, 150);
     m_findingsTable->setColumnWidth(FindingsModel::ColRow, 56);
-    m_findingsTable->setColumnWidth(FindingsModel::ColEmployee, 210);
+    m_findingsTable->setColumnWidth(FindingsModel::ColEmployee, EmployeeWidth);
     // The kind's column as wide as the longest kind's words, so no kind is ever cut short.
     int kindWidth = 0;
     for (int code = 0; !findingCodeName(FindingCode(code)).isEmpty(); ++code)
@@ -175,6 +185,21 @@ void CheckPanel::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The page opens on its findings, so that the arrows, Enter and Esc work at once.
     m_findingsTable->setFocus(Qt::OtherFocusReason);
+}
+
+void CheckPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitColumns();
+}
+
+void CheckPanel::fitColumns()
+{
+    // Of what the table is wider than in a window of the start size, the employee's column takes
+    // as much as it has of the employee's and the text's widths drawn.
+    const int extra = std::max(0, m_findingsTable->width() - TableWidthAtStart);
+    m_findingsTable->setColumnWidth(FindingsModel::ColEmployee,
+                                    EmployeeWidth + extra * EmployeeWidth / (EmployeeWidth + TextWidthAtStart));
 }
 
 void CheckPanel::chooseEmployeeOf(const QModelIndex &index)

@@ -42,6 +42,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showSheetLimit();
@@ -49,6 +50,9 @@ private:
     void chooseEmployeeOf(const QModelIndex &index);
     void showDetail();
     void onAwayLimitEdited(const QString &text);
+    // The employee's column takes its share of what a larger window gives the table; the
+    // finding's text, the last, stretches over the rest.
+    void fitColumns();
 
     CheckSettings m_settings;
     QLabel *m_summary = nullptr;                // how many findings, about how many employees

@@ -4,7 +4,8 @@
 
 #include "app/list/list_model.h"
 #include "app/session.h"
-#include "app/window/click_label.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/click_label.h"
 #include "records/field_numbers.h"
 #include "records/line_fields.h"
 #include "records/text_conversions.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -72,7 +74,6 @@ void ListPage::showWorkbook()
     m_sheetSelector->clear();
     for (const SheetEntry &entry : m_session.sheets)
         m_sheetSelector->addItem(entry.caption);
-    showFileLink();
 
     {
         // A search of the workbook before finds nothing of this one.
@@ -83,6 +84,8 @@ void ListPage::showWorkbook()
     m_sheetSelector->setCurrentIndex(m_session.sheets.empty() ? -1 : 0);
     onSheetChosen();
     updateControls();
+    // Once the commands show, the file's name takes the room they leave.
+    showFileLink();
 
     m_session.listYear = m_session.planningYear();
     m_savedFile.clear();
@@ -92,14 +95,22 @@ void ListPage::showWorkbook()
 
 void ListPage::showFileLink()
 {
-    // A long name is shortened in the middle, where it least tells files apart; the whole path is
-    // in the tooltip.
-    const int room = m_printButton->x() - m_fileLink->x() - 12;
-    m_fileLink->setText(m_fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath).fileName(),
-                                                             Qt::ElideMiddle, room));
     m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
-    m_fileLink->adjustSize();
     m_fileLink->show();
+    fitFileLink();
+}
+
+void ListPage::fitFileLink()
+{
+    // A long name is shortened in the middle, where it least tells files apart; the whole path is
+    // in the tooltip. The room is what the commands leave, as the page is laid out now.
+    if (QLayout *page = m_picture->layout())
+        page->activate();
+    const int room = m_printButton->x() - m_fileLink->x() - 12;
+    const QString name = QFileInfo(m_session.sourcePath).fileName();
+    const QString shown = m_fileLink->fontMetrics().elidedText(name, Qt::ElideMiddle, room);
+    if (shown != m_fileLink->text())
+        m_fileLink->setText(shown);
 }
 
 void ListPage::onSheetChosen()
@@ -124,14 +135,23 @@ void ListPage::onSheetChosen()
             m_session.lastLine = i;
     }
     m_model->endChange();
-    const auto widths = ListModel::columnWidthsFor(m_grid->fontMetrics());
-    for (int c = 0; c < ListModel::ColumnCount; ++c)
-        m_grid->setColumnWidth(c, widths[size_t(c)]);
+    fitColumns();
     sizeRows(0, employeeCount() - 1);
     if (employeeCount() > 0)
         selectRow(1);
     m_grid->viewport()->update();
     onListRowChosen();
+}
+
+void ListPage::fitColumns()
+{
+    // The columns as the list was drawn; a list wider than in a window of the start size gives
+    // what it has more to the names and positions, the texts most often cut short.
+    auto widths = ListModel::columnWidthsFor(m_grid->fontMetrics());
+    widths[ListModel::ColName] += std::max(0, m_grid->width() - GridWidthAtStart);
+    for (int c = 0; c < ListModel::ColumnCount; ++c)
+        if (m_grid->columnWidth(c) != widths[size_t(c)])
+            m_grid->setColumnWidth(c, widths[size_t(c)]);
 }
 
 void ListPage::onListRowChosen()

@@ -1,7 +1,7 @@
 #include "app/list/list_notice_bar.h"
 
-#include "app/window/enter_presses.h"
-#include "app/window/look.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/look.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

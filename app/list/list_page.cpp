@@ -5,16 +5,18 @@
 #include "app/list/list_model.h"
 #include "app/list/list_notice_bar.h"
 #include "app/session.h"
-#include "app/window/background_picture.h"
-#include "app/window/click_label.h"
-#include "app/window/enter_presses.h"
-#include "app/window/guards.h"
-#include "app/window/key_table.h"
-#include "app/window/look.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/click_label.h"
+#include "app/widgets/down_by.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,6 +27,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
 
 // Outside any namespace: Q_INIT_RESOURCE declares the resource's initialiser at file scope. The
 // check button's icon is among the checks' pictures.
@@ -32,8 +37,7 @@ static void initCheckResources() { Q_INIT_RESOURCE(check_resources); }
 
 namespace {
 
-QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &hint, QRect place,
-                         int iconSize)
+QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &hint, QSize size, int iconSize)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
@@ -41,7 +45,7 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
-    button->setGeometry(place);
+    button->setFixedSize(size);
     // Reached with Tab and pressed with Space, yet a click leaves the focus where the user works.
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral(
@@ -52,13 +56,24 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
 
 // A command of the row above the list: its glyph with its caption beside it.
 QToolButton *rowCommand(QWidget *parent, const QString &glyph, const QString &hint, const QString &caption,
-                        QRect place)
+                        int width)
 {
-    QToolButton *button = glyphButton(parent, glyph, hint, place, 18);
+    QToolButton *button = glyphButton(parent, glyph, hint, QSize(width, 24), 18);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setFont(fontOf(QStringLiteral("Tahoma"), 11, true));
     return button;
+}
+
+// A widget `left` pixels in from the left of its row.
+QHBoxLayout *indented(int left, QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(left);
+    row->addWidget(widget);
+    row->addStretch(1);
+    return row;
 }
 
 } // namespace
@@ -68,27 +83,27 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     initCheckResources();
     setObjectName(QStringLiteral("listPage"));
     setAccessibleName(tr("Main"));
-    auto *fill = new QHBoxLayout(this);
+    // A grid of one cell: the picture, and over its middle what a load shows while it reads.
+    auto *fill = new QGridLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     m_picture = new BackgroundPicture(this);
     m_picture->setObjectName(QStringLiteral("listPicture"));
     m_picture->setTrim(BackgroundPicture::Trim::PageEdge);
-    fill->addWidget(m_picture);
+    fill->addWidget(m_picture, 0, 0);
 
     m_openButton = glyphButton(m_picture, QStringLiteral(":/images/open.svg"),
-                               withKey(tr("Choose a file"), KeyCommand::OpenWorkbook), QRect(9, 15, 59, 66), 48);
+                               withKey(tr("Choose a file"), KeyCommand::OpenWorkbook), QSize(59, 66), 48);
     m_openButton->setObjectName(QStringLiteral("openButton"));
     connect(m_openButton, &QToolButton::clicked, this, &ListPage::openWorkbookRequested);
 
-    m_fileLink = linkLabel(m_picture, tr("File"), fontOf(QStringLiteral("Verdana"), 11),
-                           QStringLiteral("navy"), {86, 40});
+    m_fileLink = linkLabel(m_picture, tr("File"), fontOf(QStringLiteral("Verdana"), 11), QStringLiteral("navy"));
     m_fileLink->setObjectName(QStringLiteral("fileLink"));
     m_fileLink->hide();
     connect(m_fileLink, &ClickLabel::clicked, this, &ListPage::workbookFileRequested);
 
     m_sheetSelector = new QComboBox(m_picture);
     m_sheetSelector->setObjectName(QStringLiteral("sheetSelector"));
-    m_sheetSelector->setGeometry(84, 66, 253, 21);
+    m_sheetSelector->setFixedSize(253, 21);
     m_sheetSelector->setFont(fontOf(QStringLiteral("Verdana"), 11));
     m_sheetSelector->setToolTip(tr("Department"));
     connectGuarded(this, m_sheetSelector, &QComboBox::activated, &ListPage::onSheetChosen);
@@ -98,8 +113,88 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     buildNoticeBars();
     buildGrid();
     buildCommands();
+    layOutPage();
     setupKeys();
     setupTabOrder();
+}
+
+void ListPage::layOutPage()
+{
+    // Left of the list: the open button, and below it the arrows that move an employee.
+    auto *left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    left->addSpacerItem(new QSpacerItem(84, 15, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    left->addLayout(indented(9, m_openButton));
+    left->addSpacing(29);
+    left->addLayout(indented(19, m_moveUpButton));
+    left->addSpacing(7);
+    left->addLayout(indented(19, m_moveDownButton));
+    left->addStretch(1);
+
+    // Above the list: the file, then from the right "Запись", "Расчёт", "Обзор", "Проверка", "Печать".
+    auto *commands = new QHBoxLayout;
+    commands->setContentsMargins(0, 0, 0, 0);
+    commands->setSpacing(0);
+    commands->addLayout(downBy(5, m_fileLink));
+    commands->addStretch(1);
+    const std::pair<QWidget *, int> row[] = {{m_printButton, 4}, {m_checkButton, 4}, {m_overviewButton, 8},
+                                             {m_recalculateButton, 8}, {m_saveButton, 8}};
+    for (const auto &[command, gap] : row) {
+        commands->addWidget(command);
+        commands->addSpacing(gap);
+    }
+
+    // The worksheet and the year at the left, the search at the right.
+    auto *selectors = new QHBoxLayout;
+    selectors->setContentsMargins(0, 0, 0, 0);
+    selectors->setSpacing(0);
+    selectors->addWidget(m_sheetSelector);
+    selectors->addSpacing(11);
+    selectors->addWidget(m_yearLabel);
+    selectors->addSpacing(2);
+    selectors->addWidget(m_yearSelector);
+    selectors->addSpacing(10);
+    selectors->addStretch(1);
+    selectors->addWidget(m_searchStatus);
+    selectors->addSpacing(6);
+    selectors->addWidget(m_searchField);
+
+    // The list takes the room; below it the one place of the bars, kept while none shows so that
+    // the list does not change its height as they come and go.
+    auto *barSlot = new QWidget(m_picture);
+    barSlot->setObjectName(QStringLiteral("noticeBarSlot"));
+    barSlot->setFixedHeight(20);
+    auto *bars = new QGridLayout(barSlot);
+    bars->setContentsMargins(0, 0, 0, 0);
+    for (NoticeBar *bar : {m_yearOfferBar, m_recalcOfferBar, m_savedBar})
+        bars->addWidget(bar, 0, 0);
+
+    auto *main = new QVBoxLayout;
+    main->setContentsMargins(0, 34, 74, 2);
+    main->setSpacing(0);
+    main->addLayout(commands);
+    main->addSpacing(8);
+    main->addLayout(selectors);
+    main->addSpacing(9);
+    main->addWidget(m_grid, 1);
+    main->addSpacing(2);
+    main->addWidget(barSlot);
+
+    auto *page = new QHBoxLayout(m_picture);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addLayout(left);
+    page->addLayout(main, 1);
+    // The file's name is shortened to the room the commands leave it, as that room changes.
+    m_picture->installEventFilter(this);
+}
+
+void ListPage::showOverPage(QWidget *overlay)
+{
+    static_cast<QGridLayout *>(layout())->addWidget(overlay, 0, 0, Qt::AlignCenter);
+    overlay->show();
+    overlay->raise();
 }
 
 void ListPage::buildGrid()
@@ -107,7 +202,6 @@ void ListPage::buildGrid()
     m_model = new ListModel(m_session.records, m_session.firstLine, m_session.lastLine, this);
     m_grid = new QTableView(m_picture);
     m_grid->setObjectName(QStringLiteral("listGrid"));
-    m_grid->setGeometry(84, 96, 787, 382);
     m_grid->setFont(fontOf(QStringLiteral("Tahoma"), 11));
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new ListDelegate(m_grid));
@@ -147,44 +241,37 @@ void ListPage::buildGrid()
 
 void ListPage::buildCommands()
 {
-    m_moveUpButton = glyphButton(m_picture, QStringLiteral(":/images/up.svg"), tr("Move up"),
-                                 QRect(19, 110, 33, 33), 26);
+    m_moveUpButton = glyphButton(m_picture, QStringLiteral(":/images/up.svg"), tr("Move up"), QSize(33, 33), 26);
     m_moveUpButton->setObjectName(QStringLiteral("moveUpButton"));
-    m_moveDownButton = glyphButton(m_picture, QStringLiteral(":/images/down.svg"), tr("Move down"),
-                                   QRect(19, 150, 33, 33), 26);
+    m_moveDownButton = glyphButton(m_picture, QStringLiteral(":/images/down.svg"), tr("Move down"), QSize(33, 33), 26);
     m_moveDownButton->setObjectName(QStringLiteral("moveDownButton"));
     connectGuarded(this, m_moveUpButton, &QToolButton::clicked, &ListPage::onMoveUp);
     connectGuarded(this, m_moveDownButton, &QToolButton::clicked, &ListPage::onMoveDown);
 
     // The row of commands above the list, from the right: "Запись", "Расчёт", "Обзор", "Проверка", "Печать".
     m_recalculateButton = rowCommand(m_picture, QStringLiteral(":/images/calc.svg"),
-                                     withKey(tr("Calculate all records"), KeyCommand::Recalculate), tr("Calculate"),
-                                     QRect(679, 34, 79, 24));
+                                     withKey(tr("Calculate all records"), KeyCommand::Recalculate), tr("Calculate"), 79);
     m_recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
     m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"),
-                              withKey(tr("Save to an Excel file"), KeyCommand::SaveWorkbook), tr("Save"),
-                              QRect(766, 34, 97, 24));
+                              withKey(tr("Save to an Excel file"), KeyCommand::SaveWorkbook), tr("Save"), 97);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     buildSaveMenu();
     m_overviewButton = rowCommand(m_picture, QStringLiteral(":/images/overview.svg"),
-                                  withKey(tr("Who is away when"), KeyCommand::Overview), tr("Overview"),
-                                  QRect(592, 34, 79, 24));
+                                  withKey(tr("Who is away when"), KeyCommand::Overview), tr("Overview"), 79);
     m_overviewButton->setObjectName(QStringLiteral("overviewButton"));
     connectGuarded(this, m_recalculateButton, &QToolButton::clicked, &ListPage::onRecalculateAll);
     connect(m_overviewButton, &QToolButton::clicked, this, &ListPage::overviewRequested);
 
-    const QRect overview = m_overviewButton->geometry();
     m_checkButton = rowCommand(m_picture, QStringLiteral(":/check/images/check.svg"),
                                withKey(tr("Check the schedule against the Labour Code"), KeyCommand::Checks), tr("Check"),
-                               QRect(overview.x() - 95, overview.y(), 91, overview.height()));
+                               91);
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(m_checkButton, &QToolButton::clicked, this, &ListPage::checksRequested);
 
-    const QRect check = m_checkButton->geometry();
     m_printButton = rowCommand(m_picture, QStringLiteral(":/images/print.svg"),
                                tr("Print the vacation schedule (%1) and the vacation notices")
                                    .arg(keyText(KeyCommand::PrintSchedule)),
-                               tr("Print"), QRect(check.x() - 83, check.y(), 79, check.height()));
+                               tr("Print"), 79);
     m_printButton->setObjectName(QStringLiteral("printButton"));
     m_printButton->setPopupMode(QToolButton::InstantPopup);
 
@@ -282,6 +369,10 @@ void ListPage::setPicture(const QString &resource)
 
 bool ListPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_picture && event->type() == QEvent::Resize && !m_fileLink->isHidden())
+        fitFileLink();
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        fitColumns();
     if (watched == m_grid->viewport() && event->type() == QEvent::Paint)
         emit gridPainted();
     if (watched == m_grid && event->type() == QEvent::KeyPress && startSearchWith(static_cast<QKeyEvent *>(event)))

@@ -49,6 +49,9 @@ public:
     void showWorkbook();
     // The session's workbook named above the list, as after a save under another name.
     void showFileLink();
+    // A widget shown over the middle of the page, above its controls, until it is deleted: what
+    // a load shows while it reads.
+    void showOverPage(QWidget *overlay);
     // The shown lines have new texts (a recalculation, a card's commit): repainted at their new heights.
     void showChangedLines();
     // The checks' findings changed: the markers are painted again.
@@ -98,6 +101,13 @@ protected:
 private:
     void buildCommands();
     void buildGrid();
+    void layOutPage();
+    // The file's name, shortened in the middle to the room left of the commands.
+    void fitFileLink();
+    // The grid's column widths, the names' taking what a larger window gives the list.
+    void fitColumns();
+    // The list's width in a window of the start size, where its columns have the widths drawn.
+    static constexpr int GridWidthAtStart = 787;
     void buildYearSelector();
     void buildNoticeBars();
     void buildSearch();

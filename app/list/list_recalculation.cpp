@@ -2,7 +2,7 @@
 #include "app/list/list_page.h"
 
 #include "app/session.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 
 void ListPage::onRecalculateAll()
 {

@@ -4,10 +4,10 @@
 #include "app/list/list_page.h"
 
 #include "app/session.h"
-#include "app/window/background_picture.h"
-#include "app/window/guards.h"
-#include "app/window/key_table.h"
-#include "app/window/look.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
 #include "records/employee_search.h"
 #include "records/field_numbers.h"
 #include "records/line_fields.h"
@@ -48,12 +48,12 @@ void ListPage::buildSearch()
     m_searchStatus->setFont(font);
     m_searchStatus->setAttribute(Qt::WA_TranslucentBackground);
     m_searchStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_searchStatus->setGeometry(462, 66, 130, 21);
+    m_searchStatus->setFixedSize(130, 21);
 
     m_searchField = new QLineEdit(m_picture);
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setFont(font);
-    m_searchField->setGeometry(598, 66, 273, 21);
+    m_searchField->setFixedSize(273, 21);
     m_searchField->setClearButtonEnabled(true);
     m_searchField->setPlaceholderText(withKey(tr("Name or personnel number"), KeyCommand::Find));
     m_searchField->setToolTip(withKey(keyMeaning(KeyCommand::Find), KeyCommand::Find) + QChar(u'\n')

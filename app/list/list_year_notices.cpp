@@ -5,8 +5,8 @@
 
 #include "app/list/list_notice_bar.h"
 #include "app/session.h"
-#include "app/window/guards.h"
-#include "app/window/look.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/look.h"
 #include "records/field_numbers.h"
 #include "records/employee_line.h"
 #include "records/line_fields.h"
@@ -26,11 +26,11 @@ void ListPage::buildYearSelector()
     const QFont font = fontOf(QStringLiteral("Verdana"), 11);
     m_yearLabel->setFont(font);
     m_yearLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_yearLabel->setGeometry(348, 66, 32, 21);
+    m_yearLabel->setFixedSize(32, 21);
     m_yearSelector = new QComboBox(picture);
     m_yearSelector->setObjectName(QStringLiteral("yearSelector"));
     m_yearSelector->setFont(font);
-    m_yearSelector->setGeometry(382, 66, 70, 21);
+    m_yearSelector->setFixedSize(70, 21);
     m_yearSelector->setToolTip(tr("Planning year"));
     for (int year : m_session.calendarDocuments().years())
         m_yearSelector->addItem(QString::number(year), year);
@@ -51,8 +51,6 @@ void ListPage::buildNoticeBars()
     m_recalcOfferBar->setObjectName(QStringLiteral("recalcOfferBar"));
     m_savedBar = new NoticeBar(picture, tr("Close"));
     m_savedBar->setObjectName(QStringLiteral("savedBar"));
-    for (NoticeBar *bar : {m_yearOfferBar, m_recalcOfferBar, m_savedBar})
-        bar->setGeometry(84, 480, 787, 20);
     connectGuarded(this, m_yearOfferBar, &NoticeBar::accepted, &ListPage::acceptYearOffer);
     connect(m_yearOfferBar, &NoticeBar::dismissed, this, [this] {
         m_offeredYear = 0;

@@ -2,7 +2,7 @@
 
 #include "calendar/kind_colour.h"
 #include "calendar/vacation_kinds.h"
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 
 #include <QCoreApplication>
 #include <QPainter>

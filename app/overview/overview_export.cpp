@@ -4,7 +4,7 @@
 #include "import/atomic_file.h"
 #include "import/file_errors.h"
 #include "records/core_error.h"
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

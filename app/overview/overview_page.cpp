@@ -8,11 +8,11 @@
 #include "import/schedule_export.h"
 #include "app/print/document_progress_dialog.h"
 #include "records/text_conversions.h"
-#include "app/window/background_picture.h"
-#include "app/window/enter_presses.h"
-#include "app/window/guards.h"
-#include "app/window/key_table.h"
-#include "app/window/look.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
 
 #include <QComboBox>
 #include <QFileInfo>

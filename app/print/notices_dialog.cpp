@@ -1,34 +1,21 @@
+// The notices' dialog: the span, the notices it holds with the late ones marked, the notices' document.
 #include "app/print/notices_dialog.h"
 
-#include "app/print/document_output.h"
-#include "app/print/remembered_header.h"
-
+#include "app/widgets/guards.h"
 #include "documents/pdf_export.h"
-#include "import/schedule_export.h"
-#include "import/message_translation.h"
-#include "records/core_error.h"
-#include "records/text_conversions.h"
 
 #include <QBrush>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <exception>
-
 namespace {
-
-QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
 QDateEdit *spanEdit(const QDate &date, QWidget *parent)
 {
@@ -40,26 +27,20 @@ QDateEdit *spanEdit(const QDate &date, QWidget *parent)
 
 } // namespace
 
-NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDialog(parent), m_source(source)
+NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
+    : PrintDialog(source, tr("Vacation notices"), tr("Save the notices"), parent)
 {
-    setWindowTitle(tr("Vacation notices"));
-    try {
-        m_texts = workbookTextsOf(m_source.workbookBytes);
-    } catch (const std::exception &) {
-        m_texts = {};
-    }
     QList<int> sheets;
-    for (const SheetEntry &entry : m_source.sheets)
+    for (const SheetEntry &entry : this->source().sheets)
         sheets.append(entry.sheetIndex);
-    m_header = rememberedHeader(m_source, m_texts, sheets);
-    if (m_source.calendar != nullptr)
-        m_vacations = collectVacations(m_source.records, *m_source.calendar, m_texts, sheets);
+    m_header = rememberedHeaderOf(sheets);
+    showCommonFields(m_header);
+    if (this->source().calendar != nullptr)
+        m_vacations = collectVacations(this->source().records, *this->source().calendar, texts(), sheets);
 
-    const NoticeSpan span = defaultNoticeSpan(m_source.today);
+    const NoticeSpan span = defaultNoticeSpan(this->source().today);
     fromEdit = spanEdit(span.from, this);
     toEdit = spanEdit(span.to, this);
-    organisationEdit = new QLineEdit(m_header.organisation, this);
-    personnelNameEdit = new QLineEdit(m_header.personnelHeadName, this);
 
     auto *spanRow = new QHBoxLayout;
     spanRow->addWidget(new QLabel(tr("Vacations starting from"), this));
@@ -80,56 +61,31 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     noticeList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summaryLabel = new QLabel(this);
 
-    previewButton = new QPushButton(tr("Preview…"), this);
-    printButton = new QPushButton(tr("Print…"), this);
-    pdfButton = new QPushButton(tr("Save as PDF…"), this);
-    closeButton = new QPushButton(tr("Close"), this);
-    previewButton->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(previewButton);
-    buttons->addWidget(printButton);
-    buttons->addWidget(pdfButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(spanRow);
     layout->addLayout(form);
     layout->addWidget(noticeList, 1);
     layout->addWidget(summaryLabel);
-    layout->addLayout(buttons);
+    layout->addLayout(outputRow());
     resize(900, 480);
 
-    connect(fromEdit, &QDateEdit::dateChanged, this, &NoticesDialog::fillList);
-    connect(toEdit, &QDateEdit::dateChanged, this, &NoticesDialog::fillList);
-    connect(previewButton, &QPushButton::clicked, this,
-            [this] { output([this](const DocumentOutput &out) { showPreview(this, out, windowTitle()); }); });
-    connect(printButton, &QPushButton::clicked, this,
-            [this] { output([this](const DocumentOutput &out) { printDocument(this, out); }); });
-    connect(pdfButton, &QPushButton::clicked, this, [this] {
-        output([this](const DocumentOutput &out) {
-            const QString proposed = QDir(QFileInfo(m_source.workbookPath).absolutePath())
-                                         .filePath(QStringLiteral("Уведомления %1–%2.pdf")
-                                                       .arg(dateText(fromEdit->date()), dateText(toEdit->date())));
-            const QString path = choosePdfFile(proposed);
-            if (!path.isEmpty())
-                writePdfWithProgress(this, out, path, progressDelayMs);
-        });
-    });
-    connect(closeButton, &QPushButton::clicked, this, &NoticesDialog::accept);
+    // Tab walks the dialog from the span down to its ways out.
+    const QList<QWidget *> order{fromEdit, toEdit, organisationEdit, personnelNameEdit, noticeList,
+                                 previewButton, printButton, pdfButton, closeButton};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+    fromEdit->setFocus();
 
-    choosePdfFile = [this](const QString &proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Save the notices"), proposed,
-                                            QStringLiteral("PDF (*.pdf)"));
-    };
-    showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
+    connectGuarded(this, fromEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);
+    connectGuarded(this, toEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);
     fillList();
 }
 
 void NoticesDialog::fillList()
 {
-    m_notices = m_source.calendar != nullptr
-                    ? selectNotices(m_vacations, fromEdit->date(), toEdit->date(), m_source.today, *m_source.calendar)
+    const PrintSource &source = this->source();
+    m_notices = source.calendar != nullptr
+                    ? selectNotices(m_vacations, fromEdit->date(), toEdit->date(), source.today, *source.calendar)
                     : QList<Notice>{};
     noticeList->clear();
     int late = 0;
@@ -151,34 +107,29 @@ void NoticesDialog::fillList()
     summaryLabel->setText(m_notices.isEmpty() ? tr("No vacation starts in the chosen span.")
                           : late == 0 ? tr("Notices: %1.").arg(m_notices.size())
                                       : tr("Notices: %1, overdue: %2.").arg(m_notices.size()).arg(late));
-    const bool any = !m_notices.isEmpty();
-    previewButton->setEnabled(any);
-    printButton->setEnabled(any);
-    pdfButton->setEnabled(any);
+    setOutputsEnabled(!m_notices.isEmpty());
 }
 
 NoticeDocument NoticesDialog::document() const
 {
     NoticeDocument document;
     document.header = m_header;
-    document.header.organisation = organisationEdit->text().trimmed();
-    document.header.personnelHeadName = personnelNameEdit->text().trimmed();
+    readCommonFields(document.header);
     document.notices = m_notices;
     return document;
 }
 
-void NoticesDialog::output(const std::function<void(const DocumentOutput &)> &action)
+DocumentOutput NoticesDialog::documentOutput()
 {
-    try {
-        const NoticeDocument notices = document();
-        rememberHeader(m_source, notices.header);
-        DocumentOutput out{noticePageLayout(), [notices](QPagedPaintDevice &device) { paintNotices(device, notices); },
-                           [notices, files = m_source.workbookFiles](const QString &path, const DocumentProgress &progress) {
-                               checkSaveTarget(path, files);
-                               return writeNoticesPdf(path, notices, progress);
-                           }};
-        action(out);
-    } catch (const std::exception &error) {
-        showError(errorText(error));
-    }
+    const NoticeDocument notices = document();
+    rememberHeader(notices.header);
+    return {noticePageLayout(), [notices](QPagedPaintDevice &device) { paintNotices(device, notices); },
+            [notices](const QString &path, const DocumentProgress &progress) {
+                return writeNoticesPdf(path, notices, progress);
+            }};
+}
+
+QString NoticesDialog::pdfFileName() const
+{
+    return QStringLiteral("Уведомления %1–%2.pdf").arg(dateText(fromEdit->date()), dateText(toEdit->date()));
 }

@@ -2,7 +2,7 @@
 
 #include "app/print/notices_dialog.h"
 #include "app/print/schedule_print_dialog.h"
-#include "app/window/key_table.h"
+#include "app/widgets/key_table.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -19,12 +19,13 @@ void openNoticesPrint(QWidget *parent, const PrintSource &source)
     dialog.exec();
 }
 
-void fillPrintMenu(QMenu *menu, QWidget *parent, const std::function<PrintSource()> &source)
+PrintMenuEntries fillPrintMenu(QMenu *menu)
 {
-    QAction *schedule = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation schedule (form T-7)…"));
-    schedule->setObjectName(QStringLiteral("printScheduleAction"));
-    schedule->setShortcuts(keysOf(KeyCommand::PrintSchedule));
-    QObject::connect(schedule, &QAction::triggered, parent, [parent, source] { openSchedulePrint(parent, source()); });
-    QAction *notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation notices…"));
-    QObject::connect(notices, &QAction::triggered, parent, [parent, source] { openNoticesPrint(parent, source()); });
+    PrintMenuEntries entries;
+    entries.schedule = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation schedule (form T-7)…"));
+    entries.schedule->setObjectName(QStringLiteral("printScheduleAction"));
+    entries.schedule->setShortcuts(keysOf(KeyCommand::PrintSchedule));
+    entries.notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation notices…"));
+    entries.notices->setObjectName(QStringLiteral("printNoticesAction"));
+    return entries;
 }

@@ -1,24 +1,16 @@
+// The T-7's dialog: the header's fields of the form, the worksheets it covers, the T-7 document.
 #include "app/print/schedule_print_dialog.h"
 
-#include "app/print/document_output.h"
-#include "app/print/remembered_header.h"
-
 #include "documents/pdf_export.h"
-#include "import/schedule_export.h"
-#include "import/message_translation.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -27,8 +19,6 @@
 #include <exception>
 
 namespace {
-
-QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
 // An empty field is a blank on the form; anything else has to be a date.
 QDate dateField(const QLineEdit *edit, const QString &caption)
@@ -54,21 +44,11 @@ QLineEdit *dateEdit(QWidget *parent)
 } // namespace
 
 SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *parent)
-    : QDialog(parent), m_source(source)
+    : PrintDialog(source, tr("Vacation schedule (form T-7)"), tr("Save the vacation schedule"), parent)
 {
-    setWindowTitle(tr("Vacation schedule (form T-7)"));
-    // The heading rows and columns 7..9 come from the workbook as it was loaded; one that cannot
-    // be read again only costs the prefill and those columns.
-    try {
-        m_texts = workbookTextsOf(m_source.workbookBytes);
-    } catch (const std::exception &) {
-        m_texts = {};
-    }
-
     auto *organisation = new QGroupBox(tr("Organisation and document"), this);
     auto *organisationForm = new QFormLayout(organisation);
     organisationForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    organisationEdit = new QLineEdit(organisation);
     okpoEdit = new QLineEdit(organisation);
     okpoEdit->setMaximumWidth(140);
     numberEdit = new QLineEdit(organisation);
@@ -81,7 +61,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     // The program's planning year; the form only names it, so another can be typed.
     yearEdit = new QSpinBox(organisation);
     yearEdit->setRange(1990, 2100);
-    yearEdit->setValue(m_source.planningYear > 0 ? m_source.planningYear : m_source.today.year() + 1);
+    yearEdit->setValue(this->source().planningYear > 0 ? this->source().planningYear : this->source().today.year() + 1);
     yearEdit->setMaximumWidth(90);
     organisationForm->addRow(tr("For the year:"), yearEdit);
 
@@ -108,7 +88,6 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     auto *personnelForm = new QFormLayout(personnel);
     personnelForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     personnelPositionEdit = new QLineEdit(personnel);
-    personnelNameEdit = new QLineEdit(personnel);
     personnelForm->addRow(tr("Position:"), personnelPositionEdit);
     personnelForm->addRow(tr("Name of the signatory:"), personnelNameEdit);
 
@@ -116,8 +95,8 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     auto *sheetsLayout = new QVBoxLayout(sheets);
     allSheetsButton = new QRadioButton(tr("All worksheets"), sheets);
     QString shownCaption;
-    for (const SheetEntry &entry : m_source.sheets)
-        if (entry.sheetIndex == m_source.shownSheetIndex)
+    for (const SheetEntry &entry : this->source().sheets)
+        if (entry.sheetIndex == this->source().shownSheetIndex)
             shownCaption = entry.caption;
     shownSheetButton = new QRadioButton(tr("Only the worksheet \"%1\"").arg(shownCaption), sheets);
     shownSheetButton->setEnabled(!shownCaption.isEmpty());
@@ -127,23 +106,6 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     sheetsLayout->addWidget(shownSheetButton);
     sheetsLayout->addWidget(rowCountLabel);
     connect(allSheetsButton, &QRadioButton::toggled, this, &SchedulePrintDialog::updateRowCount);
-
-    previewButton = new QPushButton(tr("Preview…"), this);
-    printButton = new QPushButton(tr("Print…"), this);
-    pdfButton = new QPushButton(tr("Save as PDF…"), this);
-    closeButton = new QPushButton(tr("Close"), this);
-    previewButton->setDefault(true);
-    connect(previewButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPreview);
-    connect(printButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPrint);
-    connect(pdfButton, &QPushButton::clicked, this, &SchedulePrintDialog::onPdf);
-    connect(closeButton, &QPushButton::clicked, this, &SchedulePrintDialog::accept);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(previewButton);
-    buttons->addWidget(printButton);
-    buttons->addWidget(pdfButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
 
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;
@@ -159,30 +121,31 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     columns->addLayout(right, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addLayout(buttons);
+    layout->addLayout(outputRow());
     setMinimumWidth(860);
+    // Tab walks the form's fields in reading order, then the ways out.
+    const QList<QWidget *> order{organisationEdit, okpoEdit, numberEdit, drawnUpEdit, yearEdit, unionDateEdit,
+                                 unionNumberEdit, approverPositionEdit, approverNameEdit, approvalDateEdit,
+                                 personnelPositionEdit, personnelNameEdit, allSheetsButton, shownSheetButton,
+                                 previewButton, printButton, pdfButton, closeButton};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
 
-    fillFields(rememberedHeader(m_source, m_texts, chosenSheets()));
+    fillFields(rememberedHeaderOf(chosenSheets()));
     updateRowCount();
     // What the user typed is kept however the dialog closes.
     connect(this, &QDialog::finished, this, [this] {
         try {
-            rememberHeader(m_source, header());
+            rememberHeader(header());
         } catch (const std::exception &) {
             // A date field left unreadable is not kept; the others were kept with the last output.
         }
     });
-
-    choosePdfFile = [this](const QString &proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Save the vacation schedule"), proposed,
-                                            QStringLiteral("PDF (*.pdf)"));
-    };
-    showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
 }
 
 void SchedulePrintDialog::fillFields(const ScheduleHeader &header)
 {
-    organisationEdit->setText(header.organisation);
+    showCommonFields(header);
     okpoEdit->setText(header.okpo);
     numberEdit->setText(header.documentNumber);
     drawnUpEdit->setText(dateText(header.drawnUp));
@@ -192,13 +155,12 @@ void SchedulePrintDialog::fillFields(const ScheduleHeader &header)
     approverNameEdit->setText(header.approverName);
     approvalDateEdit->setText(dateText(header.approvalDate));
     personnelPositionEdit->setText(header.personnelHeadPosition);
-    personnelNameEdit->setText(header.personnelHeadName);
 }
 
 ScheduleHeader SchedulePrintDialog::header() const
 {
     ScheduleHeader header;
-    header.organisation = organisationEdit->text().trimmed();
+    readCommonFields(header);
     header.okpo = okpoEdit->text().trimmed();
     header.documentNumber = numberEdit->text().trimmed();
     header.drawnUp = dateField(drawnUpEdit, tr("Date of drawing up"));
@@ -209,16 +171,15 @@ ScheduleHeader SchedulePrintDialog::header() const
     header.approverName = approverNameEdit->text().trimmed();
     header.approvalDate = dateField(approvalDateEdit, tr("Date of approval"));
     header.personnelHeadPosition = personnelPositionEdit->text().trimmed();
-    header.personnelHeadName = personnelNameEdit->text().trimmed();
     return header;
 }
 
 QList<int> SchedulePrintDialog::chosenSheets() const
 {
     if (shownSheetButton->isChecked())
-        return {m_source.shownSheetIndex};
+        return {source().shownSheetIndex};
     QList<int> indices;
-    for (const SheetEntry &entry : m_source.sheets)
+    for (const SheetEntry &entry : source().sheets)
         indices.append(entry.sheetIndex);
     return indices;
 }
@@ -227,53 +188,28 @@ T7Document SchedulePrintDialog::document() const
 {
     T7Document document;
     document.header = header();
-    if (m_source.calendar != nullptr)
-        document.rows = collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets());
+    if (source().calendar != nullptr)
+        document.rows = collectVacations(source().records, *source().calendar, texts(), chosenSheets());
     return document;
 }
 
 void SchedulePrintDialog::updateRowCount()
 {
-    const qsizetype rows = m_source.calendar != nullptr
-                               ? collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets()).size()
+    const qsizetype rows = source().calendar != nullptr
+                               ? collectVacations(source().records, *source().calendar, texts(), chosenSheets()).size()
                                : 0;
     rowCountLabel->setText(tr("Rows in the schedule: %1").arg(rows));
 }
 
-void SchedulePrintDialog::output(const std::function<void(const DocumentOutput &)> &action)
+DocumentOutput SchedulePrintDialog::documentOutput()
 {
-    try {
-        const T7Document t7 = document();
-        rememberHeader(m_source, t7.header);
-        DocumentOutput out{t7PageLayout(), [t7](QPagedPaintDevice &device) { paintT7(device, t7); },
-                           [t7, files = m_source.workbookFiles](const QString &path, const DocumentProgress &progress) {
-                               checkSaveTarget(path, files);
-                               return writeT7Pdf(path, t7, progress);
-                           }};
-        action(out);
-    } catch (const std::exception &error) {
-        showError(errorText(error));
-    }
+    const T7Document t7 = document();
+    rememberHeader(t7.header);
+    return {t7PageLayout(), [t7](QPagedPaintDevice &device) { paintT7(device, t7); },
+            [t7](const QString &path, const DocumentProgress &progress) { return writeT7Pdf(path, t7, progress); }};
 }
 
-void SchedulePrintDialog::onPreview()
+QString SchedulePrintDialog::pdfFileName() const
 {
-    output([this](const DocumentOutput &out) { showPreview(this, out, windowTitle()); });
-}
-
-void SchedulePrintDialog::onPrint()
-{
-    output([this](const DocumentOutput &out) { printDocument(this, out); });
-}
-
-void SchedulePrintDialog::onPdf()
-{
-    output([this](const DocumentOutput &out) {
-        const QFileInfo workbook(m_source.workbookPath);
-        const QString proposed =
-            QDir(workbook.absolutePath()).filePath(QStringLiteral("График отпусков %1.pdf").arg(yearEdit->value()));
-        const QString path = choosePdfFile(proposed);
-        if (!path.isEmpty())
-            writePdfWithProgress(this, out, path, progressDelayMs);
-    });
+    return QStringLiteral("График отпусков %1.pdf").arg(yearEdit->value());
 }

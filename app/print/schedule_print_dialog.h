@@ -3,23 +3,16 @@
 // printer or a PDF file.
 #pragma once
 
-#include "app/print/document_progress_dialog.h"
-#include "app/print/print_source.h"
+#include "app/print/print_dialog.h"
 
 #include "documents/t7_document.h"
-#include "documents/workbook_texts.h"
-
-#include <QDialog>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
-struct DocumentOutput;
 
-class SchedulePrintDialog : public QDialog {
+class SchedulePrintDialog : public PrintDialog {
     Q_OBJECT
 public:
     SchedulePrintDialog(const PrintSource &source, QWidget *parent = nullptr);
@@ -27,12 +20,6 @@ public:
     // The document as the fields now say. Throws CoreError naming a date field that holds no date.
     T7Document document() const;
 
-    // Seams for the tests: the file the PDF goes to (empty: cancelled), where an error is shown.
-    std::function<QString(const QString &proposed)> choosePdfFile;
-    std::function<void(const QString &message)> showError;
-    int progressDelayMs = DocumentProgressDialog::DefaultDelayMs;   // how long a PDF is written before its progress shows
-
-    QLineEdit *organisationEdit = nullptr;
     QLineEdit *okpoEdit = nullptr;
     QLineEdit *numberEdit = nullptr;
     QLineEdit *drawnUpEdit = nullptr;
@@ -43,26 +30,17 @@ public:
     QLineEdit *approverNameEdit = nullptr;
     QLineEdit *approvalDateEdit = nullptr;
     QLineEdit *personnelPositionEdit = nullptr;
-    QLineEdit *personnelNameEdit = nullptr;
     QRadioButton *allSheetsButton = nullptr;
     QRadioButton *shownSheetButton = nullptr;
     QLabel *rowCountLabel = nullptr;
-    QPushButton *previewButton = nullptr;
-    QPushButton *printButton = nullptr;
-    QPushButton *pdfButton = nullptr;
-    QPushButton *closeButton = nullptr;
+
+protected:
+    DocumentOutput documentOutput() override;
+    QString pdfFileName() const override;
 
 private:
     ScheduleHeader header() const;
     QList<int> chosenSheets() const;
     void fillFields(const ScheduleHeader &header);
     void updateRowCount();
-    // Runs one of the ways out with the fields remembered first; an error is shown, not thrown.
-    void output(const std::function<void(const DocumentOutput &)> &action);
-    void onPreview();
-    void onPrint();
-    void onPdf();
-
-    PrintSource m_source;
-    WorkbookTexts m_texts;
 };

@@ -4,7 +4,7 @@
 // a click that does nothing.
 #include "app/window/main_window.h"
 
-#include "app/window/look.h"
+#include "app/widgets/guards.h"
 #include "import/file_errors.h"
 #include "import/working_copy.h"
 

@@ -1,6 +1,6 @@
 #include "app/window/keys_dialog.h"
 
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

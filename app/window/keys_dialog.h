@@ -2,7 +2,7 @@
 // page, read from the key table the controls take their keys from.
 #pragma once
 
-#include "app/window/key_table.h"
+#include "app/widgets/key_table.h"
 
 #include <QDialog>
 

@@ -1,20 +1,24 @@
 // The shell: the window's own controls and their places, the start-up (prepared at construction,
-// finished at the first activation), the rounded shape, and the routing between the list page and
-// the card page. Each control carries an object name, so that tests and tools find it as the user
+// finished at the first activation), the rounded shape, and the pages with those who carry out
+// their requests. Each control carries an object name, so that tests and tools find it as the user
 // does, by what it is, while the window keeps it to itself.
 #include "app/window/main_window.h"
 
 #include "app/card/card_page.h"
-#include "app/product_name.h"
 #include "app/check/check_panel.h"
 #include "app/list/list_page.h"
 #include "app/overview/overview_page.h"
-#include "app/window/background_picture.h"
-#include "app/window/click_label.h"
-#include "app/window/enter_presses.h"
-#include "app/window/key_table.h"
+#include "app/product_name.h"
+#include "app/widgets/background_picture.h"
+#include "app/widgets/click_label.h"
+#include "app/widgets/enter_presses.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
+#include "app/window/checks_controller.h"
 #include "app/window/keys_dialog.h"
-#include "app/window/look.h"
+#include "app/window/navigator.h"
+#include "app/window/workbook_controller.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainterPath>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,9 +38,6 @@ static void initWindowResources() { Q_INIT_RESOURCE(resources); }
 namespace {
 
 const QString BackgroundPictureCell = QStringLiteral(":/images/background.svg");
-constexpr int ClientWidth = 959;
-constexpr int ClientHeight = 572;
-constexpr int CornerEllipse = 20;
 
 // The process-wide date format: every date the program shows reads "dd.mm.yyyy".
 void setDateFormat()
@@ -45,13 +45,13 @@ void setDateFormat()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont &font, QRect place)
+QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont &font, QSize size)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setText(caption);
     button->setFont(font);
-    button->setGeometry(place);
+    button->setFixedSize(size);
     // Reached with Tab like the pages' buttons, after them; a click leaves the focus where it was.
     button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral(
@@ -95,7 +95,6 @@ void MainWindow::buildWindow()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(ProductName);
     setWindowIcon(QIcon(QStringLiteral(":/images/emblem.svg")));
-    resize(ClientWidth, ClientHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, WindowColour);
     setPalette(palette);
@@ -111,43 +110,51 @@ void MainWindow::buildWindow()
     fill->addWidget(m_windowPicture);
 
     buildCaption();
+    buildPages();
+    layOutFrame();
+}
 
+// The four pages in their stack, and who carries out what they ask for.
+void MainWindow::buildPages()
+{
     m_pages = new QStackedWidget(m_windowPicture);
     m_pages->setObjectName(QStringLiteral("pages"));
-    m_pages->setGeometry(7, 45, 945, 502);
     m_pages->hide();
-    buildListPage();
-    m_cardPage = new CardPage(m_session, m_pages);
-    m_pages->addWidget(m_listPage);
-    m_pages->addWidget(m_cardPage);
-    buildOverviewPage();
-    // Back on the list, a line changed by a card commit shows with its new text and height.
-    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (m_pages->widget(page) == m_listPage)
-            m_listPage->showChangedLines();
-    });
+    m_listPage = new ListPage(m_session);
+    m_cardPage = new CardPage(m_session);
+    m_overviewPage = new OverviewPage;
+    m_checkPage = new CheckPanel;
+    for (QWidget *page : {static_cast<QWidget *>(m_listPage), static_cast<QWidget *>(m_cardPage),
+                          static_cast<QWidget *>(m_overviewPage), static_cast<QWidget *>(m_checkPage)})
+        m_pages->addWidget(page);
+
+    m_navigator = new Navigator(m_session, m_pages, m_listPage, m_cardPage, m_overviewPage, m_checkPage, this);
+    m_workbook = new WorkbookController(m_session, m_listPage, this);
+    m_checks = new ChecksController(m_session, m_listPage, m_checkPage, m_cardPage, *m_navigator, this);
+    connect(m_checks, &ChecksController::failed, this, &MainWindow::reportError);
+    connectListPage();
     connectCardPage();
-    buildCheckPage();
+    connectCheckPage();
+    connectOverviewPage();
+    connectWorkbook();
     buildPrintMenu();
 }
 
 // The caption band over the background: the emblem, the title (the version before a load, the
-// planning year after one), the minimize and close buttons, and below the pages the about link.
+// planning year after one), the minimize and close buttons, and below the pages the about link;
+// layOutFrame places them.
 void MainWindow::buildCaption()
 {
     m_emblem = new QLabel(m_windowPicture);
-    m_emblem->setGeometry(25, 9, 32, 32);
     m_emblem->setPixmap(QIcon(QStringLiteral(":/images/emblem.svg")).pixmap(32, 32));
     m_emblem->setAttribute(Qt::WA_TranslucentBackground);
     m_emblem->setObjectName(QStringLiteral("emblem"));
 
     m_titleLabel = transparentLabel(m_windowPicture, tr("%1 — vacation planning   v.1.0.").arg(ProductName),
                              fontOf(QStringLiteral("Tahoma"), 13, true));
-    m_titleLabel->move(69, 20);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_yearTitleLabel = transparentLabel(m_windowPicture, yearTitle(m_session.planningYear()),
                             fontOf(QStringLiteral("Verdana"), 12, true));
-    m_yearTitleLabel->move(69, 22);
     m_yearTitleLabel->hide();
     m_yearTitleLabel->setObjectName(QStringLiteral("yearTitleLabel"));
     // The frame the desktop would draw a title in is not there: the caption says it itself.
@@ -158,7 +165,7 @@ void MainWindow::buildCaption()
     m_unsavedMark->hide();
 
     m_keysButton = captionButton(m_windowPicture, QStringLiteral("?"), fontOf(QStringLiteral("Verdana"), 13, true),
-                                 QRect(846, 21, 25, 20));
+                                 QSize(25, 20));
     m_keysButton->setToolTip(withKey(tr("Keys"), KeyCommand::ShowKeys));
     m_keysButton->setObjectName(QStringLiteral("keysButton"));
     connectGuarded(this, m_keysButton, &QToolButton::clicked, &MainWindow::onShowKeys);
@@ -167,11 +174,11 @@ void MainWindow::buildCaption()
     connectGuarded(this, keysKey, &QAction::triggered, &MainWindow::onShowKeys);
 
     m_minimizeButton = captionButton(m_windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
-                        QRect(875, 22, 25, 18));
+                        QSize(25, 18));
     m_minimizeButton->setToolTip(tr("Minimize"));
     m_minimizeButton->setObjectName(QStringLiteral("minimizeButton"));
     m_closeButton = captionButton(m_windowPicture, tr("X"), fontOf(QStringLiteral("Verdana"), 12, true),
-                        QRect(904, 21, 41, 20));
+                        QSize(41, 20));
     m_closeButton->setToolTip(tr("Close"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connectGuarded(this, m_minimizeButton, &QToolButton::clicked, &MainWindow::onMinimize);
@@ -179,10 +186,9 @@ void MainWindow::buildCaption()
 
     m_helpLabel = transparentLabel(m_windowPicture, tr("Help:"), fontOf(QStringLiteral("Tahoma"), 11),
                              QColor(192, 192, 192));
-    m_helpLabel->move(23, 551);
     m_helpLabel->setObjectName(QStringLiteral("helpLabel"));
     auto *link = linkLabel(m_windowPicture, tr("about %1").arg(ProductName),
-                           fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"), {87, 551});
+                           fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"));
     link->setObjectName(QStringLiteral("aboutLink"));
     link->setFocusPolicy(Qt::TabFocus);
     connectGuarded(this, link, &ClickLabel::clicked, &MainWindow::onAboutLink);
@@ -193,82 +199,19 @@ void MainWindow::buildCaption()
     setTabOrder(m_closeButton, m_aboutLink);
 }
 
-void MainWindow::buildListPage()
-{
-    m_listPage = new ListPage(m_session);
-    connect(m_listPage, &ListPage::failed, this, &MainWindow::reportError);
-    buildWorkbookController();
-    connectGuarded(this, m_listPage, &ListPage::workbookFileRequested, &MainWindow::onFileLink);
-    connectGuarded(this, m_listPage, &ListPage::savedFolderRequested, &MainWindow::openSavedFolder);
-    connectGuarded(this, m_listPage, &ListPage::overviewRequested, &MainWindow::openOverview);
-    connectGuarded(this, m_listPage, &ListPage::cardRequested, &MainWindow::onOpenCard);
-    connectGuarded(this, m_listPage, &ListPage::recalculated, &MainWindow::reportRecalculation);
-    connect(m_listPage, &ListPage::stateChanged, this, &MainWindow::updateControls);
-    // The checks follow the list's lines before it paints them.
-    connect(m_listPage, &ListPage::linesChanged, this, &MainWindow::runChecks);
-    connect(m_listPage, &ListPage::linesSwapped, this, &MainWindow::linesSwapped);
-    connect(m_listPage, &ListPage::planningYearChanged, this, [this](int year) {
-        m_yearTitleLabel->setText(yearTitle(year));
-        m_yearTitleLabel->adjustSize();
-        runChecks();
-        showUnsavedState();
-    });
-}
-
-void MainWindow::selectRow(int row)
-{
-    m_listPage->selectRow(row);
-}
-
-void MainWindow::onOpenCard()
-{
-    if (m_listPage->employeeCount() == 0)
-        return;
-    m_cardPage->openEmployee(m_listPage->selectedRow(), m_listPage->sheetCaption());
-}
-
-void MainWindow::connectCardPage()
-{
-    connect(m_cardPage, &CardPage::failed, this, &MainWindow::reportError);
-    connect(m_cardPage, &CardPage::showRequested, this, [this] { m_pages->setCurrentWidget(m_cardPage); });
-    connect(m_cardPage, &CardPage::employeeChanged, this, &MainWindow::selectRow);
-    // The title's "*" follows the question asked before the window closes: the card's changes, or
-    // any change of the schedule the workbook does not hold yet.
-    connect(m_cardPage, &CardPage::titleChanged, this, [this](const QString &title) {
-        setWindowTitle(title);
-        showUnsavedState();
-    });
-    connect(m_cardPage, &CardPage::repainted, this, &MainWindow::showCardFindings);
-    connectGuarded(this, m_cardPage, &CardPage::backRequested, &MainWindow::onCardClosed);
-}
-
-void MainWindow::onCardClosed()
-{
-    m_session.cardRow = 0;
-    showListTitle();
-    if (returnToOverview() || returnToChecks())
-        return;
-    m_pages->setCurrentWidget(m_listPage);
-}
-
 void MainWindow::prepareWindow()
 {
     setDateFormat();
 
     m_session.viewPlanningYear();
-
-    // The shape is cut once: later growth of the window leaves the visible area as it was.
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, ClientWidth, ClientHeight), CornerEllipse / 2.0,
-                         CornerEllipse / 2.0);
-    setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    cutShape();
 }
 
 void MainWindow::onFirstActivation()
 {
     setDateFormat();
     m_pages->hide();
-    m_pages->setCurrentWidget(m_listPage);
+    m_navigator->showList();
     showBackgroundPictures();
     m_pages->show();
     updateControls();
@@ -333,7 +276,7 @@ void MainWindow::reportCalendarProblems()
 void MainWindow::reportError(const QString &message)
 {
     if (showError)
-        showError(m_pages->currentWidget() == m_cardPage ? m_cardPage->aboutEmployee(message) : message);
+        showError(m_navigator->shown() == Navigator::Page::Card ? m_cardPage->aboutEmployee(message) : message);
 }
 
 void MainWindow::onMinimize()
@@ -354,11 +297,11 @@ void MainWindow::onShowKeys()
         open->activateWindow();
         return;
     }
-    QWidget *page = m_pages->currentWidget();
-    const KeyPlace place = page == m_cardPage       ? KeyPlace::Card
-                           : page == m_checkPage    ? KeyPlace::Checks
-                           : page == m_overviewPage ? KeyPlace::Overview
-                                                    : KeyPlace::List;
+    const Navigator::Page page = m_navigator->shown();
+    const KeyPlace place = page == Navigator::Page::Card       ? KeyPlace::Card
+                           : page == Navigator::Page::Checks   ? KeyPlace::Checks
+                           : page == Navigator::Page::Overview ? KeyPlace::Overview
+                                                               : KeyPlace::List;
     auto *dialog = new KeysDialog(place, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The keys go back to the window when the list closes, even where the desktop does not give
@@ -367,3 +310,9 @@ void MainWindow::onShowKeys()
     dialog->open();
 }
 
+
+void MainWindow::showPlanningYear(int year)
+{
+    m_yearTitleLabel->setText(yearTitle(year));
+    m_yearTitleLabel->adjustSize();
+}

@@ -1,33 +1,39 @@
 // MainWindow, the program's one window, is a shell: the frameless frame with its background, title,
-// caption buttons and about link, its placement kept between runs, the stack of pages and the
-// routing between them, and the program-wide state (the session) the pages share. What only the
-// window can carry out lives beside this one: opening and saving a workbook in its controller,
-// the routing of the overview, the checks and printing in files named after them; each page keeps its own widgets and behaviour, so the
-// window's public side is no more than what the start-up, the pages and the tests' seams need.
+// caption buttons and about link, its placement kept between runs, the stack of pages, and the
+// wiring of the pages' requests to whoever carries them out. That is split by responsibility: the
+// workbook's controller opens and saves the workbook and asks before unsaved work is dropped, the
+// checks' controller runs the labour rules' checks and shows their findings, and the navigator
+// knows which page shows and where the card's "Список" returns to. The window's public side is no
+// more than what the start-up, the pages and the tests' seams need.
 #pragma once
 
 #include "app/session.h"
-#include "app/window/guards.h"
 #include "app/print/print_source.h"
 
 #include <QDate>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
+class QSizeGrip;
+class QSpacerItem;
 class QStackedWidget;
 class QTemporaryDir;
 class QUrl;
 class QToolButton;
 class CardPage;
 class BackgroundPicture;
+class ChecksController;
 class ListPage;
+class Navigator;
 class OverviewPage;
 class CheckPanel;
-class WorkbookCheck;
 class WorkbookController;
 
 class MainWindow : public QWidget {
@@ -61,18 +67,20 @@ public:
     std::function<bool(const QUrl &)> openUrl;
 
     // Shows the message of a command that failed, naming the card's employee when it is about the
-    // card; the guarded handlers of the window and its pages end here.
+    // card; the guarded handlers of the window, its controllers and its pages end here.
     void reportError(const QString &message);
 
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // ---- the shell (main_window.cpp) ----
     void buildWindow();
     void buildCaption();
+    void buildPages();
     void prepareWindow();
     void onFirstActivation();
     // One picture behind the window and the list page.
@@ -84,15 +92,32 @@ private:
     void onClose();
     // F1: the «Клавиши» list, opened on the keys of the page shown.
     void onShowKeys();
-    // The list page and the window's side of its requests.
-    void buildListPage();
-    // The card page and the window's side of its requests.
+    // "Otpusk 2027": the caption names the year the periods are computed for.
+    void showPlanningYear(int year);
+
+    // ---- the frame's layout and shape (window_frame.cpp) ----
+    void layOutFrame();
+    // The bands above and below the pages and the caption's right edge, as before a load or after.
+    void setFrameBands(bool loaded);
+    // What the window holds beyond its visible part, right and below; the least size follows.
+    void setShapeMargin(QSize margin);
+    // The shape of a window restored to a stored placement.
+    void fitShapeToPlacement();
+    // A loaded workbook shown: the window grows (its visible part does not) and the pages move down.
+    void resizeAfterLoad();
+    // The window's rounded shape, cut to the part of it that shows.
+    void cutShape();
+
+    // ---- the pages' requests wired to who carries them out (page_wiring.cpp) ----
+    void connectListPage();
     void connectCardPage();
-    // The card of the list's selected employee.
-    void onOpenCard();
-    void selectRow(int row);
-    // The card's "Список": back to the overview or the findings it was opened from, or to the list.
-    void onCardClosed();
+    void connectCheckPage();
+    void connectOverviewPage();
+    // What "Расчёт" did, once the list shows it: how many were computed, which failed and why.
+    void reportRecalculation(const std::vector<RecalcFailure> &failures);
+    // The overview of the worksheet the list shows, in front.
+    void openOverview();
+    void openCardFromOverview(int lineIndex);
 
     // ---- the placement kept between runs (window_placement.cpp) ----
     void restorePlacement();
@@ -109,42 +134,13 @@ private:
     void openDocument(const QUrl &url);
 
     // ---- the workbook (workbook_routing.cpp; the commands in WorkbookController) ----
-    void buildWorkbookController();
+    void connectWorkbook();
     void onWorkbookLoaded(const QStringList &notes);
-    void resizeAfterLoad();
+    void onWorkbookSaved();
     // The title's "*" and the caption's mark while there is work the workbook does not hold yet.
     void showUnsavedState();
     // Away from a card the task bar names the workbook, as office programs do ("график.xls*").
     void showListTitle();
-
-    // ---- the checks against the labour rules (check_routing.cpp) ----
-    void buildCheckPage();
-    // Runs the checks on the record list as it stands and shows what they found.
-    void runChecks();
-    void linesSwapped(int a, int b);
-    // The same once the list has painted: a large workbook shows its list first and its findings
-    // (the markers, the "Проверка" page) a moment later. Anything that needs them runs them first.
-    void scheduleChecks();
-    void runPendingChecks();
-    // The norm and the away limits remembered for the workbook just loaded.
-    void restoreCheckSettings();
-    void onCheckSettingsChanged();
-    // The card of the employee at this index of the record list, its worksheet chosen first.
-    void openCardOfLine(qsizetype line);
-    // The card's "Список" after a card opened from the findings goes back to them; false otherwise.
-    bool returnToChecks();
-    // The checks' findings of the card's working copy, on the card's line of findings.
-    void showCardFindings();
-    // What "Расчёт" did, once the list shows it: how many were computed, which failed and why.
-    void reportRecalculation(const std::vector<RecalcFailure> &failures);
-
-    // ---- the overview page (overview_routing.cpp) ----
-    void buildOverviewPage();
-    void openOverview();
-    void closeOverview();
-    void openCardFromOverview(int lineIndex);
-    // The card's "Список" after a card opened from the overview goes back there; false otherwise.
-    bool returnToOverview();
 
     // ---- printing (print_commands.cpp) ----
     void buildPrintMenu();
@@ -165,19 +161,27 @@ private:
     QLabel *m_helpLabel = nullptr;
     QLabel *m_aboutLink = nullptr;
     QStackedWidget *m_pages = nullptr;
+    QSizeGrip *m_sizeGrip = nullptr;           // the bottom right corner, to drag the window larger
+
+    // The frame's layout: the caption over the pages over the foot.
+    QGridLayout *m_frameLayout = nullptr;
+    QHBoxLayout *m_captionRow = nullptr;
+    QSpacerItem *m_closeGap = nullptr;         // between "-" and "Х"
+    // What the window holds beyond its shape, right and below: nothing before a load.
+    QSize m_shapeMargin;
 
     // The pages.
     ListPage *m_listPage = nullptr;
     CardPage *m_cardPage = nullptr;
     OverviewPage *m_overviewPage = nullptr;
     CheckPanel *m_checkPage = nullptr;         // "Проверка"
-    WorkbookCheck *m_checks = nullptr;
+
+    // Who carries out what the pages ask for.
+    Navigator *m_navigator = nullptr;
     WorkbookController *m_workbook = nullptr;
+    ChecksController *m_checks = nullptr;
 
     std::unique_ptr<QTemporaryDir> m_aboutDir;
     bool m_formActivated = false;
     bool m_problemsReported = false;
-    bool m_cardFromOverview = false;
-    bool m_cardFromChecks = false;
-    bool m_checksPending = false;
 };

@@ -4,14 +4,18 @@
 
 #include "app/list/list_page.h"
 #include "app/print/print_menu.h"
+#include "app/widgets/guards.h"
 #include "app/window/workbook_controller.h"
 
+#include <QAction>
 #include <QMenu>
 
 void MainWindow::buildPrintMenu()
 {
     auto *menu = new QMenu(m_listPage);
-    fillPrintMenu(menu, this, [this] { return printSource(); });
+    const PrintMenuEntries entries = fillPrintMenu(menu);
+    connectGuarded(this, entries.schedule, &QAction::triggered, [this] { openSchedulePrint(this, printSource()); });
+    connectGuarded(this, entries.notices, &QAction::triggered, [this] { openNoticesPrint(this, printSource()); });
     m_listPage->setPrintMenu(menu);
 }
 

@@ -15,10 +15,12 @@
 void MainWindow::restorePlacement()
 {
     QSettings settings = Session::storedSettings();
-    if (!restoreGeometry(settings.value(SettingsKey::WindowGeometry).toByteArray()))
+    if (!restoreGeometry(settings.value(SettingsKey::WindowGeometry).toByteArray())) {
         move(239, 59);
-    else
-        keepOnScreen();
+        return;
+    }
+    fitShapeToPlacement();
+    keepOnScreen();
 }
 
 void MainWindow::keepOnScreen()

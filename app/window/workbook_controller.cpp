@@ -2,8 +2,8 @@
 
 #include "app/list/list_page.h"
 #include "app/session.h"
-#include "app/window/guards.h"
-#include "app/window/look.h"
+#include "app/widgets/guards.h"
+#include "app/widgets/look.h"
 #include "app/workbook_settings.h"
 #include "import/load_xls.h"
 #include "import/schedule_export.h"
@@ -31,13 +31,13 @@ namespace {
 // is being replaced.
 class LoadIndicator {
 public:
-    LoadIndicator(QWidget *page, const QString &fileName) : m_frame(new QFrame(page))
+    LoadIndicator(ListPage *page, const QString &fileName) : m_frame(new QFrame(page))
     {
         m_frame->setObjectName(QStringLiteral("loadIndicator"));
         m_frame->setStyleSheet(QStringLiteral(
             "#loadIndicator { background: rgb(240, 251, 255); border: 1px solid rgb(120, 150, 200);"
             " border-radius: 4px; }"));
-        m_frame->setGeometry(234, 210, 480, 64);
+        m_frame->setFixedSize(480, 64);
         auto *column = new QVBoxLayout(m_frame);
         column->setContentsMargins(12, 8, 12, 10);
         auto *caption = new QLabel(QCoreApplication::translate("MainWindow", "Reading %1").arg(fileName), m_frame);
@@ -48,8 +48,7 @@ public:
         m_bar->setFixedHeight(14);
         column->addWidget(caption);
         column->addWidget(m_bar);
-        m_frame->show();
-        m_frame->raise();
+        page->showOverPage(m_frame);
         m_shown.start();
         repaint();
     }
@@ -164,8 +163,16 @@ bool WorkbookController::ask(const QString &question)
 
 void WorkbookController::save()
 {
-    if (m_session.loaded())
-        saveInPlace();
+    if (!m_session.loaded())
+        return;
+    commitOpenCard();
+    saveInPlace();
+}
+
+void WorkbookController::commitOpenCard()
+{
+    if (m_session.cardRow > 0 && m_session.lineChanged(m_session.cardRow))
+        emit cardCommitRequested();
 }
 
 bool WorkbookController::saveInPlace()
@@ -294,7 +301,6 @@ bool WorkbookController::mayDropSchedule()
         break;
     }
     // A card with unsaved changes goes into the schedule first, so that the file gets it too.
-    if (m_session.cardRow > 0 && m_session.lineChanged(m_session.cardRow))
-        emit cardCommitRequested();
+    commitOpenCard();
     return saveInPlace();
 }

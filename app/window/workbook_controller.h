@@ -39,7 +39,9 @@ public:
     void open();
     // The question, then the load of path (the command line's FILE).
     void openFile(const QString &path);
-    // "Запись": the schedule into the loaded workbook.
+    // "Запись" and Ctrl+S, on the list or on a card: a card with unsaved changes goes into the
+    // schedule first, as the question's «Сохранить» has it, then the schedule into the loaded
+    // workbook.
     void save();
     // "Записать как…": into a file the user chooses, never the loaded workbook or its working
     // copy; the file written becomes the window's workbook.
@@ -67,6 +69,8 @@ private:
     // The save into the loaded workbook; false when the user would not write over a workbook
     // changed on disk.
     bool saveInPlace();
+    // The card's unsaved changes into the record list, before a save writes it.
+    void commitOpenCard();
     // The session on the file a save just wrote.
     void goOnWith(const QString &file, WorkbookSource &&written, const SaveReport &report);
     bool ask(const QString &question);

@@ -7,6 +7,9 @@
 #include "app/card/card_page.h"
 #include "app/list/list_page.h"
 #include "app/product_name.h"
+#include "app/widgets/guards.h"
+#include "app/window/checks_controller.h"
+#include "app/window/navigator.h"
 #include "app/window/workbook_controller.h"
 
 #include <QApplication>
@@ -20,18 +23,15 @@
 #include <QToolButton>
 #include <QWindow>
 
-void MainWindow::buildWorkbookController()
+void MainWindow::connectWorkbook()
 {
-    m_workbook = new WorkbookController(m_session, m_listPage, this);
     connectGuarded(this, m_listPage, &ListPage::openWorkbookRequested, [this] { m_workbook->open(); });
     connectGuarded(this, m_listPage, &ListPage::saveRequested, [this] { m_workbook->save(); });
     connectGuarded(this, m_listPage, &ListPage::saveAsRequested, [this] { m_workbook->saveAs(); });
     connect(m_workbook, &WorkbookController::loaded, this, &MainWindow::onWorkbookLoaded);
-    connect(m_workbook, &WorkbookController::saved, this, [this] {
-        updateControls();
-        showListTitle();
-    });
+    connect(m_workbook, &WorkbookController::saved, this, &MainWindow::onWorkbookSaved);
     connect(m_workbook, &WorkbookController::cardCommitRequested, this, [this] { m_cardPage->saveCard(); });
+    connectGuarded(this, m_cardPage, &CardPage::saveWorkbookRequested, [this] { m_workbook->save(); });
 #ifndef QT_NO_SESSIONMANAGER
     // The desktop's log-out asks the program before it ends it: the same question as "Х", and
     // "Отмена" (or a save that fails) cancels the log-out.
@@ -78,8 +78,8 @@ void MainWindow::startWith(const QStringList &arguments)
 
 void MainWindow::onWorkbookLoaded(const QStringList &notes)
 {
-    restoreCheckSettings();
-    scheduleChecks();
+    m_checks->restoreSettings();
+    m_checks->scheduleChecks();
     resizeAfterLoad();
     m_listPage->showWorkbook();
     update();
@@ -89,12 +89,18 @@ void MainWindow::onWorkbookLoaded(const QStringList &notes)
         showNotice(notes.join(QLatin1Char('\n')));
 }
 
-void MainWindow::resizeAfterLoad()
+void MainWindow::onWorkbookSaved()
 {
-    resize(970, 600);
-    m_pages->setGeometry(7, 53, 945, 502);
-    m_closeButton->move(900, 21);
-    m_yearTitleLabel->show();
+    // Saved from a card: the card goes on with its line as the workbook now holds it, which names
+    // the row the employee went to, and the task bar goes on naming the card.
+    if (m_navigator->shown() == Navigator::Page::Card) {
+        if (m_session.lineChanged(m_session.cardRow))
+            m_cardPage->reopenOnStoredLine();
+        updateControls();
+        return;
+    }
+    updateControls();
+    showListTitle();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -117,7 +123,6 @@ void MainWindow::showUnsavedState()
     const bool unsaved = m_session.unsavedChanges();
     setWindowModified(unsaved);
     m_unsavedMark->setVisible(unsaved);
-    m_unsavedMark->move(m_yearTitleLabel->geometry().right() + 14, m_yearTitleLabel->y() + 1);
 }
 
 void MainWindow::showListTitle()

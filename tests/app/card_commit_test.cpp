@@ -175,11 +175,11 @@ TEST_F(CommitTest, TheKeysDoWhatTheShownButtonsDo)
     ASSERT_TRUE(w.changed());
     gui::key(page, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(ListPageObject(w).selectedRow(), 2) << "a changed card is saved or cancelled first";
-    gui::key(page, Qt::Key_S, Qt::ControlModifier);
+    gui::key(page, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(w.changed());
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_EQ(w.card.entitlementGrid()->findChildren<QLineEdit *>().size(), 0) << "the save closed the editor";
-    gui::key(page, Qt::Key_S, Qt::ControlModifier); // nothing to save
+    gui::key(page, Qt::Key_Return, Qt::ControlModifier); // nothing to save
     EXPECT_EQ(w.storedField(Field::days(1)), QStringLiteral("21"));
     EXPECT_TRUE(w.errors.isEmpty());
 }

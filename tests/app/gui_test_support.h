@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,6 +42,16 @@ inline QApplication &app()
     static QApplication *instance = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A desk of the size an office's has, not the offscreen platform's 800 x 600, which the
+        // window is larger than already: a corner dragged larger has room on it.
+        static QTemporaryDir desk;
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+            QFile screens(desk.filePath(QStringLiteral("screens.json")));
+            if (screens.open(QIODevice::WriteOnly))
+                screens.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
+            screens.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+        }
         // Each test process gets a home of its own (its temporary folder it already has): the
         // tests run side by side, and a calendar file one of them puts into the data folder may
         // not reach the others.

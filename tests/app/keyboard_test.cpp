@@ -8,9 +8,9 @@
 #include "window_object.h"
 
 #include "app/list/list_notice_bar.h"
-#include "app/window/click_label.h"
-#include "app/window/key_table.h"
-#include "app/window/look.h"
+#include "app/widgets/click_label.h"
+#include "app/widgets/key_table.h"
+#include "app/widgets/look.h"
 
 #include <QAbstractButton>
 #include <QDialog>

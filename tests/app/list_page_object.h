@@ -8,7 +8,7 @@
 #include "app/list/list_model.h"
 #include "app/list/list_notice_bar.h"
 #include "app/list/list_page.h"
-#include "app/window/background_picture.h"
+#include "app/widgets/background_picture.h"
 
 #include <QComboBox>
 #include <QLabel>

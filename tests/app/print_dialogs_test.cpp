@@ -4,6 +4,7 @@
 #include "list_page_object.h"
 
 #include "app/print/notices_dialog.h"
+#include "app/print/print_dialog.h"
 #include "app/print/schedule_print_dialog.h"
 
 #include "calendar/calendar_documents.h"
@@ -25,6 +26,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -209,6 +213,49 @@ TEST(SchedulePrintDialog, TheShownWorksheetOnly)
     for (const VacationEntry &row : document.rows)
         EXPECT_EQ(row.department, shown);
     EXPECT_NE(shown, other);
+}
+
+// Neither dialog writes its PDF over the workbook it prints from, nor over its working copy, under
+// whatever name they are chosen: each says so once, and the file stays as it was.
+TEST(PrintDialogs, APdfChosenOverTheWorkbookIsRefusedAndTheWorkbookKept)
+{
+    gui::clearSettings();
+    LoadedSample s = sample(QDate(2027, 4, 20));
+    QTemporaryDir dir;
+    const QString workbook = dir.filePath(QStringLiteral("график.xls"));
+    const QString copy = dir.filePath(QStringLiteral("работа.xls"));
+    ASSERT_TRUE(QFile::copy(s.source.workbookPath, workbook));
+    ASSERT_TRUE(QFile::copy(s.source.workbookPath, copy));
+    ASSERT_TRUE(QFile::link(workbook, dir.filePath(QStringLiteral("ссылка.pdf"))));
+    s.source.workbookPath = workbook;
+    s.source.workbookFiles = {workbook, copy};
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(workbook);
+
+    const struct {
+        const char *dialog;
+        std::function<std::unique_ptr<PrintDialog>()> open;
+    } dialogs[] = {
+        {"T-7", [&] { return std::make_unique<SchedulePrintDialog>(s.source); }},
+        {"notices", [&] { return std::make_unique<NoticesDialog>(s.source); }},
+    };
+    for (const auto &d : dialogs) {
+        for (const QString &target : {workbook, copy, dir.filePath(QStringLiteral("ссылка.pdf"))}) {
+            SCOPED_TRACE(std::string(d.dialog) + " over " + target.toStdString());
+            const std::unique_ptr<PrintDialog> dialog = d.open();
+            ASSERT_TRUE(dialog->pdfButton->isEnabled());
+            QStringList errors;
+            dialog->showError = [&](const QString &message) { errors.append(message); };
+            dialog->choosePdfFile = [&](const QString &) { return target; };
+            gui::click(dialog->pdfButton);
+            EXPECT_EQ(errors.size(), 1);
+            EXPECT_EQ(bytesOf(workbook), before);
+            EXPECT_EQ(bytesOf(copy), before);
+        }
+    }
 }
 
 TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)

@@ -7,7 +7,7 @@
 
 #include "import/message_translation.h"
 #include "sheets/sheets_error.h"
-#include "app/window/guards.h"
+#include "app/widgets/guards.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

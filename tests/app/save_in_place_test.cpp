@@ -122,6 +122,61 @@ TEST_F(SaveInPlace, TwoEditsAndMovesInTwoSavesAreAllInTheWorkbook)
 
 // Two windows (two officers, or one with two windows) on the same workbook: the second save after
 // the first is asked about, and writes only at the user's word.
+// Ctrl+S on a card saves the document, as it does on the list: the count just typed (the editor
+// still open) goes into the schedule, the schedule into the workbook with the workbook as it was
+// kept beside it, and the card stays in front with nothing left unsaved. The card's own «Сохр.»
+// (Ctrl+Enter) puts its changes into the schedule and writes no file.
+TEST_F(SaveInPlace, CtrlSOnAnEditedCardWritesTheWorkbookWithTheCardInIt)
+{
+    bringToFront(win);
+    list.doubleClickRow(2);
+    const QString name = win.card.nameText();
+    win.card.typeCount(1, QStringLiteral("27"));
+    ASSERT_TRUE(win.card.editorOpen());
+    ASSERT_TRUE(win.changed());
+    gui::key(win.card.entitlementGrid(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(win.changed()) << "Ctrl+Enter saved the card";
+    EXPECT_EQ(readAll(workbook), original) << "and wrote no file";
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_TRUE(w().isWindowModified());
+
+    win.card.typeCount(1, QStringLiteral("21"));
+    ASSERT_TRUE(win.changed());
+    gui::key(win.card.entitlementGrid(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_EQ(readAll(backup), original);
+    EXPECT_NE(readAll(workbook), original);
+    EXPECT_TRUE(win.card.isCurrent());
+    EXPECT_EQ(win.card.nameText(), name);
+    EXPECT_FALSE(win.changed());
+    EXPECT_EQ(win.card.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton previousEmployeeButton"));
+    EXPECT_FALSE(w().isWindowModified()) << "nothing is left that the workbook does not hold";
+    EXPECT_EQ(w().windowTitle(), name + QStringLiteral("[*]")) << "the title still names the card";
+    EXPECT_TRUE(win.saveQuestions.isEmpty());
+
+    card_test::Window reopened;
+    open(reopened, workbook);
+    EXPECT_TRUE(firstSheet(reopened.w->session().records).contains(name + QStringLiteral(": 21")));
+}
+
+// The save gives a moved employee's line the row it went to: a card saved with Ctrl+S after a move
+// goes on with that line, not as if it had changes of its own.
+TEST_F(SaveInPlace, ACardSavedWithCtrlSAfterAMoveGoesOnWithTheRowItWentTo)
+{
+    bringToFront(win);
+    list.clickRow(3);
+    list.moveUp();
+    list.doubleClickRow(2);
+    win.card.typeCount(2, QStringLiteral("14"));
+    gui::key(win.card.entitlementGrid(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    EXPECT_FALSE(win.changed());
+    EXPECT_FALSE(w().isWindowModified());
+    EXPECT_EQ(win.storedField(Field::RowNumber), QStringLiteral("6")) << "the row the save gave it";
+    EXPECT_EQ(win.storedField(Field::days(2)), QStringLiteral("14"));
+    EXPECT_EQ(win.card.entitlementGrid()->currentIndex().row(), 2) << "the row typed in stays current";
+}
+
 TEST_F(SaveInPlace, AWorkbookSavedByAnotherWindowIsNotWrittenOverUnasked)
 {
     card_test::Window other;

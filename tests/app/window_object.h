@@ -5,7 +5,7 @@
 
 #include "gui_test_support.h"
 
-#include "app/window/background_picture.h"
+#include "app/widgets/background_picture.h"
 #include "app/window/main_window.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "card_page_object.h"
 #include "window_object.h"
-#include "app/window/background_picture.h"
+#include "app/widgets/background_picture.h"
 
 #include <QAction>
 #include <QComboBox>

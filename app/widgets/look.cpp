@@ -1,4 +1,4 @@
-#include "app/window/look.h"
+#include "app/widgets/look.h"
 
 #include <QCoreApplication>
 #include <QLabel>

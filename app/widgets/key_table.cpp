@@ -1,4 +1,4 @@
-#include "app/window/key_table.h"
+#include "app/widgets/key_table.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,7 +50,12 @@ std::vector<KeyBinding> makeTable()
         {C::TypeToFind, P::List, {}, 0,
          QT_TRANSLATE_NOOP("KeyTable", "Letters or digits typed in the list start a search"), false},
 
-        {C::SaveCard, P::Card, {keys(Qt::CTRL | Qt::Key_S)}, 1, QT_TRANSLATE_NOOP("KeyTable", "Save the changes")},
+        // The card's own save puts its changes into the schedule; Ctrl+S writes the workbook from
+        // the card as it does from the list, the card's changes with it.
+        {C::SaveCard, P::Card, {keys(Qt::CTRL | Qt::Key_Enter), keys(Qt::CTRL | Qt::Key_Return)}, 1,
+         QT_TRANSLATE_NOOP("KeyTable", "Save the card's changes into the schedule")},
+        {C::SaveWorkbookFromCard, P::Card, {keys(Qt::CTRL | Qt::Key_S)}, 1,
+         QT_TRANSLATE_NOOP("KeyTable", "Save the schedule into the workbook, the card's changes with it")},
         {C::CancelCard, P::Card, EscKeys, 1,
          QT_TRANSLATE_NOOP("KeyTable", "Cancel the changes, or back to the list when there are none")},
         {C::NextEmployee, P::Card, {keys(Qt::CTRL | Qt::Key_PageDown)}, 1, QT_TRANSLATE_NOOP("KeyTable", "The next employee")},

@@ -1,4 +1,4 @@
-#include "app/window/background_picture.h"
+#include "app/widgets/background_picture.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

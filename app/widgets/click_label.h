@@ -19,5 +19,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// An underlined label drawn straight on the picture that reacts to a click, like a link.
-ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour, QPoint place);
+// An underlined label drawn straight on the picture that reacts to a click, like a link. Its text
+// sits 2 px in from the left and 1 px down, room for the focus frame: a layout places the label so
+// much up and to the left of where the text is to stand.
+ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour);

@@ -1,4 +1,4 @@
-#include "app/window/click_label.h"
+#include "app/widgets/click_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,7 +38,7 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour, QPoint place)
+ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QString &colour)
 {
     auto *label = new ClickLabel(text, parent);
     font.setUnderline(true);
@@ -46,9 +46,8 @@ ClickLabel *linkLabel(QWidget *parent, const QString &text, QFont font, const QS
     // The rule names its class: a bare one would style the label's tooltip too (navy on black).
     label->setStyleSheet(QStringLiteral("ClickLabel { color: %1; background: transparent; }").arg(colour));
     label->setCursor(Qt::PointingHandCursor);
-    // A little room round the text for the focus frame; the text stays where it was asked for.
+    // A little room round the text for the focus frame.
     label->setContentsMargins(2, 1, 2, 1);
-    label->move(place - QPoint(2, 1));
     label->adjustSize();
     return label;
 }

@@ -1,4 +1,4 @@
-#include "app/window/enter_presses.h"
+#include "app/widgets/enter_presses.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

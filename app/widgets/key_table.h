@@ -36,6 +36,7 @@ enum class KeyCommand {
     TypeToFind,
     // the card
     SaveCard,
+    SaveWorkbookFromCard,
     CancelCard,
     NextEmployee,
     PreviousEmployee,

@@ -1,0 +1,72 @@
+// The card's edits, the handlers of its calendar and its grid of periods: a day chosen in the year
+// calendar, or a start typed in the grid, starts the current period there; the two views of the
+// calendar; a row of the grid made the current period; day counts typed (applied at every
+// keystroke, refused when they are no count, fewer than one day or more than the calendar can
+// hold); kinds chosen, rows added and deleted; the calendar's period menu. What the edits compute
+// is the period computation's: they drive it and have the page repaint.
+#pragma once
+
+#include "records/record_fields.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class CardPage;
+class QDate;
+class Session;
+
+class CardEditing : public QObject {
+    Q_OBJECT
+public:
+    CardEditing(CardPage &page, Session &session);
+
+    // ---- the calendar ----
+    void onCalendarDayChosen(int column, int row);
+    void onLaterView();
+    void onEarlierView();
+    // The calendar's period menu, rebuilt as it opens: one entry a period of the grid.
+    void fillPeriodMenu();
+
+    // ---- the grid of periods ----
+    void onEntitlementRowChosen();
+    void onCountEditStarted(int row);
+    void onDayCountEdited(int column, int row, const QString &text);
+    // A typed day count refused, with the reason: the period keeps what it had.
+    void refuseDayCount(int row, const QString &text);
+    // A start typed into period `row`'s "Начало" cell: read as a date ("'%s' is not a valid date"
+    // when it is none), refused outside the production calendar's days, otherwise the period's
+    // start as a click on that day makes it.
+    void onStartTyped(int row, const QString &text);
+    void onKindChosen(int tag);
+    void onAddRow();
+    void onDeleteRow();
+    // Closes the grid's in-place editor and forgets where its count started, before the card
+    // changes under it (a save, a cancel, a move, a card opened anew).
+    void closeCountEditor();
+
+    // Where its guarded handlers send what ended them: the page's failed().
+    void reportError(const QString &message);
+
+private:
+    // The current period started on `day`, as a click on the calendar starts it: refused, with the
+    // reason on the status line, when the period has no count to count off or no end is found.
+    void startCurrentPeriodOn(const QDate &day);
+    // The calendar view moved by this many months, its calendar built and painted.
+    void shiftCalendarView(int months);
+    // A typed count of no days or fewer: the period goes back to what it had when the editor opened.
+    void refuseCountBelowOne(int row, const QString &text);
+    void choosePeriod(int period);
+
+    CardPage &m_page;
+    Session &m_session;
+
+    // The card as it was when the day count editor opened: a count that cannot be applied puts
+    // the period back to this, not to whatever a keystroke before it applied.
+    struct CountEditStart {
+        int row = 0;
+        QString workingCopy;
+        RecordFields rec;
+    };
+    std::optional<CountEditStart> m_countEditStart;
+};
