@@ -60,6 +60,10 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     toEdit = spanEdit(span.to, this);
     organisationEdit = new QLineEdit(m_header.organisation, this);
     personnelNameEdit = new QLineEdit(m_header.personnelHeadName, this);
+    // Each notice names its own worksheet's schedule; this number stands only for those whose
+    // heading names none.
+    scheduleNumberEdit = new QLineEdit(this);
+    scheduleNumberEdit->setPlaceholderText(tr("for worksheets whose heading names none"));
 
     auto *spanRow = new QHBoxLayout;
     spanRow->addWidget(new QLabel(tr("Vacations starting from"), this));
@@ -71,6 +75,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
     auto *form = new QFormLayout;
     form->addRow(tr("Organisation:"), organisationEdit);
     form->addRow(tr("Head of personnel:"), personnelNameEdit);
+    form->addRow(tr("Schedule number:"), scheduleNumberEdit);
 
     noticeList = new QTreeWidget(this);
     noticeList->setRootIsDecorated(false);
@@ -164,6 +169,7 @@ NoticeDocument NoticesDialog::document() const
     document.header.organisation = organisationEdit->text().trimmed();
     document.header.personnelHeadName = personnelNameEdit->text().trimmed();
     document.notices = m_notices;
+    document.schedules = scheduleCitations(m_texts, scheduleNumberEdit->text());
     return document;
 }
 

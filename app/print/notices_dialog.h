@@ -34,6 +34,7 @@ public:
     QDateEdit *toEdit = nullptr;
     QLineEdit *organisationEdit = nullptr;
     QLineEdit *personnelNameEdit = nullptr;
+    QLineEdit *scheduleNumberEdit = nullptr;   // the schedule's number for worksheets whose heading names none
     QTreeWidget *noticeList = nullptr;   // one row per notice; the late ones in red
     QLabel *summaryLabel = nullptr;
     QPushButton *previewButton = nullptr;

@@ -3,6 +3,7 @@
 #include "app/print/document_output.h"
 #include "app/print/remembered_header.h"
 
+#include "documents/part_order.h"
 #include "documents/pdf_export.h"
 #include "import/schedule_export.h"
 #include "import/message_translation.h"
@@ -227,8 +228,10 @@ T7Document SchedulePrintDialog::document() const
 {
     T7Document document;
     document.header = header();
-    if (m_source.calendar != nullptr)
+    if (m_source.calendar != nullptr) {
         document.rows = collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets());
+        orderPartsByStart(document.rows);
+    }
     return document;
 }
 
