@@ -57,6 +57,9 @@ TEST(ScheduleHeader, WordingsOfTheTitleAndTheApproval)
     const Case cases[] = {
         {"title in capitals", {"ГРАФИК ОТПУСКОВ № 11 на 2013 год"}, "11", 2013, "", ""},
         {"title in lower case, year abbreviated", {"График отпусков №3 на 2014 г."}, "3", 2014, "", ""},
+        // A number left to be written in by hand is none.
+        {"number left blank", {"ГРАФИК ОТПУСКОВ № ________ на 2027 год"}, "", 2027, "", ""},
+        {"number sign alone", {"ГРАФИК ОТПУСКОВ № на 2027 год"}, "", 2027, "", ""},
         {"approval alone", {"Утверждаю"}, "", 0, "", ""},
         {"approval without a line", {"УТВЕРЖДАЮ: Генеральный директор"}, "", 0, "Генеральный директор", ""},
         {"approval with a long line", {"УТВЕРЖДАЮ Директор __________________ А.А. Орлов"}, "", 0, "Директор",
@@ -106,6 +109,23 @@ TEST(ScheduleHeader, TheFormsOwnCaptionsAreNotTheOrganisation)
     ScheduleHeader header;
     prefillHeader(header, texts);
     EXPECT_EQ(header.organisation, "АО «Юг»");
+}
+
+// What each worksheet's notices name: «Отдел» its title's number and its approval's date,
+// «Склад» nothing of its own, so the number given in its place.
+TEST(ScheduleHeader, EachWorksheetsScheduleForItsNotices)
+{
+    const BuiltSchedule schedule = builtSchedule();
+    EXPECT_EQ(citationOf(*schedule.texts.sheet(0)).number, "7-К");
+    EXPECT_EQ(citationOf(*schedule.texts.sheet(0)).date, QDate(2012, 12, 12));
+    for (const QString &given : {QString(), QStringLiteral(" 99 ")}) {
+        const std::map<int, ScheduleCitation> citations = scheduleCitations(schedule.texts, given);
+        ASSERT_EQ(citations.count(0), 1u);
+        ASSERT_EQ(citations.count(2), 1u);
+        EXPECT_EQ(citations.at(0).number, "7-К");
+        EXPECT_EQ(citations.at(2).number, given.trimmed());
+        EXPECT_FALSE(citations.at(2).date.isValid());
+    }
 }
 
 } // namespace
