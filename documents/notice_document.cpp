@@ -60,7 +60,7 @@ QString scheduleWords(const ScheduleCitation &citation, int planningYear)
 }
 
 // The widest word of the texts, for a block that must hold each of them whole.
-qreal widestWord(DocumentPage &page, const QStringList &texts, const DocumentFont &font)
+qreal widestWord(const DocumentPage &page, const QStringList &texts, const DocumentFont &font)
 {
     qreal widest = 0;
     for (const QString &text : texts) {

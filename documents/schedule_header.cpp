@@ -171,11 +171,14 @@ ScheduleCitation citationOf(const SheetTexts &texts)
     return {header.documentNumber, header.approvalDate};
 }
 
-std::map<int, ScheduleCitation> scheduleCitations(const WorkbookTexts &texts, const QString &numberWhereNone)
+std::map<int, ScheduleCitation> scheduleCitations(const WorkbookTexts &texts, const QList<int> &sheetIndices,
+                                                  const QString &numberWhereNone)
 {
     std::map<int, ScheduleCitation> citations;
-    for (const auto &[index, sheet] : texts.sheets) {
-        ScheduleCitation citation = citationOf(sheet);
+    for (const int index : sheetIndices) {
+        // A worksheet whose texts could not be read again names nothing of its own.
+        const SheetTexts *sheet = texts.sheet(index);
+        ScheduleCitation citation = sheet != nullptr ? citationOf(*sheet) : ScheduleCitation{};
         if (citation.number.isEmpty())
             citation.number = numberWhereNone.trimmed();
         citations.emplace(index, citation);

@@ -48,6 +48,7 @@ struct ScheduleCitation {
     QDate date;
 };
 ScheduleCitation citationOf(const SheetTexts &texts);
-// Every worksheet's, by sheet index, numberWhereNone standing for the number of those whose
-// heading names none (and never over one that does).
-std::map<int, ScheduleCitation> scheduleCitations(const WorkbookTexts &texts, const QString &numberWhereNone);
+// Those of the worksheets given, by sheet index, numberWhereNone standing for the number of those
+// whose heading names none (and never over one that does).
+std::map<int, ScheduleCitation> scheduleCitations(const WorkbookTexts &texts, const QList<int> &sheetIndices,
+                                                  const QString &numberWhereNone);

@@ -169,7 +169,10 @@ NoticeDocument NoticesDialog::document() const
     document.header.organisation = organisationEdit->text().trimmed();
     document.header.personnelHeadName = personnelNameEdit->text().trimmed();
     document.notices = m_notices;
-    document.schedules = scheduleCitations(m_texts, scheduleNumberEdit->text());
+    QList<int> sheets;
+    for (const SheetEntry &entry : m_source.sheets)
+        sheets.append(entry.sheetIndex);
+    document.schedules = scheduleCitations(m_texts, sheets, scheduleNumberEdit->text());
     return document;
 }
 

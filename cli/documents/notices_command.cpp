@@ -39,7 +39,7 @@ int runNotices(const QStringList &arguments)
     requireNoWorkbookAt(args.at(1), schedule);
     NoticeDocument document;
     document.header = schedule.header;
-    document.schedules = scheduleCitations(schedule.texts, number);
+    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.records), number);
     QList<VacationEntry> vacations = collectVacations(schedule.records, calendar, schedule.texts);
     // A large company's lines and texts are not needed once its vacations are collected.
     schedule = {};

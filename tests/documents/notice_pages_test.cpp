@@ -29,7 +29,7 @@ NoticeDocument fixtureNotices(const QString &numberWhereNone)
     const BuiltSchedule schedule = builtSchedule();
     NoticeDocument document;
     document.header = prefilledHeader(schedule.texts, sheetIndicesOf(schedule.records), 2013, QDate(2012, 12, 1));
-    document.schedules = scheduleCitations(schedule.texts, numberWhereNone);
+    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.records), numberWhereNone);
     document.notices = selectNotices(collectVacations(schedule.records, calendar2013(), schedule.texts), QDate(2012, 1, 1),
                                      QDate(2013, 12, 31), QDate(2012, 1, 1), calendar2013());
     return document;

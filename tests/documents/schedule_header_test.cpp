@@ -119,12 +119,13 @@ TEST(ScheduleHeader, EachWorksheetsScheduleForItsNotices)
     EXPECT_EQ(citationOf(*schedule.texts.sheet(0)).number, "7-К");
     EXPECT_EQ(citationOf(*schedule.texts.sheet(0)).date, QDate(2012, 12, 12));
     for (const QString &given : {QString(), QStringLiteral(" 99 ")}) {
-        const std::map<int, ScheduleCitation> citations = scheduleCitations(schedule.texts, given);
-        ASSERT_EQ(citations.count(0), 1u);
-        ASSERT_EQ(citations.count(2), 1u);
+        // Worksheet 5 is one whose texts could not be read again: only the number given.
+        const std::map<int, ScheduleCitation> citations = scheduleCitations(schedule.texts, {0, 2, 5}, given);
+        ASSERT_EQ(citations.size(), 3u);
         EXPECT_EQ(citations.at(0).number, "7-К");
         EXPECT_EQ(citations.at(2).number, given.trimmed());
         EXPECT_FALSE(citations.at(2).date.isValid());
+        EXPECT_EQ(citations.at(5).number, given.trimmed());
     }
 }
 
