@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -95,7 +96,8 @@ void DocumentPage::frame(const QRectF &box, qreal thickness) { m_canvas.rectangl
 qreal DocumentPage::blank(qreal x, qreal y, qreal width, const QString &value, const QString &caption,
                           const DocumentFont &valueFont)
 {
-    const qreal valueHeight = lineHeight(valueFont);
+    // A value longer than its line wraps above it at its spaces, rather than be cut.
+    const qreal valueHeight = std::max(lineHeight(valueFont), value.isEmpty() ? 0 : textHeight(value, valueFont, width));
     text(QRectF(x, y, width, valueHeight), value, valueFont, Qt::AlignHCenter | Qt::AlignBottom);
     line(x, y + valueHeight, x + width, y + valueHeight, 0.15);
     const DocumentFont captionFont = font(6);

@@ -35,8 +35,8 @@ public:
     void line(qreal x1, qreal y1, qreal x2, qreal y2, qreal thickness = 0.2);
     void frame(const QRectF &box, qreal thickness = 0.2);
 
-    // A blank of the form: the value on a line of the given width, a small caption under the line
-    // ("(личная подпись)"). Returns the height used.
+    // A blank of the form: the value on a line of the given width (wrapped above it when longer), a
+    // small caption under the line ("(личная подпись)"). Returns the height used.
     qreal blank(qreal x, qreal y, qreal width, const QString &value, const QString &caption,
                 const DocumentFont &valueFont);
 

@@ -48,8 +48,31 @@ QString calendarDays(const QString &count)
     return QStringLiteral("%1 календарных дней").arg(days);
 }
 
-void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice &notice)
+// «графику отпусков № 13 от 10.12.2026 на 2027 год», as much of it as the worksheet's heading says.
+QString scheduleWords(const ScheduleCitation &citation, int planningYear)
 {
+    QString words = QStringLiteral("графику отпусков");
+    if (!citation.number.isEmpty())
+        words += QStringLiteral(" № %1").arg(citation.number);
+    if (citation.date.isValid())
+        words += QStringLiteral(" от %1").arg(formatDate(citation.date));
+    return words + QStringLiteral(" на %1 год").arg(planningYear);
+}
+
+// The widest word of the texts, for a block that must hold each of them whole.
+qreal widestWord(const DocumentPage &page, const QStringList &texts, const DocumentFont &font)
+{
+    qreal widest = 0;
+    for (const QString &text : texts) {
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, page.textWidth(word, font));
+    }
+    return widest;
+}
+
+void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notice &notice)
+{
+    const ScheduleHeader &header = document.header;
     const VacationEntry &vacation = notice.vacation;
     const qreal width = page.width();
     const DocumentFont normal = DocumentPage::font(11);
@@ -57,19 +80,24 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
     const DocumentFont title = DocumentPage::font(14, true);
     const DocumentFont small = DocumentPage::font(7);
 
-    page.blank(0, 0, 80, header.organisation, QStringLiteral("(наименование организации)"), bold);
+    const qreal organisationWidth = 80;
+    const qreal organisationHeight = page.blank(0, 0, organisationWidth, header.organisation,
+                                                QStringLiteral("(наименование организации)"), bold);
 
-    // The addressee, top right, as a letter within the organisation has it.
-    const qreal rightX = width - 85;
-    qreal y = 0;
+    // The addressee, top right, as a letter within the organisation has it; a word longer than the
+    // block (a double surname) widens it, under the organisation's blank when it would reach it.
     const QStringList addressee{vacation.position, vacation.department, vacation.fullName,
                                 QStringLiteral("табельный номер %1").arg(vacation.personnelNumber)};
+    const qreal addresseeWidth =
+        std::min(width, std::max({85.0, widestWord(page, addressee, normal) + 1, widestWord(page, {vacation.fullName}, bold) + 1}));
+    const qreal rightX = width - addresseeWidth;
+    qreal y = rightX < organisationWidth + 2 ? organisationHeight + 3 : 0;
     for (const QString &line : addressee) {
         if (line.isEmpty())
             continue;
         const DocumentFont &font = &line == &addressee.at(2) ? bold : normal;
-        const qreal height = page.textHeight(line, font, 85);
-        page.text(QRectF(rightX, y, 85, height), line, font);
+        const qreal height = page.textHeight(line, font, addresseeWidth);
+        page.text(QRectF(rightX, y, addresseeWidth, height), line, font);
         y += height + 0.5;
     }
 
@@ -83,9 +111,10 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
               Qt::AlignHCenter | Qt::AlignTop);
     y += 14;
 
-    const QString schedule = header.documentNumber.isEmpty()
-                                 ? QStringLiteral("графику отпусков на %1 год").arg(header.planningYear)
-                                 : QStringLiteral("графику отпусков № %1 на %2 год").arg(header.documentNumber).arg(header.planningYear);
+    // Each notice names the schedule of its own worksheet.
+    const auto cited = document.schedules.find(vacation.sheetIndex);
+    const QString schedule =
+        scheduleWords(cited != document.schedules.end() ? cited->second : ScheduleCitation{}, header.planningYear);
     const QString body =
         QStringLiteral("В соответствии с частью третьей статьи 123 Трудового кодекса Российской Федерации "
                        "уведомляем Вас о том, что согласно %1 Вам предоставляется %2 продолжительностью %3 "
@@ -122,25 +151,43 @@ void paintNotice(DocumentPage &page, const ScheduleHeader &header, const Notice 
     page.text(QRectF(0, y, width, handOverHeight), handOver, normal);
     y += handOverHeight + 16;
 
-    page.text(QRectF(0, y + 1, 70, 12), QStringLiteral("Руководитель кадровой службы"), normal);
+    // The signatory: the position the worksheet's signature line gives, else the form's caption.
+    const QString signatory =
+        header.personnelHeadPosition.isEmpty() ? QStringLiteral("Руководитель кадровой службы") : header.personnelHeadPosition;
+    const qreal signatoryWidth = 70;
+    const qreal signatoryHeight = std::max(12.0, page.textHeight(signatory, normal, signatoryWidth) + 1);
+    // The blanks' lines under the position's last line.
+    const qreal signY = y + signatoryHeight - 12;
+    page.text(QRectF(0, y + 1, signatoryWidth, signatoryHeight), signatory, normal);
     const qreal signX = 72;
-    page.blank(signX, y, 35, QString(), QStringLiteral("(личная подпись)"), normal);
-    page.blank(signX + 40, y, width - signX - 40, header.personnelHeadName, QStringLiteral("(расшифровка подписи)"), normal);
-    y += 24;
+    page.blank(signX, signY, 35, QString(), QStringLiteral("(личная подпись)"), normal);
+    page.blank(signX + 40, signY, width - signX - 40, header.personnelHeadName, QStringLiteral("(расшифровка подписи)"),
+               normal);
+    y = signY + 24;
 
     page.text(QRectF(0, y, width, 6), QStringLiteral("С уведомлением ознакомлен(а):"), normal);
     y += 9;
-    page.blank(0, y, 40, QString(), QStringLiteral("(личная подпись)"), normal);
-    page.blank(45, y, 65, vacation.fullName, QStringLiteral("(расшифровка подписи)"), normal);
-    page.text(QRectF(115, y, width - 115, page.lineHeight(normal)), formDate(QDate()), normal,
-              Qt::AlignRight | Qt::AlignBottom);
-    page.text(QRectF(115, y + page.lineHeight(normal) + 0.3, width - 115, 4), QStringLiteral("(дата ознакомления)"), small,
+    // The employee's name whole: a name longer than its blank takes the line up to the page's edge,
+    // wrapped at its spaces when longer still, and the date goes under it.
+    const qreal nameX = 45;
+    const qreal dateX = 115;
+    const bool nameFits = page.textWidth(vacation.fullName, normal) + 1 <= dateX - 5 - nameX;
+    const qreal nameWidth = nameFits ? dateX - 5 - nameX : width - nameX;
+    const qreal lineHeight = page.lineHeight(normal);
+    const qreal nameHeight = std::max(lineHeight, page.textHeight(vacation.fullName, normal, nameWidth));
+    const qreal nameLine = y + nameHeight - lineHeight;   // where the one-line blanks beside it stand
+    page.blank(0, nameLine, 40, QString(), QStringLiteral("(личная подпись)"), normal);
+    const qreal nameUsed =
+        page.blank(nameX, y, nameWidth, vacation.fullName, QStringLiteral("(расшифровка подписи)"), normal);
+    const qreal dateY = nameFits ? nameLine : y + nameUsed + 5;
+    page.text(QRectF(dateX, dateY, width - dateX, lineHeight), formDate(QDate()), normal, Qt::AlignRight | Qt::AlignBottom);
+    page.text(QRectF(dateX, dateY + lineHeight + 0.3, width - dateX, 4), QStringLiteral("(дата ознакомления)"), small,
               Qt::AlignRight | Qt::AlignTop);
 }
 
 void completeNotice(Notice &notice, const QDate &today, const ProductionCalendar &calendar)
 {
-    notice.handOverBy = notice.vacation.start.addDays(-NoticeLeadDays);
+    notice.handOverBy = handOverDeadline(notice.vacation.start, calendar);
     notice.returnToWork = firstWorkingDayAfter(calendar, notice.vacation.end);
     notice.late = today.isValid() && today > notice.handOverBy;
 }
@@ -215,7 +262,7 @@ int paintNotices(PageCanvas &canvas, TextLayouter &layouter, const NoticeDocumen
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             page.newPage();
-        paintNotice(page, document.header, document.notices.at(i));
+        paintNotice(page, document, document.notices.at(i));
         if (progress && !progress(i + 1, count))
             throw DocumentCancelled();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/document_progress.h"
+#include "documents/hand_over_deadline.h"
 #include "documents/schedule_header.h"
 #include "documents/vacation_entries.h"
 
@@ -15,13 +16,10 @@ class TextLayouter;
 
 struct Notice {
     VacationEntry vacation;
-    QDate handOverBy;      // the start less two weeks
+    QDate handOverBy;      // handOverDeadline of the start
     QDate returnToWork;    // the first working day after the end, invalid beyond the calendar
     bool late = false;     // today is already past handOverBy
 };
-
-// How long before the start a notice must reach the employee.
-constexpr int NoticeLeadDays = 14;
 
 // The default span: from today to the same day two months on.
 struct NoticeSpan {
@@ -40,6 +38,9 @@ QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from,
 struct NoticeDocument {
     ScheduleHeader header;   // the organisation, the planning year, the head of the personnel service
     QList<Notice> notices;
+    // The schedule each worksheet's notices name, by sheet index (scheduleCitations); a notice of a
+    // worksheet not in it names the schedule by its year alone.
+    std::map<int, ScheduleCitation> schedules;
 };
 
 // Portrait A4.

@@ -44,7 +44,9 @@ bool isFormCaption(const QString &text)
 
 void readTitle(ScheduleHeader &header, const QString &text)
 {
-    static const QRegularExpression number = pattern("график\\s+отпусков\\s*(?:№|n|no\\.?)\\s*([^\\s,]+)");
+    // A title whose number is left blank ("№ ______", "№ на 2027 год") names none.
+    static const QRegularExpression number =
+        pattern("график\\s+отпусков\\s*(?:№|n|no\\.?)\\s*(?!на\\b)(?!_+(?:\\s|,|$))([^\\s,]+)");
     static const QRegularExpression year = pattern("\\bна\\s+(\\d{4})\\s*(?:г\\.|год)");
     if (const QRegularExpressionMatch match = number.match(text); match.hasMatch())
         header.documentNumber = match.captured(1);
@@ -107,7 +109,7 @@ void prefillHeader(ScheduleHeader &header, const SheetTexts &texts)
     static const QRegularExpression approval = pattern("^\\s*утверждаю");
     static const QRegularExpression opinion = pattern("мнение.*(профсоюз|представительн)");
     static const QRegularExpression okpo = pattern("окпо");
-    static const QRegularExpression personnel = pattern("кадр");
+    static const QRegularExpression personnel = pattern("кадр|персонал");
 
     bool organisationFound = false;
     for (const QStringList &row : texts.headingRows) {
@@ -134,9 +136,11 @@ void prefillHeader(ScheduleHeader &header, const SheetTexts &texts)
     for (const QString &text : texts.signatureTexts) {
         QString position, name;
         if (personnel.match(text).hasMatch() && splitSignature(text, position, name)) {
-            // The form prints "Руководитель кадровой службы" itself; the field is the position.
+            // The form's own caption followed by the signatory's position is that position; the
+            // caption alone is the position the sheet gives.
             static const QRegularExpression caption = pattern("^руководитель\\s+кадровой\\s+службы[\\s:,]*");
-            header.personnelHeadPosition = position.remove(caption).trimmed();
+            const QString after = QString(position).remove(caption).trimmed();
+            header.personnelHeadPosition = after.isEmpty() ? position : after;
             header.personnelHeadName = name;
             break;
         }
@@ -158,4 +162,26 @@ ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &she
         header.planningYear = planningYear;
     header.drawnUp = header.approvalDate.isValid() ? header.approvalDate : today;
     return header;
+}
+
+ScheduleCitation citationOf(const SheetTexts &texts)
+{
+    ScheduleHeader header;
+    prefillHeader(header, texts);
+    return {header.documentNumber, header.approvalDate};
+}
+
+std::map<int, ScheduleCitation> scheduleCitations(const WorkbookTexts &texts, const QList<int> &sheetIndices,
+                                                  const QString &numberWhereNone)
+{
+    std::map<int, ScheduleCitation> citations;
+    for (const int index : sheetIndices) {
+        // A worksheet whose texts could not be read again names nothing of its own.
+        const SheetTexts *sheet = texts.sheet(index);
+        ScheduleCitation citation = sheet != nullptr ? citationOf(*sheet) : ScheduleCitation{};
+        if (citation.number.isEmpty())
+            citation.number = numberWhereNone.trimmed();
+        citations.emplace(index, citation);
+    }
+    return citations;
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <map>
+
 struct SheetTexts;
 
 struct ScheduleHeader {
@@ -26,7 +28,8 @@ struct ScheduleHeader {
 // The fields a worksheet's heading rows and signature lines give: "ООО «Тальвиса»" in the first row,
 // "ГРАФИК ОТПУСКОВ № 11 на 2013 год", "УТВЕРЖДАЮ: Генеральный директор ______ А.В. Корнилов" with a
 // date beside it, "Мнение ... от 01.12.2012 № 5 учтено", "Руководитель кадровой службы ______ Л.П.
-// Гусева". Fields it does not recognise stay as they are in `header`.
+// Гусева" (the position being what stands before the line: what follows the form's own caption, or
+// the caption when nothing does). Fields it does not recognise stay as they are in `header`.
 void prefillHeader(ScheduleHeader &header, const SheetTexts &texts);
 
 struct WorkbookTexts;
@@ -37,3 +40,15 @@ struct WorkbookTexts;
 // one, else today.
 ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &sheetIndices, int planningYear,
                                const QDate &today);
+
+// The schedule a notice names, as its worksheet's heading gives it: the title's number («ГРАФИК
+// ОТПУСКОВ № 13 …») and the approval's date; empty where the heading names none.
+struct ScheduleCitation {
+    QString number;
+    QDate date;
+};
+ScheduleCitation citationOf(const SheetTexts &texts);
+// Those of the worksheets given, by sheet index, numberWhereNone standing for the number of those
+// whose heading names none (and never over one that does).
+std::map<int, ScheduleCitation> scheduleCitations(const WorkbookTexts &texts, const QList<int> &sheetIndices,
+                                                  const QString &numberWhereNone);

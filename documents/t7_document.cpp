@@ -21,7 +21,7 @@ constexpr int ColumnCount = 10;
 constexpr qreal CellPadding = 1.0;       // mm, inside a table cell
 constexpr qreal FooterHeight = 7.0;      // the page number below the table
 constexpr qreal NumberRowHeight = 4.5;   // the row of column numbers
-constexpr qreal HeadingFontSize = 6.5;
+constexpr qreal HeadingFontSize = 6;
 constexpr qreal BodyFontSize = 8;
 constexpr qreal TableLine = 0.2;
 constexpr int HeadingDrawing = 1;   // the key of the heading the pages after the first repeat
@@ -42,12 +42,20 @@ Widths columnStarts(const Widths &widths)
 
 QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
 
-// A row's texts, columns 1 to 10: the entry's own, the start's written into date.
-std::array<const QString *, ColumnCount> rowCells(const VacationEntry &entry, QString &date)
+bool sameEmployee(const VacationEntry &a, const VacationEntry &b)
+{
+    return a.sheetIndex == b.sheetIndex && a.row == b.row && a.fullName == b.fullName &&
+           a.personnelNumber == b.personnelNumber;
+}
+
+// A row's texts, columns 1 to 10: the entry's own, the start's written into date and the kind's
+// full name into kind.
+std::array<const QString *, ColumnCount> rowCells(const VacationEntry &entry, QString &date, QString &kind)
 {
     date = dateText(entry.start);
+    kind = kindFullName(entry.kind);
     return {&entry.department,  &entry.position,   &entry.fullName,      &entry.personnelNumber, &entry.dayCount,
-            &date,              &entry.actualDate, &entry.transferBasis, &entry.expectedDate,    &entry.kind};
+            &date,              &entry.actualDate, &entry.transferBasis, &entry.expectedDate,    &kind};
 }
 
 class T7Painter {
@@ -107,42 +115,64 @@ private:
         // Dates, numbers and names are never broken; the free texts share what is left.
         const qreal width = m_page.width();
         qreal nameWidth = m_page.textWidth(QStringLiteral("Фамилия, имя, отчество"), m_headingFont);
+        qreal numberWidth = 0;
         constexpr std::array<int, 4> flexible{0, 1, 7, 9};
-        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};
         std::array<qreal, 4> least{};
+        std::array<qreal, 4> most{};   // each free column's widest text on one line
         for (size_t i = 0; i < flexible.size(); ++i)
             least[i] = longestWordWidth(t7ColumnTitles().at(flexible[i]), m_headingFont);
-        // One pass over the rows: the same employee's name on the rows of each of their periods is
-        // measured once.
-        const QString *previousName = nullptr;
+        // One pass over the rows: the same employee's name and number on the rows of each of their
+        // periods are measured once.
+        const VacationEntry *previous = nullptr;
         for (const VacationEntry &entry : m_document.rows) {
-            if (previousName == nullptr || entry.fullName != *previousName)
+            if (previous == nullptr || entry.fullName != previous->fullName)
                 nameWidth = std::max(nameWidth, m_page.textWidth(entry.fullName, m_bodyFont));
-            previousName = &entry.fullName;
-            const std::array<const QString *, 4> texts{&entry.department, &entry.position, &entry.transferBasis,
-                                                       &entry.kind};
-            for (size_t i = 0; i < flexible.size(); ++i)
-                least[i] = std::max(least[i], bodyLongestWordWidth(*texts[i]));
+            if (previous == nullptr || entry.personnelNumber != previous->personnelNumber)
+                numberWidth = std::max(numberWidth, m_page.textWidth(entry.personnelNumber, m_bodyFont));
+            previous = &entry;
+            const QString kind = kindFullName(entry.kind);
+            const std::array<const QString *, 4> texts{&entry.department, &entry.position, &entry.transferBasis, &kind};
+            for (size_t i = 0; i < flexible.size(); ++i) {
+                const TextWidths &widths = bodyTextWidths(*texts[i]);
+                least[i] = std::max(least[i], widths.longestWord);
+                most[i] = std::max(most[i], widths.whole);
+            }
         }
         nameWidth = std::clamp(nameWidth + 2 * CellPadding + 0.5, 38.0, 0.24 * width);
-        const qreal dateWidth = std::max(20.0, m_page.textWidth(QStringLiteral("00.00.0000"), m_bodyFont) + 2 * CellPadding + 1);
-        m_widths = {0, 0, nameWidth, 17, 17, dateWidth, dateWidth, 0, dateWidth, 0};
+        const qreal dateWidth = m_page.textWidth(QStringLiteral("00.00.0000"), m_bodyFont) + 2 * CellPadding + 1;
+        m_widths = {0, 0, nameWidth, numberWidth + 2 * CellPadding + 0.5, 17, dateWidth, dateWidth, 0, dateWidth, 0};
         for (int c : {3, 4, 5, 6, 8})
             m_widths[size_t(c)] = std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c), m_headingFont));
-        // The free texts get at least their longest word (a department, a kind is one word), then
-        // what is left in proportion.
-        for (const int c : flexible)
-            m_widths[size_t(c)] = 0;
+        m_widths[3] = std::min(m_widths[3], 0.12 * width);
+        // The free texts get at least their longest word (a department, a kind is one word); what
+        // is left goes to each in proportion to what it lacks to hold its widest text on one line,
+        // so the kinds' long wordings get the most, a column that holds its texts already nothing.
         const qreal fixed = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
         const qreal free = std::max(40.0, width - fixed);
         const qreal leastTotal = std::accumulate(least.begin(), least.end(), 0.0);
+        std::array<qreal, 4> lacking{};
+        for (size_t i = 0; i < flexible.size(); ++i)
+            lacking[i] = std::max(0.0, most[i] - least[i]);
+        const qreal lackingTotal = std::accumulate(lacking.begin(), lacking.end(), 0.0);
+        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};   // of what is left beyond that
+        const qreal rest = free - leastTotal;
         for (size_t i = 0; i < flexible.size(); ++i) {
-            const qreal share = leastTotal <= free ? least[i] + (free - leastTotal) * weights[i] : free * least[i] / leastTotal;
+            qreal share = free * least[i] / leastTotal;
+            if (rest >= 0) {
+                const qreal toLacking = std::min(rest, lackingTotal);
+                share = least[i] + (lackingTotal > 0 ? toLacking * lacking[i] / lackingTotal : 0) +
+                        (rest - toLacking) * weights[i];
+            }
             m_widths[size_t(flexible[i])] = share;
         }
         m_starts = columnStarts(m_widths);
         m_tableWidth = std::accumulate(m_widths.begin(), m_widths.end(), 0.0);
     }
+
+    struct TextWidths {
+        qreal longestWord = 0;
+        qreal whole = 0;
+    };
 
     // A text is wrapped at its blanks only: its longest word sets the column's least width.
     qreal longestWordWidth(const QString &text, const DocumentFont &font) const
@@ -153,16 +183,17 @@ private:
         return width + 2 * CellPadding + 0.8;
     }
 
-    // The same of a row's text: departments, positions and kinds come back row after row, so each
-    // is measured once.
-    qreal bodyLongestWordWidth(const QString &text)
+    // The same of a row's text, and its width on one line: departments, positions and kinds come
+    // back row after row, so each is measured once.
+    const TextWidths &bodyTextWidths(const QString &text)
     {
-        const auto known = m_longestWords.constFind(text);
-        if (known != m_longestWords.constEnd())
+        const auto known = m_textWidths.constFind(text);
+        if (known != m_textWidths.constEnd())
             return known.value();
-        if (m_longestWords.size() >= 8192)
-            m_longestWords.clear();
-        return m_longestWords.insert(text, longestWordWidth(text, m_bodyFont)).value();
+        if (m_textWidths.size() >= 8192)
+            m_textWidths.clear();
+        const TextWidths widths{longestWordWidth(text, m_bodyFont), m_page.textWidth(text, m_bodyFont) + 2 * CellPadding + 0.8};
+        return m_textWidths.insert(text, widths).value();
     }
 
     qreal span(int first, int last) const
@@ -204,8 +235,8 @@ private:
 
     qreal rowHeight(const VacationEntry &entry)
     {
-        QString date;
-        const auto cells = rowCells(entry, date);
+        QString date, kind;
+        const auto cells = rowCells(entry, date, kind);
         qreal height = m_page.lineHeight(m_bodyFont) + 2 * CellPadding;
         for (size_t c = 0; c < size_t(ColumnCount); ++c) {
             // The rows of one employee's periods repeat the name, the number, the position; the
@@ -224,28 +255,82 @@ private:
     qreal signatureHeight() const { return 20; }
     qreal bottom() const { return m_page.height() - FooterHeight; }
 
+    // Where each row's employee begins: the rows of one employee's periods come one after another.
+    std::vector<int> groupStarts() const
+    {
+        std::vector<int> starts(m_rowHeights.size());
+        for (size_t r = 0; r < starts.size(); ++r) {
+            const bool continues = r > 0 && sameEmployee(m_document.rows.at(qsizetype(r - 1)), m_document.rows.at(qsizetype(r)));
+            starts[r] = continues ? starts[r - 1] : int(r);
+        }
+        return starts;
+    }
+
     void paginate()
     {
+        const int count = int(m_rowHeights.size());
+        const std::vector<int> groupStart = groupStarts();
+        std::vector<qreal> above(size_t(count) + 1, 0);   // the rows' heights added up, row by row
+        for (int r = 0; r < count; ++r)
+            above[size_t(r) + 1] = above[size_t(r)] + m_rowHeights[size_t(r)];
+        const auto rowsHeight = [&](int from, int to) { return above[size_t(to)] - above[size_t(from)]; };
+        const auto groupEnd = [&](int first) {
+            int end = first + 1;
+            while (end < count && groupStart[size_t(end)] == first)
+                ++end;
+            return end;
+        };
+        const qreal pageRoom = bottom() - m_headingHeight;   // for rows, on a page after the first
+
         Page page;
-        qreal y = formHeaderHeight() + m_headingHeight;
-        for (int r = 0; r < int(m_rowHeights.size()); ++r) {
-            const qreal height = m_rowHeights[size_t(r)];
+        qreal top = formHeaderHeight() + m_headingHeight;   // where the page's rows begin
+        for (int r = 0; r < count; ++r) {
             // A row taller than a page still goes on one, alone.
-            if (y + height > bottom() && r > page.firstRow) {
-                page.endRow = r;
-                m_pages.push_back(page);
-                page = Page{r, r, false};
-                y = m_headingHeight;
-            }
-            y += height;
-        }
-        page.endRow = int(m_rowHeights.size());
-        if (y + 6 + signatureHeight() > bottom()) {
+            if (top + rowsHeight(page.firstRow, r + 1) <= bottom() || r == page.firstRow)
+                continue;
+            // An employee's rows stay together when they fit on one page: those begun on this one
+            // go over with the row that does not fit.
+            int breakAt = r;
+            const int first = groupStart[size_t(r)];
+            if (first > page.firstRow && rowsHeight(first, groupEnd(first)) <= pageRoom)
+                breakAt = first;
+            page.endRow = breakAt;
             m_pages.push_back(page);
-            page = Page{page.endRow, page.endRow, false};
+            page = Page{breakAt, breakAt, false};
+            top = m_headingHeight;
+        }
+        page.endRow = count;
+        const qreal signatureRoom = 6 + signatureHeight();
+        if (top + rowsHeight(page.firstRow, count) + signatureRoom > bottom()) {
+            // The signature never stands alone on a page: the last rows go over with it.
+            const int from = rowsWithSignature(page.firstRow, count, groupStart, above, pageRoom - signatureRoom);
+            page.endRow = from;
+            m_pages.push_back(page);
+            page = Page{from, count, false};
         }
         page.signature = true;
         m_pages.push_back(page);
+    }
+
+    // Where the rows begin that go over to the next page with the signature, when it does not fit
+    // under the last of them: the last employee's rows, with the ones before while they are fewer
+    // than two; the last two rows when those employees do not go over whole. Never all of the
+    // page's rows (it would be left without any) nor more than the next page holds beside the
+    // signature; a page of one row keeps it, and the signature goes over alone.
+    static int rowsWithSignature(int firstRow, int count, const std::vector<int> &groupStart,
+                                 const std::vector<qreal> &above, qreal room)
+    {
+        const auto rowsHeight = [&](int from, int to) { return above[size_t(to)] - above[size_t(from)]; };
+        if (count - firstRow < 2)
+            return count;
+        int from = groupStart[size_t(count - 1)];
+        while (count - from < 2 && from > firstRow)
+            from = groupStart[size_t(from - 1)];
+        if (from <= firstRow || rowsHeight(from, count) > room)
+            from = std::max(firstRow + 1, count - 2);
+        while (from < count - 1 && rowsHeight(from, count) > room)
+            ++from;
+        return from;
     }
 
     qreal paintFormHeader()
@@ -350,8 +435,8 @@ private:
 
     void paintRow(qreal y, const VacationEntry &entry, qreal height)
     {
-        QString date;
-        const auto cells = rowCells(entry, date);
+        QString date, kind;
+        const auto cells = rowCells(entry, date, kind);
         for (int c = 0; c < ColumnCount; ++c) {
             const QRectF cell(m_starts[size_t(c)], y, m_widths[size_t(c)], height);
             m_page.frame(cell, TableLine);
@@ -399,7 +484,7 @@ private:
     qreal m_headingHeight = 0;
     std::vector<qreal> m_rowHeights;
     std::vector<Page> m_pages;
-    QHash<QString, qreal> m_longestWords;   // of the body's texts
+    QHash<QString, TextWidths> m_textWidths;   // of the body's texts
     std::array<QString, ColumnCount> m_previousCells;   // of the row measured last, and their heights
     std::array<qreal, ColumnCount> m_previousHeights{};
     std::array<QHash<QString, qreal>, ColumnCount> m_cellHeights;   // of the texts that come back

@@ -2,12 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -208,8 +208,10 @@ void TextLayouter::addLine(LaidOutText &out, qsizetype from, qsizetype end, qrea
     out.lines.push_back(std::move(line));
 }
 
-// Qt's line breaking (QTextLine's layout with QTextOption::WordWrap) for a plain text: a word is
-// what lies between spaces or line-break opportunities; it goes on the line when the line, the
+// Qt's line breaking (QTextLine's layout with QTextOption::WordWrap) for a plain text, but at
+// spaces only: a word is what lies between spaces, so that «2-й», «5-ти», «Слесарь-ремонтник» or
+// «вход/выход» are never cut where Qt would break after their hyphen or slash (for a text without
+// such a break inside a word the lines are Qt's). A word goes on the line when the line, the
 // spaces before the word, the word and its last glyph's overhang fit, and always when it is the
 // line's first. A line keeps its trailing spaces, as Qt draws them; the next starts at a word.
 void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &out)
@@ -239,12 +241,6 @@ void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &ou
         return;
     }
 
-    m_breakBefore.assign(size_t(n + 1), false);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary()) {
-        if (finder.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)
-            m_breakBefore[size_t(p)] = true;
-    }
     for (qsizetype lineStart = 0;;) {
         qreal committed = 0;
         qsizetype committedEnd = lineStart;
@@ -266,7 +262,7 @@ void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &ou
             qreal word = 0;
             do {
                 word += advances[size_t(pos++)];
-            } while (pos < n && !isPlainSpace(text.at(pos)) && !m_breakBefore[size_t(pos)]);
+            } while (pos < n && !isPlainSpace(text.at(pos)));
             if (committedEnd > lineStart && committed + spaces + word + overhangs[size_t(pos - 1)] > width) {
                 next = wordStart;
                 break;
@@ -290,17 +286,16 @@ void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &ou
     placeLines(out, m_shaping.font->leading());
 }
 
-// What is not plain goes through QTextLayout, set up as qt_format_text sets it up for drawText.
-void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, qreal width, LaidOutText &out)
+namespace {
+
+constexpr char16_t NoBreakHyphen = 0x2011;
+
+// Lays out text as qt_format_text does for drawText, lines placed on whole dots.
+void layOutLines(QTextLayout &layout, qreal width, qreal leading)
 {
-    QString laid = text;
-    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const QFont &qt = m_shaper.qtFont(font);
-    QTextLayout layout(laid, qt, m_shaper.layoutDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(qt, m_shaper.layoutDevice()).leading();
     qreal height = -leading;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -311,6 +306,49 @@ void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, q
         height += line.ascent() + line.descent();
     }
     layout.endLayout();
+}
+
+bool isHyphen(QChar c) { return c.unicode() == u'-' || c.unicode() == 0x2010; }
+
+// True when a line ends after a hyphen inside a word (at «2-» of «2-й»).
+bool breaksAfterHyphen(const QTextLayout &layout, const QString &text)
+{
+    for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qsizetype end = line.textStart() + line.textLength();
+        if (end >= 2 && end < text.size() && isHyphen(text.at(end - 1)) && !text.at(end - 2).isSpace() &&
+            !text.at(end).isSpace())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// What is not plain goes through QTextLayout, set up as qt_format_text sets it up for drawText.
+// Where Qt breaks a line after a hyphen inside a word, the text is laid out again with the
+// no-break hyphen in its place, whose glyph has the hyphen's advance; the hyphen's own glyph is
+// drawn, so the text layer reads the hyphen written.
+void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, qreal width, LaidOutText &out)
+{
+    QString written = text;
+    written.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QFont &qt = m_shaper.qtFont(font);
+    const qreal leading = QFontMetricsF(qt, m_shaper.layoutDevice()).leading();
+    auto owned = std::make_unique<QTextLayout>(written, qt, m_shaper.layoutDevice());
+    layOutLines(*owned, width, leading);
+    bool hyphensKept = false;
+    if (breaksAfterHyphen(*owned, written)) {
+        QString laid = written;
+        for (qsizetype i = 1; i + 1 < laid.size(); ++i) {
+            if (isHyphen(laid.at(i)) && !laid.at(i - 1).isSpace() && !laid.at(i + 1).isSpace())
+                laid[i] = QChar(NoBreakHyphen);
+        }
+        owned = std::make_unique<QTextLayout>(laid, qt, m_shaper.layoutDevice());
+        layOutLines(*owned, width, leading);
+        hyphensKept = true;
+    }
+    const QTextLayout &layout = *owned;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         TextLine laidLine;
@@ -326,6 +364,11 @@ void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, q
             const QList<quint32> glyphs = qtRun.glyphIndexes();
             const QList<QPointF> positions = qtRun.positions();
             run.glyphs.assign(glyphs.begin(), glyphs.end());
+            if (hyphensKept) {
+                const QList<quint32> hyphens = face.raw().glyphIndexesForString(QStringLiteral("-\u2011"));
+                if (hyphens.size() == 2 && hyphens.at(0) != 0 && hyphens.at(1) != 0)
+                    std::replace(run.glyphs.begin(), run.glyphs.end(), hyphens.at(1), hyphens.at(0));
+            }
             run.x.reserve(size_t(positions.size()));
             for (const QPointF &p : positions)
                 run.x.push_back(p.x() - line.x());
@@ -333,7 +376,7 @@ void TextLayouter::layoutWithQt(const QString &text, const DocumentFont &font, q
                 face.noteUsed(glyph);
             laidLine.runs.push_back(std::move(run));
         }
-        QString lineText = laid.mid(line.textStart(), line.textLength());
+        QString lineText = written.mid(line.textStart(), line.textLength());
         lineText.remove(QChar::LineSeparator);
         if (!alignTexts(laidLine, lineText, m_shaper)) {
             for (GlyphRun &run : laidLine.runs)

@@ -1,5 +1,6 @@
 // Texts wrapped into a width the way QPainter::drawText wraps them with Qt::TextWordWrap: lines
-// broken where Qt breaks them, each placed on a whole dot below the one before. A plain text is
+// broken where Qt breaks them, but never inside a word (after its hyphen), each placed on a whole
+// dot below the one before. A plain text is
 // wrapped here from the shaper's glyphs; any other one by Qt's QTextLayout itself. What was laid
 // out is kept for the texts that come back (a form's captions on every page, the same position
 // on many rows) within a bounded memory.
@@ -83,7 +84,6 @@ private:
 
     TextShaper m_shaper;
     SimpleShaping m_shaping;
-    std::vector<bool> m_breakBefore;
     // The texts laid out lately: those used again move from the older half to the newer; when the
     // newer is full the older is dropped, so a long schedule's names do not pile up.
     QHash<Key, LaidOutText> m_recent;

@@ -98,7 +98,10 @@ QList<VacationEntry> collectVacations(const QStringList &records, const Producti
     return entries;
 }
 
-QString kindWording(const QString &kind)
+namespace {
+
+// The wordings of the kinds the program knows; empty for any other.
+QString knownKindWording(const QString &kind)
 {
     static const QHash<QString, QString> wordings{
         {QStringLiteral("Основной"), QStringLiteral("ежегодный основной оплачиваемый отпуск")},
@@ -111,11 +114,23 @@ QString kindWording(const QString &kind)
          QStringLiteral("ежегодный дополнительный оплачиваемый отпуск по коллективному договору")},
         {QStringLiteral("Стаж"), QStringLiteral("ежегодный дополнительный оплачиваемый отпуск за стаж работы")},
     };
-    const auto found = wordings.constFind(kind);
-    if (found != wordings.constEnd())
-        return found.value();
+    return wordings.value(kind);
+}
+
+} // namespace
+
+QString kindWording(const QString &kind)
+{
+    if (const QString known = knownKindWording(kind); !known.isEmpty())
+        return known;
     return kind.isEmpty() ? QStringLiteral("ежегодный оплачиваемый отпуск")
                           : QStringLiteral("отпуск (%1)").arg(kind);
+}
+
+QString kindFullName(const QString &kind)
+{
+    const QString known = knownKindWording(kind);
+    return known.isEmpty() ? kind : known;
 }
 
 QList<int> sheetIndicesOf(const QStringList &records)

@@ -39,6 +39,8 @@ QList<VacationEntry> collectVacations(const QStringList &records, const Producti
 // The Russian wording of a kind for the notices: "ежегодный основной оплачиваемый отпуск"
 // for "Основной" and so on; a kind the program does not know is given as it stands.
 QString kindWording(const QString &kind);
+// The same wording of a known kind for the T-7's column 10; any other kind, or none, as it stands.
+QString kindFullName(const QString &kind);
 
 // The sheet indices of the worksheets a record list holds (its header lines), in order.
 QList<int> sheetIndicesOf(const QStringList &records);

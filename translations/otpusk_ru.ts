@@ -1250,6 +1250,14 @@
         <source>Notices: %1, overdue: %2.</source>
         <translation>Уведомлений: %1, из них просрочено: %2.</translation>
     </message>
+    <message>
+        <source>for worksheets whose heading names none</source>
+        <translation>для листов, в заголовке которых номер не указан</translation>
+    </message>
+    <message>
+        <source>Schedule number:</source>
+        <translation>Номер графика:</translation>
+    </message>
 </context>
 <context>
     <name>OverviewExport</name>

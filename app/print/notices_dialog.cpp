@@ -41,6 +41,10 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     const NoticeSpan span = defaultNoticeSpan(this->source().today);
     fromEdit = spanEdit(span.from, this);
     toEdit = spanEdit(span.to, this);
+    // Each notice names its own worksheet's schedule; this number stands only for those whose
+    // heading names none.
+    scheduleNumberEdit = new QLineEdit(this);
+    scheduleNumberEdit->setPlaceholderText(tr("for worksheets whose heading names none"));
 
     auto *spanRow = new QHBoxLayout;
     spanRow->addWidget(new QLabel(tr("Vacations starting from"), this));
@@ -52,6 +56,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(tr("Organisation:"), organisationEdit);
     form->addRow(tr("Head of personnel:"), personnelNameEdit);
+    form->addRow(tr("Schedule number:"), scheduleNumberEdit);
 
     noticeList = new QTreeWidget(this);
     noticeList->setRootIsDecorated(false);
@@ -70,7 +75,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     resize(900, 480);
 
     // Tab walks the dialog from the span down to its ways out.
-    const QList<QWidget *> order{fromEdit, toEdit, organisationEdit, personnelNameEdit, noticeList,
+    const QList<QWidget *> order{fromEdit, toEdit, organisationEdit, personnelNameEdit, scheduleNumberEdit, noticeList,
                                  previewButton, printButton, pdfButton, closeButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
@@ -116,6 +121,10 @@ NoticeDocument NoticesDialog::document() const
     document.header = m_header;
     readCommonFields(document.header);
     document.notices = m_notices;
+    QList<int> sheets;
+    for (const SheetEntry &entry : source().sheets)
+        sheets.append(entry.sheetIndex);
+    document.schedules = scheduleCitations(texts(), sheets, scheduleNumberEdit->text());
     return document;
 }
 

@@ -20,6 +20,7 @@ public:
 
     QDateEdit *fromEdit = nullptr;
     QDateEdit *toEdit = nullptr;
+    QLineEdit *scheduleNumberEdit = nullptr;   // the schedule's number for worksheets whose heading names none
     QTreeWidget *noticeList = nullptr;   // one row per notice; the late ones in red
     QLabel *summaryLabel = nullptr;
 

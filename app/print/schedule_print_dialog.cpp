@@ -1,6 +1,7 @@
 // The T-7's dialog: the header's fields of the form, the worksheets it covers, the T-7 document.
 #include "app/print/schedule_print_dialog.h"
 
+#include "documents/part_order.h"
 #include "documents/pdf_export.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
@@ -188,8 +189,10 @@ T7Document SchedulePrintDialog::document() const
 {
     T7Document document;
     document.header = header();
-    if (source().calendar != nullptr)
+    if (source().calendar != nullptr) {
         document.rows = collectVacations(source().records, *source().calendar, texts(), chosenSheets());
+        orderPartsByStart(document.rows);
+    }
     return document;
 }
 

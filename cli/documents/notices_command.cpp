@@ -1,5 +1,6 @@
-// `otpusk notices FILE OUT.pdf --from dd.mm.yyyy --to dd.mm.yyyy [--year YEAR] [--org TEXT]`: a
-// notice for every vacation starting in the span.
+// `otpusk notices FILE OUT.pdf --from dd.mm.yyyy --to dd.mm.yyyy [--year YEAR] [--org TEXT]
+// [--number TEXT]`: a notice for every vacation starting in the span, each naming the schedule of
+// its own worksheet (TEXT its number where the worksheet's heading names none).
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
 #include "cli/documents/document_options.h"
@@ -18,11 +19,13 @@ namespace Cli {
 int runNotices(const QStringList &arguments)
 {
     const QString usage = QStringLiteral(
-        "usage: otpusk notices FILE OUT.pdf --from dd.mm.yyyy --to dd.mm.yyyy [--year YEAR] [--org TEXT]");
+        "usage: otpusk notices FILE OUT.pdf --from dd.mm.yyyy --to dd.mm.yyyy [--year YEAR] [--org TEXT] "
+        "[--number TEXT]");
     QStringList args = arguments;
     const bool yearGiven = hasOption(args, QStringLiteral("--year"));
     const int year = takeYearOption(args);
     const QString organisation = takeValueOption(args, QStringLiteral("--org"), usage);
+    const QString number = takeValueOption(args, QStringLiteral("--number"), usage);
     const QDate from = takeDateOption(args, QStringLiteral("--from"), usage);
     const QDate to = takeDateOption(args, QStringLiteral("--to"), usage);
     requireNoOtherOption(args, usage);
@@ -36,6 +39,7 @@ int runNotices(const QStringList &arguments)
     requireNoWorkbookAt(args.at(1), schedule);
     NoticeDocument document;
     document.header = schedule.header;
+    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.records), number);
     QList<VacationEntry> vacations = collectVacations(schedule.records, calendar, schedule.texts);
     // A large company's lines and texts are not needed once its vacations are collected.
     schedule = {};

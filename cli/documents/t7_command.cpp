@@ -1,11 +1,12 @@
-// `otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--number TEXT] [--date dd.mm.yyyy]`: the
-// schedule of every worksheet in the unified form T-7.
+// `otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--okpo TEXT] [--number TEXT] [--date dd.mm.yyyy]`:
+// the schedule of every worksheet in the unified form T-7, its header the first worksheet's.
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
 #include "cli/documents/document_options.h"
 #include "cli/documents/terminal_progress.h"
 #include "cli/year_option.h"
 
+#include "documents/part_order.h"
 #include "documents/pdf_export.h"
 #include "documents/t7_document.h"
 
@@ -14,11 +15,12 @@ namespace Cli {
 int runT7(const QStringList &arguments)
 {
     const QString usage = QStringLiteral(
-        "usage: otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--number TEXT] [--date dd.mm.yyyy]");
+        "usage: otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--okpo TEXT] [--number TEXT] [--date dd.mm.yyyy]");
     QStringList args = arguments;
     const bool yearGiven = hasOption(args, QStringLiteral("--year"));
     const int year = takeYearOption(args);
     const QString organisation = takeValueOption(args, QStringLiteral("--org"), usage);
+    const QString okpo = takeValueOption(args, QStringLiteral("--okpo"), usage);
     const QString number = takeValueOption(args, QStringLiteral("--number"), usage);
     const QDate drawnUp = takeDateOption(args, QStringLiteral("--date"), usage);
     requireNoOtherOption(args, usage);
@@ -30,11 +32,14 @@ int runT7(const QStringList &arguments)
     requireNoWorkbookAt(args.at(1), schedule);
     T7Document document;
     document.header = schedule.header;
+    if (!okpo.isNull())
+        document.header.okpo = okpo;
     if (!number.isNull())
         document.header.documentNumber = number;
     if (drawnUp.isValid())
         document.header.drawnUp = drawnUp;
     document.rows = collectVacations(schedule.records, calendar, schedule.texts);
+    orderPartsByStart(document.rows);
     TerminalProgress progress(QStringLiteral("t7"));
     writeT7Pdf(args.at(1), document, progress.callback());
     return Ok;

@@ -2,6 +2,7 @@
 // remembered under its name, the worksheets to print, the notices of a span with the late ones
 // marked, and each written to PDF by a click on its button.
 #include "list_page_object.h"
+#include "support/department_workbook.h"
 
 #include "app/print/notices_dialog.h"
 #include "app/print/print_dialog.h"
@@ -307,6 +308,50 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
     dialog.toEdit->setDate(QDate(2011, 1, 31));
     EXPECT_EQ(dialog.noticeList->topLevelItemCount(), 0);
     EXPECT_FALSE(dialog.pdfButton->isEnabled());
+}
+
+// Each notice names its own worksheet's schedule; the number typed stands only for «Склад», whose
+// heading names none.
+TEST(NoticesDialog, ItsScheduleNumberStandsOnlyForAWorksheetWithoutOne)
+{
+    gui::clearSettings();
+    gui::app();
+    QTemporaryDir dir;
+    const LoadResult loaded = loadWorkbook(department_workbook::write(dir.path()));
+    PrintSource source;
+    source.records = loaded.records;
+    source.sheets = loaded.sheets;
+    source.workbookPath = loaded.sourcePath;
+    source.workbookBytes = loaded.source.bytes;
+    source.planningYear = 2027;
+    source.calendar = &sampleCalendar();
+    source.today = QDate(2027, 2, 1);
+    NoticesDialog dialog(source);
+    dialog.show();
+    dialog.fromEdit->setDate(QDate(2027, 3, 1));
+    dialog.toEdit->setDate(QDate(2027, 3, 31));
+    ASSERT_EQ(dialog.noticeList->topLevelItemCount(), 3);
+    EXPECT_TRUE(dialog.scheduleNumberEdit->text().isEmpty());
+    gui::click(dialog.scheduleNumberEdit);
+    gui::type(dialog.scheduleNumberEdit, QStringLiteral("77"));
+    ASSERT_EQ(dialog.scheduleNumberEdit->text(), QStringLiteral("77"));
+
+    const QString pdf = dir.filePath(QStringLiteral("notices.pdf"));
+    dialog.choosePdfFile = [&](const QString &) { return pdf; };
+    dialog.showError = [](const QString &message) { ADD_FAILURE() << message.toStdString(); };
+    gui::click(dialog.pdfButton);
+    QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    ASSERT_EQ(pages.size(), 3);
+    for (const QString &text : pages) {
+        const QString page = text.simplified();
+        const QString number = page.contains(QStringLiteral("Сидоров")) ? QStringLiteral("77")
+                               : page.contains(QStringLiteral("Орлов")) ? QStringLiteral("21")
+                                                                        : QStringLiteral("23");
+        EXPECT_TRUE(page.contains(QStringLiteral("согласно графику отпусков № %1 от 10.12.2026").arg(number)))
+            << page.toStdString();
+    }
 }
 
 // The progress dialog of a PDF being written, worked from the event loop it lets run: «Отмена»

@@ -1,6 +1,7 @@
 // `otpusk t7` and `otpusk notices` as a script runs them: the exit codes and messages of their
 // usage errors and failures, a PDF and nothing on standard output or error when they succeed, and
 // the sample's T-7 read back with pdftotext against `otpusk records` of the same workbook.
+#include "support/department_workbook.h"
 #include "support/program_language.h"
 
 #include <QDir>
@@ -61,6 +62,9 @@ TEST(CliDocuments, ExitCodesAndMessages)
         {"t7 with an unknown option", {"t7", sample, out, "--colour", "red"}, 2, "usage: otpusk t7"},
         {"t7 with a date that is none", {"t7", sample, out, "--date", "31.02.2013"}, 2, "'31.02.2013' is not a valid date"},
         {"t7 with an option lacking its value", {"t7", sample, out, "--org"}, 2, "usage: otpusk t7"},
+        {"t7 with --okpo lacking its value", {"t7", sample, out, "--okpo"}, 2, "usage: otpusk t7"},
+        {"notices with --number lacking its value",
+         {"notices", sample, out, "--from", "01.02.2013", "--to", "28.02.2013", "--number"}, 2, "usage: otpusk notices"},
         {"t7 with a year without a calendar", {"t7", sample, out, "--year", "1990"}, 2, "unknown year 1990"},
         {"notices without a span", {"notices", sample, out}, 2, "usage: otpusk notices"},
         {"notices with half a span", {"notices", sample, out, "--from", "01.02.2013"}, 2, "usage: otpusk notices"},
@@ -242,6 +246,87 @@ TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
         }
     }
     EXPECT_GT(periods, 0);
+}
+
+// The pages of a PDF as pdftotext reads them in the content's order, each on one line.
+QStringList rawPages(const QString &pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+TEST(CliDocuments, EachNoticeNamesTheScheduleOfItsOwnWorksheet)
+{
+    QTemporaryDir dir;
+    const QString book = department_workbook::write(dir.path());
+    const QString pdf = dir.filePath(QStringLiteral("notices.pdf"));
+    struct Case {
+        QStringList number;
+        QString store;   // what «Склад»'s notice says
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("согласно графику отпусков от 10.12.2026 на 2027 год")},
+        // --number only where the heading names none.
+        {{QStringLiteral("--number"), QStringLiteral("99")}, QStringLiteral("согласно графику отпусков № 99 от 10.12.2026 на 2027 год")},
+    };
+    for (const Case &c : cases) {
+        const CliRun run = otpusk(QStringList{QStringLiteral("notices"), book, pdf, QStringLiteral("--year"), QStringLiteral("2027"),
+                                              QStringLiteral("--from"), QStringLiteral("01.03.2027"), QStringLiteral("--to"),
+                                              QStringLiteral("31.03.2027")} +
+                                  c.number);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QStringList pages = rawPages(pdf);
+        ASSERT_EQ(pages.size(), 3);
+        for (const QString &page : pages) {
+            QString expected = c.store;
+            if (page.contains(QStringLiteral("Орлов Дмитрий Васильевич")))
+                expected = QStringLiteral("согласно графику отпусков № 21 от 10.12.2026 на 2027 год");
+            else if (page.contains(QStringLiteral("Жуков Леонид Павлович")))
+                expected = QStringLiteral("согласно графику отпусков № 23 от 10.12.2026 на 2027 год");
+            EXPECT_TRUE(page.contains(expected)) << c.number.join(' ').toStdString() << ": " << page.toStdString();
+        }
+    }
+
+    // The sample's departments are the schedules № 11 to № 14: the notice of an employee of the
+    // third, «Производственный цех», names its own, № 13.
+    const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
+    const CliRun run = otpusk({QStringLiteral("notices"), sample, pdf, QStringLiteral("--year"), QStringLiteral("2027"),
+                               QStringLiteral("--from"), QStringLiteral("01.01.2027"), QStringLiteral("--to"),
+                               QStringLiteral("31.12.2027"), QStringLiteral("--number"), QStringLiteral("99")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    int workshop = 0;
+    for (const QString &page : rawPages(pdf)) {
+        if (!page.contains(QStringLiteral("Производственный цех")))
+            continue;
+        ++workshop;
+        EXPECT_TRUE(page.contains(QStringLiteral("согласно графику отпусков № 13 от"))) << page.toStdString();
+    }
+    EXPECT_GT(workshop, 0);
+}
+
+TEST(CliDocuments, TheT7sOkpoAndNumberFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString book = department_workbook::write(dir.path());
+    const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
+    const CliRun run = otpusk({QStringLiteral("t7"), book, pdf, QStringLiteral("--year"), QStringLiteral("2027"),
+                               QStringLiteral("--okpo"), QStringLiteral("12345678")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("по ОКПО\\s+12345678")).match(text).hasMatch()) << text.toStdString();
+    // The header is the first worksheet's: its number, its year.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ\\s+21\\s+10.12.2026\\s+2027")).match(text).hasMatch())
+        << text.toStdString();
 }
 
 } // namespace

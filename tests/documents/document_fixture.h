@@ -17,6 +17,7 @@
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QDate &date, std::ostream *out) { *out << date.toString(Qt::ISODate).toStdString(); }
 
 inline const ProductionCalendar &calendar2013()
 {

@@ -1,6 +1,7 @@
 // Which vacations get a notice for a span, by when each must be handed over, which are late.
 #include "document_fixture.h"
 
+#include "calendar/calendar_documents.h"
 #include "documents/notice_document.h"
 
 namespace {
@@ -70,6 +71,49 @@ TEST(NoticeSelection, BackToWorkOnTheFirstWorkingDayAfterTheEnd)
         ASSERT_EQ(notices.size(), 1);
         EXPECT_EQ(notices.at(0).returnToWork, c.back) << c.end.toString().toStdString();
     }
+}
+
+// Two weeks before the start, or the last working day before that when it is a day off of the
+// planning year's calendar; beyond the calendar, the last weekday.
+TEST(NoticeSelection, HandedOverByTheLastWorkingDayTwoWeeksBefore)
+{
+    ProductionCalendar calendar2027;
+    calendar2027.build(2027, CalendarDocuments().document(2027));
+    struct Case {
+        const char *name;
+        const ProductionCalendar &calendar;
+        QDate start;
+        QDate deadline;
+    };
+    const Case cases[] = {
+        {"a Friday stays", calendar2013(), QDate(2013, 2, 15), QDate(2013, 2, 1)},
+        {"a Saturday: the Friday before", calendar2013(), QDate(2013, 3, 16), QDate(2013, 3, 1)},
+        {"a Sunday: the Friday before", calendar2013(), QDate(2013, 3, 17), QDate(2013, 3, 1)},
+        {"23.02 on a Saturday: the shortened Friday before", calendar2013(), QDate(2013, 3, 9), QDate(2013, 2, 22)},
+        // 2027 moves the Monday's work onto the Saturday before.
+        {"23.02 on a Tuesday after a transferred day off: the working Saturday", calendar2027, QDate(2027, 3, 9),
+         QDate(2027, 2, 20)},
+        {"a transferred day off, more of them and 1 May: 30 April", calendar2013(), QDate(2013, 5, 17),
+         QDate(2013, 4, 30)},
+        {"the January holidays: the last day of the year before", calendar2013(), QDate(2013, 1, 22),
+         QDate(2012, 12, 31)},
+        {"before the calendar, a Sunday: the Friday before", calendar2013(), QDate(2013, 1, 13), QDate(2012, 12, 28)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(handOverDeadline(c.start, c.calendar), c.deadline) << c.name;
+        const QList<Notice> notices =
+            selectNotices({vacation("x", c.start, c.start.addDays(13))}, c.start, c.start, QDate(2012, 1, 1), c.calendar);
+        ASSERT_EQ(notices.size(), 1) << c.name;
+        EXPECT_EQ(notices.at(0).handOverBy, c.deadline) << c.name;
+    }
+    EXPECT_FALSE(handOverDeadline(QDate(), calendar2013()).isValid());
+
+    // Late once today is past the day moved back to, though not yet past the start less 14 days.
+    const QList<Notice> saturday =
+        selectNotices({vacation("x", QDate(2013, 3, 16), QDate(2013, 3, 29))}, QDate(2013, 3, 16), QDate(2013, 3, 16),
+                      QDate(2013, 3, 2), calendar2013());
+    ASSERT_EQ(saturday.size(), 1);
+    EXPECT_TRUE(saturday.at(0).late);
 }
 
 TEST(NoticeSelection, TheDefaultSpanIsTheNextTwoMonths)

@@ -147,11 +147,21 @@ TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const QString page = pages.at(i).simplified();
         const ExpectedRow &row = expected.at(i);
-        const QString handOver = formatDate(parseDate(row.start).addDays(-14));
         EXPECT_TRUE(page.contains(QStringLiteral("УВЕДОМЛЕНИЕ"))) << i;
         EXPECT_TRUE(page.contains(row.name)) << row.name.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("с %1 по").arg(row.start))) << row.name.toStdString();
-        EXPECT_TRUE(page.contains(QStringLiteral("не позднее %1").arg(handOver))) << row.name.toStdString();
+        // Handed over by the start less 14 days, or the last working day before it when that is
+        // a day off: a working day with only days off between it and the start less 14 days.
+        const QRegularExpressionMatch handOver =
+            QRegularExpression(QStringLiteral("не позднее (\\d\\d\\.\\d\\d\\.\\d{4})")).match(page);
+        ASSERT_TRUE(handOver.hasMatch()) << row.name.toStdString();
+        const QDate deadline = parseDate(handOver.captured(1));
+        const QDate twoWeeks = parseDate(row.start).addDays(-14);
+        const auto kindOf = [&](const QDate &day) { return calendar.dayKinds[size_t(calendar.dayNumber(day))]; };
+        ASSERT_LE(deadline, twoWeeks) << row.name.toStdString();
+        EXPECT_LE(kindOf(deadline), DayKind::Shortened) << row.name.toStdString();
+        for (QDate day = deadline.addDays(1); day <= twoWeeks; day = day.addDays(1))
+            EXPECT_GT(kindOf(day), DayKind::Shortened) << row.name.toStdString() << " " << formatDate(day).toStdString();
     }
 }
 

@@ -57,6 +57,9 @@ TEST(ScheduleHeader, WordingsOfTheTitleAndTheApproval)
     const Case cases[] = {
         {"title in capitals", {"ГРАФИК ОТПУСКОВ № 11 на 2013 год"}, "11", 2013, "", ""},
         {"title in lower case, year abbreviated", {"График отпусков №3 на 2014 г."}, "3", 2014, "", ""},
+        // A number left to be written in by hand is none.
+        {"number left blank", {"ГРАФИК ОТПУСКОВ № ________ на 2027 год"}, "", 2027, "", ""},
+        {"number sign alone", {"ГРАФИК ОТПУСКОВ № на 2027 год"}, "", 2027, "", ""},
         {"approval alone", {"Утверждаю"}, "", 0, "", ""},
         {"approval without a line", {"УТВЕРЖДАЮ: Генеральный директор"}, "", 0, "Генеральный директор", ""},
         {"approval with a long line", {"УТВЕРЖДАЮ Директор __________________ А.А. Орлов"}, "", 0, "Директор",
@@ -82,11 +85,12 @@ TEST(ScheduleHeader, TheSignatureLineOfThePersonnelHead)
         QString name;
     };
     const Case cases[] = {
-        // The form prints the caption itself: it is no position.
-        {"Руководитель кадровой службы ____________ Л.П. Гусева", "", "Л.П. Гусева"},
+        // The caption alone is the position the sheet gives.
+        {"Руководитель кадровой службы ____________ Л.П. Гусева", "Руководитель кадровой службы", "Л.П. Гусева"},
         {"Руководитель кадровой службы: начальник отдела кадров ______ Л.П. Гусева", "начальник отдела кадров",
          "Л.П. Гусева"},
         {"Инспектор по кадрам ___ О.А. Мельникова", "Инспектор по кадрам", "О.А. Мельникова"},
+        {"Директор по персоналу: ______ И.К. Ветрова", "Директор по персоналу", "И.К. Ветрова"},
     };
     for (const Case &c : cases) {
         SheetTexts texts;
@@ -105,6 +109,24 @@ TEST(ScheduleHeader, TheFormsOwnCaptionsAreNotTheOrganisation)
     ScheduleHeader header;
     prefillHeader(header, texts);
     EXPECT_EQ(header.organisation, "АО «Юг»");
+}
+
+// What each worksheet's notices name: «Отдел» its title's number and its approval's date,
+// «Склад» nothing of its own, so the number given in its place.
+TEST(ScheduleHeader, EachWorksheetsScheduleForItsNotices)
+{
+    const BuiltSchedule schedule = builtSchedule();
+    EXPECT_EQ(citationOf(*schedule.texts.sheet(0)).number, "7-К");
+    EXPECT_EQ(citationOf(*schedule.texts.sheet(0)).date, QDate(2012, 12, 12));
+    for (const QString &given : {QString(), QStringLiteral(" 99 ")}) {
+        // Worksheet 5 is one whose texts could not be read again: only the number given.
+        const std::map<int, ScheduleCitation> citations = scheduleCitations(schedule.texts, {0, 2, 5}, given);
+        ASSERT_EQ(citations.size(), 3u);
+        EXPECT_EQ(citations.at(0).number, "7-К");
+        EXPECT_EQ(citations.at(2).number, given.trimmed());
+        EXPECT_FALSE(citations.at(2).date.isValid());
+        EXPECT_EQ(citations.at(5).number, given.trimmed());
+    }
 }
 
 } // namespace

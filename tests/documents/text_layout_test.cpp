@@ -1,11 +1,13 @@
 // The documents' own line breaking of plain texts against Qt's QTextLayout, the way QPainter's
 // drawText wraps with Qt::TextWordWrap: the same lines, glyphs and positions for the texts a
-// schedule is made of, in every font of the documents, at widths from a word to a page.
+// schedule is made of, in every font of the documents, at widths from a word to a page; but no
+// word broken inside, after its hyphen, where Qt would break it.
 #include "document_fixture.h"
 
 #include "documents/text_layouter.h"
 
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -18,11 +20,18 @@ struct QtLine {
     std::vector<qreal> x;
 };
 
-// What QTextLayout makes of text in width, lines placed as qt_format_text places them.
+// What QTextLayout makes of text in width, lines placed as qt_format_text places them; a hyphen
+// inside a word as the no-break hyphen, whose glyph is given back as the hyphen's.
 std::vector<QtLine> qtLines(TextLayouter &layouter, const QString &text, const DocumentFont &font, qreal width)
 {
     const QFont &qt = layouter.shaper().qtFont(font);
-    QTextLayout layout(text, qt, layouter.shaper().layoutDevice());
+    QString unbroken = text;
+    for (qsizetype i = 1; i + 1 < unbroken.size(); ++i) {
+        if (unbroken.at(i) == QLatin1Char('-') && !unbroken.at(i - 1).isSpace() && !unbroken.at(i + 1).isSpace())
+            unbroken[i] = QChar(0x2011);
+    }
+    const QList<quint32> hyphens = QRawFont::fromFont(qt).glyphIndexesForString(QStringLiteral("-\u2011"));
+    QTextLayout layout(unbroken, qt, layouter.shaper().layoutDevice());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -41,7 +50,7 @@ std::vector<QtLine> qtLines(TextLayouter &layouter, const QString &text, const D
         QtLine out{line.y(), line.horizontalAdvance(), {}, {}};
         for (const QGlyphRun &run : line.glyphRuns()) {
             for (const quint32 glyph : run.glyphIndexes())
-                out.glyphs.push_back(glyph);
+                out.glyphs.push_back(glyph == hyphens.at(1) ? hyphens.at(0) : glyph);
             for (const QPointF &p : run.positions())
                 out.x.push_back(p.x());
         }
@@ -153,6 +162,45 @@ TEST(TextLayout, WhatQtLaysOutReadsBackAsItWasWritten)
         layouter.layout(QStringLiteral("Дата начала отпуска"), DocumentFont{8, false, false}, 3000);
         const LaidOutText &laid = layouter.layout(c.text, DocumentFont{8, false, false}, 3000);
         EXPECT_EQ(readBack(laid), c.text) << c.name;
+    }
+}
+
+// Words with a hyphen inside, numbers with their ending and dates stay whole on one line at every
+// width, in the plain texts as in those Qt lays out (Latin letters among the Cyrillic); the lines
+// read back as the text.
+TEST(TextLayout, NoWordIsBrokenInside)
+{
+    ensureGuiApplication();
+    struct Case {
+        QString text;
+        QStringList whole;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Инженер-программист 2-й категории"), {"Инженер-программист", "2-й"}},
+        {QStringLiteral("Отпуск 5-ти дней с 03.02.2027 по 16.02.2027"), {"5-ти", "03.02.2027", "16.02.2027"}},
+        {QStringLiteral("14-дневный отпуск слесаря-ремонтника 6-го разряда"), {"14-дневный", "слесаря-ремонтника", "6-го"}},
+        {QStringLiteral("Константинопольская-Преображенская Александра Вячеславовна"),
+         {"Константинопольская-Преображенская"}},
+        {QStringLiteral("Инженер IT-отдела 2-й категории"), {"IT-отдела", "2-й"}},
+        {QStringLiteral("Contrôleur QA-2 по ОТК"), {"QA-2"}},
+    };
+    TextLayouter layouter;
+    for (const Case &c : cases) {
+        for (const DocumentFont &font : {DocumentFont{8, false, false}, DocumentFont{11, true, false}}) {
+            for (qreal width = 37.3; width < 3000; width *= 1.097) {
+                const LaidOutText &laid = layouter.layout(c.text, font, width);
+                const QString lines = readBack(laid);
+                const std::string where =
+                    QStringLiteral("«%1» at %2 pt in %3 dots: %4").arg(c.text).arg(font.pointSize).arg(width).arg(lines).toStdString();
+                EXPECT_EQ(QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(), c.text) << where;
+                for (const QString &word : c.whole) {
+                    bool found = false;
+                    for (const QString &line : lines.split(QLatin1Char('\n')))
+                        found = found || line.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(word);
+                    EXPECT_TRUE(found) << where << " cuts «" << word.toStdString() << "»";
+                }
+            }
+        }
     }
 }
 
