@@ -6,6 +6,7 @@
 #include "records/record_lines.h"
 #include "records/record_fields.h"
 #include "records/text_conversions.h"
+#include "sheets/schedule_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +15,8 @@
 
 namespace {
 
-constexpr std::uint32_t HeadingRows = 4;
-constexpr std::uint16_t DaysColumn = 4;     // worksheet columns from 0: 5, 6 and 10 from 1
-constexpr std::uint16_t PeriodsColumn = 5;
-constexpr std::uint16_t KindsColumn = 9;
+using namespace ScheduleLayout;
+
 constexpr int LoadFoldsUpTo = 8;            // blanks the load folds into one
 
 const QStringList &columnTitles()
@@ -149,10 +148,10 @@ QString joinPeriodFields(const RecordFields &rec, int (*field)(int))
 
 void writeEmployee(SheetBuilder &out, std::uint32_t row, const RecordFields &rec)
 {
-    out.value(row, 0, rec.field(Field::OrderNumber));
-    out.text(row, 1, rec.field(Field::Position));
-    out.text(row, 2, rec.field(Field::FullName));
-    out.value(row, 3, rec.field(Field::PersonnelNumber));
+    out.value(row, OrderColumn, rec.field(Field::OrderNumber));
+    out.text(row, PositionColumn, rec.field(Field::Position));
+    out.text(row, NameColumn, rec.field(Field::FullName));
+    out.value(row, PersonnelColumn, rec.field(Field::PersonnelNumber));
     out.value(row, DaysColumn, joinPeriodFields(rec, Field::days));
     out.text(row, PeriodsColumn, joinPeriodFields(rec, Field::period));
     out.text(row, KindsColumn, joinPeriodFields(rec, Field::kind));

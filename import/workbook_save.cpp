@@ -12,6 +12,7 @@
 #include "import/schedule_export.h"
 #include "import/record_text.h"
 #include "records/record_fields.h"
+#include "sheets/schedule_layout.h"
 #include "sheets/workbook_rewriter.h"
 #include "sheets/xlsx_workbook_writer.h"
 
@@ -25,34 +26,30 @@
 
 namespace {
 
-constexpr std::uint32_t FirstEmployeeRow = 4;  // worksheet rows and columns from 0
-constexpr std::uint16_t OrderColumn = 0;
-constexpr std::uint16_t DaysColumn = 4;
-constexpr std::uint16_t PeriodsColumn = 5;
-constexpr std::uint16_t KindsColumn = 9;
+using namespace ScheduleLayout;
 constexpr std::uint32_t XlsLastRow = 0xFFFF;
 constexpr std::uint32_t XlsxLastRow = 0xFFFFF;
 
-biff8::CellChange textChange(std::uint16_t column, const QString &text)
+CellChange textChange(std::uint16_t column, const QString &text)
 {
-    biff8::CellChange change;
+    CellChange change;
     change.column = column;
     if (!text.isEmpty()) {
-        change.kind = biff8::CellChange::Kind::Text;
+        change.kind = CellChange::Kind::Text;
         change.text = text.toStdU16String();
     }
     return change;
 }
 
 // A number where the load reads the number back as the same text.
-biff8::CellChange valueChange(std::uint16_t column, const QString &text)
+CellChange valueChange(std::uint16_t column, const QString &text)
 {
     double number = 0;
     if (!plainWholeNumber(text, number))
         return textChange(column, text);
-    biff8::CellChange change;
+    CellChange change;
     change.column = column;
-    change.kind = biff8::CellChange::Kind::Number;
+    change.kind = CellChange::Kind::Number;
     change.number = number;
     return change;
 }
@@ -75,18 +72,18 @@ QString joinedFields(const RecordFields &rec, int (*field)(int))
 
 // The cells of one employee's row that the line changed against the row as loaded; a row the
 // load did not make (no loaded line) gets every cell the line has.
-std::vector<biff8::CellChange> changedCells(const RecordFields &line, const RecordFields &loaded)
+std::vector<CellChange> changedCells(const RecordFields &line, const RecordFields &loaded)
 {
-    std::vector<biff8::CellChange> changes;
+    std::vector<CellChange> changes;
     auto differs = [&](int field) { return line.field(field) != loaded.field(field); };
     if (differs(Field::OrderNumber))
         changes.push_back(valueChange(OrderColumn, line.field(Field::OrderNumber)));
     if (differs(Field::Position))
-        changes.push_back(textChange(1, line.field(Field::Position)));
+        changes.push_back(textChange(PositionColumn, line.field(Field::Position)));
     if (differs(Field::FullName))
-        changes.push_back(textChange(2, line.field(Field::FullName)));
+        changes.push_back(textChange(NameColumn, line.field(Field::FullName)));
     if (differs(Field::PersonnelNumber))
-        changes.push_back(valueChange(3, line.field(Field::PersonnelNumber)));
+        changes.push_back(valueChange(PersonnelColumn, line.field(Field::PersonnelNumber)));
     if (!sameFields(line, loaded, Field::days))
         changes.push_back(valueChange(DaysColumn, joinedFields(line, Field::days)));
     if (!sameFields(line, loaded, Field::period))
@@ -97,7 +94,7 @@ std::vector<biff8::CellChange> changedCells(const RecordFields &line, const Reco
 }
 
 struct Plan {
-    std::vector<biff8::SheetRows> sheets;
+    std::vector<SheetRows> sheets;
     int employees = 0;
     std::vector<IntendedSheet> intended;  // what a load of the written workbook must give
 };
@@ -195,8 +192,8 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool
             at = sheetAt.insert(sheet, plan.sheets.size());
             plan.sheets.push_back({std::size_t(sheet), {}});
         }
-        biff8::SheetRows &rows = plan.sheets[*at];
-        biff8::RowPlacement placement;
+        SheetRows &rows = plan.sheets[*at];
+        RowPlacement placement;
         placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
         if (placement.target > (xlsx ? XlsxLastRow : XlsLastRow))
             throw CoreError(xlsx ? QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more rows than an "
@@ -249,8 +246,8 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool
             plan.intended[*intended].setRow(row, loadedRecords.at(i));
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
-    std::erase_if(plan.sheets, [](const biff8::SheetRows &s) {
-        return std::all_of(s.rows.begin(), s.rows.end(), [](const biff8::RowPlacement &p) {
+    std::erase_if(plan.sheets, [](const SheetRows &s) {
+        return std::all_of(s.rows.begin(), s.rows.end(), [](const RowPlacement &p) {
             return p.source == std::int64_t(p.target) && p.changes.empty();
         });
     });
@@ -260,32 +257,6 @@ Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool
 QByteArray toByteArray(const std::vector<std::uint8_t> &bytes)
 {
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-}
-
-// The plan in the .xlsx writer's terms: the same rows and changes.
-std::vector<xlsx::SheetRows> xlsxPlan(const std::vector<biff8::SheetRows> &sheets)
-{
-    std::vector<xlsx::SheetRows> out;
-    out.reserve(sheets.size());
-    for (const biff8::SheetRows &sheet : sheets) {
-        xlsx::SheetRows &rows = out.emplace_back();
-        rows.sheet = sheet.sheet;
-        for (const biff8::RowPlacement &placement : sheet.rows) {
-            xlsx::RowPlacement &row = rows.rows.emplace_back();
-            row.target = placement.target;
-            row.source = placement.source;
-            for (const biff8::CellChange &change : placement.changes) {
-                xlsx::CellChange &cell = row.changes.emplace_back();
-                cell.column = change.column;
-                cell.text = change.text;
-                cell.number = change.number;
-                cell.kind = change.kind == biff8::CellChange::Kind::Text     ? xlsx::CellChange::Kind::Text
-                            : change.kind == biff8::CellChange::Kind::Number ? xlsx::CellChange::Kind::Number
-                                                                             : xlsx::CellChange::Kind::Blank;
-            }
-        }
-    }
-    return out;
 }
 
 // What a load gives of the workbook the schedule is laid out in when there is no source: the
@@ -357,7 +328,7 @@ SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, co
         // change rewritten.
         const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
                                                  std::size_t(source.bytes.size()));
-        saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, xlsxPlan(plan.sheets)));
+        saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, plan.sheets));
         saved.report.worksheets = int(xlsx::sheetCount(view));
         return saved;
     }
