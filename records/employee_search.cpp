@@ -63,6 +63,56 @@ std::vector<qsizetype> EmployeeSearch::matchingLines(const QStringList &records)
     return found;
 }
 
+bool EmployeeSearch::matches(const ScheduleRow &row) const
+{
+    if (m_query.isEmpty())
+        return false;
+    writeSearchForm(row.fullName, m_scratch);
+    if (m_scratch.contains(m_query))
+        return true;
+    writeSearchForm(row.personnelNumber, m_scratch);
+    return m_scratch.contains(m_query);
+}
+
+std::vector<RowRef> EmployeeSearch::matchingRows(const Schedule &schedule) const
+{
+    std::vector<RowRef> found;
+    if (m_query.isEmpty())
+        return found;
+    for (size_t s = 0; s < schedule.worksheets.size(); ++s) {
+        const std::vector<ScheduleRow> &rows = schedule.worksheets[s].rows;
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (matches(rows[r]))
+                found.push_back(RowRef{int(s), int(r)});
+    }
+    return found;
+}
+
+namespace {
+
+template <class Position>
+Position nextOf(const std::vector<Position> &matches, Position from, int step, bool including, Position none)
+{
+    if (matches.empty())
+        return none;
+    if (step >= 0) {
+        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), from)
+                                    : std::upper_bound(matches.begin(), matches.end(), from);
+        return next != matches.end() ? *next : matches.front();
+    }
+    // The last one before `from` (or at it): the one before the first that is not.
+    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), from)
+                                 : std::lower_bound(matches.begin(), matches.end(), from);
+    return after != matches.begin() ? *(after - 1) : matches.back();
+}
+
+} // namespace
+
+RowRef nextMatch(const std::vector<RowRef> &matches, RowRef row, int step, bool including)
+{
+    return nextOf(matches, row, step, including, RowRef{});
+}
+
 qsizetype nextMatch(const std::vector<qsizetype> &matches, qsizetype line, int step, bool including)
 {
     if (matches.empty())

@@ -3,6 +3,8 @@
 // list at once.
 #pragma once
 
+#include "records/schedule.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,6 +26,11 @@ public:
     // The record list indexes of every employee line the query finds, in the list's order.
     std::vector<qsizetype> matchingLines(const QStringList &records) const;
 
+    // True when the query is part of the row's full name or personnel number.
+    bool matches(const ScheduleRow &row) const;
+    // Every row of the schedule the query finds, in the schedule's order.
+    std::vector<RowRef> matchingRows(const Schedule &schedule) const;
+
 private:
     QString m_query;    // in its searchForm
     mutable QString m_scratch; // a line's field in its searchForm, its buffer kept between lines
@@ -33,3 +40,5 @@ private:
 // round past either end; with `including`, `line` itself when it is one of them. -1 when there
 // are none.
 qsizetype nextMatch(const std::vector<qsizetype> &matches, qsizetype line, int step, bool including);
+// The same among rows found; an invalid RowRef when there are none.
+RowRef nextMatch(const std::vector<RowRef> &matches, RowRef row, int step, bool including);

@@ -154,11 +154,10 @@ bool splitsBack(const ScheduleRow &row)
 
 void settle(ScheduleRow &row)
 {
-    if (splitsBack(row))
-        return;
-    const LineForm form = row.form();
-    row = rowOf(lineOf(row));
-    row.setForm(form);
+    // The line stays the text it was written as, and its fields are what cutting it gives; the
+    // row keeps that text, since joining those fields again would make another.
+    if (!splitsBack(row))
+        row = rowOf(lineOf(row));
 }
 
 } // namespace RecordLine

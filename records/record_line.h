@@ -66,7 +66,8 @@ QStringList linesOf(const Schedule &schedule);
 
 // A row whose fields would come back other than they are when its line is cut again: a field
 // with an unpaired double quote, which takes in the separators after it. The rules that rewrite
-// a line period by period cut it anew after each rewrite; settle does that for such a row.
+// a line period by period cut it anew after each rewrite; settle does that for such a row, which
+// then keeps its line as the text written (Verbatim) with the fields cutting it gives.
 bool splitsBack(const ScheduleRow &row);
 void settle(ScheduleRow &row);
 
