@@ -2,6 +2,7 @@
 
 #include "calendar/planning_year.h"
 #include "records/employee_line.h"
+#include "records/record_line.h"
 
 #include <algorithm>
 
@@ -75,7 +76,76 @@ int Session::employeeCount() const
 bool Session::lineChanged(int row) const
 {
     const int index = lineIndex(row);
-    return (index >= 0 ? records.at(index) : QString()) != computation.workingCopy;
+    return (index >= 0 ? records.at(index) : QString()) != RecordLine::lineOf(card.working());
+}
+
+ScheduleRow Session::storedRow(int row) const
+{
+    const int index = lineIndex(row);
+    return index >= 0 ? RecordLine::rowOf(records.at(index)) : ScheduleRow();
+}
+
+Schedule Session::schedule() const
+{
+    return RecordLine::scheduleOf(records);
+}
+
+namespace {
+
+// Each line's place as scheduleOf cuts the list: each header line opens a worksheet, lines before
+// the first one make a worksheet of their own; `visit` stops the walk by returning true.
+template <class Visit>
+void walkLines(const QStringList &records, Visit visit)
+{
+    int sheet = -1;
+    int row = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (RecordLine::isHeaderLine(records.at(i))) {
+            ++sheet;
+            row = 0;
+            if (visit(i, RowRef{}))
+                return;
+            continue;
+        }
+        if (sheet < 0)
+            sheet = 0;
+        if (visit(i, RowRef{sheet, row++}))
+            return;
+    }
+}
+
+} // namespace
+
+RowRef Session::rowOfLine(qsizetype line) const
+{
+    RowRef found;
+    walkLines(records, [&](qsizetype i, RowRef ref) {
+        if (i != line)
+            return false;
+        found = ref;
+        return true;
+    });
+    return found;
+}
+
+qsizetype Session::lineOfRow(RowRef row) const
+{
+    qsizetype found = -1;
+    if (row.isValid())
+        walkLines(records, [&](qsizetype i, RowRef ref) {
+            if (ref != row)
+                return false;
+            found = i;
+            return true;
+        });
+    return found;
+}
+
+void Session::storeCard(int row)
+{
+    const int index = lineIndex(row);
+    if (index >= 0)
+        records[index] = RecordLine::lineOf(card.working());
 }
 
 bool Session::unsavedChanges() const

@@ -1,17 +1,16 @@
 // The program-wide state both pages work on: the record list and the worksheet shown from it, the
-// workbook it came from, the production calendars and the planning year, and the period
-// computation that holds the open card's working copy. It knows no widget; the pages read it, and
+// workbook it came from, the production calendars and the planning year, and the card of the open
+// employee with its working copy. It knows no widget; the pages read it, and
 // the rules of which commands apply (is a workbook loaded, is the card changed, is this the last
 // employee) are worked out here, so that the list and the card agree on them.
 #pragma once
 
 #include "calendar/calendar_documents.h"
-#include "calendar/period_computation.h"
+#include "calendar/employee_card.h"
 #include "calendar/production_calendar.h"
 #include "calendar/recalculate_all.h"
 #include "import/workbook_loader.h"
 #include "import/workbook_save.h"
-#include "records/field_numbers.h"
 
 #include <QDate>
 #include <QSettings>
@@ -61,6 +60,14 @@ public:
     int employeeCount() const;
     // True while the working copy differs from employee `row`'s stored line: the card has unsaved changes.
     bool lineChanged(int row) const;
+    // Employee `row`'s stored line as a row, and the card's working copy stored in its place.
+    ScheduleRow storedRow(int row) const;
+    void storeCard(int row);
+    // The record list as a schedule, and where a line stands in it and back (-1 or an invalid
+    // RowRef for a header line and one that is none).
+    Schedule schedule() const;
+    RowRef rowOfLine(qsizetype line) const;
+    qsizetype lineOfRow(RowRef row) const;
 
     // ---- what the workbook on disk does not hold yet ----
     QStringList savedRecords;           // the record list as last loaded from or saved into sourcePath
@@ -98,11 +105,7 @@ public:
     bool recalcPending() const { return !records.isEmpty() && listYear != 0 && listYear != m_planningYear; }
 
     // ---- the open card ----
-    PeriodComputation computation{calendar};   // currentRecord, workingCopy, currentPeriod, marks, ...
-    // The card's grid of periods (its title row and a row per period) grows to as many periods as
-    // a line holds and keeps at least one.
-    bool canAddPeriodRow() const { return computation.gridRowCount < Field::MaxPeriods + 1; }
-    bool canDeletePeriodRow() const { return computation.gridRowCount > 2; }
+    EmployeeCard card{calendar};
     RecalcScratch recalcScratch;
 
 private:

@@ -11,6 +11,7 @@
 #include "import/workbook_loader.h"
 #include "records/text_conversions.h"
 #include "import/workbook_save.h"
+#include "records/record_line.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -170,7 +171,9 @@ const LoadedSchedule &loadedSchedule()
         CalendarCache cache;
         RecalcScratch scratch;
         std::vector<RecalcFailure> failures;
-        recalculateAll(s.loaded.records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
+        ::Schedule schedule = RecordLine::scheduleOf(s.loaded.records);
+        recalculateAll(schedule, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
+        s.loaded.records = RecordLine::linesOf(schedule);
         s.present = true;
         return s;
     }();

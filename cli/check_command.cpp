@@ -4,6 +4,7 @@
 #include "cli/workbook_input.h"
 #include "cli/command_line.h"
 #include "check/schedule_check.h"
+#include "records/record_line.h"
 
 #include <QCoreApplication>
 
@@ -63,7 +64,7 @@ int runCheck(const QStringList &arguments)
         throw UsageError(QStringLiteral("usage: otpusk check [--year YEAR] [--max-away N|P%] FILE|-"));
     const QStringList records = recordLinesOf(args.at(0));
     ScheduleCheck check(calendar, settings);
-    for (const Finding &finding : check.scheduleFindings(records))
+    for (const Finding &finding : check.scheduleFindings(RecordLine::scheduleOf(records)))
         printLine(QStringLiteral("%1\t%2\t%3\t%4")
                       .arg(escaped(finding.sheetName))
                       .arg(finding.row)

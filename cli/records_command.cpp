@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "records/core_error.h"
 #include "calendar/recalculate_all.h"
+#include "records/record_line.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -53,9 +54,9 @@ int runRecalc(const QStringList &arguments)
     const ProductionCalendar &calendar = takeCalendar(args);
     if (args.size() != 1)
         throw UsageError(QStringLiteral("usage: otpusk recalc [--year YEAR] FILE|-"));
-    QStringList records = recordLinesOf(args.at(0));
-    recalculateNamingFailure(records, calendar, args.at(0));
-    printRecords(records);
+    Schedule schedule = RecordLine::scheduleOf(recordLinesOf(args.at(0)));
+    recalculateNamingFailure(schedule, calendar, args.at(0));
+    printRecords(RecordLine::linesOf(schedule));
     return Ok;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "calendar/recalculate_all.h"
 #include "import/workbook_save.h"
+#include "records/record_line.h"
 
 namespace Cli {
 
@@ -19,7 +20,9 @@ int runSave(const QStringList &arguments)
         throw UsageError(QStringLiteral("usage: otpusk save [--year YEAR] FILE OUT | FILE --in-place"));
     const ProductionCalendar &calendar = calendarOfYear(year);
     LoadResult loaded = loadWorkbookArgument(args.at(0));
-    recalculateNamingFailure(loaded.records, calendar, args.at(0));
+    Schedule schedule = RecordLine::scheduleOf(loaded.records);
+    recalculateNamingFailure(schedule, calendar, args.at(0));
+    loaded.records = RecordLine::linesOf(schedule);
     if (inPlace) {
         // Nothing but a race can write the workbook between this load and the save: the rename
         // that ends the save looks for one.

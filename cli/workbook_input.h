@@ -4,6 +4,7 @@
 
 #include "calendar/production_calendar.h"
 #include "import/workbook_loader.h"
+#include "records/schedule.h"
 
 namespace Cli {
 
@@ -12,9 +13,9 @@ LoadResult loadWorkbookArgument(const QString &path);
 // The record lines of the workbook at `path`, or for "-" the lines on standard input, one a line.
 QStringList recordLinesOf(const QString &path);
 
-// Recalculates all records as the list page's button does. A line that cannot be computed ends the
+// Recalculates the schedule as the list page's button does. A row that cannot be computed ends the
 // command with its message, naming the workbook (unless the lines came from standard input), the
 // worksheet, the row and the employee.
-void recalculateNamingFailure(QStringList &records, const ProductionCalendar &calendar, const QString &source);
+void recalculateNamingFailure(Schedule &schedule, const ProductionCalendar &calendar, const QString &source);
 
 } // namespace Cli

@@ -1,9 +1,8 @@
 // The card's edits: a day chosen in the year calendar, or a start typed in the grid, starts the
 // period there, the two views of the calendar, a row of the entitlement grid made the current
-// period, day counts typed (applied at every keystroke, refused when they are no count, fewer than
-// one day or more than the calendar can hold), kinds chosen from the menu, rows added and deleted,
-// and the calendar's period menu. What the edits compute is the period computation's; here they
-// only drive it and repaint.
+// period, day counts typed (applied at every keystroke), kinds chosen from the menu, rows added
+// and deleted, and the calendar's period menu. What each edit may do is the employee card's rule
+// (calendar/employee_card.h); here the page hands it on, says what the card refused and repaints.
 #include "app/card/card_page.h"
 
 #include "app/card/card_calendar_grid.h"
@@ -13,18 +12,12 @@
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
 #include "app/window/guards.h"
-#include "calendar/vacation_kinds.h"
-#include "records/core_error.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
 #include "records/text_conversions.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QToolButton>
-
-#include <algorithm>
 
 void CardPage::onCalendarDayChosen(int column, int row)
 {
@@ -37,65 +30,64 @@ void CardPage::onCalendarDayChosen(int column, int row)
 void CardPage::startCurrentPeriodOn(const QDate &day)
 {
     clearStatus();
+    showStart(m_session.card.startPeriodOn(day), day);
+}
 
-    PeriodComputation &computation = m_session.computation;
-    const int k = computation.currentPeriod;
-    if (k >= 1 && k <= Field::MaxPeriods) {
-        // A day gives the period a start only when the period has a count to count off from it.
-        const QString days = computation.currentRecord.field(Field::days(k));
-        int count = 0;
-        if (isBlank(days)) {
-            showStatus(tr("Период %1: число дней не задано. Введите его в столбце "
-                          "«Дни», затем выберите день начала.")
-                           .arg(k));
-            return;
-        }
-        if (!tryParseInteger(days, count)) {
-            showStatus(tr("Период %1: число дней «%2» — не целое число. Введите его "
-                          "заново в столбце «Дни»; период не изменён.")
-                           .arg(k)
-                           .arg(days));
-            return;
-        }
+void CardPage::showStart(EmployeeCard::Start start, const QDate &day)
+{
+    const EmployeeCard &card = m_session.card;
+    const int k = card.currentPeriod();
+    switch (start) {
+    case EmployeeCard::Start::NoDayCount:
+        showStatus(tr("Период %1: число дней не задано. Введите его в столбце "
+                      "«Дни», затем выберите день начала.")
+                       .arg(k));
+        return;
+    case EmployeeCard::Start::DayCountNotNumber:
+        showStatus(tr("Период %1: число дней «%2» — не целое число. Введите его "
+                      "заново в столбце «Дни»; период не изменён.")
+                       .arg(k)
+                       .arg(card.row().part(k).days));
+        return;
+    case EmployeeCard::Start::NoEnd:
+        showStatus(unreachableText(k, card.row().part(k).days, day));
+        break;
+    default:
+        break;
     }
-
-    // A start that gives no period leaves the period as it was, its marks included.
-    const bool computed = computation.startCurrentPeriodOn(day);
-    if (!computed && k >= 1 && k <= Field::MaxPeriods && day >= m_session.calendar.calendarStart)
-        showStatus(unreachableText(k, computation.currentRecord.field(Field::days(k)), day));
     repaintCard();
 }
 
 void CardPage::onStartTyped(int row, const QString &text)
 {
-    if (row < 1 || row > Field::MaxPeriods)
-        return;
-    PeriodComputation &computation = m_session.computation;
-    const QString typed = trimBlanks(text);
-    // An editor left as it opened, or emptied, changes nothing.
-    if (typed.isEmpty() || typed == EntitlementModel::startText(computation.currentRecord.field(Field::period(row))))
-        return;
-    // The row typed in is the period the start is for, as a click on its cell makes it.
-    computation.currentPeriod = row;
+    EmployeeCard &card = m_session.card;
     QDate day;
-    try {
-        day = parseDate(typed);
-    } catch (const CoreError &error) {
-        showStatus(QCoreApplication::translate("CardMessages", "Период %1: %2").arg(QString::number(row), error.message()));
+    QString reason;
+    const EmployeeCard::Start start = card.typeStart(row, text, &day, &reason);
+    switch (start) {
+    case EmployeeCard::Start::Unchanged:
+        return;
+    case EmployeeCard::Start::NotADate:
+        showStatus(QCoreApplication::translate("CardMessages", "Период %1: %2").arg(QString::number(row), reason));
         repaintCard();
         return;
-    }
-    const ProductionCalendar &calendar = m_session.calendar;
-    const QDate last = calendar.dateOf(ProductionCalendar::DayCount);
-    if (day < calendar.calendarStart || day > last) {
+    case EmployeeCard::Start::OutsideCalendar: {
+        const ProductionCalendar &calendar = card.calendar();
+        const QDate last = calendar.dateOf(ProductionCalendar::DayCount);
         showStatus(tr("Period %1: %2 is outside the production calendar, which runs from %3 to %4; the period is "
                       "left as it was.")
                        .arg(QString::number(row), formatDate(day), formatDate(calendar.calendarStart), formatDate(last)));
         repaintCard();
         return;
     }
-    startCurrentPeriodOn(day);
-    if (computation.computedStart(row) == day)
+    default:
+        break;
+    }
+    // The day was given to the period as a click on it gives it; what the card refused is said as
+    // for a click.
+    clearStatus();
+    showStart(start, day);
+    if (card.computedStart(row) == day)
         placeCalendarFrame(day);
 }
 
@@ -134,159 +126,93 @@ void CardPage::onEarlierView()
 
 void CardPage::onEntitlementRowChosen()
 {
-    const int row = m_entitlementGrid->currentIndex().row();
-    if (row >= 1 && row <= Field::MaxPeriods)
-        m_session.computation.currentPeriod = row;
+    m_session.card.makeCurrent(m_entitlementGrid->currentIndex().row());
     repaintCard();
     updateControls();
 }
 
 void CardPage::onCountEditStarted(int row)
 {
-    const PeriodComputation &computation = m_session.computation;
-    m_countEditStart = CountEditStart{row, computation.workingCopy, computation.currentRecord};
+    m_session.card.beginCountEdit(row);
 }
 
 void CardPage::refuseDayCount(int row, const QString &text)
 {
-    const QString kept = trimBlanks(m_session.computation.currentRecord.field(Field::days(row)));
+    const QString kept = trimBlanks(m_session.card.row().part(row).days);
     showStatus(tr("Период %1: «%2» — не число дней. Число дней вводится цифрами; %3")
                    .arg(row)
                    .arg(text, kept.isEmpty() ? tr("число дней не задано.")
                                              : tr("оставлено %1 дн.").arg(kept)));
 }
 
-void CardPage::refuseCountBelowOne(int row, const QString &text)
-{
-    PeriodComputation &computation = m_session.computation;
-    if (m_countEditStart && m_countEditStart->row == row) {
-        computation.workingCopy = m_countEditStart->workingCopy;
-        computation.currentRecord = m_countEditStart->rec;
-        fillCard(true);
-    }
-    showStatus(tr("Period %1: «%2» is no day count: a period has one day or more. The period is left as it was: %3")
-                   .arg(QString::number(row), text, periodState(computation.currentRecord, row)));
-}
-
 void CardPage::onDayCountEdited(int column, int row, const QString &text)
 {
-    if (text.isEmpty() || column != EntitlementModel::DaysColumn)
+    if (text.isEmpty() || column != EntitlementModel::DaysColumn || row < 1 || row > ScheduleRow::MaxParts)
         return;
-    PeriodComputation &computation = m_session.computation;
-    if (row >= 1 && row <= Field::MaxPeriods) {
-        // No days, or fewer, make no period: the end would be its start, or before it.
-        const bool zero = std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar(u'0'); });
-        if (text.startsWith(QChar(u'-')) || zero) {
-            refuseCountBelowOne(row, text);
-            return;
-        }
-        // A count that is not a whole number of days is never stored: the period keeps the count
-        // it had, and the message names the period.
-        if (!isDayCountText(text)) {
-            refuseDayCount(row, text);
-            return;
-        }
-        // A count the calendar cannot hold is refused at once, so typing it does not leave the
-        // period marked over a whole year; and the period goes back to what it was before the
-        // editor opened, not to what the keystrokes before this one applied on the way.
-        int count = 0;
-        if (!tryParseInteger(text, count) || computation.countFindsNoEnd(row, text)) {
-            const QDate start = computation.computedStart(row);
-            if (m_countEditStart && m_countEditStart->row == row) {
-                computation.workingCopy = m_countEditStart->workingCopy;
-                computation.currentRecord = m_countEditStart->rec;
-                fillCard(true);
-            }
-            const QString reason = start.isValid()
-                ? tr("%1 дн. от %2 не умещаются в производственный календарь").arg(text, formatDate(start))
-                : tr("%1 дн. — слишком много").arg(text);
-            showStatus(tr("Период %1: %2 — период оставлен как был: %3")
-                           .arg(row)
-                           .arg(reason, periodState(computation.currentRecord, row)));
-            return;
-        }
-        RecordFields line = computation.currentRecord;
-        line.setField(Field::days(row), text);
-        computation.workingCopy = joinFields24(line);
+    EmployeeCard &card = m_session.card;
+    EmployeeCard::CountEdit edit = EmployeeCard::CountEdit::Ignored;
+    fillCard([&] { edit = card.setDayCount(row, text); });
+    switch (edit) {
+    case EmployeeCard::CountEdit::BelowOne:
+        showStatus(tr("Period %1: «%2» is no day count: a period has one day or more. The period is left as it "
+                      "was: %3")
+                       .arg(QString::number(row), text, periodState(card.row(), row)));
+        break;
+    case EmployeeCard::CountEdit::NotANumber:
+        // A count that is not a whole number of days is never stored: the message names the period.
+        refuseDayCount(row, text);
+        break;
+    case EmployeeCard::CountEdit::NoEnd: {
+        const QDate start = card.computedStart(row);
+        const QString reason = start.isValid()
+            ? tr("%1 дн. от %2 не умещаются в производственный календарь").arg(text, formatDate(start))
+            : tr("%1 дн. — слишком много").arg(text);
+        showStatus(tr("Период %1: %2 — период оставлен как был: %3")
+                       .arg(row)
+                       .arg(reason, periodState(card.row(), row)));
+        break;
     }
-    computation.currentRecord = splitRecord(computation.workingCopy);
-    fillCard(true);
+    default:
+        break;
+    }
 }
 
 void CardPage::onKindChosen(int tag)
 {
-    const auto &kinds = VacationKinds::captions();
-    if (tag < 0 || tag >= int(kinds.size()))
-        return;
-    PeriodComputation &computation = m_session.computation;
-    const int k = m_entitlementGrid->currentIndex().row();
-    if (k >= 1 && k <= Field::MaxPeriods && !computation.currentRecord.field(Field::days(k)).isEmpty()) {
-        RecordFields line = computation.currentRecord;
-        line.setField(Field::kind(k), kinds[std::size_t(tag)]);
-        computation.workingCopy = joinFields24(line);
-    }
-    computation.currentRecord = splitRecord(computation.workingCopy);
+    m_session.card.setKind(m_entitlementGrid->currentIndex().row(), tag);
     repaintCard();
     updateControls();
 }
 
 void CardPage::onAddRow()
 {
-    PeriodComputation &computation = m_session.computation;
-    if (m_session.canAddPeriodRow()) {
-        const int periods = computation.gridRowCount;
-        computation.gridRowCount = periods + 1;
-        // The added row stays on the card, empty, until a count is typed into it or the card is
-        // opened again; currentRecord keeps its old line count until then.
-        computation.minimumGridRows = computation.gridRowCount;
-        RecordFields line = computation.currentRecord;
-        line.setField(Field::LineCount, QString::number(periods));
-        computation.workingCopy = joinFields24(line);
+    if (m_session.card.addPeriodRow())
         repaintCard();
-    }
     updateControls();
 }
 
 void CardPage::onDeleteRow()
 {
-    PeriodComputation &computation = m_session.computation;
     const int k = m_entitlementGrid->currentIndex().row();
-    if (k < 1 || k > Field::MaxPeriods)
-        return;
-    if (k == 1 && computation.gridRowCount <= 2)
+    if (k < 1 || k > ScheduleRow::MaxParts || (k == 1 && !m_session.card.canDeletePeriodRow()))
         return;
     // The rows below move up: an editor left open would stand over another period's row.
     closeCountEditor();
-    RecordFields &rec = computation.currentRecord;
-    for (int j = k; j <= Field::MaxPeriods - 1; ++j) {
-        rec.setField(Field::period(j), rec.field(Field::period(j + 1)));
-        rec.setField(Field::kind(j), rec.field(Field::kind(j + 1)));
-        rec.setField(Field::days(j), rec.field(Field::days(j + 1)));
-    }
-    rec.setField(Field::period(Field::MaxPeriods), QString());
-    rec.setField(Field::kind(Field::MaxPeriods), QString());
-    rec.setField(Field::days(Field::MaxPeriods), QString());
-    rec.setField(Field::LineCount, k <= 3 ? QStringLiteral("2") : QString::number(k - 1));
-    if (computation.minimumGridRows > 0)
-        computation.minimumGridRows -= 1;
-    computation.workingCopy = joinFields24(rec);
-    fillCard(true);
-    if (computation.currentPeriod > computation.gridRowCount - 1)
-        computation.currentPeriod = computation.gridRowCount - 1;
+    fillCard([&] { m_session.card.deletePeriodRow(k); });
     repaintCard();
 }
 
 void CardPage::fillPeriodMenu()
 {
     m_periodMenu->clear();
-    const PeriodComputation &computation = m_session.computation;
-    const RecordFields &rec = computation.currentRecord;
-    for (int i = 1; i < computation.gridRowCount; ++i) {
+    const EmployeeCard &card = m_session.card;
+    const ScheduleRow &row = card.row();
+    for (int i = 1; i < card.gridRowCount(); ++i) {
         // "2. Дополн: 01.08.2013-14.08.2013, 14 дн.": two periods of one kind are told apart by
         // their dates.
-        const QString kind = rec.field(Field::kind(i));
-        const QString dates = rec.field(Field::period(i));
-        const QString days = trimBlanks(rec.field(Field::days(i)));
+        const QString &kind = row.part(i).kind;
+        const QString &dates = row.part(i).period;
+        const QString days = trimBlanks(row.part(i).days);
         QString caption = QStringLiteral("%1. %2").arg(i).arg(kind.isEmpty() ? tr("(без вида)") : kind);
         caption += QStringLiteral(": ") + (dates.isEmpty() ? tr("без дат") : dates);
         if (!days.isEmpty())
@@ -294,13 +220,12 @@ void CardPage::fillPeriodMenu()
         QAction *entry = m_periodMenu->addAction(caption);
         entry->setData(i);
         entry->setCheckable(true);
-        entry->setChecked(i == computation.currentPeriod);
+        entry->setChecked(i == card.currentPeriod());
         connectGuarded(this, entry, &QAction::triggered, [this, i] { choosePeriod(i); });
     }
 }
 
 void CardPage::choosePeriod(int period)
 {
-    m_session.computation.currentPeriod = period;
-    fillCard(true);
+    fillCard([&] { m_session.card.choosePeriod(period); });
 }

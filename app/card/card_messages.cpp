@@ -1,8 +1,6 @@
 #include "app/card/card_messages.h"
 
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
-#include "records/record_lines.h"
+#include "records/schedule_row.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
@@ -19,42 +17,34 @@ QString unreachableText(int k, const QString &days, const QDate &start)
         .arg(trimBlanks(days), formatDate(start));
 }
 
-QString periodState(const RecordFields &rec, int k)
+QString periodState(const ScheduleRow &row, int k)
 {
     QStringList parts;
-    const QString dates = rec.field(Field::period(k));
+    const QString &dates = row.part(k).period;
     if (!dates.isEmpty())
         parts << dates;
-    const QString days = trimBlanks(rec.field(Field::days(k)));
+    const QString days = trimBlanks(row.part(k).days);
     parts << (days.isEmpty() ? QCoreApplication::translate("CardMessages", "число дней не задано.")
                              : QCoreApplication::translate("CardMessages", "%1 дн.").arg(days));
     return parts.join(QStringLiteral(", "));
 }
 
-bool isDayCountText(const QString &text)
+QString recomputedText(const ScheduleRow &before, const ScheduleRow &after)
 {
-    return !text.isEmpty()
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QChar(u'0') && c <= QChar(u'9'); });
-}
-
-QString recomputedText(const QString &stored, const QString &computed)
-{
-    const RecordFields before = splitRecord(stored);
-    const RecordFields after = splitRecord(computed);
     QStringList periods;
     int changed = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        if (before.field(Field::period(k)) != after.field(Field::period(k))) {
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
+        if (before.part(k).period != after.part(k).period) {
             periods << QString::number(k);
             changed = k;
         }
     QString what;
     if (periods.size() == 1) {
-        const QString was = before.field(Field::period(changed));
+        const QString &was = before.part(changed).period;
         what = QCoreApplication::translate("CardMessages",
                                            "Период %1 пересчитан по производственному календарю: %2, записано %3.")
                    .arg(changed)
-                   .arg(after.field(Field::period(changed)),
+                   .arg(after.part(changed).period,
                         was.isEmpty() ? QCoreApplication::translate("CardMessages", "без дат") : was);
     } else if (!periods.isEmpty()) {
         what = QCoreApplication::translate("CardMessages",
@@ -67,11 +57,11 @@ QString recomputedText(const QString &stored, const QString &computed)
     return QCoreApplication::translate("CardMessages", "%1 «Сохр.» — записать, «Отмена» — оставить как было.").arg(what);
 }
 
-QString failureText(const RecordFields &rec, const QString &message)
+QString failureText(const ScheduleRow &row, const QString &message)
 {
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString days = rec.field(Field::days(k));
-        const QString period = rec.field(Field::period(k));
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const QString &days = row.part(k).days;
+        const QString &period = row.part(k).period;
         int count = 0;
         QDate start;
         if ((!days.isEmpty() && message.contains(QChar(u'\'') + days + QChar(u'\'')) && !tryParseInteger(days, count))

@@ -10,12 +10,11 @@
 
 void CardPage::onSaveCard()
 {
-    const int index = lineIndex();
-    if (index < 0)
+    if (lineIndex() < 0)
         return;
     closeCountEditor();
     const int row = m_entitlementGrid->currentIndex().row();
-    m_session.records[index] = m_session.computation.workingCopy;
+    m_session.storeCard(m_row);
     reopen();
 
     // The row that was current stays current; a row the saved card no longer has gives way to
@@ -26,8 +25,8 @@ void CardPage::onSaveCard()
         m_entitlementGrid->setCurrentIndex(m_entitlementModel->index(target, EntitlementModel::DaysColumn));
         const int current = m_entitlementGrid->currentIndex().row();
         if (current >= 1)
-            m_session.computation.currentPeriod = current;
-        const QDate start = m_session.computation.computedStart(m_session.computation.currentPeriod);
+            m_session.card.makeCurrent(current);
+        const QDate start = m_session.card.computedStart(m_session.card.currentPeriod());
         if (start.isValid())
             placeCalendarFrame(start);
     }

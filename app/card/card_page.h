@@ -1,16 +1,15 @@
 // The card page: one employee of the shown worksheet, with a year calendar coloured by vacation
-// kind and a grid of periods to edit. The page owns its behaviour: it fills the card from the
-// session's record list, drives the period computation as the user clicks days, types counts,
-// chooses kinds and adds or deletes rows, and saves, cancels or moves to the next or the previous
-// employee. What only the window can do (bring a page to the front, select a list row, set the
+// kind and a grid of periods to edit. The page shows the session's EmployeeCard, whose rules decide
+// what each click, typed count, kind chosen and row added or deleted does, and saves, cancels or
+// moves to the next or the previous employee. What only the window can do (bring a page to the front, select a list row, set the
 // window's title, show a message box, bring the checks' findings) it asks for with signals.
 #pragma once
 
-#include "records/record_fields.h"
+#include "calendar/employee_card.h"
 
 #include <QString>
 #include <QWidget>
-#include <optional>
+#include <functional>
 
 class QAction;
 class QDate;
@@ -89,10 +88,14 @@ private:
     // ---- filling and painting (card_filling.cpp) ----
     // Opens employee m_row again from its stored line (save, cancel and the moves reopen it).
     void reopen();
-    // The card filled from the shared state. A card opened anew starts from the stored line; the
-    // card's own edits keep the working copy they wrote, so an edit of a card none of whose periods
-    // is computed still counts as a change.
-    void fillCard(bool keepWorkingCopy);
+    // The card shown after `edit`, one of the card's edits (which computes the card again): the
+    // message line cleared, then what the computation could not do said there; whatever ends the
+    // edit, the card shows what it got to.
+    void fillCard(const std::function<void()> &edit);
+    // "Период 2: 400 дн. от ... не умещаются ...": the periods the last computation found no end for.
+    QStringList periodsWithoutEndTexts() const;
+    // The header's labels from the card's row.
+    void showHeader();
     // Both grids, the entitlement grid's size, the total and the title from the shared state.
     void repaintCard();
     // The index of the open employee's stored line in the record list, or -1.
@@ -111,6 +114,8 @@ private:
     // The current period started on `day`, as a click on the calendar starts it: refused, with the
     // reason on the status line, when the period has no count to count off or no end is found.
     void startCurrentPeriodOn(const QDate &day);
+    // What the card made of a start on `day`, said on the status line, and the card repainted.
+    void showStart(EmployeeCard::Start start, const QDate &day);
     // A start typed into period `row`'s "Начало" cell: read as a date ("'%s' is not a valid date"
     // when it is none), refused outside the production calendar's days, otherwise the period's
     // start as a click on that day makes it.
@@ -124,8 +129,6 @@ private:
     void onDayCountEdited(int column, int row, const QString &text);
     // A typed day count refused, with the reason: the period keeps what it had.
     void refuseDayCount(int row, const QString &text);
-    // A typed count of no days or fewer: the period goes back to what it had when the editor opened.
-    void refuseCountBelowOne(int row, const QString &text);
     void onKindChosen(int tag);
     void onAddRow();
     void onDeleteRow();
@@ -144,15 +147,6 @@ private:
     Session &m_session;
     int m_row = 1;
     QString m_sheetName;
-
-    // The card as it was when the day count editor opened: a count that cannot be applied puts
-    // the period back to this, not to whatever a keystroke before it applied.
-    struct CountEditStart {
-        int row = 0;
-        QString workingCopy;
-        RecordFields rec;
-    };
-    std::optional<CountEditStart> m_countEditStart;
 
     // The page's background and the header panel at (55, 37), 821 x 113.
     QFrame *m_backgroundPanel = nullptr;

@@ -37,7 +37,7 @@ signals:
     // The norm or a worksheet's limit was changed to a valid value.
     void settingsChanged();
     // A finding about this employee line was double-clicked.
-    void employeeChosen(qsizetype line);
+    void employeeChosen(RowRef row);
     void backRequested();
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "app/session.h"
 #include "app/window/guards.h"
+#include "records/record_line.h"
 
 void ListPage::onRecalculateAll()
 {
@@ -27,7 +28,9 @@ void ListPage::onRecalculateAll()
         m_session.viewPlanningYear();
         m_session.listYear = m_session.planningYear();
         // A line that cannot be computed no longer stops the others: the user learns which and why.
-        ::recalculateAll(m_session.records, m_session.calendar, m_session.recalcScratch, &failures);
+        Schedule schedule = m_session.schedule();
+        ::recalculateAll(schedule, m_session.calendar, m_session.recalcScratch, &failures);
+        m_session.records = RecordLine::linesOf(schedule);
     }
     emit recalculated(failures);
 }

@@ -30,7 +30,7 @@ public:
 
 signals:
     // A double click on an employee's row: the record list index of the employee line.
-    void employeeActivated(int lineIndex);
+    void employeeActivated(int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,8 @@
 // shows the lines as they are, not as they were when the page was opened.
 #include "app/overview/overview_page.h"
 
+#include "records/record_line.h"
+
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_export.h"
 #include "import/schedule_export.h"
@@ -117,7 +119,8 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     connect(m_backButton, &QToolButton::clicked, this, &OverviewPage::backRequested);
     connectGuarded(this, m_pngButton, &QToolButton::clicked, [this] { exportAs(QStringLiteral("png")); });
     connectGuarded(this, m_pdfButton, &QToolButton::clicked, [this] { exportAs(QStringLiteral("pdf")); });
-    connect(m_chart, &AbsenceChart::employeeActivated, this, &OverviewPage::employeeActivated);
+    connect(m_chart, &AbsenceChart::employeeActivated, this,
+            [this](int row) { emit employeeActivated(m_firstLine + row); });
     // The page's keys work wherever the focus is while the page is shown (a window without a
     // frame may hold the focus nowhere after a page switch).
     const auto pageKey = [this](KeyCommand command, const char *name, auto action) {
@@ -155,7 +158,11 @@ void OverviewPage::refresh()
 {
     if (!m_records || !m_calendar)
         return;
-    m_absences = DepartmentAbsences::build(*m_records, m_firstLine, m_lastLine, *m_calendar);
+    Worksheet sheet;
+    const int last = std::min<int>(m_lastLine, int(m_records->size()) - 1);
+    for (int line = std::max(m_firstLine, 0); line <= last; ++line)
+        sheet.rows.push_back(RecordLine::rowOf(m_records->at(line)));
+    m_absences = DepartmentAbsences::build(sheet, *m_calendar);
     m_allowedAway.reset();
     if (m_awayLimit.isSet())
         m_allowedAway = m_awayLimit.allowed(int(m_absences.employees().size()));

@@ -1,7 +1,7 @@
 #include "app/print/remembered_header.h"
 
 #include "app/print/print_source.h"
-#include "app/workbook_settings.h"
+#include "records/workbook_settings.h"
 
 #include "records/text_conversions.h"
 

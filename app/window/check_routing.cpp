@@ -7,13 +7,12 @@
 
 #include "app/card/card_page.h"
 #include "app/check/check_panel.h"
-#include "app/check/workbook_check.h"
-#include "app/check/recalc_report.h"
 #include "app/list/list_page.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
-#include "records/text_conversions.h"
 #include "app/window/look.h"
+#include "check/recalc_report.h"
+#include "check/workbook_check.h"
+#include "records/record_line.h"
+#include "records/text_conversions.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -45,7 +44,7 @@ void MainWindow::buildCheckPage()
         if (m_checksPending)
             QTimer::singleShot(20, this, [this] { runGuarded(this, [this] { runPendingChecks(); }); });
     });
-    m_listPage->setFindingsSource([this](int line) { return m_checks->textsOf(line); });
+    m_listPage->setFindingsSource([this](int line) { return m_checks->textsOf(m_session.rowOfLine(line)); });
 }
 
 void MainWindow::onCheckSettingsChanged()
@@ -89,7 +88,7 @@ void MainWindow::runChecks()
         if (m_session.records.isEmpty()) {
             m_checks->clear();
         } else {
-            m_checks->run(m_session.records, m_session.checkCalendar());
+            m_checks->run(m_session.schedule(), m_session.checkCalendar());
         }
     } catch (const std::exception &) {
         m_checks->clear();
@@ -102,7 +101,7 @@ void MainWindow::linesSwapped(int a, int b)
 {
     if (!m_checks)
         return;
-    m_checks->swapLines(a, b);
+    m_checks->swapRows(m_session.rowOfLine(a), m_session.rowOfLine(b));
     m_checkPage->setFindings(m_checks->findings(), m_checks->employeesWithFindings());
     m_listPage->refreshMarkers();
 }
@@ -112,7 +111,7 @@ void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
     // The repaint has run the checks on the new lines; a load's waiting ones run now.
     runPendingChecks();
     showUnsavedState();
-    const RecalcReport report = recalcReport(m_session.records, failures, m_checks->findings());
+    const RecalcReport report = recalcReport(m_session.schedule(), failures, m_checks->findings());
     const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)
         tell(report.text());
@@ -129,12 +128,13 @@ void MainWindow::restoreCheckSettings()
     m_checkPage->setSettings(m_checks->settings());
 }
 
-void MainWindow::openCardOfLine(qsizetype line)
+void MainWindow::openCardOfLine(RowRef row)
 {
+    const qsizetype line = m_session.lineOfRow(row);
     if (line < 0 || line >= m_session.records.size())
         return;
     int sheet = -1;
-    tryParseInteger(splitRecord(m_session.records.at(line)).field(Field::SheetIndex), sheet);
+    tryParseInteger(RecordLine::rowOf(m_session.records.at(line)).sheetIndex, sheet);
     for (size_t item = 0; item < m_session.sheets.size(); ++item) {
         if (m_session.sheets[item].sheetIndex != sheet)
             continue;
@@ -168,7 +168,7 @@ void MainWindow::showCardFindings()
         return;
     std::vector<Finding> findings;
     try {
-        findings = m_checks->employeeFindings(m_session.computation.workingCopy, m_session.checkCalendar());
+        findings = m_checks->employeeFindings(m_session.card.working(), m_session.checkCalendar());
     } catch (const std::exception &) {
         findings.clear();
     }

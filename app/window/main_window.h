@@ -130,7 +130,7 @@ private:
     void restoreCheckSettings();
     void onCheckSettingsChanged();
     // The card of the employee at this index of the record list, its worksheet chosen first.
-    void openCardOfLine(qsizetype line);
+    void openCardOfLine(RowRef row);
     // The card's "Список" after a card opened from the findings goes back to them; false otherwise.
     bool returnToChecks();
     // The checks' findings of the card's working copy, on the card's line of findings.

@@ -3,7 +3,7 @@
 // the window remembers because only it sees both pages.
 #include "app/window/main_window.h"
 
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 #include "app/list/list_page.h"
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"

@@ -4,7 +4,7 @@
 #include "app/session.h"
 #include "app/window/guards.h"
 #include "app/window/look.h"
-#include "app/workbook_settings.h"
+#include "records/workbook_settings.h"
 #include "import/load_xls.h"
 #include "import/schedule_export.h"
 #include "import/workbook_replacement.h"

@@ -58,7 +58,7 @@ TEST_F(CommitTest, SavingATypedCount)
 {
     w.open(2);
     w.card.typeCount(1, QStringLiteral("21"));
-    const QString copy = w.computation().workingCopy;
+    const QString copy = w.copyLine();
     ASSERT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
     w.card.save();
     EXPECT_EQ(w.stored(), copy);
@@ -88,11 +88,11 @@ TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
     w.open(1);
     w.card.laterView();
     w.card.clickDays(3);
-    ASSERT_EQ(w.computation().currentPeriod, 3);
+    ASSERT_EQ(w.currentPeriod(), 3);
     w.card.typeCount(3, QStringLiteral("10"));
     w.card.save();
     EXPECT_EQ(w.card.entitlementGrid()->currentIndex().row(), 3);
-    EXPECT_EQ(w.computation().currentPeriod, 3);
+    EXPECT_EQ(w.currentPeriod(), 3);
     EXPECT_EQ(w->session().viewStart, date(1, 1));
     EXPECT_FALSE(w.card.button("laterViewButton")->isHidden());
     EXPECT_TRUE(w.card.button("earlierViewButton")->isHidden());
@@ -105,12 +105,12 @@ TEST_F(CommitTest, SavingWhileTheCurrentRowIsGoneMakesTheLastRowCurrent)
     w.open(1);
     w.card.addRow();
     w.card.clickDays(3);
-    ASSERT_EQ(w.computation().currentPeriod, 3);
+    ASSERT_EQ(w.currentPeriod(), 3);
     w.card.save();
     EXPECT_EQ(w.storedField(Field::LineCount), QStringLiteral("3")) << "the added row's line count";
     EXPECT_EQ(w.card.entitlement()->rowCount(), 3) << "the empty row is not computed again";
     EXPECT_EQ(w.card.entitlementGrid()->currentIndex().row(), 2);
-    EXPECT_EQ(w.computation().currentPeriod, 2);
+    EXPECT_EQ(w.currentPeriod(), 2);
     // The recomputation writes its own line count, so the card offers to save that too.
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
     EXPECT_TRUE(w.changed());
@@ -127,7 +127,7 @@ TEST_F(CommitTest, CancellingBringsBackADeletedPeriod)
     w.card.cancel();
     EXPECT_EQ(w.stored(), storedBefore);
     EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
-    EXPECT_EQ(w.computation().currentPeriod, 1);
+    EXPECT_EQ(w.currentPeriod(), 1);
     EXPECT_EQ(w.card.entitlementGrid()->currentIndex().row(), 1) << "the grid starts on period 1 as well";
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
     EXPECT_FALSE(w.changed());

@@ -16,6 +16,7 @@
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
 #include "records/record_lines.h"
+#include "records/record_line.h"
 
 #include <QAction>
 #include <QApplication>
@@ -232,7 +233,11 @@ struct Window : gui::Window {
     QStringList &errors = gui::Window::errors;
     CardPageObject card{*w};
 
-    PeriodComputation &computation() const { return w->session().computation; }
+    const EmployeeCard &employeeCard() const { return w->session().card; }
+    // The row the card's grids show, and the working copy a save stores as its record line.
+    const ScheduleRow &shown() const { return employeeCard().row(); }
+    QString copyLine() const { return RecordLine::lineOf(employeeCard().working()); }
+    int currentPeriod() const { return employeeCard().currentPeriod(); }
 
     // One worksheet holding these employee lines, chosen in the selector as after a load.
     void loadSheet(const QStringList &lines, const QString &caption = QStringLiteral("Отдел"))
@@ -252,8 +257,8 @@ struct Window : gui::Window {
 
     QString stored() const { return w->session().records.at(w->session().lineIndex(card.row())); }
     QString storedField(int field) const { return splitRecord(stored()).field(field); }
-    QString copyField(int field) const { return splitRecord(computation().workingCopy).field(field); }
-    bool changed() const { return stored() != computation().workingCopy; }
+    QString copyField(int field) const { return RecordLine::Fields(copyLine()).field(field).toString(); }
+    bool changed() const { return stored() != copyLine(); }
 };
 
 inline QDate date(int day, int month, int year = 2013) { return QDate(year, month, day); }

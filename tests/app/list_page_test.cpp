@@ -1,6 +1,7 @@
 // The list page driven through the real window: loading a workbook by the open button, the
 // worksheet selector, what the grid shows, the control rules of the list, reordering,
 // recalculating all, opening a card, and a broken workbook that leaves the loaded one as it was.
+#include "records/record_line.h"
 #include "list_page_object.h"
 
 #include "card_page_object.h"
@@ -388,7 +389,7 @@ TEST_F(ListPageTest, DoubleClickOpensTheSelectedEmployeesCard)
     gui::doubleClickCell(list.grid(), list.index(3, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(WindowObject(win).shownPage(), "cardPage");
-    EXPECT_EQ(w.session().computation.currentPeriod, 1);
+    EXPECT_EQ(w.session().card.currentPeriod(), 1);
     EXPECT_EQ(w.session().calendarYear, 2013);
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     const card_test::CardPageObject card(w);
@@ -451,7 +452,9 @@ TEST_F(ListPageTest, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffer
         list.doubleClickRow(c.row);
         const QString stored = w.session().records.at(c.row + w.session().firstLine - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
-        w.session().computation.workingCopy = c.changed ? stored.chopped(1) : stored;
+        // The card shows that line as it stands, nothing computed.
+        w.session().card.open(RecordLine::rowOf(c.changed ? stored.chopped(1) : stored));
+        w.session().card.showStored();
         card.updateControls();
         EXPECT_EQ(shown(card.button("saveCardButton")), c.save) << c.row << c.changed;
         EXPECT_EQ(shown(card.button("cancelCardButton")), c.cancel) << c.row << c.changed;

@@ -6,10 +6,10 @@
 #include "list_page_object.h"
 #include "window_object.h"
 
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 #include "app/overview/overview_page.h"
 #include "app/print/schedule_print_dialog.h"
-#include "app/workbook_settings.h"
+#include "records/workbook_settings.h"
 #include "records/field_numbers.h"
 #include "records/record_fields.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/check/check_panel.h"
 #include "app/check/findings_model.h"
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 #include "app/list/list_model.h"
 
 #include <QComboBox>
@@ -214,7 +214,7 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     // The Проверка page's findings lead to the line where she is now.
     for (const Finding &finding : CheckPageObject(win).findings()) {
         if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
-            EXPECT_EQ(finding.line, w.session().firstLine + 3);
+            EXPECT_EQ(w.session().lineOfRow(finding.ref), w.session().firstLine + 3);
         }
     }
 }

@@ -1,11 +1,27 @@
 #include "calendar/calendar_fixture.h"
 #include "records/core_error.h"
 #include "calendar/recalculate_all.h"
+#include "records/record_line.h"
 #include "records/record_lines.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The rule is stated on record lines: the lines are read into a schedule, recalculated, and
+// written back, also as far as a failure let it get.
+void recalculateLines(QStringList &records, const ProductionCalendar &calendar, RecalcScratch &scratch,
+                      std::vector<RecalcFailure> *failures = nullptr)
+{
+    Schedule schedule = RecordLine::scheduleOf(records);
+    try {
+        recalculateAll(schedule, calendar, scratch, failures);
+    } catch (...) {
+        records = RecordLine::linesOf(schedule);
+        throw;
+    }
+    records = RecordLine::linesOf(schedule);
+}
 
 // The line an employee line becomes when fields are replaced and it is written in the 24-field form.
 QString rewritten(const QString &line, const QList<std::pair<int, QString>> &changes)
@@ -19,7 +35,7 @@ QString rewritten(const QString &line, const QList<std::pair<int, QString>> &cha
 QStringList recalculated(QStringList records)
 {
     RecalcScratch scratch;
-    recalculateAll(records, calendar2013(), scratch);
+    recalculateLines(records, calendar2013(), scratch);
     return records;
 }
 
@@ -97,12 +113,12 @@ TEST(recalculateAll, AnotherYearAndBackGivesTheLinesOfTheYearAlone)
     };
     QStringList thereAndBack = loaded;
     RecalcScratch scratch;
-    recalculateAll(thereAndBack, calendar2014, scratch);
+    recalculateLines(thereAndBack, calendar2014, scratch);
     // In 2014 the three-period line is before the year as a whole: marked, and still three rows high.
     EXPECT_EQ(splitRecord(thereAndBack.at(1)).field(Field::Mark), "W");
     EXPECT_EQ(splitRecord(thereAndBack.at(1)).field(Field::LineCount), "3");
     EXPECT_EQ(splitRecord(thereAndBack.at(3)).field(Field::Mark), "x");
-    recalculateAll(thereAndBack, calendar2013(), scratch);
+    recalculateLines(thereAndBack, calendar2013(), scratch);
     EXPECT_EQ(thereAndBack, recalculated(loaded));
 
     // A period moved into the year (on the card, say) takes the mark away at the next run.
@@ -165,7 +181,7 @@ TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)
         QStringList records{first, c.failing, last};
         RecalcScratch scratch;
         try {
-            recalculateAll(records, calendar2013(), scratch);
+            recalculateLines(records, calendar2013(), scratch);
             ADD_FAILURE() << "no error";
         } catch (const CoreError &error) {
             EXPECT_EQ(error.message(), c.message);
@@ -185,12 +201,13 @@ TEST(recalculateAll, WithAFailureListTheRunGoesOnPastTheLinesItCannotFinish)
     QStringList records{first, badDays, QStringLiteral("0~0~Отдел~9"), badDate, last};
     RecalcScratch scratch;
     std::vector<RecalcFailure> failures;
-    recalculateAll(records, calendar2013(), scratch, &failures);
+    recalculateLines(records, calendar2013(), scratch, &failures);
 
+    // Lines 1 and 3: the second row before the header line, the first row after it.
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].line, 1);
+    EXPECT_EQ(failures[0].row, (RowRef{0, 1}));
     EXPECT_EQ(failures[0].message, QStringLiteral("'2x' is not a valid integer value"));
-    EXPECT_EQ(failures[1].line, 3);
+    EXPECT_EQ(failures[1].row, (RowRef{1, 0}));
     EXPECT_EQ(failures[1].message, QStringLiteral("'1O.06.2013' is not a valid date"));
     // A failing line keeps what was written before the failure; the lines after it are computed.
     EXPECT_EQ(records.at(1), rewritten(badDays, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
@@ -205,7 +222,7 @@ TEST(recalculateAll, ScratchHoldsTheLastLinesValues)
     RecalcScratch scratch;
     for (auto &row : scratch.marks)
         row.fill(1);
-    recalculateAll(records, calendar2013(), scratch);
+    recalculateLines(records, calendar2013(), scratch);
     EXPECT_EQ(scratch.periodStart, QDate(2013, 11, 1));
     EXPECT_EQ(scratch.periodEnd, QDate(2013, 11, 3));
     // The header line came last: every column was cleared for it.
@@ -214,7 +231,7 @@ TEST(recalculateAll, ScratchHoldsTheLastLinesValues)
             ASSERT_EQ(scratch.marks[day][period], 0) << day << " " << period;
 
     records.removeLast();
-    recalculateAll(records, calendar2013(), scratch);
+    recalculateLines(records, calendar2013(), scratch);
     int marked = 0;
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
         marked += scratch.marks[day][1] + scratch.marks[day][2];

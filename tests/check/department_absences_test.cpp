@@ -1,5 +1,6 @@
 #include "calendar/calendar_fixture.h"
 #include "check/department_absences.h"
+#include "records/record_line.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST_P(AwayCounts, CountEachEmployeeOnceADayAndClipToTheYear)
     QStringList records{QStringLiteral("1~0~Склад~20")};
     for (int i = 0; i < c.employees.size(); ++i)
         records << named(employeeLine(c.employees[i]), QStringLiteral("Сотрудник %1").arg(i + 1));
-    const auto absences = DepartmentAbsences::build(records, 1, int(records.size()) - 1, calendar2013());
+    const auto absences = DepartmentAbsences::build(RecordLine::scheduleOf(records).worksheets[0], calendar2013());
 
     ASSERT_EQ(absences.dayCount(), 365);
     ASSERT_EQ(int(absences.employees().size()), int(c.employees.size()));
@@ -101,10 +102,11 @@ TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
         named(employeeLine({{QStringLiteral("3"), QStringLiteral("13.07.2013-15.07.2013"), QString()}}),
               QStringLiteral("Петров")),
     };
-    const auto absences = DepartmentAbsences::build(records, 1, 3, calendar2013());
+    const Worksheet sheet = RecordLine::scheduleOf(records).worksheets[0];
+    const auto absences = DepartmentAbsences::build(sheet, calendar2013());
 
     ASSERT_EQ(absences.employees().size(), 2u);
-    EXPECT_EQ(absences.employees()[1].lineIndex, 3);
+    EXPECT_EQ(absences.employees()[1].row, 2) << "the worksheet's third row, line 3";
     EXPECT_EQ(absences.mostAway(), 2);
     EXPECT_EQ(absences.dateOf(absences.mostAwayDay()), QDate(2013, 7, 13));
 
@@ -115,7 +117,9 @@ TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
     EXPECT_EQ(absences.spanAt(1, dayOf(QStringLiteral("16.07"))), nullptr);
     EXPECT_EQ(absences.spanAt(7, 0), nullptr);
 
-    const auto empty = DepartmentAbsences::build(records, 2, 2, calendar2013());
+    Worksheet signatureOnly;
+    signatureOnly.rows = {sheet.rows[1]};
+    const auto empty = DepartmentAbsences::build(signatureOnly, calendar2013());
     EXPECT_TRUE(empty.employees().empty());
     EXPECT_EQ(empty.mostAwayDay(), -1);
 }

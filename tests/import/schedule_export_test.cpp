@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "records/record_line.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,7 +151,9 @@ TEST(ScheduleExport, RoundTripOfTheFixturesAfterRecalculation)
         ASSERT_TRUE(QFile::exists(fixture));
         LoadResult loaded = loadXls(fixture);
         RecalcScratch scratch;
-        recalculateAll(loaded.records, calendar2013(), scratch);
+        Schedule schedule = RecordLine::scheduleOf(loaded.records);
+        recalculateAll(schedule, calendar2013(), scratch);
+        loaded.records = RecordLine::linesOf(schedule);
         const LoadResult reloaded = saveAndLoad(loaded);
 
         const QList<Sheet> before = sheetsOf(loaded);
