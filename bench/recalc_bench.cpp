@@ -45,9 +45,11 @@ void BM_RecalcAll(benchmark::State &state)
     const CalendarDocuments documents;
     CalendarCache cache;
     RecalcScratch scratch;
+    // The copy each run starts from, and the previous one it replaces, are made while the clock stands.
+    Schedule schedule;
     for (auto _ : state) {
         state.PauseTiming();
-        Schedule schedule = original;
+        schedule = original;
         state.ResumeTiming();
         recalculateAll(schedule, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch);
         benchmark::DoNotOptimize(schedule);

@@ -144,10 +144,14 @@ QStringList linesOf(const Schedule &schedule)
 
 bool splitsBack(const ScheduleRow &row)
 {
+    // Asked of every row a recalculation rewrites: a field without a quote or a separator (all of
+    // them, in a loaded schedule) is passed at the speed of a search for either; only a field that
+    // holds one is cut.
     bool back = true;
     visitFields(row, [&](int, const QString &text) {
-        if (back && (text.contains(Separator) || text.count(u'"') % 2 != 0))
-            back = Fields(text).count() == 1 && text.count(u'"') % 2 == 0;
+        if (!back || (!text.contains(u'"') && !text.contains(Separator)))
+            return;
+        back = text.count(u'"') % 2 == 0 && Fields(text).count() == 1;
     });
     return back;
 }
