@@ -1,8 +1,6 @@
 #include "app/session.h"
 
 #include "calendar/planning_year.h"
-#include "records/employee_line.h"
-#include "records/record_line.h"
 
 #include <algorithm>
 
@@ -24,40 +22,39 @@ QSettings Session::storedSettings()
     return QSettings(QStringLiteral("otpusk"), QStringLiteral("otpusk"));
 }
 
-int Session::lineIndex(int row) const
+const std::vector<SheetEntry> &Session::sheets() const
 {
-    const int index = row + firstLine - 1;
-    return index >= 0 && index < records.size() ? index : -1;
+    static const std::vector<SheetEntry> none;
+    return source ? source->sheets() : none;
+}
+
+RowRef Session::rowRef(int row) const
+{
+    const RowRef ref{shownSheet, row - 1};
+    return schedule.contains(ref) ? ref : RowRef{};
 }
 
 int Session::rowCount() const
 {
-    if (firstLine < 1 || lastLine < firstLine)
-        return 0;
-    return std::min<int>(lastLine, int(records.size()) - 1) - firstLine + 1;
+    return shownSheet >= 0 && size_t(shownSheet) < schedule.worksheets.size()
+        ? int(schedule.worksheets[size_t(shownSheet)].rows.size())
+        : 0;
 }
 
 bool Session::isEmployeeRow(int row) const
 {
-    if (row < 1 || row > rowCount())
-        return false;
-    return isEmployeeLine(LineFields(records.at(lineIndex(row)), Field::PersonnelNumber));
+    const RowRef ref = rowRef(row);
+    return ref.isValid() && schedule.row(ref).holdsEmployee();
 }
 
 int Session::nextEmployeeRow(int row) const
 {
-    for (int next = std::max(row + 1, 1); next <= rowCount(); ++next)
-        if (isEmployeeRow(next))
-            return next;
-    return 0;
+    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].nextEmployeeRow(row - 1, +1) + 1 : 0;
 }
 
 int Session::previousEmployeeRow(int row) const
 {
-    for (int previous = std::min(row - 1, rowCount()); previous >= 1; --previous)
-        if (isEmployeeRow(previous))
-            return previous;
-    return 0;
+    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].nextEmployeeRow(row - 1, -1) + 1 : 0;
 }
 
 int Session::employeeNumber(int row) const
@@ -70,89 +67,33 @@ int Session::employeeNumber(int row) const
 
 int Session::employeeCount() const
 {
-    return employeeNumber(rowCount());
+    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].employeeCount() : 0;
 }
 
 bool Session::lineChanged(int row) const
 {
-    const int index = lineIndex(row);
-    return (index >= 0 ? records.at(index) : QString()) != RecordLine::lineOf(card.working());
+    const RowRef ref = rowRef(row);
+    return (ref.isValid() ? schedule.row(ref) : ScheduleRow()) != card.working();
 }
 
 ScheduleRow Session::storedRow(int row) const
 {
-    const int index = lineIndex(row);
-    return index >= 0 ? RecordLine::rowOf(records.at(index)) : ScheduleRow();
-}
-
-Schedule Session::schedule() const
-{
-    return RecordLine::scheduleOf(records);
-}
-
-namespace {
-
-// Each line's place as scheduleOf cuts the list: each header line opens a worksheet, lines before
-// the first one make a worksheet of their own; `visit` stops the walk by returning true.
-template <class Visit>
-void walkLines(const QStringList &records, Visit visit)
-{
-    int sheet = -1;
-    int row = 0;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (RecordLine::isHeaderLine(records.at(i))) {
-            ++sheet;
-            row = 0;
-            if (visit(i, RowRef{}))
-                return;
-            continue;
-        }
-        if (sheet < 0)
-            sheet = 0;
-        if (visit(i, RowRef{sheet, row++}))
-            return;
-    }
-}
-
-} // namespace
-
-RowRef Session::rowOfLine(qsizetype line) const
-{
-    RowRef found;
-    walkLines(records, [&](qsizetype i, RowRef ref) {
-        if (i != line)
-            return false;
-        found = ref;
-        return true;
-    });
-    return found;
-}
-
-qsizetype Session::lineOfRow(RowRef row) const
-{
-    qsizetype found = -1;
-    if (row.isValid())
-        walkLines(records, [&](qsizetype i, RowRef ref) {
-            if (ref != row)
-                return false;
-            found = i;
-            return true;
-        });
-    return found;
+    const RowRef ref = rowRef(row);
+    return ref.isValid() ? schedule.row(ref) : ScheduleRow();
 }
 
 void Session::storeCard(int row)
 {
-    const int index = lineIndex(row);
-    if (index >= 0)
-        records[index] = RecordLine::lineOf(card.working());
+    const RowRef ref = rowRef(row);
+    if (ref.isValid())
+        schedule.row(ref) = card.working();
 }
 
 bool Session::unsavedChanges() const
 {
     if (!loaded())
         return false;
-    return (cardRow > 0 && lineChanged(cardRow)) || records != savedRecords;
+    return (cardRow > 0 && lineChanged(cardRow)) || schedule != source->stored();
 }
 
 bool Session::setPlanningYear(int year)

@@ -40,10 +40,16 @@ bool haveWorkbook(benchmark::State &state, std::int64_t &size)
 
 QString workbook() { return QString::fromStdString(workbookPath().string()); }
 
+// The record lines the schedule has: a header line per worksheet, a line per row.
+double lineCount(const LoadResult &result)
+{
+    return double(result.schedule.rowCount() + qsizetype(result.schedule.worksheets.size()));
+}
+
 void report(benchmark::State &state, std::int64_t size, const LoadResult &result)
 {
     state.SetBytesProcessed(state.iterations() * size);
-    state.counters["lines"] = static_cast<double>(result.records.size());
+    state.counters["lines"] = lineCount(result);
 }
 
 void BM_LoadWorkbook(benchmark::State &state)
@@ -54,7 +60,7 @@ void BM_LoadWorkbook(benchmark::State &state)
     LoadResult result;
     for (auto _ : state) {
         result = loadWorkbook(workbook());
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
     report(state, size, result);
 }
@@ -67,7 +73,7 @@ void BM_LoadXLS(benchmark::State &state)
     LoadResult result;
     for (auto _ : state) {
         result = loadXls(workbook());
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
     report(state, size, result);
 }
@@ -82,7 +88,7 @@ void BM_LoadSheets(benchmark::State &state)
     LoadResult result;
     for (auto _ : state) {
         result = loadSheets(reader.sheets);
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
     report(state, size, result);
 }
@@ -102,9 +108,9 @@ void BM_LoadSheetsOfEmptyRows(benchmark::State &state)
     LoadResult result;
     for (auto _ : state) {
         result = loadSheets(sheets);
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
-    state.counters["lines"] = static_cast<double>(result.records.size());
+    state.counters["lines"] = lineCount(result);
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

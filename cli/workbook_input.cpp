@@ -4,6 +4,7 @@
 #include "records/core_error.h"
 #include "import/message_translation.h"
 #include "calendar/recalculate_all.h"
+#include "records/record_line.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,12 @@ LoadResult loadWorkbookArgument(const QString &path)
     for (const QString &warning : result.warnings)
         printError(warning);
     return result;
+}
+
+void loadWorkbookArgument(const QString &path, LoadSink &sink)
+{
+    for (const QString &warning : ::loadWorkbook(path, sink).warnings)
+        printError(warning);
 }
 
 namespace {
@@ -45,9 +52,9 @@ QStringList standardInputLines()
 
 } // namespace
 
-QStringList recordLinesOf(const QString &path)
+Schedule scheduleOf(const QString &path)
 {
-    return path == QLatin1String("-") ? standardInputLines() : loadWorkbookArgument(path).records;
+    return path == QLatin1String("-") ? RecordLine::scheduleOf(standardInputLines()) : loadWorkbookArgument(path).schedule;
 }
 
 void recalculateNamingFailure(Schedule &schedule, const ProductionCalendar &calendar, const QString &source)

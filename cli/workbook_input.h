@@ -9,9 +9,12 @@
 namespace Cli {
 
 LoadResult loadWorkbookArgument(const QString &path);
+// The same with each worksheet and row handed to `sink` as the load makes it.
+void loadWorkbookArgument(const QString &path, LoadSink &sink);
 
-// The record lines of the workbook at `path`, or for "-" the lines on standard input, one a line.
-QStringList recordLinesOf(const QString &path);
+// The schedule of the workbook at `path`, or for "-" of the record lines on standard input, one
+// a line.
+Schedule scheduleOf(const QString &path);
 
 // Recalculates the schedule as the list page's button does. A row that cannot be computed ends the
 // command with its message, naming the workbook (unless the lines came from standard input), the

@@ -58,9 +58,6 @@ SheetTexts collectSheet(const Sheet &sheet)
             }
             if (holdsSignatureLine(text))
                 texts.signatureTexts.append(text);
-            const int column = entry.column;
-            if (column >= ScheduleLayout::ActualStartColumn && column <= ScheduleLayout::ExpectedStartColumn)
-                texts.transferColumns[row + 1][size_t(column - ScheduleLayout::ActualStartColumn)] = text;
         }
     }
     return texts;
@@ -72,15 +69,6 @@ const SheetTexts *WorkbookTexts::sheet(int sheetIndex) const
 {
     const auto found = sheets.find(sheetIndex);
     return found == sheets.end() ? nullptr : &found->second;
-}
-
-std::array<QString, 3> WorkbookTexts::transferColumns(int sheetIndex, int row) const
-{
-    const SheetTexts *texts = sheet(sheetIndex);
-    if (texts == nullptr)
-        return {};
-    const auto found = texts->transferColumns.find(row);
-    return found == texts->transferColumns.end() ? std::array<QString, 3>{} : found->second;
 }
 
 WorkbookTexts collectWorkbookTexts(const CellStore &sheets)

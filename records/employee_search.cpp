@@ -1,14 +1,11 @@
 #include "records/employee_search.h"
 
-#include "records/field_numbers.h"
-#include "records/line_fields.h"
-
 #include <algorithm>
 
 namespace {
 
-// searchForm written into `form`, whose buffer is reused from line to line: the search runs over
-// every line at each keystroke, and a copy per line was most of its time.
+// searchForm written into `form`, whose buffer is reused from row to row: the search runs over
+// every row at each keystroke, and a copy per row was most of its time.
 void writeSearchForm(QStringView text, QString &form)
 {
     form.resize(0);
@@ -38,31 +35,6 @@ QString searchForm(QStringView text)
 
 EmployeeSearch::EmployeeSearch(QStringView query) : m_query(searchForm(query)) {}
 
-bool EmployeeSearch::matches(QStringView line) const
-{
-    if (m_query.isEmpty())
-        return false;
-    const LineFields fields(line, Field::PersonnelNumber);
-    if (fields.isHeaderLine())
-        return false;
-    writeSearchForm(fields.field(Field::FullName), m_scratch);
-    if (m_scratch.contains(m_query))
-        return true;
-    writeSearchForm(fields.field(Field::PersonnelNumber), m_scratch);
-    return m_scratch.contains(m_query);
-}
-
-std::vector<qsizetype> EmployeeSearch::matchingLines(const QStringList &records) const
-{
-    std::vector<qsizetype> found;
-    if (m_query.isEmpty())
-        return found;
-    for (qsizetype i = 0; i < records.size(); ++i)
-        if (matches(records.at(i)))
-            found.push_back(i);
-    return found;
-}
-
 bool EmployeeSearch::matches(const ScheduleRow &row) const
 {
     if (m_query.isEmpty())
@@ -88,42 +60,17 @@ std::vector<RowRef> EmployeeSearch::matchingRows(const Schedule &schedule) const
     return found;
 }
 
-namespace {
-
-template <class Position>
-Position nextOf(const std::vector<Position> &matches, Position from, int step, bool including, Position none)
-{
-    if (matches.empty())
-        return none;
-    if (step >= 0) {
-        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), from)
-                                    : std::upper_bound(matches.begin(), matches.end(), from);
-        return next != matches.end() ? *next : matches.front();
-    }
-    // The last one before `from` (or at it): the one before the first that is not.
-    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), from)
-                                 : std::lower_bound(matches.begin(), matches.end(), from);
-    return after != matches.begin() ? *(after - 1) : matches.back();
-}
-
-} // namespace
-
 RowRef nextMatch(const std::vector<RowRef> &matches, RowRef row, int step, bool including)
 {
-    return nextOf(matches, row, step, including, RowRef{});
-}
-
-qsizetype nextMatch(const std::vector<qsizetype> &matches, qsizetype line, int step, bool including)
-{
     if (matches.empty())
-        return -1;
+        return {};
     if (step >= 0) {
-        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), line)
-                                    : std::upper_bound(matches.begin(), matches.end(), line);
+        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), row)
+                                    : std::upper_bound(matches.begin(), matches.end(), row);
         return next != matches.end() ? *next : matches.front();
     }
-    // The last one before `line` (or at it): the one before the first that is not.
-    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), line)
-                                 : std::lower_bound(matches.begin(), matches.end(), line);
+    // The last one before `row` (or at it): the one before the first that is not.
+    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), row)
+                                 : std::lower_bound(matches.begin(), matches.end(), row);
     return after != matches.begin() ? *(after - 1) : matches.back();
 }

@@ -92,6 +92,31 @@ QString lineOf(const ScheduleRow &row)
     return row.form() == LineForm::Verbatim ? row.verbatimLine() : joined(row, row.form());
 }
 
+bool sameLine(const ScheduleRow &a, const ScheduleRow &b)
+{
+    if (a.form() == LineForm::Verbatim || b.form() == LineForm::Verbatim)
+        return lineOf(a) == lineOf(b);
+    // After field 23 a line holds nothing (23 fields), the empty field 24 the loaded form ends
+    // with, or field 24 as it stands.
+    const auto tail = [](const ScheduleRow &row) -> QStringView {
+        return row.form() == LineForm::Fields24 ? QStringView(row.spare) : QStringView(u"");
+    };
+    if ((a.form() == LineForm::Fields23) != (b.form() == LineForm::Fields23)
+        || (a.form() != LineForm::Fields23 && tail(a) != tail(b)))
+        return false;
+    if (a.sheetIndex != b.sheetIndex || a.sourceRow != b.sourceRow || a.mark != b.mark
+        || a.orderNumber != b.orderNumber || a.position != b.position || a.fullName != b.fullName
+        || a.personnelNumber != b.personnelNumber || a.lineCount != b.lineCount)
+        return false;
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const VacationPart &p = a.part(k);
+        const VacationPart &q = b.part(k);
+        if (p.days != q.days || p.period != q.period || p.kind != q.kind)
+            return false;
+    }
+    return true;
+}
+
 Worksheet worksheetOf(const QString &headerLine)
 {
     const Fields fields(headerLine);

@@ -54,6 +54,8 @@ bool isHeaderLine(QStringView line);
 ScheduleRow rowOf(const QString &line);
 // The line of a row in its form.
 QString lineOf(const ScheduleRow &row);
+// True when the two rows' lines are the same text, found without writing them.
+bool sameLine(const ScheduleRow &a, const ScheduleRow &b);
 
 // The worksheet a header line opens (without rows), and the header line of a worksheet.
 Worksheet worksheetOf(const QString &headerLine);

@@ -26,37 +26,10 @@ int ScheduleRow::shownLineCount() const
     return std::max(d, 2);
 }
 
-namespace {
-
-// What a row's line holds after field 23: nothing (23 fields), the empty field 24 the loaded
-// form ends with, or field 24 as it stands.
-QStringView lineTail(const ScheduleRow &row, bool &hasTail)
-{
-    hasTail = row.form() != LineForm::Fields23;
-    return row.form() == LineForm::Fields24 ? QStringView(row.spare) : QStringView();
-}
-
-} // namespace
-
 bool ScheduleRow::operator==(const ScheduleRow &other) const
 {
-    if (m_form == LineForm::Verbatim || other.m_form == LineForm::Verbatim) {
-        if (RecordLine::lineOf(*this) != RecordLine::lineOf(other))
-            return false;
-    } else {
-        bool tail = false;
-        bool otherTail = false;
-        const QStringView mine = lineTail(*this, tail);
-        const QStringView theirs = lineTail(other, otherTail);
-        if (tail != otherTail || mine != theirs || sheetIndex != other.sheetIndex || sourceRow != other.sourceRow
-            || mark != other.mark || orderNumber != other.orderNumber || position != other.position
-            || fullName != other.fullName || personnelNumber != other.personnelNumber || lineCount != other.lineCount)
-            return false;
-        for (size_t k = 0; k < parts.size(); ++k)
-            if (parts[k].days != other.parts[k].days || parts[k].period != other.parts[k].period
-                || parts[k].kind != other.parts[k].kind)
-                return false;
-    }
+    if (!RecordLine::sameLine(*this, other))
+        return false;
     for (size_t k = 0; k < parts.size(); ++k)
         if (parts[k].actualStart != other.parts[k].actualStart || parts[k].transferBasis != other.parts[k].transferBasis
             || parts[k].expectedStart != other.parts[k].expectedStart)

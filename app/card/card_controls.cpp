@@ -108,7 +108,7 @@ void CardPage::updateControls()
     m_nextEmployeeButton->setVisible(!last);
     // Five rows and more would run out of the header panel at the usual place.
     m_entitlementGrid->move(m_entitlementGrid->x(), rows >= 5 ? 2 : 20);
-    if (!m_session.records.isEmpty()) {
+    if (!m_session.schedule.isEmpty()) {
         const bool changed = this->changed();
         m_saveCardButton->setVisible(changed);
         m_cancelCardButton->setVisible(changed);

@@ -59,7 +59,7 @@ void CardPage::openEmployee(int row, const QString &sheetName)
         QStringList problems = periodsWithoutEndTexts();
         // A card that opens changed was changed by the computation alone: it says so, and how to
         // keep either version.
-        if (lineIndex() >= 0 && changed())
+        if (hasRow() && changed())
             problems << recomputedText(card.stored(), card.working());
         if (!problems.isEmpty())
             showStatus(problems.join(QChar(u'\n')));
@@ -89,9 +89,9 @@ void CardPage::reopen()
     openEmployee(m_row, m_sheetName);
 }
 
-int CardPage::lineIndex() const
+bool CardPage::hasRow() const
 {
-    return m_session.lineIndex(m_row);
+    return m_session.rowRef(m_row).isValid();
 }
 
 bool CardPage::changed() const
@@ -169,7 +169,7 @@ void CardPage::fillCard(const std::function<void()> &edit)
 
 void CardPage::showStoredLine()
 {
-    if (lineIndex() < 0)
+    if (!hasRow())
         return;
     closeCountEditor();
     m_session.card.showStored();

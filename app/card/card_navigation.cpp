@@ -10,7 +10,7 @@
 
 void CardPage::onSaveCard()
 {
-    if (lineIndex() < 0)
+    if (!hasRow())
         return;
     closeCountEditor();
     const int row = m_entitlementGrid->currentIndex().row();

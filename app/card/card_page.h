@@ -98,8 +98,8 @@ private:
     void showHeader();
     // Both grids, the entitlement grid's size, the total and the title from the shared state.
     void repaintCard();
-    // The index of the open employee's stored line in the record list, or -1.
-    int lineIndex() const;
+    // True while the open employee's row is there in the schedule.
+    bool hasRow() const;
     // True while the working copy differs from the stored line (the card has unsaved changes).
     bool changed() const;
     // After "Отмена" on a card that the computation alone changed: the stored line as it is,

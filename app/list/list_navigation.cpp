@@ -5,8 +5,6 @@
 #include "app/list/list_model.h"
 #include "app/session.h"
 #include "app/window/click_label.h"
-#include "records/field_numbers.h"
-#include "records/line_fields.h"
 #include "records/text_conversions.h"
 
 #include <QComboBox>
@@ -39,7 +37,8 @@ int ListPage::shownSheetIndex() const
     // The selector leaves out the skipped worksheet, so its item is paired with the worksheet's
     // own number, not with its position in the selector.
     const int item = m_sheetSelector->currentIndex();
-    return item >= 0 && size_t(item) < m_session.sheets.size() ? m_session.sheets[size_t(item)].sheetIndex : -1;
+    const std::vector<SheetEntry> &sheets = m_session.sheets();
+    return item >= 0 && size_t(item) < sheets.size() ? sheets[size_t(item)].sheetIndex : -1;
 }
 
 void ListPage::selectRow(int row)
@@ -58,19 +57,19 @@ void ListPage::showSheet(int item)
     onSheetChosen();
 }
 
-void ListPage::replaceRecords(QStringList records)
+void ListPage::replaceSchedule(Schedule schedule, std::unique_ptr<ScheduleSource> source)
 {
     m_model->beginChange();
-    m_session.records = std::move(records);
-    m_session.firstLine = 0;
-    m_session.lastLine = 0;
+    m_session.schedule = std::move(schedule);
+    m_session.source = std::move(source);
+    m_session.shownSheet = -1;
     m_model->endChange();
 }
 
 void ListPage::showWorkbook()
 {
     m_sheetSelector->clear();
-    for (const SheetEntry &entry : m_session.sheets)
+    for (const SheetEntry &entry : m_session.sheets())
         m_sheetSelector->addItem(entry.caption);
     showFileLink();
 
@@ -80,13 +79,13 @@ void ListPage::showWorkbook()
         m_searchField->clear();
         showSearchStatus(0, 0);
     }
-    m_sheetSelector->setCurrentIndex(m_session.sheets.empty() ? -1 : 0);
+    m_sheetSelector->setCurrentIndex(m_session.sheets().empty() ? -1 : 0);
     onSheetChosen();
     updateControls();
 
     m_session.listYear = m_session.planningYear();
     m_savedFile.clear();
-    offerYearOf(m_session.records);
+    offerYearOf(m_session.schedule);
     m_grid->setFocus();
 }
 
@@ -95,34 +94,20 @@ void ListPage::showFileLink()
     // A long name is shortened in the middle, where it least tells files apart; the whole path is
     // in the tooltip.
     const int room = m_printButton->x() - m_fileLink->x() - 12;
-    m_fileLink->setText(m_fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath).fileName(),
+    m_fileLink->setText(m_fileLink->fontMetrics().elidedText(QFileInfo(m_session.sourcePath()).fileName(),
                                                              Qt::ElideMiddle, room));
-    m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
+    m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath()));
     m_fileLink->adjustSize();
     m_fileLink->show();
 }
 
 void ListPage::onSheetChosen()
 {
+    // The selector leaves out the skipped worksheet, so its item is paired with the worksheet of
+    // the same number in the workbook, not with its position in the selector.
     const int sheet = shownSheetIndex();
     m_model->beginChange();
-    m_session.firstLine = 0;
-    m_session.lastLine = 0;
-    const QString sheetText = QString::number(sheet);
-    LineFields fields;
-    for (int i = 0; i < m_session.records.size(); ++i) {
-        fields.split(m_session.records.at(i), Field::HeaderMarker);
-        // The usual form of the worksheet's number is compared as it stands; any other (" 2",
-        // "+2") is read as a number.
-        const QStringView index = fields.field(Field::SheetIndex);
-        int number = 0;
-        if (index != sheetText && (!tryParseInteger(index.toString(), number) || number != sheet))
-            continue;
-        if (fields.isHeaderLine())
-            m_session.firstLine = i + 1;
-        else
-            m_session.lastLine = i;
-    }
+    m_session.shownSheet = sheet < 0 ? -1 : m_session.schedule.worksheetOfIndex(sheet);
     m_model->endChange();
     const auto widths = ListModel::columnWidthsFor(m_grid->fontMetrics());
     for (int c = 0; c < ListModel::ColumnCount; ++c)
@@ -158,7 +143,7 @@ void ListPage::refreshMarkers()
     m_grid->viewport()->update();
 }
 
-void ListPage::setFindingsSource(std::function<QStringList(int line)> findingsOf)
+void ListPage::setFindingsSource(std::function<QStringList(RowRef row)> findingsOf)
 {
     m_model->findingsOf = std::move(findingsOf);
 }

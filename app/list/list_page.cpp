@@ -104,7 +104,7 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
 
 void ListPage::buildGrid()
 {
-    m_model = new ListModel(m_session.records, m_session.firstLine, m_session.lastLine, this);
+    m_model = new ListModel(m_session.schedule, m_session.shownSheet, this);
     m_grid = new QTableView(m_picture);
     m_grid->setObjectName(QStringLiteral("listGrid"));
     m_grid->setGeometry(84, 96, 787, 382);

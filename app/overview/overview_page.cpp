@@ -3,8 +3,6 @@
 // shows the lines as they are, not as they were when the page was opened.
 #include "app/overview/overview_page.h"
 
-#include "records/record_line.h"
-
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_export.h"
 #include "import/schedule_export.h"
@@ -119,8 +117,7 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     connect(m_backButton, &QToolButton::clicked, this, &OverviewPage::backRequested);
     connectGuarded(this, m_pngButton, &QToolButton::clicked, [this] { exportAs(QStringLiteral("png")); });
     connectGuarded(this, m_pdfButton, &QToolButton::clicked, [this] { exportAs(QStringLiteral("pdf")); });
-    connect(m_chart, &AbsenceChart::employeeActivated, this,
-            [this](int row) { emit employeeActivated(m_firstLine + row); });
+    connect(m_chart, &AbsenceChart::employeeActivated, this, &OverviewPage::employeeActivated);
     // The page's keys work wherever the focus is while the page is shown (a window without a
     // frame may hold the focus nowhere after a page switch).
     const auto pageKey = [this](KeyCommand command, const char *name, auto action) {
@@ -141,13 +138,11 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     setTabOrder(m_backButton, m_chart);
 }
 
-void OverviewPage::showDepartment(const QStringList &records, int firstLine, int lastLine,
-                                  const ProductionCalendar &calendar, const QString &sheetName,
-                                  const AwayLimit &awayLimit)
+void OverviewPage::showDepartment(const Schedule &schedule, int sheet, const ProductionCalendar &calendar,
+                                  const QString &sheetName, const AwayLimit &awayLimit)
 {
-    m_records = &records;
-    m_firstLine = firstLine;
-    m_lastLine = lastLine;
+    m_schedule = &schedule;
+    m_sheet = sheet;
     m_calendar = &calendar;
     m_sheetName = sheetName;
     m_awayLimit = awayLimit;
@@ -156,13 +151,11 @@ void OverviewPage::showDepartment(const QStringList &records, int firstLine, int
 
 void OverviewPage::refresh()
 {
-    if (!m_records || !m_calendar)
+    if (!m_schedule || !m_calendar)
         return;
-    Worksheet sheet;
-    const int last = std::min<int>(m_lastLine, int(m_records->size()) - 1);
-    for (int line = std::max(m_firstLine, 0); line <= last; ++line)
-        sheet.rows.push_back(RecordLine::rowOf(m_records->at(line)));
-    m_absences = DepartmentAbsences::build(sheet, *m_calendar);
+    static const Worksheet none;
+    const bool shown = m_sheet >= 0 && size_t(m_sheet) < m_schedule->worksheets.size();
+    m_absences = DepartmentAbsences::build(shown ? m_schedule->worksheets[size_t(m_sheet)] : none, *m_calendar);
     m_allowedAway.reset();
     if (m_awayLimit.isSet())
         m_allowedAway = m_awayLimit.allowed(int(m_absences.employees().size()));

@@ -53,7 +53,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent) : QDial
         sheets.append(entry.sheetIndex);
     m_header = rememberedHeader(m_source, m_texts, sheets);
     if (m_source.calendar != nullptr)
-        m_vacations = collectVacations(m_source.records, *m_source.calendar, m_texts, sheets);
+        m_vacations = collectVacations(m_source.schedule, *m_source.calendar, sheets);
 
     const NoticeSpan span = defaultNoticeSpan(m_source.today);
     fromEdit = spanEdit(span.from, this);

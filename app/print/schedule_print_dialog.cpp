@@ -228,14 +228,14 @@ T7Document SchedulePrintDialog::document() const
     T7Document document;
     document.header = header();
     if (m_source.calendar != nullptr)
-        document.rows = collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets());
+        document.rows = collectVacations(m_source.schedule, *m_source.calendar, chosenSheets());
     return document;
 }
 
 void SchedulePrintDialog::updateRowCount()
 {
     const qsizetype rows = m_source.calendar != nullptr
-                               ? collectVacations(m_source.records, *m_source.calendar, m_texts, chosenSheets()).size()
+                               ? collectVacations(m_source.schedule, *m_source.calendar, chosenSheets()).size()
                                : 0;
     rowCountLabel->setText(tr("Строк в графике: %1").arg(rows));
 }

@@ -11,7 +11,6 @@
 #include "app/window/look.h"
 #include "check/recalc_report.h"
 #include "check/workbook_check.h"
-#include "records/record_line.h"
 #include "records/text_conversions.h"
 
 #include <QFileInfo>
@@ -32,7 +31,7 @@ void MainWindow::buildCheckPage()
         if (m_pages->widget(page) == m_listPage)
             m_cardFromChecks = false;
     });
-    connectGuarded(this, m_checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfLine);
+    connectGuarded(this, m_checkPage, &CheckPanel::employeeChosen, &MainWindow::openCardOfRow);
     connectGuarded(this, m_checkPage, &CheckPanel::settingsChanged, &MainWindow::onCheckSettingsChanged);
 
     connect(m_listPage, &ListPage::checksRequested, this, [this] {
@@ -44,15 +43,15 @@ void MainWindow::buildCheckPage()
         if (m_checksPending)
             QTimer::singleShot(20, this, [this] { runGuarded(this, [this] { runPendingChecks(); }); });
     });
-    m_listPage->setFindingsSource([this](int line) { return m_checks->textsOf(m_session.rowOfLine(line)); });
+    m_listPage->setFindingsSource([this](RowRef row) { return m_checks->textsOf(row); });
 }
 
 void MainWindow::onCheckSettingsChanged()
 {
     m_checks->setSettings(m_checkPage->settings());
-    if (!m_session.sourcePath.isEmpty()) {
+    if (m_session.loaded()) {
         QSettings store = Session::storedSettings();
-        WorkbookCheck::storeSettings(store, m_session.sourcePath, m_checks->settings());
+        WorkbookCheck::storeSettings(store, m_session.sourcePath(), m_checks->settings());
     }
     runChecks();
 }
@@ -85,10 +84,10 @@ void MainWindow::runChecks()
     // It runs after each change of the list, a repaint at the end of a failed command among them:
     // a calendar that does not build (a broken document of the user's) leaves the list unchecked.
     try {
-        if (m_session.records.isEmpty()) {
+        if (m_session.schedule.isEmpty()) {
             m_checks->clear();
         } else {
-            m_checks->run(m_session.schedule(), m_session.checkCalendar());
+            m_checks->run(m_session.schedule, m_session.checkCalendar());
         }
     } catch (const std::exception &) {
         m_checks->clear();
@@ -97,11 +96,11 @@ void MainWindow::runChecks()
     m_listPage->refreshMarkers();
 }
 
-void MainWindow::linesSwapped(int a, int b)
+void MainWindow::rowsSwapped(RowRef a, RowRef b)
 {
     if (!m_checks)
         return;
-    m_checks->swapRows(m_session.rowOfLine(a), m_session.rowOfLine(b));
+    m_checks->swapRows(a, b);
     m_checkPage->setFindings(m_checks->findings(), m_checks->employeesWithFindings());
     m_listPage->refreshMarkers();
 }
@@ -111,7 +110,7 @@ void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
     // The repaint has run the checks on the new lines; a load's waiting ones run now.
     runPendingChecks();
     showUnsavedState();
-    const RecalcReport report = recalcReport(m_session.schedule(), failures, m_checks->findings());
+    const RecalcReport report = recalcReport(m_session.schedule, failures, m_checks->findings());
     const auto &tell = report.failures.isEmpty() ? showNotice : showError;
     if (tell)
         tell(report.text());
@@ -120,28 +119,29 @@ void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
 void MainWindow::restoreCheckSettings()
 {
     QStringList names;
-    for (const SheetEntry &entry : m_session.sheets)
+    for (const SheetEntry &entry : m_session.sheets())
         names.append(entry.caption);
     QSettings store = Session::storedSettings();
-    m_checks->setSettings(WorkbookCheck::storedSettings(store, m_session.sourcePath));
+    m_checks->setSettings(WorkbookCheck::storedSettings(store, m_session.sourcePath()));
     m_checkPage->setSheets(names);
     m_checkPage->setSettings(m_checks->settings());
 }
 
-void MainWindow::openCardOfLine(RowRef row)
+void MainWindow::openCardOfRow(RowRef row)
 {
-    const qsizetype line = m_session.lineOfRow(row);
-    if (line < 0 || line >= m_session.records.size())
+    if (!m_session.schedule.contains(row))
         return;
+    // The worksheet the row names, as the list's selector offers it.
     int sheet = -1;
-    tryParseInteger(RecordLine::rowOf(m_session.records.at(line)).sheetIndex, sheet);
-    for (size_t item = 0; item < m_session.sheets.size(); ++item) {
-        if (m_session.sheets[item].sheetIndex != sheet)
+    tryParseInteger(m_session.schedule.row(row).sheetIndex, sheet);
+    const std::vector<SheetEntry> &sheets = m_session.sheets();
+    for (size_t item = 0; item < sheets.size(); ++item) {
+        if (sheets[item].sheetIndex != sheet)
             continue;
         m_listPage->showSheet(int(item));
-        if (line < m_session.firstLine || line > m_session.lastLine)
+        if (row.sheet != m_session.shownSheet)
             return;
-        selectRow(int(line - m_session.firstLine + 1));
+        selectRow(row.row + 1);
         onOpenCard();
         m_cardFromChecks = m_pages->currentWidget() == m_cardPage;
         // A line that holds no employee has no card: the list shows where it is.

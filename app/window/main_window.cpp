@@ -198,7 +198,7 @@ void MainWindow::buildListPage()
     connect(m_listPage, &ListPage::stateChanged, this, &MainWindow::updateControls);
     // The checks follow the list's lines before it paints them.
     connect(m_listPage, &ListPage::linesChanged, this, &MainWindow::runChecks);
-    connect(m_listPage, &ListPage::linesSwapped, this, &MainWindow::linesSwapped);
+    connect(m_listPage, &ListPage::rowsSwapped, this, &MainWindow::rowsSwapped);
     connect(m_listPage, &ListPage::planningYearChanged, this, [this](int year) {
         m_yearTitleLabel->setText(tr("Тальвиса %1").arg(year));
         m_yearTitleLabel->adjustSize();
@@ -270,7 +270,7 @@ void MainWindow::updateControls()
 {
     // A workbook is shown once one has been loaded. The file label's caption used to stand in for
     // that ("Файл" until a load), which hid a workbook named "a.xls" as if none were loaded.
-    const bool loaded = !m_session.sourcePath.isEmpty();
+    const bool loaded = m_session.loaded();
 
     m_cardPage->updateControls();
     m_listPage->updateControls();

@@ -119,9 +119,9 @@ private:
 
     // ---- the checks against the labour rules (check_routing.cpp) ----
     void buildCheckPage();
-    // Runs the checks on the record list as it stands and shows what they found.
+    // Runs the checks on the schedule as it stands and shows what they found.
     void runChecks();
-    void linesSwapped(int a, int b);
+    void rowsSwapped(RowRef a, RowRef b);
     // The same once the list has painted: a large workbook shows its list first and its findings
     // (the markers, the "Проверка" page) a moment later. Anything that needs them runs them first.
     void scheduleChecks();
@@ -129,8 +129,8 @@ private:
     // The norm and the away limits remembered for the workbook just loaded.
     void restoreCheckSettings();
     void onCheckSettingsChanged();
-    // The card of the employee at this index of the record list, its worksheet chosen first.
-    void openCardOfLine(RowRef row);
+    // The card of the employee of this row, its worksheet chosen first.
+    void openCardOfRow(RowRef row);
     // The card's "Список" after a card opened from the findings goes back to them; false otherwise.
     bool returnToChecks();
     // The checks' findings of the card's working copy, on the card's line of findings.
@@ -142,7 +142,7 @@ private:
     void buildOverviewPage();
     void openOverview();
     void closeOverview();
-    void openCardFromOverview(int lineIndex);
+    void openCardFromOverview(int row);
     // The card's "Список" after a card opened from the overview goes back there; false otherwise.
     bool returnToOverview();
 

@@ -27,13 +27,13 @@ void MainWindow::buildOverviewPage()
 
 void MainWindow::openOverview()
 {
-    if (m_session.sourcePath.isEmpty())
+    if (!m_session.loaded())
         return;
-    const QFileInfo source(m_session.sourcePath);
+    const QFileInfo source(m_session.sourcePath());
     m_overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
     m_overviewPage->workbookFiles = m_workbook->workbookFiles();
     const QString sheet = m_listPage->sheetCaption();
-    m_overviewPage->showDepartment(m_session.records, m_session.firstLine, m_session.lastLine, m_session.calendar, sheet,
+    m_overviewPage->showDepartment(m_session.schedule, m_session.shownSheet, m_session.calendar, sheet,
                                  m_checks->settings().awayLimitOf(sheet));
     m_cardFromOverview = false;
     m_pages->setCurrentWidget(m_overviewPage);
@@ -47,11 +47,11 @@ void MainWindow::closeOverview()
     updateControls();
 }
 
-void MainWindow::openCardFromOverview(int lineIndex)
+void MainWindow::openCardFromOverview(int row)
 {
-    if (lineIndex < m_session.firstLine || lineIndex > m_session.lastLine)
+    if (!m_session.rowRef(row + 1).isValid())
         return;
-    selectRow(lineIndex - m_session.firstLine + 1);
+    selectRow(row + 1);
     onOpenCard();
     m_cardFromOverview = true;
 }

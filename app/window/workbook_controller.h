@@ -5,7 +5,7 @@
 // it and routes its commands here; its dialogs and questions are seams the tests replace.
 #pragma once
 
-#include "import/workbook_loader.h"
+#include "import/workbook_file.h"
 
 #include <QObject>
 #include <QString>
@@ -63,12 +63,12 @@ signals:
 
 private:
     void loadFile(const QString &path);
-    LoadResult readWithIndicator(const QString &path);
+    WorkbookFile::Loaded readWithIndicator(const QString &path);
     // The save into the loaded workbook; false when the user would not write over a workbook
     // changed on disk.
     bool saveInPlace();
     // The session on the file a save just wrote.
-    void goOnWith(const QString &file, WorkbookSource &&written, const SaveReport &report);
+    void goOnWith(const QString &file, const SaveReport &report);
     bool ask(const QString &question);
     SaveChoice askSaveChanges(const QString &question);
 

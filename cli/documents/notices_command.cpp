@@ -32,7 +32,7 @@ int runNotices(const QStringList &arguments)
     requireNoWorkbookAt(args.at(1), schedule);
     NoticeDocument document;
     document.header = schedule.header;
-    document.notices = selectNotices(collectVacations(schedule.records, calendar, schedule.texts), from, to,
+    document.notices = selectNotices(collectVacations(schedule.schedule, calendar), from, to,
                                      QDate::currentDate(), calendar);
     writeNoticesPdf(args.at(1), document);
     return Ok;

@@ -33,7 +33,7 @@ int runT7(const QStringList &arguments)
         document.header.documentNumber = number;
     if (drawnUp.isValid())
         document.header.drawnUp = drawnUp;
-    document.rows = collectVacations(schedule.records, calendar, schedule.texts);
+    document.rows = collectVacations(schedule.schedule, calendar);
     writeT7Pdf(args.at(1), document);
     return Ok;
 }

@@ -257,7 +257,7 @@ TEST_F(CalendarTest, ACountTheCalendarCannotHoldLeavesThePeriodAsItWas)
     ScheduleRow rec = w.shown();
     rec.part(1).days = QStringLiteral("400");
     rec.setForm(LineForm::Fields24);
-    w->session().records[w->session().lineIndex(w.card.row())] = RecordLine::lineOf(rec);
+    setLine(w->session(), lineOfRow(w->session(), w.card.row()), RecordLine::lineOf(rec));
     w.open(1);
     EXPECT_FALSE(!w.card.statusShown()) << "the stored count is reported";
     EXPECT_EQ(w.card.background(date(6, 5)), White) << "and its year of marks is not shown";

@@ -81,10 +81,9 @@ TEST_F(CommitTest, SavingAChosenKindLeavesTheCardUnchanged)
 
 TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
 {
-    RecordFields rec = splitRecord(w->session().records.at(1));
-    rec.setField(Field::days(3), QStringLiteral("7"));
-    rec.setField(Field::period(3), QStringLiteral("02.09.2013-08.09.2013"));
-    w->session().records[1] = joinFields24(rec);
+    setLine(w->session(), 1,
+            withFields(linesOf(w->session()).at(1),
+                       {{Field::days(3), QStringLiteral("7")}, {Field::period(3), QStringLiteral("02.09.2013-08.09.2013")}}));
     w.open(1);
     w.card.laterView();
     w.card.clickDays(3);
@@ -219,7 +218,7 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     // 18.02.2013 for 7 days ends on 25.02 (23.02 is a holiday); the workbook says 24.02.
     w.loadSheet({employeeLine(5, QStringLiteral("Иванов Иван"), {{QStringLiteral("7"), QStringLiteral("18.02.2013-24.02.2013"), Main}}),
                  employeeLine(6, QStringLiteral("Петрова Анна"), {{QStringLiteral("14"), QStringLiteral("10.06.2013-24.06.2013"), Main}})});
-    const QString stored = w->session().records.at(1);
+    const QString stored = linesOf(w->session()).at(1);
     w.open(1);
     ASSERT_TRUE(w.changed());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("18.02.2013-25.02.2013"));
@@ -246,7 +245,7 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     EXPECT_FALSE(w.changed());
     w.card.key(Qt::Key_Escape);
     EXPECT_TRUE(ListPageObject(w).isCurrent());
-    EXPECT_EQ(w->session().records.at(1), stored);
+    EXPECT_EQ(linesOf(w->session()).at(1), stored);
 
     // An edit after the cancel computes the whole card again, and a save keeps that.
     w.open(1);

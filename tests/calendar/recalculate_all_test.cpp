@@ -2,7 +2,6 @@
 #include "records/core_error.h"
 #include "calendar/recalculate_all.h"
 #include "records/record_line.h"
-#include "records/record_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +25,10 @@ void recalculateLines(QStringList &records, const ProductionCalendar &calendar, 
 // The line an employee line becomes when fields are replaced and it is written in the 24-field form.
 QString rewritten(const QString &line, const QList<std::pair<int, QString>> &changes)
 {
-    RecordFields rec = splitRecord(line);
+    QString out = withFields(line, {});
     for (const auto &[field, text] : changes)
-        rec.setField(field, text);
-    return joinFields24(rec);
+        out = withFields(out, {{field, text}});
+    return out;
 }
 
 QStringList recalculated(QStringList records)
@@ -115,15 +114,15 @@ TEST(recalculateAll, AnotherYearAndBackGivesTheLinesOfTheYearAlone)
     RecalcScratch scratch;
     recalculateLines(thereAndBack, calendar2014, scratch);
     // In 2014 the three-period line is before the year as a whole: marked, and still three rows high.
-    EXPECT_EQ(splitRecord(thereAndBack.at(1)).field(Field::Mark), "W");
-    EXPECT_EQ(splitRecord(thereAndBack.at(1)).field(Field::LineCount), "3");
-    EXPECT_EQ(splitRecord(thereAndBack.at(3)).field(Field::Mark), "x");
+    EXPECT_EQ(fieldOf(thereAndBack.at(1), Field::Mark), "W");
+    EXPECT_EQ(fieldOf(thereAndBack.at(1), Field::LineCount), "3");
+    EXPECT_EQ(fieldOf(thereAndBack.at(3), Field::Mark), "x");
     recalculateLines(thereAndBack, calendar2013(), scratch);
     EXPECT_EQ(thereAndBack, recalculated(loaded));
 
     // A period moved into the year (on the card, say) takes the mark away at the next run.
     QStringList moved{rewritten(loaded.at(1), {{Field::Mark, "W"}})};
-    EXPECT_EQ(splitRecord(recalculated(moved).at(0)).field(Field::Mark), "x");
+    EXPECT_EQ(fieldOf(recalculated(moved).at(0), Field::Mark), "x");
 }
 
 TEST(recalculateAll, EmptyListAndSecondRunChangeNothing)
@@ -144,7 +143,7 @@ TEST(recalculateAll, QuotedFieldsComeOutAsTheyWouldBeSplitEachTime)
     const QStringList result = recalculated({quotedName, openQuote});
 
     EXPECT_EQ(result.at(0), rewritten(quotedName, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
-    EXPECT_EQ(splitRecord(result.at(0)).field(Field::FullName), QStringLiteral("\"Иванов~И.И.\""));
+    EXPECT_EQ(fieldOf(result.at(0), Field::FullName), QStringLiteral("\"Иванов~И.И.\""));
 
     const QString withoutQuote = employeeLine({{"28", "01.05.2013", ""}, {"14", "10.06.2013", ""}});
     const QString fieldsUpTo20 = rewritten(withoutQuote, {{Field::period(1), "01.05.2013-30.05.2013"},
@@ -154,7 +153,7 @@ TEST(recalculateAll, QuotedFieldsComeOutAsTheyWouldBeSplitEachTime)
     // Loaded, kind 3 (field 21) is followed by 4 separators; each of the two rewrites adds 4 more.
     EXPECT_EQ(result.at(1).toStdString(),
               (fieldsUpTo20 + QStringLiteral("~Осн\"") + QString(4 + 4 + 4, QChar(u'~'))).toStdString());
-    EXPECT_EQ(splitRecord(result.at(1)).field(Field::kind(1)), QStringLiteral("Основной"));
+    EXPECT_EQ(fieldOf(result.at(1), Field::kind(1)), QStringLiteral("Основной"));
 }
 
 TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)

@@ -6,20 +6,18 @@
 
 namespace {
 
-QString named(QString line, const QString &name)
+// The line in the loaded form with field n replaced.
+QString withField(const QString &line, int n, const QString &text)
 {
-    RecordFields rec = splitRecord(line);
-    rec.setField(Field::FullName, name);
-    return rec.items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
+    ScheduleRow row = RecordLine::rowOf(withFields(line, {{n, text}}));
+    row.setForm(LineForm::Loaded);
+    return RecordLine::lineOf(row);
 }
 
+QString named(const QString &line, const QString &name) { return withField(line, Field::FullName, name); }
+
 // The line of a row that names nobody: no full name, no personnel number.
-QString nobody(QString line)
-{
-    RecordFields rec = splitRecord(named(std::move(line), QString()));
-    rec.setField(Field::PersonnelNumber, QString());
-    return rec.items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
-}
+QString nobody(const QString &line) { return withField(named(line, QString()), Field::PersonnelNumber, QString()); }
 
 int dayOf(const QString &ddmm) { return QDate(2013, 1, 1).daysTo(QDate::fromString(ddmm + QStringLiteral(".2013"), QStringLiteral("dd.MM.yyyy"))); }
 
