@@ -242,6 +242,7 @@ bool EmployeeCard::deletePeriodRow(int k)
         row.part(j).kind = row.part(j + 1).kind;
         row.part(j).days = row.part(j + 1).days;
     }
+    // Columns 7 to 9 stay where they are: the workbook gives them per employee for now.
     VacationPart &last = row.part(ScheduleRow::MaxParts);
     last.period.clear();
     last.kind.clear();

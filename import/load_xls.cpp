@@ -77,54 +77,63 @@ QString fieldText(QStringView text, SharedTexts *pool = nullptr)
 class SheetLoader {
 public:
     SheetLoader(LoadSink &sink, LoadTexts &texts, QStringList &warnings, const QString &caption, int sheetIndex)
-        : m_sink(sink), m_texts(texts), m_warnings(warnings), m_caption(caption)
+        : m_sink(sink), m_texts(texts), m_warnings(warnings), m_caption(caption), m_sheetText(QString::number(sheetIndex))
     {
-        // A row the worksheet holds nothing in is the same row each time but for its number: rows
-        // below a stray value far down a sheet must cost next to nothing.
-        m_emptyRow.sheetIndex = QString::number(sheetIndex);
-        m_emptyRow.mark = m_texts.asLoaded;
-        m_emptyRow.lineCount = m_texts.lineCounts[2];
     }
 
     void appendRow(const SheetCells &cells, int row)
     {
-        ScheduleRow out = m_emptyRow;
+        // A row the worksheet holds nothing in is the same row each time but for its number: rows
+        // below a stray value far down a sheet must cost next to nothing.
+        ScheduleRow out;
+        out.sheetIndex = m_sheetText;
         out.sourceRow = QString::number(row);
-        if (cells.findRow(row - 1) == nullptr) {
+        out.mark = m_texts.asLoaded;
+        out.lineCount = m_texts.lineCounts[2];
+        const SheetRow *stored = cells.findRow(row - 1);
+        if (stored == nullptr) {
             m_sink.row(std::move(out));
             return;
         }
-        out.orderNumber = fieldText(textAt(cells, OrderColumn, row, true));
-        out.position = fieldText(textAt(cells, PositionColumn, row, true), &m_texts.positions);
-        out.fullName = fieldText(textAt(cells, NameColumn, row, true));
-        out.personnelNumber = fieldText(textAt(cells, PersonnelColumn, row, true));
+        // The row's cells come in column order: each column the schedule reads is found once.
+        m_cells.fill(nullptr);
+        for (const SheetRow::Entry &entry : stored->cells()) {
+            if (entry.column >= ColumnCount)
+                break;
+            if (entry.column >= 0)
+                m_cells[size_t(entry.column)] = &entry.cell;
+        }
+        out.orderNumber = fieldText(textAt(OrderColumn, true));
+        out.position = fieldText(textAt(PositionColumn, true), &m_texts.positions);
+        out.fullName = fieldText(textAt(NameColumn, true));
+        out.personnelNumber = fieldText(textAt(PersonnelColumn, true));
 
-        split(cells, DaysColumn, row, false);
+        split(DaysColumn, row, false);
         // One value (or none) is stored as two lines: the list shows every employee at least two
         // rows high.
         out.lineCount = m_texts.lineCounts[size_t(std::max(2, std::min(m_splitter.count(), ScheduleRow::MaxParts)))];
         for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
             out.part(k).days = valueText(k, &m_texts.dayCounts);
-        split(cells, PeriodsColumn, row, true);
+        split(PeriodsColumn, row, true);
         for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
             out.part(k).period = valueText(k);
-        split(cells, KindsColumn, row, true);
+        split(KindsColumn, row, true);
         for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
             out.part(k).kind = valueText(k, &m_texts.kinds);
 
         // Columns 7 to 9 do not go into the record line; for now they are the first part's.
         VacationPart &first = out.part(1);
-        first.actualStart = textAt(cells, ActualStartColumn, row, true).toString();
-        first.transferBasis = textAt(cells, TransferBasisColumn, row, true).toString();
-        first.expectedStart = textAt(cells, ExpectedStartColumn, row, true).toString();
+        first.actualStart = textAt(ActualStartColumn, true).toString();
+        first.transferBasis = textAt(TransferBasisColumn, true).toString();
+        first.expectedStart = textAt(ExpectedStartColumn, true).toString();
         m_sink.row(std::move(out));
     }
 
 private:
-    // The cell's text; a text value is looked at where the store keeps it.
-    QStringView textAt(const SheetCells &cells, int column, int row, bool booleanEmpty)
+    // The text of the row's cell at column; a text value is looked at where the store keeps it.
+    QStringView textAt(int column, bool booleanEmpty)
     {
-        const SheetCell *cell = cells.findCell(column, row - 1);
+        const SheetCell *cell = m_cells[size_t(column)];
         if (cell == nullptr || (booleanEmpty && cell->value.isBoolean()))
             return {};
         if (cell->value.isWideString()) {
@@ -135,9 +144,9 @@ private:
         return m_scratch;
     }
 
-    void split(const SheetCells &cells, int column, int row, bool joinHyphens)
+    void split(int column, int row, bool joinHyphens)
     {
-        m_splitter.split(textAt(cells, column, row, false), joinHyphens);
+        m_splitter.split(textAt(column, false), joinHyphens);
         if (m_splitter.count() > ScheduleRow::MaxParts)
             reportExcess(column, row);
     }
@@ -165,7 +174,8 @@ private:
     LoadTexts &m_texts;
     QStringList &m_warnings;
     const QString &m_caption;
-    ScheduleRow m_emptyRow;
+    const QString m_sheetText;
+    std::array<const SheetCell *, ColumnCount> m_cells{};
     QString m_scratch;
     CellValueSplitter m_splitter;
 };
@@ -260,7 +270,14 @@ void checkLineCount(const CellStore &sheets, const std::vector<SheetExtent> &ext
 class ScheduleKeeper : public LoadSink {
 public:
     explicit ScheduleKeeper(Schedule &schedule) : m_schedule(schedule) {}
-    void worksheet(Worksheet &&header) override { m_schedule.worksheets.push_back(std::move(header)); }
+    void worksheet(Worksheet &&header) override
+    {
+        // The header names the table's last row: every row from the fifth to it follows.
+        const qsizetype rows = header.rowCount.toLongLong() - qsizetype(FirstEmployeeRow);
+        m_schedule.worksheets.push_back(std::move(header));
+        if (rows > 0)
+            m_schedule.worksheets.back().rows.reserve(size_t(rows));
+    }
     void row(ScheduleRow &&row) override { m_schedule.worksheets.back().rows.push_back(std::move(row)); }
 
 private:

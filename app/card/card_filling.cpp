@@ -1,4 +1,4 @@
-// The card filled and painted: an employee opened from the record list, the header, the grids and
+// The card filled and painted: an employee opened from the schedule, the header, the grids and
 // the total from the employee's card, the window's title, and what the card says when the
 // computation changed a stored row or could not read it.
 #include "app/card/card_page.h"

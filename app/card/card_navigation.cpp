@@ -1,4 +1,4 @@
-// Leaving the card's state: saving the working copy into the record list, cancelling back to the
+// Leaving the card's state: saving the working copy into the schedule, cancelling back to the
 // stored line, going back to where the card was opened from, and moving to the next or the
 // previous employee of the worksheet. Each closes an open count editor first.
 #include "app/card/card_page.h"

@@ -36,7 +36,7 @@ public:
     void openEmployee(int row, const QString &sheetName);
     // The employee row the card shows, from 1.
     int row() const { return m_row; }
-    // The working copy saved into the record list, as the card's save button does: the window's
+    // The working copy saved into the schedule, as the card's save button does: the window's
     // "Сохранить" before the schedule is written and closed.
     void saveCard() { onSaveCard(); }
     // Which of the card's controls are shown and enabled, from the session's rules.

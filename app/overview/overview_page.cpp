@@ -1,6 +1,6 @@
 // The overview page built and refreshed: the title and the busiest day, the zoom and the exports,
-// the chart. It reads the window's record list in place, so a refresh after a save or a reordering
-// shows the lines as they are, not as they were when the page was opened.
+// the chart. It reads the window's schedule in place, so a refresh after a save or a reordering
+// shows the rows as they are, not as they were when the page was opened.
 #include "app/overview/overview_page.h"
 
 #include "app/overview/absence_chart.h"

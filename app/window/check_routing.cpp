@@ -1,6 +1,6 @@
 // The checks of the schedule against the labour rules, routed by the window because three pages
 // show them: the "Проверка" page opened from the list page (and a finding there opening the card),
-// the list's markers, the card's line of findings. They run again whenever the record list or the
+// the list's markers, the card's line of findings. They run again whenever the schedule or the
 // rules' settings change, those settings remembered per workbook, and they feed the report of
 // "Расчёт".
 #include "app/window/main_window.h"
@@ -156,7 +156,7 @@ bool MainWindow::returnToChecks()
     if (!m_cardFromChecks)
         return false;
     m_cardFromChecks = false;
-    // The card may have been saved: the findings are those of the record list as it is now.
+    // The card may have been saved: the findings are those of the schedule as it is now.
     runChecks();
     m_pages->setCurrentWidget(m_checkPage);
     return true;

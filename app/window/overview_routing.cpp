@@ -61,7 +61,7 @@ bool MainWindow::returnToOverview()
     if (!m_cardFromOverview)
         return false;
     m_cardFromOverview = false;
-    // The card may have been saved: the overview is drawn again from the record list.
+    // The card may have been saved: the overview is drawn again from the schedule.
     m_overviewPage->refresh();
     m_pages->setCurrentWidget(m_overviewPage);
     return true;

@@ -26,8 +26,8 @@
 namespace {
 
 // The indicator of a load on the list page: the file's name and a bar that moves with the reading.
-// While it stands the window paints but takes no input, so nothing can touch the record list that
-// is being replaced.
+// While it stands the window paints but takes no input, so nothing can touch the schedule that is
+// being replaced.
 class LoadIndicator {
 public:
     LoadIndicator(QWidget *page, const QString &fileName) : m_frame(new QFrame(page))

@@ -58,7 +58,7 @@ signals:
     void loaded(const QStringList &notes);
     // The schedule was written; the session goes on with the file written.
     void saved();
-    // The card's unsaved changes go into the record list now: a save follows.
+    // The card's unsaved changes go into the schedule now: a save follows.
     void cardCommitRequested();
 
 private:
