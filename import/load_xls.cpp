@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace {
@@ -26,6 +27,8 @@ constexpr int FirstRow = int(FirstEmployeeRow) + 1;
 // more distinct values than the pool keeps is copied as it comes.
 class SharedTexts {
 public:
+    explicit SharedTexts(size_t capacity = 4096) : m_capacity(capacity) {}
+
     QString take(QStringView text)
     {
         if (text.isEmpty())
@@ -34,13 +37,13 @@ public:
         if (found != m_texts.end())
             return *found;
         QString own = text.toString();
-        if (m_texts.size() < Capacity)
+        if (m_texts.size() < m_capacity)
             m_texts.insert(own);
         return own;
     }
 
 private:
-    static constexpr size_t Capacity = 4096;
+    size_t m_capacity;
     struct Hash {
         using is_transparent = void;
         size_t operator()(QStringView text) const { return qHash(text); }
@@ -53,7 +56,8 @@ private:
 };
 
 // The texts every row of a load has in common, made once.
-struct LoadTexts {
+class LoadTexts {
+public:
     QString asLoaded = QStringLiteral("x");
     std::array<QString, ScheduleRow::MaxParts + 1> lineCounts = [] {
         std::array<QString, ScheduleRow::MaxParts + 1> counts;
@@ -61,9 +65,26 @@ struct LoadTexts {
             counts[size_t(n)] = QString::number(n);
         return counts;
     }();
+    SharedTexts orderNumbers;
     SharedTexts positions;
     SharedTexts dayCounts;
     SharedTexts kinds;
+    // Vacations start on a few hundred days of the year and last one of a few lengths.
+    SharedTexts periods{65536};
+
+    // The text of a worksheet row's number; every worksheet has the same ones.
+    const QString &rowNumber(int row)
+    {
+        if (size_t(row) >= m_rowNumbers.size())
+            m_rowNumbers.resize(size_t(row) + 1);
+        QString &text = m_rowNumbers[size_t(row)];
+        if (text.isNull())
+            text = QString::number(row);
+        return text;
+    }
+
+private:
+    std::vector<QString> m_rowNumbers;
 };
 
 // The cell's text as a field holds it, made record-safe; shared through `pool` when given.
@@ -87,7 +108,7 @@ public:
         // below a stray value far down a sheet must cost next to nothing.
         ScheduleRow out;
         out.sheetIndex = m_sheetText;
-        out.sourceRow = QString::number(row);
+        out.sourceRow = m_texts.rowNumber(row);
         out.mark = m_texts.asLoaded;
         out.lineCount = m_texts.lineCounts[2];
         const SheetRow *stored = cells.findRow(row - 1);
@@ -284,6 +305,17 @@ private:
     Schedule &m_schedule;
 };
 
+// The schedule and the notes of a load whose rows are all kept.
+LoadResult keptLoad(const std::function<LoadNotes(LoadSink &)> &load)
+{
+    LoadResult result;
+    ScheduleKeeper keeper(result.schedule);
+    LoadNotes notes = load(keeper);
+    result.sheets = std::move(notes.sheets);
+    result.warnings = std::move(notes.warnings);
+    return result;
+}
+
 } // namespace
 
 void checkEmployeeLineCount(const CellStore &sheets)
@@ -291,7 +323,10 @@ void checkEmployeeLineCount(const CellStore &sheets)
     checkLineCount(sheets, sheetExtents(sheets));
 }
 
-LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink)
+namespace {
+
+// `sheetDone`, when given, is told each worksheet whose rows are all made.
+LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink, const std::function<void(int)> &sheetDone)
 {
     const std::vector<SheetExtent> extents = sheetExtents(sheets);
     checkLineCount(sheets, extents);
@@ -329,25 +364,30 @@ LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink)
                                                        "record that ends it. They are loaded, but other programs may "
                                                        "not show them; a save writes them in their place.")
                     .arg(caption, QString::number(sheet.firstRowAfterEnd + 1), QString::number(sheet.lastRowAfterEnd + 1)));
+        if (sheetDone)
+            sheetDone(s);
     }
     return notes;
 }
 
+} // namespace
+
+LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink)
+{
+    return loadSheets(sheets, sink, {});
+}
+
 LoadResult loadSheets(const CellStore &sheets)
 {
-    LoadResult result;
-    ScheduleKeeper keeper(result.schedule);
-    LoadNotes notes = loadSheets(sheets, keeper);
-    result.sheets = std::move(notes.sheets);
-    result.warnings = std::move(notes.warnings);
-    return result;
+    return keptLoad([&sheets](LoadSink &sink) { return loadSheets(sheets, sink, {}); });
 }
 
 namespace {
 
-// The reader and its cell store live for this call only; leaving it, also by an exception, frees them.
-template <class Load>
-auto readWorkbook(const QString &workPath, const LoadProgress &progress, Load load)
+// The reader and its cell store live for this call only; leaving it, also by an exception, frees
+// them. Each worksheet's cells go as soon as its rows are made, so that the cells of a large
+// workbook and its schedule are not held whole side by side.
+LoadNotes readWorkbook(const QString &workPath, LoadSink &sink, const LoadProgress &progress)
 {
     const std::unique_ptr<SheetReader> reader =
         makeWorkbookReader(detectWorkbookFormat(workPath.toStdString()));
@@ -357,17 +397,18 @@ auto readWorkbook(const QString &workPath, const LoadProgress &progress, Load lo
         };
     }
     reader->loadFromFile(workPath.toStdU16String());
-    return load(reader->sheets);
+    CellStore &sheets = reader->sheets;
+    return loadSheets(sheets, sink, [&sheets](int s) { sheets.getSheet(s).cells = SheetCells(); });
 }
 
 } // namespace
 
 LoadResult loadXls(const QString &workPath, const LoadProgress &progress)
 {
-    return readWorkbook(workPath, progress, [](const CellStore &sheets) { return loadSheets(sheets); });
+    return keptLoad([&](LoadSink &sink) { return readWorkbook(workPath, sink, progress); });
 }
 
 LoadNotes loadXls(const QString &workPath, LoadSink &sink, const LoadProgress &progress)
 {
-    return readWorkbook(workPath, progress, [&sink](const CellStore &sheets) { return loadSheets(sheets, sink); });
+    return readWorkbook(workPath, sink, progress);
 }
