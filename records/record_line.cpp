@@ -1,5 +1,7 @@
 #include "records/record_line.h"
 
+#include "records/text_conversions.h"
+
 namespace RecordLine {
 
 namespace {
@@ -104,14 +106,15 @@ bool sameLine(const ScheduleRow &a, const ScheduleRow &b)
     if ((a.form() == LineForm::Fields23) != (b.form() == LineForm::Fields23)
         || (a.form() != LineForm::Fields23 && tail(a) != tail(b)))
         return false;
-    if (a.sheetIndex != b.sheetIndex || a.sourceRow != b.sourceRow || a.mark != b.mark
-        || a.orderNumber != b.orderNumber || a.position != b.position || a.fullName != b.fullName
-        || a.personnelNumber != b.personnelNumber || a.lineCount != b.lineCount)
+    if (!sameText(a.sheetIndex, b.sheetIndex) || !sameText(a.sourceRow, b.sourceRow) || !sameText(a.mark, b.mark)
+        || !sameText(a.orderNumber, b.orderNumber) || !sameText(a.position, b.position)
+        || !sameText(a.fullName, b.fullName) || !sameText(a.personnelNumber, b.personnelNumber)
+        || !sameText(a.lineCount, b.lineCount))
         return false;
     for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
         const VacationPart &p = a.part(k);
         const VacationPart &q = b.part(k);
-        if (p.days != q.days || p.period != q.period || p.kind != q.kind)
+        if (!sameText(p.days, q.days) || !sameText(p.period, q.period) || !sameText(p.kind, q.kind))
             return false;
     }
     return true;

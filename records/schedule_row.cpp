@@ -31,8 +31,9 @@ bool ScheduleRow::operator==(const ScheduleRow &other) const
     if (!RecordLine::sameLine(*this, other))
         return false;
     for (size_t k = 0; k < parts.size(); ++k)
-        if (parts[k].actualStart != other.parts[k].actualStart || parts[k].transferBasis != other.parts[k].transferBasis
-            || parts[k].expectedStart != other.parts[k].expectedStart)
+        if (!sameText(parts[k].actualStart, other.parts[k].actualStart)
+            || !sameText(parts[k].transferBasis, other.parts[k].transferBasis)
+            || !sameText(parts[k].expectedStart, other.parts[k].expectedStart))
             return false;
     return true;
 }
