@@ -1,9 +1,8 @@
 #include "app/session.h"
 
-#include "app/program_settings.h"
+#include "records/program_settings.h"
 
 #include "calendar/planning_year.h"
-#include "records/employee_line.h"
 
 #include <algorithm>
 
@@ -25,40 +24,39 @@ QSettings Session::storedSettings()
     return programSettings();
 }
 
-int Session::lineIndex(int row) const
+const std::vector<SheetEntry> &Session::sheets() const
 {
-    const int index = row + firstLine - 1;
-    return index >= 0 && index < records.size() ? index : -1;
+    static const std::vector<SheetEntry> none;
+    return source ? source->sheets() : none;
+}
+
+RowRef Session::rowRef(int row) const
+{
+    const RowRef ref{shownSheet, row - 1};
+    return schedule.contains(ref) ? ref : RowRef{};
 }
 
 int Session::rowCount() const
 {
-    if (firstLine < 1 || lastLine < firstLine)
-        return 0;
-    return std::min<int>(lastLine, int(records.size()) - 1) - firstLine + 1;
+    return shownSheet >= 0 && size_t(shownSheet) < schedule.worksheets.size()
+        ? int(schedule.worksheets[size_t(shownSheet)].rows.size())
+        : 0;
 }
 
 bool Session::isEmployeeRow(int row) const
 {
-    if (row < 1 || row > rowCount())
-        return false;
-    return isEmployeeLine(LineFields(records.at(lineIndex(row)), Field::PersonnelNumber));
+    const RowRef ref = rowRef(row);
+    return ref.isValid() && schedule.row(ref).holdsEmployee();
 }
 
 int Session::nextEmployeeRow(int row) const
 {
-    for (int next = std::max(row + 1, 1); next <= rowCount(); ++next)
-        if (isEmployeeRow(next))
-            return next;
-    return 0;
+    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].nextEmployeeRow(row - 1, +1) + 1 : 0;
 }
 
 int Session::previousEmployeeRow(int row) const
 {
-    for (int previous = std::min(row - 1, rowCount()); previous >= 1; --previous)
-        if (isEmployeeRow(previous))
-            return previous;
-    return 0;
+    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].nextEmployeeRow(row - 1, -1) + 1 : 0;
 }
 
 int Session::employeeNumber(int row) const
@@ -71,20 +69,33 @@ int Session::employeeNumber(int row) const
 
 int Session::employeeCount() const
 {
-    return employeeNumber(rowCount());
+    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].employeeCount() : 0;
 }
 
 bool Session::lineChanged(int row) const
 {
-    const int index = lineIndex(row);
-    return (index >= 0 ? records.at(index) : QString()) != computation.workingCopy;
+    const RowRef ref = rowRef(row);
+    return (ref.isValid() ? schedule.row(ref) : ScheduleRow()) != card.working();
+}
+
+ScheduleRow Session::storedRow(int row) const
+{
+    const RowRef ref = rowRef(row);
+    return ref.isValid() ? schedule.row(ref) : ScheduleRow();
+}
+
+void Session::storeCard(int row)
+{
+    const RowRef ref = rowRef(row);
+    if (ref.isValid())
+        schedule.row(ref) = card.working();
 }
 
 bool Session::unsavedChanges() const
 {
     if (!loaded())
         return false;
-    return (cardRow > 0 && lineChanged(cardRow)) || records != savedRecords;
+    return (cardRow > 0 && lineChanged(cardRow)) || schedule != source->stored();
 }
 
 bool Session::setPlanningYear(int year)

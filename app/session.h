@@ -1,17 +1,16 @@
-// The program-wide state both pages work on: the record list and the worksheet shown from it, the
-// workbook it came from, the production calendars and the planning year, and the period
-// computation that holds the open card's working copy. It knows no widget; the pages read it, and
-// the rules of which commands apply (is a workbook loaded, is the card changed, is this the last
+// The program-wide state both pages work on: the schedule and the worksheet shown from it, the
+// source it came from (the workbook), the production calendars and the planning year, and the
+// card of the open employee with its working copy. It knows no widget; the pages read it, and the
+// rules of which commands apply (is a workbook loaded, is the card changed, is this the last
 // employee) are worked out here, so that the list and the card agree on them.
 #pragma once
 
 #include "calendar/calendar_documents.h"
-#include "calendar/period_computation.h"
+#include "calendar/employee_card.h"
 #include "calendar/production_calendar.h"
 #include "calendar/recalculate_all.h"
-#include "import/workbook_loader.h"
-#include "import/workbook_save.h"
-#include "records/field_numbers.h"
+#include "import/schedule_source.h"
+#include "records/schedule.h"
 
 #include <QDate>
 #include <QSettings>
@@ -29,28 +28,26 @@ public:
     Session &operator=(const Session &) = delete;
 
     // Where the placement, the planning year and the workbooks' settings are kept between runs:
-    // programSettings() (app/program_settings.h), whose keys it uses.
+    // programSettings() (records/program_settings.h), whose keys it uses.
     static QSettings storedSettings();
 
-    // ---- the record list and the shown worksheet ----
-    QStringList records;
-    int firstLine = 0;                  // the shown worksheet's header line in records
-    int lastLine = 0;                   // its last employee line
-    QString sourcePath;                 // the workbook as the user chose it
-    QString workPath;                   // its working copy
-    std::vector<SheetEntry> sheets;     // the worksheet selector's entries of the last load
-    WorkbookSource loadedSource;        // what the save writes the schedule into
-    SaveReport lastSave;                // what the last save wrote
+    // ---- the schedule and the shown worksheet ----
+    Schedule schedule;
+    int shownSheet = -1;                     // the worksheet shown, among schedule.worksheets
+    std::unique_ptr<ScheduleSource> source;  // where the schedule was loaded from and is saved to
 
     // A workbook is shown once one has been loaded.
-    bool loaded() const { return !sourcePath.isEmpty(); }
-    // The index in records of the shown worksheet's row `row` (from 1), or -1.
-    int lineIndex(int row) const;
-    // The shown worksheet's rows: every line of it, the blank rows and the signature below the
+    bool loaded() const { return source != nullptr; }
+    // The workbook as the user chose it (empty before a load), and the worksheet selector's entries.
+    QString sourcePath() const { return source ? source->location() : QString(); }
+    const std::vector<SheetEntry> &sheets() const;
+    // Where the shown worksheet's row `row` (from 1) stands in the schedule; invalid when it is none.
+    RowRef rowRef(int row) const;
+    // The shown worksheet's rows: every row of it, the blank rows and the signature below the
     // table among them.
     int rowCount() const;
-    // Whether row `row` (from 1) holds an employee (isEmployeeLine): only an employee is numbered,
-    // opens a card, is moved and is counted; the other rows keep their place.
+    // Whether row `row` (from 1) holds an employee: only an employee is numbered, opens a card, is
+    // moved and is counted; the other rows keep their place.
     bool isEmployeeRow(int row) const;
     // The row of the next or the previous employee from `row`, past the rows that hold none; 0
     // when there is none.
@@ -60,23 +57,22 @@ public:
     // and the order numbers of a move count), and how many employees the worksheet has.
     int employeeNumber(int row) const;
     int employeeCount() const;
-    // True while the working copy differs from employee `row`'s stored line: the card has unsaved changes.
+    // True while the card's working copy differs from employee `row`'s stored row: the card has
+    // unsaved changes.
     bool lineChanged(int row) const;
+    // Employee `row`'s stored row, and the card's working copy stored in its place.
+    ScheduleRow storedRow(int row) const;
+    void storeCard(int row);
 
     // ---- what the workbook on disk does not hold yet ----
-    QStringList savedRecords;           // the record list as last loaded from or saved into sourcePath
     int cardRow = 0;                    // the employee row of the card shown; 0 while no card shows
-    bool keptBackup = false;            // a save into sourcePath since its load has kept its backup
-    // The record list as it stands is the one the workbook holds now.
-    void markSaved() { savedRecords = records; }
     // True while closing or replacing the schedule would lose work: a card with unsaved changes,
-    // or a record list that differs from the one last loaded or saved (saved cards, moves, a
+    // or a schedule that differs from the one its source holds (saved cards, moves, a
     // recalculation that changed a date). A change undone (a move back) is none.
     bool unsavedChanges() const;
 
     // ---- the production calendars and the planning year ----
     std::function<QDate()> clock;
-    QDate today;                        // the date the last recalculation counted from
     const CalendarDocuments &calendarDocuments() const { return *m_documents; }
     int planningYear() const { return m_planningYear; }
     // Makes `year` the planning year, remembered for the next run, and builds its calendar; false
@@ -96,14 +92,10 @@ public:
     // The year the list's end dates were loaded or last recalculated with (0 before a load).
     int listYear = 0;
     // True while the list's end dates were computed for another year than the planning year.
-    bool recalcPending() const { return !records.isEmpty() && listYear != 0 && listYear != m_planningYear; }
+    bool recalcPending() const { return !schedule.isEmpty() && listYear != 0 && listYear != m_planningYear; }
 
     // ---- the open card ----
-    PeriodComputation computation{calendar};   // currentRecord, workingCopy, currentPeriod, marks, ...
-    // The card's grid of periods (its title row and a row per period) grows to as many periods as
-    // a line holds and keeps at least one.
-    bool canAddPeriodRow() const { return computation.gridRowCount < Field::MaxPeriods + 1; }
-    bool canDeletePeriodRow() const { return computation.gridRowCount > 2; }
+    EmployeeCard card{calendar};
     RecalcScratch recalcScratch;
 
 private:

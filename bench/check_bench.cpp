@@ -5,6 +5,7 @@
 #include "calendar/calendar_documents.h"
 #include "calendar/period_computation.h"
 #include "check/schedule_check.h"
+#include "records/record_line.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,13 +54,13 @@ const ProductionCalendar &calendar2013()
 void BM_ScheduleFindings(benchmark::State &state)
 {
     const int employees = int(state.range(0));
-    const QStringList records = employeeRecords(employees);
+    const Schedule schedule = RecordLine::scheduleOf(employeeRecords(employees));
     CheckSettings settings;
     settings.awayLimit = AwayLimit::percent(10);
     ScheduleCheck check(calendar2013(), settings);
     size_t findings = 0;
     for (auto _ : state) {
-        findings = check.scheduleFindings(records).size();
+        findings = check.scheduleFindings(schedule).size();
         benchmark::DoNotOptimize(findings);
     }
     state.counters["findings"] = double(findings);
@@ -69,18 +70,18 @@ BENCHMARK(BM_ScheduleFindings)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisec
 
 void BM_EmployeeFindings(benchmark::State &state)
 {
-    const QStringList records = employeeRecords(2);
+    const ScheduleRow row = RecordLine::rowOf(employeeRecords(2).at(1));
     ScheduleCheck check(calendar2013(), CheckSettings());
     for (auto _ : state)
-        benchmark::DoNotOptimize(check.employeeFindings(records.at(1)));
+        benchmark::DoNotOptimize(check.employeeFindings(row));
 }
 BENCHMARK(BM_EmployeeFindings)->Unit(benchmark::kMicrosecond);
 
 void BM_AwayPerDay(benchmark::State &state)
 {
-    const QStringList records = employeeRecords(2000);
+    const Schedule schedule = RecordLine::scheduleOf(employeeRecords(2000));
     for (auto _ : state)
-        benchmark::DoNotOptimize(awayPerDay(records, 0, calendar2013()));
+        benchmark::DoNotOptimize(awayPerDay(schedule, 0, calendar2013()));
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_AwayPerDay)->Unit(benchmark::kMillisecond);

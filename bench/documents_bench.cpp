@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include "records/record_line.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,9 +54,9 @@ const ProductionCalendar &calendar2013()
 
 void BM_CollectVacations(benchmark::State &state)
 {
-    const QStringList records = employeeRecords(int(state.range(0)));
+    const Schedule schedule = RecordLine::scheduleOf(employeeRecords(int(state.range(0))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(collectVacations(records, calendar2013(), WorkbookTexts{}));
+        benchmark::DoNotOptimize(collectVacations(schedule, calendar2013()));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CollectVacations)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -63,7 +65,7 @@ void BM_T7Pdf(benchmark::State &state)
 {
     T7Document document;
     document.header.organisation = QStringLiteral("ООО «Север»");
-    document.rows = collectVacations(employeeRecords(int(state.range(0))), calendar2013(), WorkbookTexts{});
+    document.rows = collectVacations(RecordLine::scheduleOf(employeeRecords(int(state.range(0)))), calendar2013());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t7.pdf"));
     for (auto _ : state)
@@ -76,7 +78,7 @@ BENCHMARK(BM_T7Pdf)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_NoticesPdf(benchmark::State &state)
 {
     const QList<VacationEntry> vacations =
-        collectVacations(employeeRecords(int(state.range(0))), calendar2013(), WorkbookTexts{});
+        collectVacations(RecordLine::scheduleOf(employeeRecords(int(state.range(0)))), calendar2013());
     NoticeDocument document;
     document.notices = selectNotices(vacations, QDate(2013, 2, 1), QDate(2013, 2, 28), QDate(2013, 1, 10), calendar2013());
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 // `make_schedule_workbook.py --one-sheet`; compare with `otpusk records` on the same file
 // (bench/list_paint_vs_records.sh does both).
 #include "app/window/main_window.h"
+#include "app/window/workbook_controller.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -101,6 +102,8 @@ void BM_RecalculatedListPainted(benchmark::State &state)
     MainWindow window;
     window.showError = [](const QString &) {};
     window.showNotice = [](const QString &) {};
+    // The recalculated schedule is not saved: closing the window must not wait for an answer.
+    window.workbook().askToSave = [](const QString &) { return WorkbookController::SaveChoice::Discard; };
     window.show();
     while (!window.formActivated())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -1,10 +1,10 @@
-// Speed of loading a vacation schedule into record lines: the load benchmark's workbook (about
-// 20 MB, 65,536 employee rows in four department worksheets, made by make_schedule_workbook.py
-// into bench/data/). loadWorkbook is the whole sequence of the open button (working copy, read,
-// lines); loadXls leaves out the copy; loadSheets is the lines alone, from a store already read;
-// LoadSheetsOfEmptyRows the lines of rows that hold nothing, as many as a load accepts.
-// The Xlsx ones load the same schedule written as an Excel 2007 workbook (about 5 MB, made by
-// make_schedule_workbook.py --xlsx).
+// Speed of loading a vacation schedule into its rows: the load benchmark's workbook (about 20 MB,
+// 65,536 employee rows in four department worksheets, made by make_schedule_workbook.py into
+// bench/data/). loadWorkbook is the whole sequence of the open button (working copy, read,
+// schedule); loadXls leaves out the copy; loadSheets is the schedule alone, from a store already
+// read; LoadSheetsOfEmptyRows the rows that hold nothing, as many as a load accepts. The "lines"
+// counter counts the record lines the schedule would give. The Xlsx ones load the same schedule
+// written as an Excel 2007 workbook (about 5 MB, made by make_schedule_workbook.py --xlsx).
 #include "sheets/excel_reader.h"
 #include "import/load_xls.h"
 #include "import/workbook_loader.h"
@@ -40,10 +40,25 @@ bool haveWorkbook(benchmark::State &state, std::int64_t &size)
 
 QString workbook() { return QString::fromStdString(workbookPath().string()); }
 
+// The record lines the schedule has: a header line per worksheet, a line per row.
+double lineCount(const LoadResult &result)
+{
+    return double(result.schedule.rowCount() + qsizetype(result.schedule.worksheets.size()));
+}
+
+// The previous load's schedule goes while the clock stands: freeing it is no part of a load, and
+// it is not kept beside the next one, as the window and the command line never keep two.
+void dropWhilePaused(benchmark::State &state, LoadResult &result)
+{
+    state.PauseTiming();
+    result = LoadResult();
+    state.ResumeTiming();
+}
+
 void report(benchmark::State &state, std::int64_t size, const LoadResult &result)
 {
     state.SetBytesProcessed(state.iterations() * size);
-    state.counters["lines"] = static_cast<double>(result.records.size());
+    state.counters["lines"] = lineCount(result);
 }
 
 void BM_LoadWorkbook(benchmark::State &state)
@@ -53,8 +68,9 @@ void BM_LoadWorkbook(benchmark::State &state)
         return;
     LoadResult result;
     for (auto _ : state) {
+        dropWhilePaused(state, result);
         result = loadWorkbook(workbook());
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
     report(state, size, result);
 }
@@ -66,8 +82,9 @@ void BM_LoadXLS(benchmark::State &state)
         return;
     LoadResult result;
     for (auto _ : state) {
+        dropWhilePaused(state, result);
         result = loadXls(workbook());
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
     report(state, size, result);
 }
@@ -81,8 +98,9 @@ void BM_LoadSheets(benchmark::State &state)
     reader.loadFromFile(workbookPath().string());
     LoadResult result;
     for (auto _ : state) {
+        dropWhilePaused(state, result);
         result = loadSheets(reader.sheets);
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
     report(state, size, result);
 }
@@ -101,10 +119,11 @@ void BM_LoadSheetsOfEmptyRows(benchmark::State &state)
     }
     LoadResult result;
     for (auto _ : state) {
+        dropWhilePaused(state, result);
         result = loadSheets(sheets);
-        benchmark::DoNotOptimize(result.records.size());
+        benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
-    state.counters["lines"] = static_cast<double>(result.records.size());
+    state.counters["lines"] = lineCount(result);
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include "records/record_line.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,9 +57,9 @@ constexpr int Employees = 5000;
 
 void BM_BuildAbsences(benchmark::State &state)
 {
-    const QStringList records = department(Employees);
+    const Worksheet sheet = RecordLine::scheduleOf(department(Employees)).worksheets[0];
     for (auto _ : state)
-        benchmark::DoNotOptimize(DepartmentAbsences::build(records, 1, Employees, calendar()));
+        benchmark::DoNotOptimize(DepartmentAbsences::build(sheet, calendar()));
     state.SetItemsProcessed(state.iterations() * Employees);
 }
 BENCHMARK(BM_BuildAbsences)->Unit(benchmark::kMillisecond);
@@ -66,8 +68,8 @@ BENCHMARK(BM_BuildAbsences)->Unit(benchmark::kMillisecond);
 void BM_PaintVisibleRows(benchmark::State &state)
 {
     app();
-    const QStringList records = department(Employees);
-    const DepartmentAbsences absences = DepartmentAbsences::build(records, 1, Employees, calendar());
+    const Worksheet sheet = RecordLine::scheduleOf(department(Employees)).worksheets[0];
+    const DepartmentAbsences absences = DepartmentAbsences::build(sheet, calendar());
     AbsenceChartGeometry geometry;
     const QRect view(0, 0, 890, 400);
     geometry.dayWidth = double(view.width() - geometry.nameWidth) / state.range(0);

@@ -3,6 +3,7 @@
 #include "calendar/calendar_documents.h"
 #include "calendar/period_computation.h"
 #include "calendar/recalculate_all.h"
+#include "records/record_line.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,18 +41,18 @@ QStringList employeeRecords(int employees)
 void BM_RecalcAll(benchmark::State &state)
 {
     const int employees = int(state.range(0));
-    const QStringList original = employeeRecords(employees);
+    const Schedule original = RecordLine::scheduleOf(employeeRecords(employees));
     const CalendarDocuments documents;
     CalendarCache cache;
     RecalcScratch scratch;
+    // The copy each run starts from, and the previous one it replaces, are made while the clock stands.
+    Schedule schedule;
     for (auto _ : state) {
         state.PauseTiming();
-        QStringList records = original;
-        for (QString &line : records)
-            line.detach();
+        schedule = original;
         state.ResumeTiming();
-        recalculateAll(records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch);
-        benchmark::DoNotOptimize(records);
+        recalculateAll(schedule, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch);
+        benchmark::DoNotOptimize(schedule);
     }
     state.SetItemsProcessed(state.iterations() * employees);
 }

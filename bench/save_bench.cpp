@@ -11,6 +11,7 @@
 #include "import/workbook_loader.h"
 #include "records/text_conversions.h"
 #include "import/workbook_save.h"
+#include "records/record_line.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,22 +25,23 @@ namespace {
 
 constexpr int PerSheet = 4096;
 
-struct Schedule {
-    QStringList records;
+struct BenchSchedule {
+    Schedule schedule;
     std::vector<SheetEntry> sheets;
 };
 
-Schedule schedule(int employees)
+BenchSchedule schedule(int employees)
 {
-    Schedule out;
-    out.records.reserve(employees + employees / PerSheet + 1);
+    BenchSchedule out;
+    QStringList records;
+    records.reserve(employees + employees / PerSheet + 1);
     const QDate yearStart(2013, 1, 1);
     for (int e = 0; e < employees; ++e) {
         const int sheet = e / PerSheet;
         if (e % PerSheet == 0) {
             const QString name = QStringLiteral("Отдел %1").arg(sheet + 1);
             out.sheets.push_back({name, sheet});
-            out.records.append(QStringLiteral("%1~0~%2~%3").arg(sheet).arg(name).arg(PerSheet + 4));
+            records.append(QStringLiteral("%1~0~%2~%3").arg(sheet).arg(name).arg(PerSheet + 4));
         }
         QStringList fields{QString::number(sheet), QString::number(5 + e % PerSheet), QStringLiteral("x"),
                            QString::number(1 + e % PerSheet), QStringLiteral("Инженер-конструктор"),
@@ -53,17 +55,31 @@ Schedule schedule(int employees)
         }
         for (const char16_t *kind : {u"Основной", u"Дополн", u"", u"Вредность", u"Стаж"})
             fields.append(QString::fromUtf16(kind));
-        out.records.append(fields.join(QChar(u'~')) + QStringLiteral("~~"));
+        records.append(fields.join(QChar(u'~')) + QStringLiteral("~~"));
     }
+    out.schedule = RecordLine::scheduleOf(records);
     return out;
+}
+
+// Every employee's first period planned anew and each worksheet's first two employees exchanged:
+// every row of every worksheet is written again, new texts joining the string table.
+Schedule edited(Schedule schedule)
+{
+    for (Worksheet &sheet : schedule.worksheets) {
+        for (ScheduleRow &row : sheet.rows)
+            row.part(1).period = QStringLiteral("01.02.2013-14.02.2013");
+        if (sheet.rows.size() >= 2)
+            std::swap(sheet.rows[0], sheet.rows[1]);
+    }
+    return schedule;
 }
 
 void BM_ScheduleXls(benchmark::State &state)
 {
-    const Schedule s = schedule(int(state.range(0)));
+    const BenchSchedule s = schedule(int(state.range(0)));
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray file = scheduleXls(s.records, s.sheets, 2013);
+        const QByteArray file = scheduleXls(s.schedule, s.sheets, 2013);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }
@@ -76,9 +92,9 @@ BENCHMARK(BM_ScheduleXls)->Arg(65536)->Unit(benchmark::kMillisecond);
 // written as BIFF8 records in a compound file.
 void BM_ScheduleWorkbook(benchmark::State &state)
 {
-    const Schedule s = schedule(int(state.range(0)));
+    const BenchSchedule s = schedule(int(state.range(0)));
     for (auto _ : state) {
-        const xls::Workbook book = scheduleWorkbook(s.records, s.sheets, 2013);
+        const xls::Workbook book = scheduleWorkbook(s.schedule, s.sheets, 2013);
         benchmark::DoNotOptimize(book.sheets.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -87,8 +103,8 @@ BENCHMARK(BM_ScheduleWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
 
 void BM_WriteXls(benchmark::State &state)
 {
-    const Schedule s = schedule(int(state.range(0)));
-    const xls::Workbook book = scheduleWorkbook(s.records, s.sheets, 2013);
+    const BenchSchedule s = schedule(int(state.range(0)));
+    const xls::Workbook book = scheduleWorkbook(s.schedule, s.sheets, 2013);
     for (auto _ : state) {
         const std::vector<std::uint8_t> file = xls::writeXls(book);
         benchmark::DoNotOptimize(file.data());
@@ -99,11 +115,11 @@ BENCHMARK(BM_WriteXls)->Arg(65536)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSchedule(benchmark::State &state)
 {
-    const Schedule s = schedule(int(state.range(0)));
+    const BenchSchedule s = schedule(int(state.range(0)));
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     for (auto _ : state)
-        saveSchedule(target, {}, s.records, s.sheets, 2013);
+        saveSchedule(target, {}, s.schedule, s.sheets, 2013);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveSchedule)->Arg(65536)->Unit(benchmark::kMillisecond);
@@ -113,21 +129,12 @@ BENCHMARK(BM_SaveSchedule)->Arg(65536)->Unit(benchmark::kMillisecond);
 // row is rewritten and new texts join the string table.
 void BM_SaveIntoWorkbook(benchmark::State &state)
 {
-    const Schedule s = schedule(int(state.range(0)));
-    const WorkbookSource source{scheduleXls(s.records, s.sheets, 2013), s.records};
-    QStringList edited = s.records;
-    for (qsizetype i = 0; i < edited.size(); ++i) {
-        QStringList fields = edited[i].split(QChar(u'~'));
-        if (fields.at(1) == QStringLiteral("0"))
-            continue;
-        fields[13] = QStringLiteral("01.02.2013-14.02.2013");
-        edited[i] = fields.join(QChar(u'~'));
-    }
-    for (qsizetype i = 0; i + 2 < edited.size(); i += PerSheet + 1)
-        edited.swapItemsAt(i + 1, i + 2);
+    const BenchSchedule s = schedule(int(state.range(0)));
+    const WorkbookSource source{scheduleXls(s.schedule, s.sheets, 2013), s.schedule};
+    const Schedule changed = edited(s.schedule);
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const SavedWorkbook saved = scheduleIntoWorkbook(source, edited, s.sheets, 2013);
+        const SavedWorkbook saved = scheduleIntoWorkbook(source, changed, s.sheets, 2013);
         bytes = saved.bytes.size();
         benchmark::DoNotOptimize(saved.bytes.data());
     }
@@ -139,12 +146,12 @@ BENCHMARK(BM_SaveIntoWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
 // The same, written to disk as the save button does.
 void BM_SaveWorkbook(benchmark::State &state)
 {
-    const Schedule s = schedule(int(state.range(0)));
-    const WorkbookSource source{scheduleXls(s.records, s.sheets, 2013), s.records};
+    const BenchSchedule s = schedule(int(state.range(0)));
+    const WorkbookSource source{scheduleXls(s.schedule, s.sheets, 2013), s.schedule};
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     for (auto _ : state)
-        saveWorkbook(target, {}, source, s.records, s.sheets, 2013);
+        saveWorkbook(target, {}, source, s.schedule, s.sheets, 2013);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveWorkbook)->Arg(65536)->Unit(benchmark::kMillisecond);
@@ -166,11 +173,12 @@ const LoadedSchedule &loadedSchedule()
         if (!std::filesystem::exists(path))
             return s;
         s.loaded = loadWorkbook(QString::fromStdString(path.string()));
+        s.loaded.source.stored = s.loaded.schedule;
         const CalendarDocuments documents;
         CalendarCache cache;
         RecalcScratch scratch;
         std::vector<RecalcFailure> failures;
-        recalculateAll(s.loaded.records, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
+        recalculateAll(s.loaded.schedule, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
         s.present = true;
         return s;
     }();
@@ -186,7 +194,7 @@ void BM_SaveIntoLoadedWorkbook(benchmark::State &state)
     }
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const SavedWorkbook saved = scheduleIntoWorkbook(s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
+        const SavedWorkbook saved = scheduleIntoWorkbook(s.loaded.source, s.loaded.schedule, s.loaded.sheets, 2013);
         bytes = saved.bytes.size();
         benchmark::DoNotOptimize(saved.bytes.data());
     }
@@ -204,7 +212,7 @@ void BM_SaveLoadedWorkbookToDisk(benchmark::State &state)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("график_расчет.xls"));
     for (auto _ : state)
-        saveWorkbook(target, {}, s.loaded.source, s.loaded.records, s.loaded.sheets, 2013);
+        saveWorkbook(target, {}, s.loaded.source, s.loaded.schedule, s.loaded.sheets, 2013);
 }
 BENCHMARK(BM_SaveLoadedWorkbookToDisk)->Unit(benchmark::kMillisecond);
 
@@ -221,23 +229,11 @@ void BM_SaveIntoXlsx(benchmark::State &state)
         return;
     }
     const LoadResult loaded = loadXls(QString::fromStdString(path.string()));
-    const WorkbookSource source{file.readAll(), loaded.records};
-    QStringList edited = loaded.records;
-    qsizetype previousHeader = -1;
-    for (qsizetype i = 0; i < edited.size(); ++i) {
-        QStringList fields = edited[i].split(QChar(u'~'));
-        if (fields.at(1) == QStringLiteral("0")) {
-            if (previousHeader >= 0 && i - previousHeader > 2)
-                edited.swapItemsAt(previousHeader + 1, previousHeader + 2);
-            previousHeader = i;
-            continue;
-        }
-        fields[13] = QStringLiteral("01.02.2013-14.02.2013");
-        edited[i] = fields.join(QChar(u'~'));
-    }
+    const WorkbookSource source{file.readAll(), loaded.schedule};
+    const Schedule changed = edited(loaded.schedule);
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const SavedWorkbook saved = scheduleIntoWorkbook(source, edited, loaded.sheets, 2013);
+        const SavedWorkbook saved = scheduleIntoWorkbook(source, changed, loaded.sheets, 2013);
         bytes = saved.bytes.size();
         benchmark::DoNotOptimize(saved.bytes.data());
     }

@@ -1,13 +1,16 @@
-// Speed of the list's search, which runs over the whole record list at every keystroke: 65,000
+// Speed of the list's search, which runs over the whole schedule at every keystroke: 65,000
 // employees (the most a workbook of the house loads on one worksheet), a query that finds a few
 // and one that finds almost everyone.
 #include "records/employee_search.h"
+#include "records/record_line.h"
+
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QStringList employeeRecords(int employees)
+Schedule employeeSchedule(int employees)
 {
     static const char16_t *const surnames[] = {u"Семёнов", u"Иванова", u"Кузнецов", u"Орлова", u"Павлов", u"Ёлкина"};
     QStringList records{QStringLiteral("0~0~Цех~%1").arg(employees + 4)};
@@ -19,24 +22,24 @@ QStringList employeeRecords(int employees)
                            .arg(QString::fromUtf16(surnames[e % 6]))
                            .arg(e)
                            .arg(10000 + e));
-    return records;
+    return RecordLine::scheduleOf(records);
 }
 
 void BM_SearchFindingAFew(benchmark::State &state)
 {
-    const QStringList records = employeeRecords(65000);
+    const Schedule schedule = employeeSchedule(65000);
     const EmployeeSearch search(QStringLiteral("семенов пётр ильич 1234"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(search.matchingLines(records));
+        benchmark::DoNotOptimize(search.matchingRows(schedule));
 }
 BENCHMARK(BM_SearchFindingAFew)->Unit(benchmark::kMillisecond);
 
 void BM_SearchFindingAlmostEveryone(benchmark::State &state)
 {
-    const QStringList records = employeeRecords(65000);
+    const Schedule schedule = employeeSchedule(65000);
     const EmployeeSearch search(QStringLiteral("е"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(search.matchingLines(records));
+        benchmark::DoNotOptimize(search.matchingRows(schedule));
 }
 BENCHMARK(BM_SearchFindingAlmostEveryone)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 // (goal: under 50 ms on a local server). SQLite always; PostgreSQL when OTPUSK_TEST_POSTGRES names
 // a server (bench/store_vs_workbook.sh runs it beside scripts/test-postgres.sh's).
 #include "import/workbook_loader.h"
-#include "store/record_line_bridge.h"
+#include "store/loaded_workbook.h"
 #include "store/schedule_store.h"
 #include "store/store_connection.h"
 
@@ -90,7 +90,7 @@ void BM_LoadWorkbook(benchmark::State &state)
     if (!ready(state, false))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(loadWorkbook(workbookPath()).records.size());
+        benchmark::DoNotOptimize(loadWorkbook(workbookPath()).schedule.worksheets.size());
 }
 
 // The whole of `otpusk import`: the load, the conversion to the model and the store's transaction.

@@ -1,7 +1,6 @@
 #include "calendar/period_computation.h"
 
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
+#include "records/record_line.h"
 #include "records/text_conversions.h"
 #include "calendar/vacation_kinds.h"
 
@@ -39,22 +38,13 @@ int scanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, P
     return 0;
 }
 
-int countPeriods(const RecordFields &rec)
-{
-    int count = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        if (!rec.field(Field::days(k)).isEmpty())
-            ++count;
-    return count;
-}
-
-int gridRowsOf(const RecordFields &rec, int minimum)
+int gridRowsOf(const ScheduleRow &row, int minimum)
 {
     int last = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        if (!rec.field(Field::days(k)).isEmpty() || !rec.field(Field::period(k)).isEmpty())
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
+        if (!row.part(k).days.isEmpty() || !row.part(k).period.isEmpty())
             last = k;
-    return std::clamp(std::max(last + 1, minimum), 2, Field::MaxPeriods + 1);
+    return std::clamp(std::max(last + 1, minimum), 2, ScheduleRow::MaxParts + 1);
 }
 
 QString periodText(const QDate &start, const QDate &end)
@@ -64,7 +54,7 @@ QString periodText(const QDate &start, const QDate &end)
 
 bool PeriodComputation::computePeriod()
 {
-    if (currentPeriod < 1 || currentPeriod > Field::MaxPeriods)
+    if (currentPeriod < 1 || currentPeriod > ScheduleRow::MaxParts)
         return false;
     // A period that finds no end, or whose count is not a number, keeps the marks it had: a year of
     // marks for a period that was never computed would only mislead the user.
@@ -80,7 +70,7 @@ bool PeriodComputation::computePeriod()
 
     int endDay = 0;
     try {
-        endDay = scanPeriod(calendar(), periodStartDay, currentRecord.field(Field::days(currentPeriod)), marks, currentPeriod);
+        endDay = scanPeriod(calendar(), periodStartDay, workingCopy.part(currentPeriod).days, marks, currentPeriod);
     } catch (...) {
         restoreMarks();
         throw;
@@ -92,26 +82,23 @@ bool PeriodComputation::computePeriod()
     }
     periodEnd = calendar().dateOf(endDay);
 
-    const int count = countPeriods(currentRecord);
+    const int count = workingCopy.dayCountParts();
     int total = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString days = currentRecord.field(Field::days(k));
-        if (!days.isEmpty())
-            total += parseInteger(days);
-    }
+    for (const VacationPart &part : workingCopy.parts)
+        if (!part.days.isEmpty())
+            total += parseInteger(part.days);
 
-    if (currentRecord.field(Field::kind(1)).isEmpty())
-        currentRecord.setField(Field::kind(1), VacationKinds::main());
-    if (!currentRecord.field(Field::days(2)).isEmpty() && currentRecord.field(Field::kind(2)).isEmpty())
-        currentRecord.setField(Field::kind(2), VacationKinds::additional());
+    if (workingCopy.part(1).kind.isEmpty())
+        workingCopy.part(1).kind = VacationKinds::main();
+    if (!workingCopy.part(2).days.isEmpty() && workingCopy.part(2).kind.isEmpty())
+        workingCopy.part(2).kind = VacationKinds::additional();
 
-    RecordFields line = currentRecord;
-    line.setField(Field::LineCount, currentPeriod <= 2 ? QStringLiteral("2") : QString::number(count));
-    line.setField(Field::period(currentPeriod), periodText(periodStart, periodEnd));
-    workingCopy = joinFields24(line);
-    splitRecord(workingCopy, RecordSeparator, currentRecord);
+    workingCopy.lineCount = currentPeriod <= 2 ? QStringLiteral("2") : QString::number(count);
+    workingCopy.part(currentPeriod).period = periodText(periodStart, periodEnd);
+    workingCopy.setForm(LineForm::Fields24);
+    RecordLine::settle(workingCopy);
 
-    gridRowCount = gridRowsOf(currentRecord, minimumGridRows);
+    gridRowCount = gridRowsOf(workingCopy, minimumGridRows);
     totalDays = total;
     if (periodComputed)
         periodComputed();
@@ -127,9 +114,9 @@ int PeriodComputation::computeAllPeriods()
 
     int computed = 0;
     currentPeriod = 1;
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString period = currentRecord.field(Field::period(k));
-        if (isBlank(currentRecord.field(Field::days(k))) || period.isEmpty())
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const QString period = workingCopy.part(k).period;
+        if (isBlank(workingCopy.part(k).days) || period.isEmpty())
             continue;
         currentPeriod = k;
         periodStart = parseDate(period.left(10));
@@ -147,11 +134,11 @@ int PeriodComputation::computeAllPeriods()
 
 void PeriodComputation::showOwnDayCounts()
 {
-    gridRowCount = gridRowsOf(currentRecord, minimumGridRows);
+    gridRowCount = gridRowsOf(workingCopy, minimumGridRows);
     int total = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+    for (const VacationPart &part : workingCopy.parts) {
         int days = 0;
-        if (tryParseInteger(currentRecord.field(Field::days(k)), days))
+        if (tryParseInteger(part.days, days))
             total += days;
     }
     totalDays = total;
@@ -163,12 +150,12 @@ void PeriodComputation::markStatedPeriods()
         row.fill(0);
     periodsWithoutEnd.clear();
     const ProductionCalendar &days = calendar();
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString period = currentRecord.field(Field::period(k));
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const QString &period = workingCopy.part(k).period;
         const qsizetype dash = period.indexOf(QChar(u'-'));
         QDate start;
         QDate end;
-        if (isBlank(currentRecord.field(Field::days(k))) || dash < 0
+        if (isBlank(workingCopy.part(k).days) || dash < 0
             || !tryParseDate(period.left(dash), start) || !tryParseDate(period.mid(dash + 1), end)
             || start < days.calendarStart || end < start)
             continue;
@@ -183,7 +170,9 @@ void PeriodComputation::markStatedPeriods()
 
 QDate PeriodComputation::computedStart(int k) const
 {
-    const QString period = currentRecord.field(Field::period(k));
+    if (k < 1 || k > ScheduleRow::MaxParts)
+        return {};
+    const QString &period = workingCopy.part(k).period;
     QDate start;
     if (period.isEmpty() || !tryParseDate(period.left(10), start) || start < calendar().calendarStart)
         return {};
@@ -194,7 +183,7 @@ bool PeriodComputation::countFindsNoEnd(int k, const QString &dayCount) const
 {
     const QDate start = computedStart(k);
     int count = 0;
-    if (k < 1 || k > Field::MaxPeriods || !start.isValid() || !tryParseInteger(dayCount, count))
+    if (k < 1 || k > ScheduleRow::MaxParts || !start.isValid() || !tryParseInteger(dayCount, count))
         return false;
     auto scratch = std::make_unique<PeriodMarkTable>();
     return scanPeriod(calendar(), calendar().dayNumber(start), dayCount, *scratch, k) == 0;

@@ -1,11 +1,12 @@
 // The computation of the open card's vacation periods: the end date of a period from its start
 // and day count against the production calendar, the marks of the counted days, the rebuilt
 // working copy, the entitlement grid's size and the total of days. No widget lives here; the
-// window reads the results and hears about each finished period through periodComputed.
+// card (EmployeeCard) drives it, and the window hears about each finished period through
+// periodComputed.
 #pragma once
 
 #include "calendar/production_calendar.h"
-#include "records/record_fields.h"
+#include "records/schedule_row.h"
 
 #include <QDate>
 #include <QString>
@@ -30,7 +31,7 @@ class PeriodComputation {
 public:
     explicit PeriodComputation(const ProductionCalendar &calendar) : m_calendar(&calendar) {}
 
-    // Computes period currentPeriod of currentRecord from periodStart/periodStartDay. Returns false, changing
+    // Computes period currentPeriod of workingCopy from periodStart/periodStartDay. Returns false, changing
     // nothing (its marks included) and adding currentPeriod to periodsWithoutEnd, when the count cannot
     // be reached within the calendar: 367 days do not reach it, or the scan would pass day 732 (a
     // start late in the year after the planning year). Also false, touching nothing, when currentPeriod
@@ -41,13 +42,13 @@ public:
 
     // Clears the marks and computes every period that has a day count and a start on or after
     // calendarStart, in order; currentPeriod is given back afterwards. Returns how many were computed.
-    // When none was computed, the grid size and total are those of currentRecord's own day counts
+    // When none was computed, the grid size and total are those of workingCopy's own day counts
     // (showOwnDayCounts), so a card never shows the previous employee's; periodComputed is not
     // called then. A start that is not a date throws "'%s' is not a valid date" and leaves currentPeriod
     // at the failing period.
     int computeAllPeriods();
 
-    // gridRowCount := gridRowsOf(currentRecord, minimumGridRows), totalDays := the sum of the day
+    // gridRowCount := gridRowsOf(workingCopy, minimumGridRows), totalDays := the sum of the day
     // counts that read as whole numbers (the others count as 0, nothing throws). What computePeriod
     // would show, for a record none of whose periods can be computed.
     void showOwnDayCounts();
@@ -74,13 +75,12 @@ public:
     // the previous build until the next computeAllPeriods.
     const ProductionCalendar &calendar() const { return *m_calendar; }
 
-    RecordFields currentRecord;
-    QString workingCopy;     // the open employee's line as edited, before it is committed
+    ScheduleRow workingCopy;  // the open employee's row as edited, before it is committed
     int currentPeriod = 1;
     QDate periodStart;
     int periodStartDay = 0;
     QDate periodEnd;
-    int totalDays = 45;      // totalLabel's caption before the first computation
+    int totalDays = 0;
     PeriodMarkTable marks{};
     int gridRowCount = 2;    // entitlementGrid's rows: the title row plus one per period
     // Rows the user added stay until the card is opened again, even while they are empty.
@@ -88,21 +88,17 @@ public:
     // The periods that found no end in the last computeAllPeriods and the CalkPeriods since.
     std::vector<int> periodsWithoutEnd;
 
-
     std::function<void()> periodComputed; // the window applies its control-state rules here
 
 private:
     const ProductionCalendar *m_calendar;
 };
 
-// PeriodCount: how many of days 1..5 are not empty (a text of blanks is not empty).
-int countPeriods(const RecordFields &rec);
-
 // The entitlement grid's rows for a record: the title row and every period up to the last one
 // that holds a day count or a date, so that no period the record holds is out of view (an empty
 // period before it shows as an empty row); at least one period row, never fewer than `minimum`,
 // at most five.
-int gridRowsOf(const RecordFields &rec, int minimum = 0);
+int gridRowsOf(const ScheduleRow &row, int minimum = 0);
 
 // Start and end as the period field holds them: "dd.mm.yyyy-dd.mm.yyyy".
 QString periodText(const QDate &start, const QDate &end);

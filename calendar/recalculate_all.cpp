@@ -1,81 +1,15 @@
 #include "calendar/recalculate_all.h"
 
-#include "records/core_error.h"
-#include "records/employee_line.h"
-#include "records/line_fields.h"
-#include "records/field_numbers.h"
-#include "records/text_conversions.h"
 #include "calendar/vacation_kinds.h"
+#include "records/core_error.h"
+#include "records/record_line.h"
+#include "records/text_conversions.h"
 
 #include <algorithm>
 
 namespace {
 
-// A recalculation visits every field of every line of a record list that may hold a hundred
-// thousand employees, so a line is cut into views of its stored text, only the fields it rewrites
-// get texts of their own, and it is joined once when its last period is done.
-class EditedLine {
-public:
-    void split(const QString &line)
-    {
-        m_text = line; // shared, not copied: the views below look into it
-        const LineFields fields(m_text);
-        for (int n = 1; n <= Field::LastField; ++n)
-            m_view[size_t(n)] = fields.field(n);
-        m_fastPath = splitsBackUnchanged();
-        m_employee = isEmployeeLine(fields);
-    }
-
-    bool isEmployee() const { return m_employee; }
-
-    QStringView field(int n) const { return m_view[size_t(n)]; }
-    // A constant text is shared, not copied.
-    void set(int n, QString text)
-    {
-        m_own[size_t(n)] = std::move(text);
-        m_view[size_t(n)] = m_own[size_t(n)];
-    }
-
-    // Each of fields 1..24 followed by "~".
-    QString join24() const
-    {
-        qsizetype length = Field::LastField;
-        for (int n = 1; n <= Field::LastField; ++n)
-            length += m_view[size_t(n)].size();
-        QString line;
-        line.reserve(length);
-        for (int n = 1; n <= Field::LastField; ++n) {
-            line += m_view[size_t(n)];
-            line += QChar(RecordSeparator);
-        }
-        return line;
-    }
-
-    // Splitting a line written from fields whose double quotes all pair up gives those fields back
-    // unchanged, so such a line need not be split again after each rewrite. A field with an odd
-    // number of quotes (the rest of a line after an unmatched quote) would swallow what follows it
-    // once written out; those lines take the long way and are split anew as stored.
-    bool fastPath() const { return m_fastPath; }
-
-private:
-    bool splitsBackUnchanged() const
-    {
-        if (!m_text.contains(QChar(u'"')))
-            return true;
-        for (int n = 1; n <= Field::LastField; ++n)
-            if (m_view[size_t(n)].count(QChar(u'"')) % 2 != 0)
-                return false;
-        return true;
-    }
-
-    QString m_text;
-    std::array<QStringView, Field::LastField + 1> m_view{};
-    std::array<QString, Field::LastField + 1> m_own{};
-    bool m_fastPath = true;
-    bool m_employee = false;
-};
-
-// The marks of a column are cleared before every period of every line; only the stretch the last
+// The marks of a column are cleared before every period of every row; only the stretch the last
 // scan could have marked needs it.
 class MarkColumns {
 public:
@@ -127,13 +61,13 @@ private:
 
 const QString &countText(int n)
 {
-    static const std::array<QString, Field::MaxPeriods + 1> texts = [] {
-        std::array<QString, Field::MaxPeriods + 1> made;
-        for (int i = 0; i <= Field::MaxPeriods; ++i)
+    static const std::array<QString, ScheduleRow::MaxParts + 1> texts = [] {
+        std::array<QString, ScheduleRow::MaxParts + 1> made;
+        for (int i = 0; i <= ScheduleRow::MaxParts; ++i)
             made[size_t(i)] = QString::number(i);
         return made;
     }();
-    return texts[size_t(std::clamp(n, 0, Field::MaxPeriods))];
+    return texts[size_t(std::clamp(n, 0, ScheduleRow::MaxParts))];
 }
 
 int digit(QChar c)
@@ -179,102 +113,115 @@ bool plainCount(QStringView text, int &value)
     return true;
 }
 
-int periodCount(const EditedLine &rec)
-{
-    int count = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        if (!rec.field(Field::days(k)).isEmpty())
-            ++count;
-    return count;
-}
-
 } // namespace
 
-void recalculateAll(QStringList &records, const ProductionCalendar &calendar, RecalcScratch &scratch,
-             std::vector<RecalcFailure> *failures)
-{
-    MarkColumns columns(scratch.marks);
-    const DayTexts dayTexts(calendar);
-    const QString beforeYear = QStringLiteral("W");
-    const QString asLoaded = QStringLiteral("x");
-    EditedLine rec;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        rec.split(records.at(i));
-        bool unstored = false;
-        const auto store = [&] {
-            const bool resplit = !rec.fastPath();
-            records[i] = rec.join24();
-            unstored = false;
-            if (resplit)
-                rec.split(records.at(i));
-        };
-        const auto rewritten = [&] {
-            if (rec.fastPath())
-                unstored = true;
-            else
-                store();
-        };
+// One run's shared state: the texts it writes, written once.
+class RowRecalculation::Run {
+public:
+    Run(const ProductionCalendar &calendar, RecalcScratch &scratch)
+        : m_calendar(calendar), m_scratch(scratch), m_columns(scratch.marks), m_dayTexts(calendar)
+    {
+    }
 
-        const bool header = rec.field(Field::HeaderMarker) == u"0";
-        // A line that is no employee (a blank row, the signature under the table) goes back into
-        // the workbook as it was: nothing is computed or marked on it.
-        if (!header && !rec.isEmployee())
+    void run(ScheduleRow &row);
+    void passHeader()
+    {
+        for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
+            m_columns.clear(k);
+    }
+
+private:
+    const ProductionCalendar &m_calendar;
+    RecalcScratch &m_scratch;
+    MarkColumns m_columns;
+    const DayTexts m_dayTexts;
+    const QString m_beforeYear = QStringLiteral("W");
+    const QString m_asLoaded = QStringLiteral("x");
+};
+
+void RowRecalculation::Run::run(ScheduleRow &row)
+{
+    // A row that is no employee (a blank row, the signature under the table) goes back into the
+    // workbook as it was: nothing is computed or marked on it.
+    if (!row.holdsEmployee())
+        return;
+    // The rule rewrites the line after each period and cuts it again. A row whose fields all come
+    // back as they are need not be cut; one with an unpaired double quote (read from standard
+    // input) is, after every rewrite, as its line would be.
+    const bool settles = !RecordLine::splitsBack(row);
+    const auto rewritten = [&] {
+        row.setForm(LineForm::Fields24);
+        if (settles)
+            RecordLine::settle(row);
+    };
+    bool startsBeforeYear = false;
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        m_columns.clear(k);
+        const VacationPart &part = row.part(k);
+        if (isBlank(part.days) || isBlank(part.period))
             continue;
-        bool startsBeforeYear = false;
-        try {
-            for (int k = 1; k <= Field::MaxPeriods; ++k) {
-                columns.clear(k);
-                if (header)
-                    continue;
-                const QStringView days = rec.field(Field::days(k));
-                const QStringView period = rec.field(Field::period(k));
-                if (isBlank(days) || isBlank(period))
-                    continue;
-                scratch.periodStart = startDate(period);
-                if (scratch.periodStart >= calendar.calendarStart) {
-                    const int startDay = calendar.dayNumber(scratch.periodStart);
-                    scratch.periodStartDay = startDay;
-                    columns.touched(k, startDay, startDay + 366);
-                    int count = 0;
-                    const int endDay = plainCount(days, count)
-                        ? scanPeriod(calendar, startDay, count, scratch.marks, k)
-                        : scanPeriod(calendar, startDay, days.toString(), scratch.marks, k);
-                    if (endDay == 0)
-                        continue;
-                    columns.touched(k, startDay, endDay);
-                    scratch.periodEnd = calendar.dateOf(endDay);
-                    if (k == 1 && rec.field(Field::kind(1)).isEmpty())
-                        rec.set(Field::kind(1), VacationKinds::main());
-                    rec.set(Field::LineCount, countText(k <= 2 ? 2 : periodCount(rec)));
-                    rec.set(Field::period(k), dayTexts.period(startDay, endDay));
-                } else {
-                    // The row keeps room for every period it lists: a line count of the periods
-                    // computed so far (none, for a line wholly before the year) would cut the list's
-                    // row down and hide the later ones.
-                    startsBeforeYear = true;
-                    rec.set(Field::Mark, beforeYear);
-                    rec.set(Field::LineCount, countText(periodCount(rec)));
-                }
-                rewritten();
+        m_scratch.periodStart = startDate(part.period);
+        if (m_scratch.periodStart >= m_calendar.calendarStart) {
+            const int startDay = m_calendar.dayNumber(m_scratch.periodStart);
+            m_scratch.periodStartDay = startDay;
+            m_columns.touched(k, startDay, startDay + 366);
+            int count = 0;
+            const int endDay = plainCount(part.days, count)
+                ? scanPeriod(m_calendar, startDay, count, m_scratch.marks, k)
+                : scanPeriod(m_calendar, startDay, part.days, m_scratch.marks, k);
+            if (endDay == 0)
+                continue;
+            m_columns.touched(k, startDay, endDay);
+            m_scratch.periodEnd = m_calendar.dateOf(endDay);
+            if (k == 1 && row.part(1).kind.isEmpty())
+                row.part(1).kind = VacationKinds::main();
+            row.lineCount = countText(k <= 2 ? 2 : row.dayCountParts());
+            row.part(k).period = m_dayTexts.period(startDay, endDay);
+        } else {
+            // The row keeps room for every period it lists: a line count of the periods computed
+            // so far (none, for a row wholly before the year) would cut the list's row down and
+            // hide the later ones.
+            startsBeforeYear = true;
+            row.mark = m_beforeYear;
+            row.lineCount = countText(row.dayCountParts());
+        }
+        rewritten();
+    }
+    // The mark says how the row stands against the year computed now: one that no longer has a
+    // period before it (another planning year, a period moved on the card) loses it.
+    if (!startsBeforeYear && row.mark == m_beforeYear) {
+        row.mark = m_asLoaded;
+        rewritten();
+    }
+}
+
+RowRecalculation::RowRecalculation(const ProductionCalendar &calendar, RecalcScratch &scratch)
+    : m_run(std::make_unique<Run>(calendar, scratch))
+{
+}
+
+RowRecalculation::~RowRecalculation() = default;
+
+void RowRecalculation::run(ScheduleRow &row) { m_run->run(row); }
+
+void RowRecalculation::passHeader() { m_run->passHeader(); }
+
+void recalculateAll(Schedule &schedule, const ProductionCalendar &calendar, RecalcScratch &scratch,
+                    std::vector<RecalcFailure> *failures)
+{
+    RowRecalculation recalculation(calendar, scratch);
+    for (size_t s = 0; s < schedule.worksheets.size(); ++s) {
+        if (schedule.worksheets[s].hasHeader)
+            recalculation.passHeader();
+        std::vector<ScheduleRow> &rows = schedule.worksheets[s].rows;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            try {
+                recalculation.run(rows[r]);
+            } catch (const CoreError &error) {
+                if (!failures)
+                    throw;
+                failures->push_back({RowRef{int(s), int(r)}, error.message()});
             }
-            // The mark says how the line stands against the year computed now: one that no longer
-            // has a period before it (another planning year, a period moved on the card) loses it.
-            if (!header && !startsBeforeYear && rec.field(Field::Mark) == beforeYear) {
-                rec.set(Field::Mark, asLoaded);
-                rewritten();
-            }
-            if (unstored)
-                store();
-        } catch (const CoreError &error) {
-            if (unstored)
-                records[i] = rec.join24();
-            if (!failures)
-                throw;
-            failures->push_back({i, error.message()});
-        } catch (...) {
-            if (unstored)
-                records[i] = rec.join24();
-            throw;
         }
     }
 }

@@ -1,23 +1,18 @@
 #include "check/away_count.h"
 
 #include "check/employee_periods.h"
-#include "records/employee_line.h"
-#include "records/field_numbers.h"
 #include "records/text_conversions.h"
 
 #include <algorithm>
 
-std::vector<int> awayPerDay(const QStringList &records, int sheetIndex, const ProductionCalendar &calendar)
+std::vector<int> awayPerDay(const Schedule &schedule, int sheetIndex, const ProductionCalendar &calendar)
 {
     std::vector<int> perDay(ProductionCalendar::DayCount + 1, 0);
-    RecordFields rec;
-    for (const QString &line : records) {
-        splitRecord(line, RecordSeparator, rec);
+    schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
         int index = 0;
-        if (!isEmployeeLine(rec) || !tryParseInteger(rec.field(Field::SheetIndex), index) || index != sheetIndex)
-            continue;
-        addDaysAway(perDay, employeePeriods(rec, calendar));
-    }
+        if (row.holdsEmployee() && tryParseInteger(row.sheetIndex, index) && index == sheetIndex)
+            addDaysAway(perDay, employeePeriods(row, calendar));
+    });
     return perDay;
 }
 

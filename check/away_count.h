@@ -4,14 +4,15 @@
 
 #include "check/employee_periods.h"
 #include "calendar/production_calendar.h"
+#include "records/schedule.h"
 
-#include <QStringList>
 #include <vector>
 
-// The count for each day number 1..DayCount (element 0 is unused and 0) over the named employees
-// of the worksheet `sheetIndex` (field 1) in the record list. Only the computed periods of the
-// planning year count, from their start to the day their count is reached, holidays inside included.
-std::vector<int> awayPerDay(const QStringList &records, int sheetIndex, const ProductionCalendar &calendar);
+// The count for each day number 1..DayCount (element 0 is unused and 0) over the employees of the
+// schedule whose rows name the worksheet `sheetIndex` (its place in the workbook). Only the
+// computed periods of the planning year count, from their start to the day their count is
+// reached, holidays inside included.
+std::vector<int> awayPerDay(const Schedule &schedule, int sheetIndex, const ProductionCalendar &calendar);
 
 // Adds one employee's days away, those of his computed periods, to a count per day as awayPerDay
 // gives it; a day two of his periods share counts once.

@@ -1,9 +1,6 @@
 #include "check/department_absences.h"
 
 #include "check/employee_periods.h"
-#include "records/employee_line.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
 #include "records/text_conversions.h"
 
 #include <algorithm>
@@ -19,8 +16,7 @@ bool endOf(const QString &period, QDate &end)
 
 } // namespace
 
-DepartmentAbsences DepartmentAbsences::build(const QStringList &records, int firstLine, int lastLine,
-                                             const ProductionCalendar &calendar)
+DepartmentAbsences DepartmentAbsences::build(const Worksheet &sheet, const ProductionCalendar &calendar)
 {
     DepartmentAbsences result;
     result.m_year = calendar.calendarYear;
@@ -29,24 +25,23 @@ DepartmentAbsences DepartmentAbsences::build(const QStringList &records, int fir
     result.m_awayPerDay.assign(days, 0);
     std::vector<int> coverage(days, 0);
 
-    const int last = std::min<int>(lastLine, int(records.size()) - 1);
-    for (int index = std::max(firstLine, 0); index <= last; ++index) {
-        const RecordFields rec = splitRecord(records.at(index));
-        if (!isEmployeeLine(rec))
+    for (size_t index = 0; index < sheet.rows.size(); ++index) {
+        const ScheduleRow &row = sheet.rows[index];
+        if (!row.holdsEmployee())
             continue;
         EmployeeAbsences employee;
-        employee.lineIndex = index;
-        employee.fullName = employeeLabel(rec);
-        employee.position = trimBlanks(rec.field(Field::Position));
+        employee.row = int(index);
+        employee.fullName = employeeLabel(row);
+        employee.position = trimBlanks(row.position);
 
         std::fill(coverage.begin(), coverage.end(), 0);
-        for (const EmployeePeriod &period : employeePeriods(rec, calendar)) {
+        for (const EmployeePeriod &period : employeePeriods(row, calendar)) {
             AbsenceSpan span;
             span.period = period.number;
             span.kind = trimBlanks(period.kind);
             span.days = trimBlanks(period.daysText);
             // A period of the year is drawn as the schedule check counts it, to the day its count
-            // is reached; one that began the year before can only show the end its line holds.
+            // is reached; one that began the year before can only show the end its row holds.
             if (period.hasEnd()) {
                 span.start = calendar.dateOf(period.firstDay);
                 span.end = calendar.dateOf(period.lastDay);

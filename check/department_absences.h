@@ -4,24 +4,24 @@
 #pragma once
 
 #include "calendar/production_calendar.h"
+#include "records/worksheet.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 struct AbsenceSpan {
-    int period = 0;          // 1..5, the period's place in the employee line
-    QDate start;             // as the line holds it (may lie outside the year)
+    int period = 0;          // 1..5, the period's place among the employee's parts
+    QDate start;             // as the row holds it (may lie outside the year)
     QDate end;
     int firstDay = 0;        // the span clipped to the year: day indexes from 0 = 1 January
     int lastDay = 0;
     QString kind;
-    QString days;            // the day count as the line holds it, trimmed
+    QString days;            // the day count as the row holds it, trimmed
 };
 
 struct EmployeeAbsences {
-    int lineIndex = 0;       // in the record list
+    int row = 0;             // among the worksheet's rows, from 0
     QString fullName;
     QString position;
     std::vector<AbsenceSpan> spans;
@@ -31,14 +31,13 @@ struct EmployeeAbsences {
 
 class DepartmentAbsences {
 public:
-    // The employee lines records[firstLine..lastLine] in list order, against the calendar of the
-    // planning year. Lines without a full name (blank rows, signature rows) are not employees and
-    // are left out. A period of the year runs from its start until its day count is reached on
-    // the calendar, as the schedule check counts it, whatever end the line holds so far; a period
-    // that began the year before shows from 1 January to the end its line holds. Periods with no
-    // valid start or whole day count, or entirely outside the year, have no span.
-    static DepartmentAbsences build(const QStringList &records, int firstLine, int lastLine,
-                                    const ProductionCalendar &calendar);
+    // The employees of the worksheet in its order, against the calendar of the planning year. Rows
+    // that hold no employee (blank rows, signature rows) are left out. A period of the year runs
+    // from its start until its day count is reached on the calendar, as the schedule check counts
+    // it, whatever end the row holds so far; a period that began the year before shows from
+    // 1 January to the end its row holds. Periods with no valid start or whole day count, or
+    // entirely outside the year, have no span.
+    static DepartmentAbsences build(const Worksheet &sheet, const ProductionCalendar &calendar);
 
     int year() const { return m_year; }
     QDate dateOf(int day) const { return QDate(m_year, 1, 1).addDays(day); }
@@ -52,7 +51,7 @@ public:
     int mostAwayDay() const { return m_mostAwayDay; }
 
     // The span of employee `row` that covers `day`, or nullptr. When two of the employee's periods
-    // cover it, the first in line order is named.
+    // cover it, the first in period order is named.
     const AbsenceSpan *spanAt(int row, int day) const;
 
 private:

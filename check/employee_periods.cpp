@@ -1,23 +1,21 @@
 #include "check/employee_periods.h"
 
 #include "calendar/period_computation.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
 #include "records/text_conversions.h"
 
-
-std::vector<EmployeePeriod> employeePeriods(const RecordFields &rec, const ProductionCalendar &calendar)
+std::vector<EmployeePeriod> employeePeriods(const ScheduleRow &row, const ProductionCalendar &calendar)
 {
     std::vector<EmployeePeriod> periods;
     // The scan marks the days it counts; nobody looks at them here, so one table serves every call.
     thread_local PeriodMarkTable marks{};
     const QDate yearEnd(calendar.calendarYear, 12, 31);
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const VacationPart &part = row.part(k);
         EmployeePeriod p;
         p.number = k;
-        p.daysText = rec.field(Field::days(k));
-        p.periodText = rec.field(Field::period(k));
-        p.kind = rec.field(Field::kind(k));
+        p.daysText = part.days;
+        p.periodText = part.period;
+        p.kind = part.kind;
         p.daysGiven = !isBlank(p.daysText);
         if (!p.daysGiven && isBlank(p.periodText))
             continue;

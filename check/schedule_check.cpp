@@ -2,18 +2,15 @@
 
 #include "check/away_count.h"
 #include "check/employee_periods.h"
-#include "records/employee_line.h"
 #include "calendar/recalculate_all.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
-#include "records/record_fields.h"
+#include "records/core_error.h"
 #include "records/text_conversions.h"
 #include "calendar/vacation_kinds.h"
 
 #include <QCoreApplication>
-#include <QSet>
 #include <algorithm>
 #include <map>
+#include <set>
 
 QString findingCodeName(FindingCode code)
 {
@@ -160,56 +157,55 @@ bool isBasicKind(const QString &kind)
     return trimBlanks(kind).compare(VacationKinds::main(), Qt::CaseInsensitive) == 0;
 }
 
-void locate(Finding &finding, const RecordFields &rec)
+void locate(Finding &finding, const ScheduleRow &row)
 {
-    tryParseInteger(rec.field(Field::SheetIndex), finding.sheetIndex);
-    tryParseInteger(rec.field(Field::RowNumber), finding.row);
+    tryParseInteger(row.sheetIndex, finding.sheetIndex);
+    tryParseInteger(row.sourceRow, finding.row);
 }
 
 } // namespace
 
 struct ScheduleCheck::Scratch {
-    QStringList line{QString()};
+    explicit Scratch(const ProductionCalendar &calendar) : recalculation(calendar, recalc) {}
     RecalcScratch recalc;
-    std::vector<RecalcFailure> failures;
+    RowRecalculation recalculation;
 };
 
 ScheduleCheck::ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings)
-    : m_calendar(calendar), m_settings(std::move(settings)), m_scratch(std::make_unique<Scratch>())
+    : m_calendar(calendar), m_settings(std::move(settings)), m_scratch(std::make_unique<Scratch>(calendar))
 {
 }
 
 ScheduleCheck::~ScheduleCheck() = default;
 
-RecordFields ScheduleCheck::recalculated(const QString &line)
+ScheduleRow ScheduleCheck::recalculated(const ScheduleRow &row)
 {
-    // The checks look at the lines as "Расчёт" leaves them; what it would default (the kind of the
-    // first period) counts, and a line it cannot finish is still checked as far as it can be read.
-    m_scratch->line.front() = line;
-    m_scratch->failures.clear();
-    recalculateAll(m_scratch->line, m_calendar, m_scratch->recalc, &m_scratch->failures);
-    return splitRecord(m_scratch->line.front());
+    ScheduleRow computed = row;
+    try {
+        m_scratch->recalculation.run(computed);
+    } catch (const CoreError &) {
+        // Checked as far as it was computed: the findings say what could not be read.
+    }
+    return computed;
 }
 
-std::vector<Finding> ScheduleCheck::employeeFindings(const QString &line)
+std::vector<Finding> ScheduleCheck::employeeFindings(const ScheduleRow &row)
 {
-    const RecordFields rec = recalculated(line);
-    if (isHeaderLine(rec))
-        return {};
-    if (!isEmployeeLine(rec))
-        return unnamedFindings(rec);
-    return findingsOf(rec, employeePeriods(rec, m_calendar));
+    const ScheduleRow computed = recalculated(row);
+    if (!computed.holdsEmployee())
+        return unnamedFindings(computed);
+    return findingsOf(computed, employeePeriods(computed, m_calendar));
 }
 
-std::vector<Finding> ScheduleCheck::unnamedFindings(const RecordFields &rec) const
+std::vector<Finding> ScheduleCheck::unnamedFindings(const ScheduleRow &row) const
 {
-    if (!isBlank(rec.field(Field::FullName)) || !hasVacationData(rec))
+    if (!isBlank(row.fullName) || !row.holdsVacationData())
         return {};
     Finding finding;
     finding.code = FindingCode::NoName;
-    locate(finding, rec);
-    if (isEmployeeLine(rec)) {
-        finding.employee = employeeLabel(rec);
+    locate(finding, row);
+    if (row.holdsEmployee()) {
+        finding.employee = employeeLabel(row);
         finding.text = finding.employee + QStringLiteral(": ")
             + tr("vacation days, dates or kinds are given, but no full name");
     } else {
@@ -221,14 +217,14 @@ std::vector<Finding> ScheduleCheck::unnamedFindings(const RecordFields &rec) con
     return {finding};
 }
 
-std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const std::vector<EmployeePeriod> &all) const
+std::vector<Finding> ScheduleCheck::findingsOf(const ScheduleRow &row, const std::vector<EmployeePeriod> &all) const
 {
-    std::vector<Finding> findings = unnamedFindings(rec);
-    const QString name = employeeLabel(rec);
+    std::vector<Finding> findings = unnamedFindings(row);
+    const QString name = employeeLabel(row);
     const auto add = [&](FindingCode code, int period, const QString &text) {
         Finding finding;
         finding.code = code;
-        locate(finding, rec);
+        locate(finding, row);
         finding.employee = name;
         finding.period = period;
         finding.text = name + QStringLiteral(": ") + text;
@@ -306,7 +302,7 @@ std::vector<Finding> ScheduleCheck::findingsOf(const RecordFields &rec, const st
     return findings;
 }
 
-std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
+std::vector<Finding> ScheduleCheck::scheduleFindings(const Schedule &schedule)
 {
     struct Sheet {
         int order = 0;
@@ -314,6 +310,7 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
         int employees = 0;
         std::vector<int> awayPerDay;
     };
+    // The worksheets as the rows name them: a row counts for the worksheet its sheet index says.
     std::map<int, Sheet> sheets;
     const auto sheetOf = [&sheets](int index) -> Sheet & {
         auto found = sheets.find(index);
@@ -322,39 +319,38 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
         return found->second;
     };
 
-    // The checks look at the lines as "Расчёт" leaves them (see recalculated); one run over a copy
-    // of the list costs far less than one per line, whose set-up is that of a whole run.
-    QStringList computedLines = records;
-    m_scratch->failures.clear();
-    recalculateAll(computedLines, m_calendar, m_scratch->recalc, &m_scratch->failures);
-
     std::vector<Finding> findings;
-    RecordFields rec;
-    for (qsizetype i = 0; i < computedLines.size(); ++i) {
-        splitRecord(computedLines.at(i), RecordSeparator, rec);
-        int index = 0;
-        tryParseInteger(rec.field(Field::SheetIndex), index);
-        if (isHeaderLine(rec)) {
-            sheetOf(index).name = rec.field(Field::SheetName);
-            continue;
+    for (size_t s = 0; s < schedule.worksheets.size(); ++s) {
+        const Worksheet &worksheet = schedule.worksheets[s];
+        if (worksheet.hasHeader) {
+            int index = 0;
+            tryParseInteger(worksheet.sheetIndex, index);
+            sheetOf(index).name = worksheet.name;
         }
-        if (!isEmployeeLine(rec)) {
-            for (Finding &finding : unnamedFindings(rec)) {
-                finding.line = i;
+        for (size_t r = 0; r < worksheet.rows.size(); ++r) {
+            const RowRef ref{int(s), int(r)};
+            // The checks look at the rows as "Расчёт" leaves them (see recalculated).
+            const ScheduleRow row = recalculated(worksheet.rows[r]);
+            if (!row.holdsEmployee()) {
+                for (Finding &finding : unnamedFindings(row)) {
+                    finding.ref = ref;
+                    findings.push_back(std::move(finding));
+                }
+                continue;
+            }
+            int index = 0;
+            tryParseInteger(row.sheetIndex, index);
+            Sheet &sheet = sheetOf(index);
+            ++sheet.employees;
+            const std::vector<EmployeePeriod> periods = employeePeriods(row, m_calendar);
+            for (Finding &finding : findingsOf(row, periods)) {
+                finding.ref = ref;
                 findings.push_back(std::move(finding));
             }
-            continue;
+            if (sheet.awayPerDay.empty())
+                sheet.awayPerDay.assign(ProductionCalendar::DayCount + 1, 0);
+            addDaysAway(sheet.awayPerDay, periods);
         }
-        Sheet &sheet = sheetOf(index);
-        ++sheet.employees;
-        const std::vector<EmployeePeriod> periods = employeePeriods(rec, m_calendar);
-        for (Finding &finding : findingsOf(rec, periods)) {
-            finding.line = i;
-            findings.push_back(std::move(finding));
-        }
-        if (sheet.awayPerDay.empty())
-            sheet.awayPerDay.assign(ProductionCalendar::DayCount + 1, 0);
-        addDaysAway(sheet.awayPerDay, periods);
     }
 
     for (auto &[index, sheet] : sheets) {
@@ -393,16 +389,16 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const QStringList &records)
             return xs < ys;
         if (x.row != y.row)
             return x.row < y.row;
-        return x.line < y.line;
+        return x.ref < y.ref;
     });
     return findings;
 }
 
 int employeesWithFindings(const std::vector<Finding> &findings)
 {
-    QSet<qsizetype> lines;
+    std::set<RowRef> employees;
     for (const Finding &finding : findings)
-        if (finding.line >= 0 && !finding.employee.isEmpty())
-            lines.insert(finding.line);
-    return int(lines.size());
+        if (finding.ref.isValid() && !finding.employee.isEmpty())
+            employees.insert(finding.ref);
+    return int(employees.size());
 }

@@ -6,7 +6,7 @@
 #include "check/away_limit.h"
 #include "check/employee_periods.h"
 #include "calendar/production_calendar.h"
-#include "records/record_fields.h"
+#include "records/schedule.h"
 
 #include <QHash>
 #include <QCoreApplication>
@@ -51,12 +51,12 @@ QString sheetFindingText(const QString &sheetName, const QString &what);
 
 struct Finding {
     FindingCode code = FindingCode::DaysNotNumber;
-    int sheetIndex = 0;      // field 1
-    QString sheetName;       // from the worksheet's header line (its index when there is none)
-    int row = 0;             // the worksheet row (field 2); 0 for a worksheet's own finding
-    qsizetype line = -1;     // the employee's index in the record list; -1 for a worksheet's finding
+    int sheetIndex = 0;      // the worksheet's place in the workbook, as the row names it
+    QString sheetName;       // the worksheet's name (its index when it has none)
+    int row = 0;             // the worksheet row the employee was loaded from; 0 for a worksheet's own finding
+    RowRef ref;              // where the employee's row stands in the schedule; invalid for a worksheet's finding
     QString employee;        // the full name, or the personnel number of an employee without one;
-                             // empty for a worksheet's finding and a line that is no employee
+                             // empty for a worksheet's finding and a row that is no employee
     int period = 0;          // the period it is about (the first of two that overlap), 0 for none
     QString text;            // a sentence for the user, naming the employee
 };
@@ -80,21 +80,23 @@ public:
 
     const CheckSettings &settings() const { return m_settings; }
 
-    // The findings about one employee line as it stands (the card's working copy, say), after the
-    // recalculation "Расчёт" would give it; none for a header line. A line that is no employee
-    // (isEmployeeLine) has only the one finding it can: vacation data without a full name.
-    // `line` and the sheet are filled in by the caller where it knows them.
-    std::vector<Finding> employeeFindings(const QString &line);
+    // The findings about one employee's row as it stands (the card's working copy, say), after the
+    // recalculation "Расчёт" would give it. A row that is no employee (ScheduleRow::holdsEmployee)
+    // has only the one finding it can: vacation data without a full name. `ref` and the sheet's
+    // name are filled in by the caller where it knows them.
+    std::vector<Finding> employeeFindings(const ScheduleRow &row);
 
-    // Every finding of the record list, worksheet by worksheet in their order, then by row: a
+    // Every finding of the schedule, worksheet by worksheet in their order, then by row: a
     // worksheet's own findings first (row 0), an employee's in the order of FindingCode.
-    std::vector<Finding> scheduleFindings(const QStringList &records);
+    std::vector<Finding> scheduleFindings(const Schedule &schedule);
 
 private:
-    RecordFields recalculated(const QString &line);
-    std::vector<Finding> findingsOf(const RecordFields &rec, const std::vector<EmployeePeriod> &periods) const;
-    // The finding of a line with vacation data but no full name, if it is one.
-    std::vector<Finding> unnamedFindings(const RecordFields &rec) const;
+    // The row as "Расчёт" leaves it; what it would default (the kind of the first period) counts,
+    // and a row it cannot finish is still checked as far as it can be read.
+    ScheduleRow recalculated(const ScheduleRow &row);
+    std::vector<Finding> findingsOf(const ScheduleRow &row, const std::vector<EmployeePeriod> &periods) const;
+    // The finding of a row with vacation data but no full name, if it is one.
+    std::vector<Finding> unnamedFindings(const ScheduleRow &row) const;
 
     const ProductionCalendar &m_calendar;
     CheckSettings m_settings;
@@ -102,6 +104,6 @@ private:
     std::unique_ptr<Scratch> m_scratch;
 };
 
-// How many distinct employee lines the findings are about (a worksheet's own findings, and those of
-// a line that names nobody, are about no employee).
+// How many distinct employees the findings are about (a worksheet's own findings, and those of a
+// row that names nobody, are about no employee).
 int employeesWithFindings(const std::vector<Finding> &findings);

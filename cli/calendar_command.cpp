@@ -2,7 +2,6 @@
 #include "cli/year_option.h"
 #include "cli/command_line.h"
 #include "calendar/period_computation.h"
-#include "records/field_numbers.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
@@ -38,8 +37,7 @@ int runPeriod(const QStringList &arguments)
     const int days = parseInteger(args.at(1));
 
     PeriodComputation computation(calendarOfYear(year));
-    computation.currentRecord = splitRecord(QString(Field::LastField - 1, RecordSeparator));
-    computation.currentRecord.setField(Field::days(1), args.at(1));
+    computation.workingCopy.part(1).days = args.at(1);
     computation.currentPeriod = 1;
     if (start < computation.calendar().calendarStart) {
         printError(QCoreApplication::translate("Cli", "%1 is before the calendar of the year %2, which starts on %3")
@@ -54,7 +52,7 @@ int runPeriod(const QStringList &arguments)
                        .arg(formatDate(start)));
         return Failed;
     }
-    printLine(computation.currentRecord.field(Field::period(1)));
+    printLine(computation.workingCopy.part(1).period);
     return Ok;
 }
 

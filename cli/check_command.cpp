@@ -61,9 +61,9 @@ int runCheck(const QStringList &arguments)
     settings.awayLimit = takeAwayLimitOption(args);
     if (args.size() != 1)
         throw UsageError(QStringLiteral("usage: otpusk check [--year YEAR] [--max-away N|P%] FILE|-"));
-    const QStringList records = recordLinesOf(args.at(0));
+    const Schedule schedule = scheduleOf(args.at(0));
     ScheduleCheck check(calendar, settings);
-    for (const Finding &finding : check.scheduleFindings(records))
+    for (const Finding &finding : check.scheduleFindings(schedule))
         printLine(QStringLiteral("%1\t%2\t%3\t%4")
                       .arg(escaped(finding.sheetName))
                       .arg(finding.row)

@@ -5,7 +5,7 @@
 #include "cli/store_input.h"
 #include "cli/workbook_input.h"
 #include "cli/year_option.h"
-#include "store/record_line_bridge.h"
+#include "store/loaded_workbook.h"
 #include "store/schedule_store.h"
 #include "store/store_error.h"
 

@@ -6,7 +6,7 @@
 #include "cli/workbook_input.h"
 #include "cli/command_line.h"
 #include "calendar/recalculate_all.h"
-#include "import/workbook_save.h"
+#include "import/workbook_file.h"
 
 namespace Cli {
 
@@ -19,16 +19,15 @@ int runSave(const QStringList &arguments)
         throw UsageError(QStringLiteral("usage: otpusk save [--year YEAR] FILE OUT | FILE --in-place"));
     const ProductionCalendar &calendar = calendarOfYear(year);
     LoadResult loaded = loadWorkbookArgument(args.at(0));
-    recalculateNamingFailure(loaded.records, calendar, args.at(0));
-    if (inPlace) {
-        // Nothing but a race can write the workbook between this load and the save: the rename
-        // that ends the save looks for one.
-        saveWorkbookInPlace(loaded.sourcePath, {loaded.workPath}, loaded.source.onDisk, true, loaded.source,
-                            loaded.records, loaded.sheets, year);
-    } else {
-        saveWorkbook(args.at(1), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records, loaded.sheets,
-                     year);
-    }
+    // The rows that change are found against the schedule as loaded.
+    WorkbookFile workbook(loaded);
+    recalculateNamingFailure(loaded.schedule, calendar, args.at(0));
+    // Nothing but a race can write the workbook between this load and the save in place: the
+    // rename that ends the save looks for one.
+    if (inPlace)
+        workbook.save(loaded.schedule, year);
+    else
+        workbook.saveAs(args.at(1), loaded.schedule, year);
     return Ok;
 }
 

@@ -1,7 +1,7 @@
 #include "cli/store_input.h"
 
 #include "cli/command_line.h"
-#include "store/record_line_bridge.h"
+#include "store/loaded_workbook.h"
 #include "store/schedule_store.h"
 #include "store/store_error.h"
 
@@ -36,11 +36,5 @@ LoadResult loadStoreArgument(const QString &argument)
     return result;
 }
 
-QStringList storeRecordLines(const QString &argument)
-{
-    const StoreAddress address = storeArgument(argument);
-    ScheduleStore store(address);
-    return loadResultOf(store.open(address.schedule), ScheduleTemplate()).records;
-}
 
 } // namespace Cli

@@ -14,11 +14,9 @@ bool isStoreArgument(const QString &argument);
 // schedule.
 StoreAddress storeArgument(const QString &argument);
 
-// The schedule as a load's result: its record lines, its worksheets, and the workbook it was
+// The schedule as a load's result: its rows, its worksheets, and the workbook it was
 // imported from (for the documents and a save); sourcePath is the SQLite file, which a save
 // does not write over.
 LoadResult loadStoreArgument(const QString &argument);
-// Only the schedule's record lines, without the workbook (what records, recalc and check read).
-QStringList storeRecordLines(const QString &argument);
 
 } // namespace Cli

@@ -5,9 +5,7 @@
 #include "records/core_error.h"
 #include "import/message_translation.h"
 #include "calendar/recalculate_all.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
-#include "records/record_lines.h"
+#include "records/record_line.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
@@ -24,6 +22,12 @@ LoadResult loadWorkbookArgument(const QString &path)
     for (const QString &warning : result.warnings)
         printError(warning);
     return result;
+}
+
+void loadWorkbookArgument(const QString &path, LoadSink &sink)
+{
+    for (const QString &warning : ::loadWorkbook(path, sink).warnings)
+        printError(warning);
 }
 
 namespace {
@@ -51,33 +55,33 @@ QStringList standardInputLines()
 
 } // namespace
 
-QStringList recordLinesOf(const QString &path)
+Schedule scheduleOf(const QString &path)
 {
     if (isStoreArgument(path))
-        return storeRecordLines(path);
-    return path == QLatin1String("-") ? standardInputLines() : loadWorkbookArgument(path).records;
+        return loadStoreArgument(path).schedule;
+    return path == QLatin1String("-") ? RecordLine::scheduleOf(standardInputLines()) : loadWorkbookArgument(path).schedule;
 }
 
-void recalculateNamingFailure(QStringList &records, const ProductionCalendar &calendar, const QString &source)
+void recalculateNamingFailure(Schedule &schedule, const ProductionCalendar &calendar, const QString &source)
 {
     RecalcScratch scratch;
     std::vector<RecalcFailure> failures;
-    ::recalculateAll(records, calendar, scratch, &failures);
+    ::recalculateAll(schedule, calendar, scratch, &failures);
     if (failures.empty())
         return;
-    // The first line that could not be computed, by worksheet, row and employee.
+    // The first row that could not be computed, by worksheet, row and employee: the worksheet the
+    // row's sheet index names first.
     const RecalcFailure &first = failures.front();
-    const RecordFields line = splitRecord(records.at(first.line));
-    QString sheet = line.field(Field::SheetIndex);
-    for (const QString &other : records) {
-        const RecordFields header = splitRecord(other);
-        if (isHeaderLine(header) && header.field(Field::SheetIndex) == sheet) {
-            sheet = header.field(Field::SheetName);
+    const ScheduleRow &row = schedule.row(first.row);
+    QString sheet = row.sheetIndex;
+    for (const Worksheet &worksheet : schedule.worksheets) {
+        if (worksheet.hasHeader && worksheet.sheetIndex == row.sheetIndex) {
+            sheet = worksheet.name;
             break;
         }
     }
-    QString where = QCoreApplication::translate("Cli", "%1, row %2").arg(sheet, line.field(Field::RowNumber));
-    const QString name = trimBlanks(line.field(Field::FullName));
+    QString where = QCoreApplication::translate("Cli", "%1, row %2").arg(sheet, row.sourceRow);
+    const QString name = trimBlanks(row.fullName);
     if (!name.isEmpty())
         where += QStringLiteral(", ") + name;
     where += QStringLiteral(": ") + first.message;

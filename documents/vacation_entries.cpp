@@ -2,11 +2,6 @@
 
 #include "calendar/period_computation.h"
 #include "calendar/production_calendar.h"
-#include "documents/workbook_texts.h"
-#include "records/employee_line.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
-#include "records/record_fields.h"
 #include "records/text_conversions.h"
 
 #include <QHash>
@@ -44,55 +39,56 @@ QDate computedEnd(const ProductionCalendar &calendar, const QDate &start, const 
 
 } // namespace
 
-QList<VacationEntry> collectVacations(const QStringList &records, const ProductionCalendar &calendar,
-                                      const WorkbookTexts &texts, const QList<int> &sheetIndices)
+QList<VacationEntry> collectVacations(const Schedule &schedule, const ProductionCalendar &calendar,
+                                      const QList<int> &sheetIndices)
 {
     QList<VacationEntry> entries;
     auto marks = std::make_unique<PeriodMarkTable>();
     QHash<int, QString> departments;
-    for (const QString &line : records) {
-        const RecordFields rec = splitRecord(line);
-        int sheetIndex = 0;
-        if (!tryParseInteger(rec.field(Field::SheetIndex), sheetIndex))
-            continue;
-        if (isHeaderLine(rec)) {
-            departments.insert(sheetIndex, rec.field(Field::SheetName));
-            continue;
-        }
-        if (!sheetIndices.isEmpty() && !sheetIndices.contains(sheetIndex))
-            continue;
-        if (!isEmployeeLine(rec))
-            continue;
-        int row = 0;
-        tryParseInteger(rec.field(Field::RowNumber), row);
-        const std::array<QString, 3> transfer = texts.transferColumns(sheetIndex, row);
-        bool first = true;
-        for (int k = 1; k <= Field::MaxPeriods; ++k) {
-            const QString dayCount = trimBlanks(rec.field(Field::days(k)));
-            const QString dates = trimBlanks(rec.field(Field::period(k)));
-            if (dayCount.isEmpty() && dates.isEmpty())
+    for (const Worksheet &worksheet : schedule.worksheets) {
+        int headerIndex = 0;
+        if (worksheet.hasHeader && tryParseInteger(worksheet.sheetIndex, headerIndex))
+            departments.insert(headerIndex, worksheet.name);
+        for (const ScheduleRow &row : worksheet.rows) {
+            int sheetIndex = 0;
+            if (!tryParseInteger(row.sheetIndex, sheetIndex))
                 continue;
-            VacationEntry entry;
-            entry.sheetIndex = sheetIndex;
-            entry.department = departments.value(sheetIndex);
-            entry.row = row;
-            entry.position = trimBlanks(rec.field(Field::Position));
-            entry.fullName = trimBlanks(rec.field(Field::FullName));
-            entry.personnelNumber = trimBlanks(rec.field(Field::PersonnelNumber));
-            entry.period = k;
-            entry.dayCount = dayCount;
-            entry.start = dateOrInvalid(dates.left(10));
-            entry.end = computedEnd(calendar, entry.start, dayCount, *marks);
-            if (!entry.end.isValid() && dates.size() > 11 && dates.at(10) == QLatin1Char('-'))
-                entry.end = dateOrInvalid(dates.mid(11));
-            entry.kind = trimBlanks(rec.field(Field::kind(k)));
-            if (first) {
-                entry.actualDate = transfer[0];
-                entry.transferBasis = transfer[1];
-                entry.expectedDate = transfer[2];
+            if (!sheetIndices.isEmpty() && !sheetIndices.contains(sheetIndex))
+                continue;
+            if (!row.holdsEmployee())
+                continue;
+            int number = 0;
+            tryParseInteger(row.sourceRow, number);
+            bool first = true;
+            for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+                const VacationPart &part = row.part(k);
+                const QString dayCount = trimBlanks(part.days);
+                const QString dates = trimBlanks(part.period);
+                if (dayCount.isEmpty() && dates.isEmpty())
+                    continue;
+                VacationEntry entry;
+                entry.sheetIndex = sheetIndex;
+                entry.department = departments.value(sheetIndex);
+                entry.row = number;
+                entry.position = trimBlanks(row.position);
+                entry.fullName = trimBlanks(row.fullName);
+                entry.personnelNumber = trimBlanks(row.personnelNumber);
+                entry.period = k;
+                entry.dayCount = dayCount;
+                entry.start = dateOrInvalid(dates.left(10));
+                entry.end = computedEnd(calendar, entry.start, dayCount, *marks);
+                if (!entry.end.isValid() && dates.size() > 11 && dates.at(10) == QLatin1Char('-'))
+                    entry.end = dateOrInvalid(dates.mid(11));
+                entry.kind = trimBlanks(part.kind);
+                // The workbook gives columns 7 to 9 once a row, to its first part: they are the
+                // employee's first vacation's, whichever part that is.
+                const VacationPart &transfer = first ? row.part(1) : part;
                 first = false;
+                entry.actualDate = transfer.actualStart.trimmed();
+                entry.transferBasis = transfer.transferBasis.trimmed();
+                entry.expectedDate = transfer.expectedStart.trimmed();
+                entries.append(entry);
             }
-            entries.append(entry);
         }
     }
     return entries;
@@ -133,13 +129,12 @@ QString kindFullName(const QString &kind)
     return known.isEmpty() ? kind : known;
 }
 
-QList<int> sheetIndicesOf(const QStringList &records)
+QList<int> sheetIndicesOf(const Schedule &schedule)
 {
     QList<int> indices;
-    for (const QString &line : records) {
-        const RecordFields rec = splitRecord(line);
+    for (const Worksheet &worksheet : schedule.worksheets) {
         int index = 0;
-        if (isHeaderLine(rec) && tryParseInteger(rec.field(Field::SheetIndex), index))
+        if (worksheet.hasHeader && tryParseInteger(worksheet.sheetIndex, index))
             indices.append(index);
     }
     return indices;

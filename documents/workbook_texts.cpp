@@ -5,6 +5,7 @@
 #include "records/core_error.h"
 #include "sheets/byte_source.h"
 #include "sheets/cell_store.h"
+#include "sheets/schedule_layout.h"
 #include "sheets/workbook_reader.h"
 
 #include <QRegularExpression>
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr int HeadingRows = 4;
-constexpr int FirstTransferColumn = 7;  // columns 7..9, from 1
+using ScheduleLayout::HeadingRows;
 
 QString cellText(const SheetCell &cell)
 {
@@ -46,7 +46,7 @@ SheetTexts collectSheet(const Sheet &sheet)
             const QString text = cellText(entry.cell);
             if (text.isEmpty())
                 continue;
-            if (row < HeadingRows) {
+            if (row < std::int32_t(HeadingRows)) {
                 QStringList &line = texts.headingRows[size_t(row)];
                 // A heading row wider than a worksheet ever is says nothing more.
                 if (entry.column >= 64)
@@ -58,9 +58,6 @@ SheetTexts collectSheet(const Sheet &sheet)
             }
             if (holdsSignatureLine(text))
                 texts.signatureTexts.append(text);
-            const int column = entry.column + 1;
-            if (column >= FirstTransferColumn && column < FirstTransferColumn + 3)
-                texts.transferColumns[row + 1][size_t(column - FirstTransferColumn)] = text;
         }
     }
     return texts;
@@ -72,15 +69,6 @@ const SheetTexts *WorkbookTexts::sheet(int sheetIndex) const
 {
     const auto found = sheets.find(sheetIndex);
     return found == sheets.end() ? nullptr : &found->second;
-}
-
-std::array<QString, 3> WorkbookTexts::transferColumns(int sheetIndex, int row) const
-{
-    const SheetTexts *texts = sheet(sheetIndex);
-    if (texts == nullptr)
-        return {};
-    const auto found = texts->transferColumns.find(row);
-    return found == texts->transferColumns.end() ? std::array<QString, 3>{} : found->second;
 }
 
 WorkbookTexts collectWorkbookTexts(const CellStore &sheets)

@@ -1,6 +1,5 @@
-// What the printed schedule needs of a workbook beyond the record lines: the texts of each
-// worksheet's heading rows and signature lines (to prefill the T-7's header) and the columns the
-// loader leaves out (7 actual date, 8 transfer basis, 9 date of the expected vacation).
+// What the printed schedule needs of a workbook beyond the schedule: the texts of each worksheet's
+// heading rows and signature lines, to prefill the T-7's header.
 #pragma once
 
 #include <QByteArray>
@@ -19,17 +18,13 @@ struct SheetTexts {
     // Every text of the worksheet, beyond the heading rows, that carries a signature line (a run
     // of underscores), in row then column order: "Руководитель кадровой службы ______ Л.П. Гусева".
     QStringList signatureTexts;
-    // Columns 7, 8 and 9 of the employee rows that hold any of them, by worksheet row (from 1).
-    std::map<int, std::array<QString, 3>> transferColumns;
 };
 
 struct WorkbookTexts {
-    // By sheet index (field 1 of the record lines).
+    // By sheet index (the worksheet's place in the workbook).
     std::map<int, SheetTexts> sheets;
 
     const SheetTexts *sheet(int sheetIndex) const;
-    // Columns 7..9 of a worksheet row; empty texts where the row holds none.
-    std::array<QString, 3> transferColumns(int sheetIndex, int row) const;
 };
 
 WorkbookTexts collectWorkbookTexts(const CellStore &sheets);

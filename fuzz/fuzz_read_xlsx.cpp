@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         package = xlsx::buildPackage(parts, true);
     }
     if (mode == 4) {
-        xlsx::SheetRows plan;
-        plan.rows.push_back({4, 5, {{0, xlsx::CellChange::Kind::Number, {}, 1}}});
-        plan.rows.push_back({5, 4, {{4, xlsx::CellChange::Kind::Text, u"14 7", 0}}});
-        plan.rows.push_back({6, 0, {{2, xlsx::CellChange::Kind::Blank, {}, 0}}});
+        SheetRows plan;
+        plan.rows.push_back({4, 5, {{0, CellChange::Kind::Number, {}, 1}}});
+        plan.rows.push_back({5, 4, {{4, CellChange::Kind::Text, u"14 7", 0}}});
+        plan.rows.push_back({6, 0, {{2, CellChange::Kind::Blank, {}, 0}}});
         plan.rows.push_back({7, -1, {}});
         try {
             const std::string sheet(reinterpret_cast<const char *>(data) + 1, size - 1);

@@ -14,14 +14,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::vector<std::uint8_t> stream(data, data + size);
-    std::vector<biff8::SheetRows> plan;
+    std::vector<SheetRows> plan;
     for (std::size_t sheet = 0; sheet < 4; ++sheet) {
-        biff8::SheetRows rows{sheet, {}};
+        SheetRows rows{sheet, {}};
         for (std::uint32_t k = 0; k < 24; ++k) {
-            biff8::RowPlacement p{4 + k, std::int64_t(4 + (23 - k) + sheet), {}};
-            p.changes.push_back({0, biff8::CellChange::Kind::Number, {}, double(k + 1)});
-            p.changes.push_back({std::uint16_t(k % 12), biff8::CellChange::Kind::Text, u"Основной", 0});
-            p.changes.push_back({std::uint16_t((k * 7) % 12), biff8::CellChange::Kind::Blank, {}, 0});
+            RowPlacement p{4 + k, std::int64_t(4 + (23 - k) + sheet), {}};
+            p.changes.push_back({0, CellChange::Kind::Number, {}, double(k + 1)});
+            p.changes.push_back({std::uint16_t(k % 12), CellChange::Kind::Text, u"Основной", 0});
+            p.changes.push_back({std::uint16_t((k * 7) % 12), CellChange::Kind::Blank, {}, 0});
             rows.rows.push_back(std::move(p));
         }
         plan.push_back(std::move(rows));

@@ -1,14 +1,11 @@
 // Fuzz target: the save of a loaded workbook, with its read-back. The bytes are loaded as the
-// program loads them; each worksheet's employees are then put in reverse order and every other
-// one gets a new first period, so that rows move and cells change, and the schedule is saved into
+// program loads them; each worksheet's rows are then put in reverse order and every other one
+// gets a new first period, so that rows move and cells change, and the schedule is saved into
 // the workbook. The save either gives bytes that load back as the list (it checks that itself) or
 // refuses with CoreError or the reader's SheetsError; anything else is a bug.
 #include "import/load_xls.h"
 #include "import/workbook_save.h"
 #include "records/core_error.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
-#include "records/record_lines.h"
 #include "sheets/sheets_error.h"
 #include "sheets/workbook_reader.h"
 
@@ -23,33 +20,17 @@
 
 namespace {
 
-// The list as a user might leave it: each worksheet's lines reversed, every other one changed.
-QStringList edited(const QStringList &records)
+// The schedule as a user might leave it: each worksheet's rows reversed, every other one changed.
+Schedule edited(Schedule schedule)
 {
-    QStringList out;
-    QStringList sheet;
-    auto flush = [&] {
-        std::reverse(sheet.begin(), sheet.end());
-        for (qsizetype i = 0; i < sheet.size(); ++i) {
-            if (i % 2 == 0) {
-                RecordFields fields = splitRecord(sheet.at(i));
-                fields.setField(Field::period(1), QStringLiteral("01.07.2013-14.07.2013"));
-                sheet[i] = joinFields24(fields);
-            }
-        }
-        out += sheet;
-        sheet.clear();
-    };
-    for (const QString &line : records) {
-        if (isHeaderLine(splitRecord(line))) {
-            flush();
-            out.append(line);
-        } else {
-            sheet.append(line);
+    for (Worksheet &sheet : schedule.worksheets) {
+        std::reverse(sheet.rows.begin(), sheet.rows.end());
+        for (size_t i = 0; i < sheet.rows.size(); i += 2) {
+            sheet.rows[i].part(1).period = QStringLiteral("01.07.2013-14.07.2013");
+            sheet.rows[i].setForm(LineForm::Fields24);
         }
     }
-    flush();
-    return out;
+    return schedule;
 }
 
 } // namespace
@@ -68,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     // Large schedules are the benchmarks' business; a fuzzed one is kept quick.
-    if (loaded.records.size() > 5000)
+    if (loaded.schedule.rowCount() > 5000)
         return 0;
-    const WorkbookSource workbook{QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), loaded.records};
+    const WorkbookSource workbook{QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), loaded.schedule};
     try {
-        const SavedWorkbook saved = scheduleIntoWorkbook(workbook, edited(loaded.records), loaded.sheets, 2013);
+        const SavedWorkbook saved = scheduleIntoWorkbook(workbook, edited(loaded.schedule), loaded.sheets, 2013);
         volatile qsizetype sink = saved.bytes.size();
         (void)sink;
     } catch (const CoreError &) {

@@ -1,5 +1,6 @@
 #include "import/cell_values.h"
-#include "records/field_numbers.h"
+#include "records/record_line.h"
+#include "records/schedule_row.h"
 #include "import/record_text.h"
 
 namespace {
@@ -59,7 +60,7 @@ void CellValueSplitter::split(QStringView cellText, bool joinHyphens)
     m_bounds.clear();
     qsizetype start = 0;
     for (qsizetype i = 0; i <= m_buffer.size(); ++i) {
-        if (i == m_buffer.size() || m_buffer[i] == u' ' || m_buffer[i] == RecordSeparator) {
+        if (i == m_buffer.size() || m_buffer[i] == u' ' || m_buffer[i] == RecordLine::Separator) {
             m_bounds.emplace_back(start, i - start);
             start = i + 1;
         }
@@ -73,8 +74,8 @@ CellValues splitCellValues(const QString &cellText, bool joinHyphens)
     CellValues result;
     result.count = splitter.count();
     for (int i = 0; i < splitter.count(); ++i)
-        (i < Field::MaxPeriods ? result.fields : result.excess).append(recordSafeText(splitter.value(i)));
-    while (result.fields.size() < Field::MaxPeriods)
+        (i < ScheduleRow::MaxParts ? result.fields : result.excess).append(recordSafeText(splitter.value(i)));
+    while (result.fields.size() < ScheduleRow::MaxParts)
         result.fields.append(QString());
     return result;
 }

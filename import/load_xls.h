@@ -1,5 +1,6 @@
-// loadXls: a read workbook's worksheets turned into the record list and the worksheet selector's
-// entries: per worksheet a header line, then one line per row from the fifth to the table's last.
+// loadXls: a read workbook's worksheets turned into the schedule and the worksheet selector's
+// entries: per worksheet its header, then one row per worksheet row from the fifth to the table's
+// last, each field the text the record line of that row has always held.
 #pragma once
 
 #include "import/workbook_loader.h"
@@ -10,7 +11,7 @@ class Sheet;
 // The worksheet the schedule keeps for itself; it is not listed but keeps its number.
 inline const QString SkippedSheetName = QStringLiteral("Тальвиса");
 
-// The most employee lines a load makes. Every worksheet row from the fifth to the last one of the
+// The most employee rows a load makes. Every worksheet row from the fifth to the last one of the
 // table is a line, so stray values down many sheets could otherwise ask for tens of millions of
 // lines; a workbook beyond this is refused before any line is made.
 inline constexpr qint64 MaxEmployeeLines = 2'000'000;
@@ -36,8 +37,11 @@ SheetExtent sheetExtent(const Sheet &sheet);
 void checkEmployeeLineCount(const CellStore &sheets);
 
 // Reads workPath with a reader owned for the duration of the call. Reader failures surface as
-// SheetsError with the reader's message. sourcePath and workPath of the result are left empty.
+// SheetsError with the reader's message. sourcePath, workPath and source of the result are left empty.
 LoadResult loadXls(const QString &workPath, const LoadProgress &progress = {});
+// The same with each worksheet and row handed to `sink` as it is made instead of kept.
+LoadNotes loadXls(const QString &workPath, LoadSink &sink, const LoadProgress &progress = {});
 
-// The record lines and selector entries of the sheets a reader delivered.
+// The schedule and selector entries of the sheets a reader delivered.
 LoadResult loadSheets(const CellStore &sheets);
+LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink);

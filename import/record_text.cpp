@@ -1,19 +1,43 @@
 #include "import/record_text.h"
 
-void appendRecordSafe(QString &line, QStringView text)
-{
+namespace {
+
+// Whether the text holds a "~" or a control character, and its double quotes.
+struct TextLook {
     qsizetype quotes = 0;
     qsizetype lastQuote = -1;
     bool plain = true;
+};
+
+TextLook lookAt(QStringView text)
+{
+    TextLook look;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'"') {
-            ++quotes;
-            lastQuote = i;
+            ++look.quotes;
+            look.lastQuote = i;
         } else if (c == u'~' || c < 32) {
-            plain = false;
+            look.plain = false;
         }
     }
+    return look;
+}
+
+} // namespace
+
+bool isRecordSafe(QStringView text)
+{
+    const TextLook look = lookAt(text);
+    return look.plain && look.quotes % 2 == 0;
+}
+
+void appendRecordSafe(QString &line, QStringView text)
+{
+    const TextLook look = lookAt(text);
+    const bool plain = look.plain;
+    const qsizetype quotes = look.quotes;
+    qsizetype lastQuote = look.lastQuote;
     if (plain && quotes % 2 == 0) {
         line += text;
         return;

@@ -17,3 +17,6 @@ QString recordSafeText(QStringView text);
 
 // The same, appended to line.
 void appendRecordSafe(QString &line, QStringView text);
+
+// True when recordSafeText gives the text back as it is.
+bool isRecordSafe(QStringView text);

@@ -123,13 +123,13 @@ std::variant<std::u16string, double, bool, xls::CellError> valueOf(const CellVal
 }
 
 // The rows of a sheet placed and changed as the rewrite places them.
-void placeRows(xls::Worksheet &sheet, const biff8::SheetRows &edit)
+void placeRows(xls::Worksheet &sheet, const SheetRows &edit)
 {
     std::map<std::uint32_t, std::vector<xls::Cell>> rows;
     for (xls::Cell &cell : sheet.cells)
         rows[cell.row].push_back(std::move(cell));
     std::vector<bool> moved(65536, false);
-    for (const biff8::RowPlacement &p : edit.rows)
+    for (const RowPlacement &p : edit.rows)
         if (p.source != std::int64_t(p.target)) {
             moved[p.target] = true;
             if (p.source >= 0 && p.source < 65536)
@@ -139,25 +139,25 @@ void placeRows(xls::Worksheet &sheet, const biff8::SheetRows &edit)
     for (auto &[row, cells] : rows)
         if (!moved[row])
             out[row] = cells;
-    for (const biff8::RowPlacement &p : edit.rows) {
+    for (const RowPlacement &p : edit.rows) {
         std::vector<xls::Cell> cells;
         if (p.source >= 0) {
             const auto from = rows.find(std::uint32_t(p.source));
             if (from != rows.end())
                 cells = from->second;
         }
-        for (const biff8::CellChange &change : p.changes) {
+        for (const CellChange &change : p.changes) {
             const auto at = std::find_if(cells.begin(), cells.end(),
                                          [&](const xls::Cell &c) { return c.column == change.column; });
             const std::int32_t format = at != cells.end() ? at->format : -1;
             if (at != cells.end())
                 cells.erase(at);
-            if (change.kind == biff8::CellChange::Kind::Blank)
+            if (change.kind == CellChange::Kind::Blank)
                 continue;
             xls::Cell cell;
             cell.column = change.column;
             cell.format = format;
-            if (change.kind == biff8::CellChange::Kind::Number)
+            if (change.kind == CellChange::Kind::Number)
                 cell.value = change.number;
             else
                 cell.value = change.text;
@@ -175,7 +175,7 @@ void placeRows(xls::Worksheet &sheet, const biff8::SheetRows &edit)
 
 } // namespace
 
-ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<biff8::SheetRows> &rows)
+ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<SheetRows> &rows)
 {
     const auto bytes = makeMemorySource(std::vector<std::uint8_t>(source.begin(), source.end()));
     const std::unique_ptr<SheetReader> file = makeWorkbookReader(detectWorkbookFormat(*bytes));
@@ -215,7 +215,7 @@ ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<bi
             }
         }
     }
-    for (const biff8::SheetRows &edit : rows)
+    for (const SheetRows &edit : rows)
         if (edit.sheet < book.sheets.size())
             placeRows(book.sheets[edit.sheet], edit);
 

@@ -15,4 +15,4 @@ struct ConvertedWorkbook {
 };
 
 // Throws SheetsError with the reader's or the writer's message.
-ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<biff8::SheetRows> &rows);
+ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<SheetRows> &rows);

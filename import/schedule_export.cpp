@@ -2,10 +2,9 @@
 
 #include "import/atomic_file.h"
 #include "records/core_error.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
-#include "records/record_fields.h"
+#include "records/record_line.h"
 #include "records/text_conversions.h"
+#include "sheets/schedule_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +13,8 @@
 
 namespace {
 
-constexpr std::uint32_t HeadingRows = 4;
-constexpr std::uint16_t DaysColumn = 4;     // worksheet columns from 0: 5, 6 and 10 from 1
-constexpr std::uint16_t PeriodsColumn = 5;
-constexpr std::uint16_t KindsColumn = 9;
+using namespace ScheduleLayout;
+
 constexpr int LoadFoldsUpTo = 8;            // blanks the load folds into one
 
 const QStringList &columnTitles()
@@ -117,7 +114,7 @@ void writeHeadings(SheetBuilder &out, const QString &department, int planningYea
     }
 }
 
-// The joining of joinCellValues over any sequence of values, so a line's fields are joined
+// The joining of joinCellValues over any sequence of values, so a row's values are joined
 // where they stand.
 template <class Value> QString joinValues(int count, Value &&valueAt)
 {
@@ -132,7 +129,7 @@ template <class Value> QString joinValues(int count, Value &&valueAt)
             continue;
         }
         if (!any)
-            joined += QString(pendingEmpty, RecordSeparator);
+            joined += QString(pendingEmpty, QChar(RecordLine::Separator));
         else
             joined += QString(1 + LoadFoldsUpTo * pendingEmpty, QChar(u' '));
         joined += value;
@@ -142,20 +139,20 @@ template <class Value> QString joinValues(int count, Value &&valueAt)
     return joined;
 }
 
-QString joinPeriodFields(const RecordFields &rec, int (*field)(int))
+QString joinGroup(const ScheduleRow &row, QString VacationPart::*group)
 {
-    return joinValues(Field::MaxPeriods, [&](int i) { return rec.field(field(i + 1)); });
+    return joinValues(ScheduleRow::MaxParts, [&](int i) { return row.part(i + 1).*group; });
 }
 
-void writeEmployee(SheetBuilder &out, std::uint32_t row, const RecordFields &rec)
+void writeEmployee(SheetBuilder &out, std::uint32_t at, const ScheduleRow &row)
 {
-    out.value(row, 0, rec.field(Field::OrderNumber));
-    out.text(row, 1, rec.field(Field::Position));
-    out.text(row, 2, rec.field(Field::FullName));
-    out.value(row, 3, rec.field(Field::PersonnelNumber));
-    out.value(row, DaysColumn, joinPeriodFields(rec, Field::days));
-    out.text(row, PeriodsColumn, joinPeriodFields(rec, Field::period));
-    out.text(row, KindsColumn, joinPeriodFields(rec, Field::kind));
+    out.value(at, OrderColumn, row.orderNumber);
+    out.text(at, PositionColumn, row.position);
+    out.text(at, NameColumn, row.fullName);
+    out.value(at, PersonnelColumn, row.personnelNumber);
+    out.value(at, DaysColumn, joinGroup(row, &VacationPart::days));
+    out.text(at, PeriodsColumn, joinGroup(row, &VacationPart::period));
+    out.text(at, KindsColumn, joinGroup(row, &VacationPart::kind));
 }
 
 } // namespace
@@ -165,7 +162,7 @@ QString joinCellValues(const QStringList &values)
     return joinValues(int(values.size()), [&](int i) { return values.at(i); });
 }
 
-xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
+xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
                                int planningYear)
 {
     xls::Workbook book;
@@ -186,22 +183,19 @@ xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<She
         writeHeadings(out, entry.caption, planningYear);
     }
 
-    // One pass in the list's order, each line to the worksheet its sheet index names: reordering
-    // moves texts between lines, so the order is the list's, not that of the row numbers.
-    RecordFields rec;
-    for (const QString &line : records) {
-        splitRecord(line, RecordSeparator, rec);
-        if (isHeaderLine(rec))
-            continue;
-        const auto target = bySheetIndex.find(rec.field(Field::SheetIndex));
+    // One pass in the list's order, each row to the worksheet its sheet index names: a row
+    // moved keeps the sheet index it was loaded with, so the order is the list's, not that of the
+    // row numbers.
+    schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
+        const auto target = bySheetIndex.find(row.sheetIndex);
         if (target == bySheetIndex.end())
-            continue;
-        const std::uint32_t row = HeadingRows + target->employees++;
-        if (row < xls::MaxRows) {
+            return;
+        const std::uint32_t at = HeadingRows + target->employees++;
+        if (at < xls::MaxRows) {
             SheetBuilder out(book.sheets[target->sheet]);
-            writeEmployee(out, row, rec);
+            writeEmployee(out, at, row);
         }
-    }
+    });
 
     for (const SheetEntry &entry : sheets) {
         const Target &target = bySheetIndex[QString::number(entry.sheetIndex)];
@@ -216,10 +210,10 @@ xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<She
     return book;
 }
 
-QByteArray scheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
+QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
                        int planningYear)
 {
-    const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(records, sheets, planningYear));
+    const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(schedule, sheets, planningYear));
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 
@@ -234,11 +228,11 @@ void checkSaveTarget(const QString &target, const QStringList &protectedFiles)
 }
 
 void saveSchedule(const QString &target, const QStringList &protectedFiles,
-                  const QStringList &records, const std::vector<SheetEntry> &sheets,
+                  const Schedule &schedule, const std::vector<SheetEntry> &sheets,
                   int planningYear)
 {
     checkSaveTarget(target, protectedFiles);
-    const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(records, sheets, planningYear));
+    const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(schedule, sheets, planningYear));
     writeFileAtomically(target, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 

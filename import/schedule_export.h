@@ -1,9 +1,10 @@
 // The schedule as a workbook to save: one worksheet per loaded worksheet, headings in rows 1 to
-// 4, and from row 5 one row per employee line, laid out so that loading the saved file gives
-// the same employees with the same days, periods and kinds back.
+// 4, and from row 5 one row per schedule row, laid out so that loading the saved file gives the
+// same employees with the same days, periods and kinds back.
 #pragma once
 
 #include "import/workbook_loader.h"
+#include "records/schedule.h"
 #include "sheets/xls_writer.h"
 
 #include <QByteArray>
@@ -24,18 +25,18 @@ QString joinCellValues(const QStringList &values);
 // while "007" or "1.0" stay text.
 bool plainWholeNumber(const QString &text, double &value);
 
-// The workbook of the record list: a worksheet for each entry of sheets, in order and under its
-// caption, holding the employee lines whose sheet index is the entry's, in the list's order.
-// Single whole numbers (order and personnel numbers, one day count) are written as numbers,
-// everything else as text.
-xls::Workbook scheduleWorkbook(const QStringList &records, const std::vector<SheetEntry> &sheets,
+// The workbook of the schedule: a worksheet for each entry of sheets, in order and under its
+// caption, holding the rows whose sheet index is the entry's, in the list's order. Single whole
+// numbers (order and personnel numbers, one day count) are written as numbers, everything else
+// as text.
+xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
                                int planningYear);
 
 // scheduleWorkbook as the bytes of an Excel 97-2003 file. Throws CoreError for a worksheet with
 // more employees than it holds, and the writer's SheetsError for a workbook it refuses (a name
 // Excel refuses, no worksheet at all), which the window and the command line translate where
 // they report it.
-QByteArray scheduleXls(const QStringList &records, const std::vector<SheetEntry> &sheets,
+QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
                        int planningYear);
 
 // Throws CoreError when target is one of the protected files (the loaded workbook, its working
@@ -45,7 +46,7 @@ void checkSaveTarget(const QString &target, const QStringList &protectedFiles);
 // Writes scheduleXls to target atomically, after checkSaveTarget; nothing is written when it
 // refuses.
 void saveSchedule(const QString &target, const QStringList &protectedFiles,
-                  const QStringList &records, const std::vector<SheetEntry> &sheets,
+                  const Schedule &schedule, const std::vector<SheetEntry> &sheets,
                   int planningYear);
 
 // The name the save dialog proposes: the loaded workbook's name with "_расчет" before its

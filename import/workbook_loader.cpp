@@ -40,13 +40,14 @@ auto readNamingFile(const QString &path, Read read)
 
 } // namespace
 
-LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
-{
-    // Each program has a working copy of its own; loads of one program from several threads take
-    // turns at it, so that none replaces the file under another.
-    static std::mutex turns;
-    const std::lock_guard<std::mutex> turn(turns);
+namespace {
 
+// The working copy of srcPath made and read by `read` (given its path), every failure of the
+// reading naming the chosen file. Returns the working copy's path and the modification time of
+// the source before the copy.
+template <class Read>
+QString readWorkingCopy(const QString &srcPath, QDateTime &modified, Read read)
+{
     QString workPath = workingCopyPath();
     const QString xlsxWorkPath = xlsxWorkingCopyPath();
     // The previous working copy goes first, even when the chosen file then turns out unreadable.
@@ -54,7 +55,7 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
     QFile::remove(xlsxWorkPath);
     // The time is the source's before the copy, the bytes are the copy's: a workbook written while
     // it is copied then reads as changed since, never as unchanged.
-    const QDateTime modified = QFileInfo(srcPath).lastModified();
+    modified = QFileInfo(srcPath).lastModified();
     if (copyFile(srcPath, workPath) == 0) {
         QFile::remove(workPath);
         throwEmptyFile(srcPath);
@@ -70,13 +71,34 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
 
     // Every failure of the reading names the chosen file (the working copy means nothing to the
     // user), and the copy of a workbook that could not be read is not kept.
-    LoadResult result;
     try {
-        result = readNamingFile(srcPath, [&] { return loadXls(workPath, progress); });
+        readNamingFile(srcPath, [&] {
+            read(workPath);
+            return 0;
+        });
     } catch (...) {
         QFile::remove(workPath);
         throw;
     }
+    return workPath;
+}
+
+// Each program has a working copy of its own; loads of one program from several threads take
+// turns at it, so that none replaces the file under another.
+std::mutex &workingCopyTurns()
+{
+    static std::mutex turns;
+    return turns;
+}
+
+} // namespace
+
+LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
+{
+    const std::lock_guard<std::mutex> turn(workingCopyTurns());
+    LoadResult result;
+    QDateTime modified;
+    const QString workPath = readWorkingCopy(srcPath, modified, [&](const QString &copy) { result = loadXls(copy, progress); });
     // The save writes the schedule into this very file, whatever happens to the working copy
     // (another instance of the program replaces it at its next load).
     // Only as much as a workbook can really be: a file made long with nothing in it (truncate)
@@ -94,10 +116,18 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
                                                          : fingerprintOf(workPath, result.source.bytes);
     if (!result.source.onDisk.isNull())
         result.source.onDisk.modified = modified;
-    result.source.loadedRecords = result.records;
     result.sourcePath = QFileInfo(srcPath).absoluteFilePath();
     result.workPath = workPath;
     return result;
+}
+
+LoadNotes loadWorkbook(const QString &srcPath, LoadSink &sink)
+{
+    const std::lock_guard<std::mutex> turn(workingCopyTurns());
+    LoadNotes notes;
+    QDateTime modified;
+    readWorkingCopy(srcPath, modified, [&](const QString &copy) { notes = loadXls(copy, sink); });
+    return notes;
 }
 
 std::unique_ptr<SheetReader> readWorkbookFile(const QString &path)

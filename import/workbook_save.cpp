@@ -1,17 +1,16 @@
 #include "import/workbook_save.h"
 
 #include "import/atomic_file.h"
-#include "import/workbook_replacement.h"
-#include "sheets/byte_source.h"
-#include "records/core_error.h"
-#include "records/employee_line.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
-#include "import/schedule_conversion.h"
-#include "import/save_read_back.h"
-#include "import/schedule_export.h"
 #include "import/record_text.h"
-#include "records/record_fields.h"
+#include "import/save_read_back.h"
+#include "import/schedule_conversion.h"
+#include "import/schedule_export.h"
+#include "import/workbook_replacement.h"
+#include "records/core_error.h"
+#include "records/record_line.h"
+#include "records/text_conversions.h"
+#include "sheets/byte_source.h"
+#include "sheets/schedule_layout.h"
 #include "sheets/workbook_rewriter.h"
 #include "sheets/xlsx_workbook_writer.h"
 
@@ -20,237 +19,209 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <map>
 #include <new>
 #include <optional>
 
 namespace {
 
-constexpr std::uint32_t FirstEmployeeRow = 4;  // worksheet rows and columns from 0
-constexpr std::uint16_t OrderColumn = 0;
-constexpr std::uint16_t DaysColumn = 4;
-constexpr std::uint16_t PeriodsColumn = 5;
-constexpr std::uint16_t KindsColumn = 9;
+using namespace ScheduleLayout;
+
 constexpr std::uint32_t XlsLastRow = 0xFFFF;
 constexpr std::uint32_t XlsxLastRow = 0xFFFFF;
 
-biff8::CellChange textChange(std::uint16_t column, const QString &text)
+CellChange textChange(std::uint16_t column, const QString &text)
 {
-    biff8::CellChange change;
+    CellChange change;
     change.column = column;
     if (!text.isEmpty()) {
-        change.kind = biff8::CellChange::Kind::Text;
+        change.kind = CellChange::Kind::Text;
         change.text = text.toStdU16String();
     }
     return change;
 }
 
 // A number where the load reads the number back as the same text.
-biff8::CellChange valueChange(std::uint16_t column, const QString &text)
+CellChange valueChange(std::uint16_t column, const QString &text)
 {
     double number = 0;
     if (!plainWholeNumber(text, number))
         return textChange(column, text);
-    biff8::CellChange change;
+    CellChange change;
     change.column = column;
-    change.kind = biff8::CellChange::Kind::Number;
+    change.kind = CellChange::Kind::Number;
     change.number = number;
     return change;
 }
 
-bool sameFields(const RecordFields &a, const RecordFields &b, int (*field)(int))
+bool sameGroup(const ScheduleRow &a, const ScheduleRow &b, QString VacationPart::*group)
 {
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        if (a.field(field(k)) != b.field(field(k)))
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
+        if (a.part(k).*group != b.part(k).*group)
             return false;
     return true;
 }
 
-QString joinedFields(const RecordFields &rec, int (*field)(int))
+QString joinedGroup(const ScheduleRow &row, QString VacationPart::*group)
 {
     QStringList values;
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        values.append(rec.field(field(k)));
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
+        values.append(row.part(k).*group);
     return joinCellValues(values);
 }
 
-// The cells of one employee's row that the line changed against the row as loaded; a row the
-// load did not make (no loaded line) gets every cell the line has.
-std::vector<biff8::CellChange> changedCells(const RecordFields &line, const RecordFields &loaded)
+// The cells of one employee's row that the row changed against the row as loaded; a row the
+// load did not make (none loaded) gets every cell the row has.
+std::vector<CellChange> changedCells(const ScheduleRow &row, const ScheduleRow &loaded)
 {
-    std::vector<biff8::CellChange> changes;
-    auto differs = [&](int field) { return line.field(field) != loaded.field(field); };
-    if (differs(Field::OrderNumber))
-        changes.push_back(valueChange(OrderColumn, line.field(Field::OrderNumber)));
-    if (differs(Field::Position))
-        changes.push_back(textChange(1, line.field(Field::Position)));
-    if (differs(Field::FullName))
-        changes.push_back(textChange(2, line.field(Field::FullName)));
-    if (differs(Field::PersonnelNumber))
-        changes.push_back(valueChange(3, line.field(Field::PersonnelNumber)));
-    if (!sameFields(line, loaded, Field::days))
-        changes.push_back(valueChange(DaysColumn, joinedFields(line, Field::days)));
-    if (!sameFields(line, loaded, Field::period))
-        changes.push_back(textChange(PeriodsColumn, joinedFields(line, Field::period)));
-    if (!sameFields(line, loaded, Field::kind))
-        changes.push_back(textChange(KindsColumn, joinedFields(line, Field::kind)));
+    std::vector<CellChange> changes;
+    if (row.orderNumber != loaded.orderNumber)
+        changes.push_back(valueChange(OrderColumn, row.orderNumber));
+    if (row.position != loaded.position)
+        changes.push_back(textChange(PositionColumn, row.position));
+    if (row.fullName != loaded.fullName)
+        changes.push_back(textChange(NameColumn, row.fullName));
+    if (row.personnelNumber != loaded.personnelNumber)
+        changes.push_back(valueChange(PersonnelColumn, row.personnelNumber));
+    if (!sameGroup(row, loaded, &VacationPart::days))
+        changes.push_back(valueChange(DaysColumn, joinedGroup(row, &VacationPart::days)));
+    if (!sameGroup(row, loaded, &VacationPart::period))
+        changes.push_back(textChange(PeriodsColumn, joinedGroup(row, &VacationPart::period)));
+    if (!sameGroup(row, loaded, &VacationPart::kind))
+        changes.push_back(textChange(KindsColumn, joinedGroup(row, &VacationPart::kind)));
     return changes;
 }
 
 struct Plan {
-    std::vector<biff8::SheetRows> sheets;
+    std::vector<SheetRows> sheets;
     int employees = 0;
     std::vector<IntendedSheet> intended;  // what a load of the written workbook must give
 };
 
-// Field n of a line as splitRecord cuts it (a separator inside double quotes is text), found
-// without cutting the whole line.
-QStringView fieldOf(QStringView line, int n)
+// A whole number of a field, the way the rows' sheet indices and row numbers are read here.
+bool numberOf(const QString &text, int &value)
 {
-    qsizetype start = 0;
-    bool quoted = false;
-    int field = 1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == u'"') {
-            quoted = !quoted;
-        } else if (c == RecordSeparator && !quoted) {
-            if (field == n)
-                return line.mid(start, i - start);
-            ++field;
-            start = i + 1;
-        }
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+// Where each row goes: the rows of a worksheet fill its rows from the fifth on in the list's
+// order, each taking the cells of the row it was loaded from (its sheet index and row number).
+// The rows a worksheet holds are those of the format written: 65,536 in Excel 97-2003, 1,048,576
+// in Excel 2007.
+Plan planRows(const Schedule &loaded, const Schedule &schedule, bool xlsx)
+{
+    // The load gives each worksheet its rows from the fifth in order, so the loaded row a row names
+    // is found from its worksheet; the row found is checked all the same.
+    QHash<int, int> loadedSheetAt;
+    for (size_t s = 0; s < loaded.worksheets.size(); ++s) {
+        int index = 0;
+        if (loaded.worksheets[s].hasHeader && numberOf(loaded.worksheets[s].sheetIndex, index))
+            loadedSheetAt.insert(index, int(s));
     }
-    return field == n ? line.mid(start) : QStringView();
-}
-
-// The line with field n replaced by text, the rest of it as it stands; a line without field n as it is.
-QString withField(const QString &line, int n, const QString &text)
-{
-    const QStringView field = fieldOf(line, n);
-    if (field.data() == nullptr)
-        return line;
-    const qsizetype start = field.data() - line.constData();
-    return line.left(start) + text + line.mid(start + field.size());
-}
-
-// The worksheet and row a line names, packed into one key; -1 for a header line or a line
-// that names none.
-qint64 rowKey(QStringView line)
-{
-    bool sheetOk = false, rowOk = false;
-    const int sheet = fieldOf(line, Field::SheetIndex).toInt(&sheetOk);
-    const int row = fieldOf(line, Field::RowNumber).toInt(&rowOk);
-    if (!sheetOk || !rowOk || sheet < 0 || row <= 0)
-        return -1;
-    return (qint64(sheet) << 32) | qint64(row);
-}
-
-// Where each employee line goes: the employees of a worksheet fill its rows from the fifth on in
-// the list's order, each taking the cells of the row it was loaded from (field 2). The rows a
-// worksheet holds are those of the format written: 65,536 in Excel 97-2003, 1,048,576 in Excel 2007.
-Plan planRows(const QStringList &loadedRecords, const QStringList &records, bool xlsx)
-{
-    // The load writes each worksheet's header line, then its rows from the fifth in order, so the
-    // loaded line of a row is found from its header line; the line found is checked all the same.
-    QHash<int, qsizetype> headerAt;
-    for (qsizetype i = 0; i < loadedRecords.size(); ++i) {
-        const QString &line = loadedRecords.at(i);
-        if (fieldOf(line, Field::HeaderMarker) == u"0")
-            headerAt.insert(fieldOf(line, Field::SheetIndex).toInt(), i);
-    }
-    auto loadedLineOf = [&](qint64 key) -> qsizetype {
-        const auto header = headerAt.constFind(int(key >> 32));
-        if (header == headerAt.cend())
-            return -1;
-        const qsizetype at = *header + (key & 0xFFFFFFFF) - qsizetype(FirstEmployeeRow);
-        return at > *header && at < loadedRecords.size() && rowKey(loadedRecords.at(at)) == key ? at : -1;
+    const auto loadedRowOf = [&](int sheet, int row) -> RowRef {
+        const auto at = loadedSheetAt.constFind(sheet);
+        if (at == loadedSheetAt.cend() || row <= 0)
+            return {};
+        const RowRef ref{*at, row - int(FirstEmployeeRow) - 1};
+        if (!loaded.contains(ref))
+            return {};
+        int rowSheet = 0;
+        int rowNumber = 0;
+        const ScheduleRow &found = loaded.row(ref);
+        return numberOf(found.sheetIndex, rowSheet) && numberOf(found.sourceRow, rowNumber) && rowSheet == sheet
+                && rowNumber == row
+            ? ref
+            : RowRef{};
     };
-    std::vector<bool> used(std::size_t(loadedRecords.size()), false);
+    std::vector<std::vector<bool>> used(loaded.worksheets.size());
+    for (size_t s = 0; s < loaded.worksheets.size(); ++s)
+        used[s].assign(loaded.worksheets[s].rows.size(), false);
 
     Plan plan;
     QHash<int, std::size_t> sheetAt;
-    // The worksheets as the load found them, in their order; a line of a worksheet without a
-    // header line gets an entry of its own, which the read-back then cannot find.
+    // The worksheets as the load found them, in their order; a row of a worksheet the load did
+    // not find gets an entry of its own, which the read-back then cannot find.
     QHash<int, std::size_t> intendedAt;
-    for (const qsizetype header : headerAt) {
-        const QString &line = loadedRecords.at(header);
-        IntendedSheet sheet;
-        sheet.sheetIndex = fieldOf(line, Field::SheetIndex).toInt();
-        sheet.caption = fieldOf(line, Field::SheetName).toString();
-        plan.intended.push_back(sheet);
+    for (const Worksheet &sheet : loaded.worksheets) {
+        int index = 0;
+        if (sheet.hasHeader && numberOf(sheet.sheetIndex, index))
+            plan.intended.push_back(IntendedSheet{index, sheet.name, {}});
     }
-    std::sort(plan.intended.begin(), plan.intended.end(),
-              [](const IntendedSheet &a, const IntendedSheet &b) { return a.sheetIndex < b.sheetIndex; });
+    std::stable_sort(plan.intended.begin(), plan.intended.end(),
+                     [](const IntendedSheet &a, const IntendedSheet &b) { return a.sheetIndex < b.sheetIndex; });
     for (std::size_t i = 0; i < plan.intended.size(); ++i)
         intendedAt.insert(plan.intended[i].sheetIndex, i);
-    RecordFields rec, loaded;
-    const RecordFields none;
-    for (const QString &line : records) {
-        bool isNumber = false;
-        const int sheet = fieldOf(line, Field::SheetIndex).toInt(&isNumber);
-        if (!isNumber || sheet < 0 || fieldOf(line, Field::HeaderMarker) == u"0")
-            continue;
-        auto at = sheetAt.find(sheet);
-        if (at == sheetAt.end()) {
-            at = sheetAt.insert(sheet, plan.sheets.size());
-            plan.sheets.push_back({std::size_t(sheet), {}});
-        }
-        biff8::SheetRows &rows = plan.sheets[*at];
-        biff8::RowPlacement placement;
-        placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
-        if (placement.target > (xlsx ? XlsxLastRow : XlsLastRow))
-            throw CoreError(xlsx ? QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more rows than an "
-                                                               "Excel 2007 worksheet holds (1,048,576)").arg(sheet)
-                                 : QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more employees than an "
-                                                               "Excel 97-2003 worksheet holds").arg(sheet));
-        const qint64 key = rowKey(line);
-        const qsizetype from = key >= 0 ? loadedLineOf(key) : -1;
-        auto intended = intendedAt.find(sheet);
-        if (intended == intendedAt.end()) {
-            intended = intendedAt.insert(sheet, plan.intended.size());
-            plan.intended.push_back(IntendedSheet{sheet, QString(), {}});
-        }
-        const bool keepsRow = from >= 0 && !used[std::size_t(from)];
-        const QString meant = intendedLine(line, sheet, int(placement.target) + 1,
-                                           keepsRow ? loadedRecords.at(from) : QString());
-        if (lineHoldsAnything(meant))
-            plan.intended[*intended].setRow(int(placement.target) + 1, meant);
-        // A line names its row once; a second line naming it (made by hand) gets a row of its own.
-        if (keepsRow) {
-            used[std::size_t(from)] = true;
-            placement.source = (key & 0xFFFFFFFF) - 1;
-            // Most lines of a recalculated schedule are the text they were loaded as.
-            if (loadedRecords.at(from) != line) {
-                splitRecord(line, RecordSeparator, rec);
-                splitRecord(loadedRecords.at(from), RecordSeparator, loaded);
-                placement.changes = changedCells(rec, loaded);
+    const ScheduleRow none;
+    for (size_t s = 0; s < schedule.worksheets.size(); ++s) {
+        for (size_t r = 0; r < schedule.worksheets[s].rows.size(); ++r) {
+            const RowRef ref{int(s), int(r)};
+            const ScheduleRow &row = schedule.row(ref);
+            int sheet = 0;
+            if (!numberOf(row.sheetIndex, sheet) || sheet < 0)
+                continue;
+            auto at = sheetAt.find(sheet);
+            if (at == sheetAt.end()) {
+                at = sheetAt.insert(sheet, plan.sheets.size());
+                plan.sheets.push_back({std::size_t(sheet), {}});
             }
-        } else {
-            splitRecord(line, RecordSeparator, rec);
-            placement.changes = changedCells(rec, none);
+            SheetRows &rows = plan.sheets[*at];
+            RowPlacement placement;
+            placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
+            if (placement.target > (xlsx ? XlsxLastRow : XlsLastRow))
+                throw CoreError(xlsx ? QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more rows than an "
+                                                                   "Excel 2007 worksheet holds (1,048,576)").arg(sheet)
+                                     : QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more employees than an "
+                                                                   "Excel 97-2003 worksheet holds").arg(sheet));
+            int number = 0;
+            const RowRef from = numberOf(row.sourceRow, number) ? loadedRowOf(sheet, number) : RowRef{};
+            auto intended = intendedAt.find(sheet);
+            if (intended == intendedAt.end()) {
+                intended = intendedAt.insert(sheet, plan.intended.size());
+                plan.intended.push_back(IntendedSheet{sheet, QString(), {}});
+            }
+            // A row names its loaded row once; a second row naming it (made by hand) gets a row of its own.
+            const bool keepsRow = from.isValid() && !used[size_t(from.sheet)][size_t(from.row)];
+            plan.intended[*intended].setRow(int(placement.target) + 1, IntendedRow{ref, keepsRow ? from : RowRef{}});
+            if (keepsRow) {
+                used[size_t(from.sheet)][size_t(from.row)] = true;
+                placement.source = number - 1;
+                // Most rows of a recalculated schedule are what they were loaded as.
+                const ScheduleRow &was = loaded.row(from);
+                if (!RecordLine::sameLine(row, was))
+                    placement.changes = changedCells(row, was);
+            } else {
+                placement.changes = changedCells(row, none);
+            }
+            rows.rows.push_back(std::move(placement));
+            if (row.holdsEmployee())
+                ++plan.employees;
         }
-        rows.rows.push_back(std::move(placement));
-        if (isEmployeeLine(LineFields(line, Field::PersonnelNumber)))
-            ++plan.employees;
     }
-    // Below the last row a worksheet's lines fill, the rows no line took stay as they were.
-    for (qsizetype i = 0; i < loadedRecords.size(); ++i) {
-        const qint64 key = rowKey(loadedRecords.at(i));
-        if (key < 0 || used[std::size_t(i)] || !lineHoldsAnything(loadedRecords.at(i)))
-            continue;
-        const auto intended = intendedAt.constFind(int(key >> 32));
-        if (intended == intendedAt.cend())
-            continue;
-        const auto placed = sheetAt.constFind(int(key >> 32));
-        const std::uint32_t filled = placed == sheetAt.cend() ? FirstEmployeeRow
-                                                              : FirstEmployeeRow + std::uint32_t(plan.sheets[*placed].rows.size());
-        const int row = int(key & 0xFFFFFFFF);
-        if (row > int(filled))
-            plan.intended[*intended].setRow(row, loadedRecords.at(i));
+    // Below the last row a worksheet's rows fill, the loaded rows no row took stay as they were.
+    for (size_t s = 0; s < loaded.worksheets.size(); ++s) {
+        for (size_t r = 0; r < loaded.worksheets[s].rows.size(); ++r) {
+            const ScheduleRow &was = loaded.worksheets[s].rows[r];
+            int sheet = 0;
+            int row = 0;
+            if (used[s][r] || !numberOf(was.sheetIndex, sheet) || !numberOf(was.sourceRow, row) || sheet < 0
+                || row <= 0 || !rowHoldsAnything(was))
+                continue;
+            const auto intended = intendedAt.constFind(sheet);
+            if (intended == intendedAt.cend())
+                continue;
+            const auto placed = sheetAt.constFind(sheet);
+            const std::uint32_t filled = placed == sheetAt.cend()
+                ? FirstEmployeeRow
+                : FirstEmployeeRow + std::uint32_t(plan.sheets[*placed].rows.size());
+            if (row > int(filled))
+                plan.intended[*intended].setRow(row, IntendedRow{RowRef{}, RowRef{int(s), int(r)}});
+        }
     }
     // A worksheet whose rows all stay where they were, unchanged, is copied as it stands.
-    std::erase_if(plan.sheets, [](const biff8::SheetRows &s) {
-        return std::all_of(s.rows.begin(), s.rows.end(), [](const biff8::RowPlacement &p) {
+    std::erase_if(plan.sheets, [](const SheetRows &s) {
+        return std::all_of(s.rows.begin(), s.rows.end(), [](const RowPlacement &p) {
             return p.source == std::int64_t(p.target) && p.changes.empty();
         });
     });
@@ -262,35 +233,9 @@ QByteArray toByteArray(const std::vector<std::uint8_t> &bytes)
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 
-// The plan in the .xlsx writer's terms: the same rows and changes.
-std::vector<xlsx::SheetRows> xlsxPlan(const std::vector<biff8::SheetRows> &sheets)
-{
-    std::vector<xlsx::SheetRows> out;
-    out.reserve(sheets.size());
-    for (const biff8::SheetRows &sheet : sheets) {
-        xlsx::SheetRows &rows = out.emplace_back();
-        rows.sheet = sheet.sheet;
-        for (const biff8::RowPlacement &placement : sheet.rows) {
-            xlsx::RowPlacement &row = rows.rows.emplace_back();
-            row.target = placement.target;
-            row.source = placement.source;
-            for (const biff8::CellChange &change : placement.changes) {
-                xlsx::CellChange &cell = row.changes.emplace_back();
-                cell.column = change.column;
-                cell.text = change.text;
-                cell.number = change.number;
-                cell.kind = change.kind == biff8::CellChange::Kind::Text     ? xlsx::CellChange::Kind::Text
-                            : change.kind == biff8::CellChange::Kind::Number ? xlsx::CellChange::Kind::Number
-                                                                             : xlsx::CellChange::Kind::Blank;
-            }
-        }
-    }
-    return out;
-}
-
 // What a load gives of the workbook the schedule is laid out in when there is no source: the
-// worksheets in the order of the selector's entries, each employee line written anew from row 5.
-std::vector<IntendedSheet> intendedSchedule(const QStringList &records, const std::vector<SheetEntry> &sheets)
+// worksheets in the order of the selector's entries, each of their rows written anew from row 5.
+std::vector<IntendedSheet> intendedSchedule(const Schedule &schedule, const std::vector<SheetEntry> &sheets)
 {
     std::vector<IntendedSheet> intended;
     QHash<int, std::size_t> at;
@@ -299,17 +244,15 @@ std::vector<IntendedSheet> intendedSchedule(const QStringList &records, const st
         intended.push_back(IntendedSheet{int(intended.size()), recordSafeText(entry.caption), {}});
     }
     std::vector<int> filled(intended.size(), int(FirstEmployeeRow));
-    for (const QString &line : records) {
-        bool isNumber = false;
-        const int sheet = fieldOf(line, Field::SheetIndex).toInt(&isNumber);
+    schedule.forEachRow([&](RowRef ref, const ScheduleRow &row) {
+        int sheet = 0;
+        if (!numberOf(row.sheetIndex, sheet))
+            return;
         const auto entry = at.constFind(sheet);
-        if (!isNumber || fieldOf(line, Field::HeaderMarker) == u"0" || entry == at.cend())
-            continue;
-        const int row = ++filled[*entry];
-        const QString meant = intendedLine(line, intended[*entry].sheetIndex, row, QString());
-        if (lineHoldsAnything(meant))
-            intended[*entry].setRow(row, meant);
-    }
+        if (entry == at.cend())
+            return;
+        intended[*entry].setRow(++filled[*entry], IntendedRow{ref, RowRef{}});
+    });
     return intended;
 }
 
@@ -347,7 +290,7 @@ QString SaveReport::message() const
 
 namespace {
 
-SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, const QStringList &records,
+SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, const Schedule &schedule,
                               const std::vector<SheetEntry> &sheets, int planningYear)
 {
     SavedWorkbook saved;
@@ -357,7 +300,7 @@ SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, co
         // change rewritten.
         const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
                                                  std::size_t(source.bytes.size()));
-        saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, xlsxPlan(plan.sheets)));
+        saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, plan.sheets));
         saved.report.worksheets = int(xlsx::sheetCount(view));
         return saved;
     }
@@ -382,38 +325,38 @@ SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, co
         return saved;
     }
     // Nothing was loaded from a file: the schedule in a workbook of its own.
-    saved.bytes = scheduleXls(records, sheets, planningYear);
+    saved.bytes = scheduleXls(schedule, sheets, planningYear);
     saved.report.worksheets = int(sheets.size());
     return saved;
 }
 
-void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook &saved, const QStringList &records)
+void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook &saved, const Schedule &schedule)
 {
     if (!written)
         return;
     written->onDisk = fingerprintOf(path, saved.bytes);
     written->bytes = std::move(saved.bytes);
-    written->loadedRecords = linesAsSaved(records);
+    written->stored = scheduleAsSaved(schedule);
 }
 
 } // namespace
 
-SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringList &records,
+SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule &schedule,
                                    const std::vector<SheetEntry> &sheets, int planningYear)
 {
-    const Plan plan = planRows(source.loadedRecords, records, isXlsxWorkbook(source));
-    const std::vector<IntendedSheet> intended = source.bytes.isEmpty() ? intendedSchedule(records, sheets) : plan.intended;
-    SavedWorkbook saved = writtenWorkbook(source, plan, records, sheets, planningYear);
+    const Plan plan = planRows(source.stored, schedule, isXlsxWorkbook(source));
+    const std::vector<IntendedSheet> intended = source.bytes.isEmpty() ? intendedSchedule(schedule, sheets) : plan.intended;
+    SavedWorkbook saved = writtenWorkbook(source, plan, schedule, sheets, planningYear);
     // Whatever wrote the bytes, nothing leaves here that would load as less than the list holds.
     const bool rewritten = !source.bytes.isEmpty() && !isXlsxWorkbook(source) && !saved.report.converted &&
                            !saved.report.rebuilt;
     try {
-        checkReadBack(saved.bytes, intended);
+        checkReadBack(saved.bytes, intended, schedule, source.stored);
         return saved;
     } catch (const CoreError &difference) {
         if (!rewritten)
             throw;
-        // The rewrite copies the records as they stand, and a damaged one the reader read past
+        // The rewrite copies the BIFF records as they stand, and a damaged one the reader read past
         // (a length running into the next record) can take the rows behind it along. The values
         // the reader found are then written anew, as for a workbook the rewrite cannot keep; if
         // that does not read back either, the rewrite's difference is the one reported.
@@ -422,7 +365,7 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
             ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
             rebuilt.bytes = std::move(converted.bytes);
             rebuilt.report.worksheets = converted.worksheets;
-            checkReadBack(rebuilt.bytes, intended);
+            checkReadBack(rebuilt.bytes, intended, schedule, source.stored);
         } catch (const std::bad_alloc &) {
             throw;
         } catch (const std::exception &) {
@@ -435,19 +378,19 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const QStringLi
 }
 
 SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
-                        const WorkbookSource &source, const QStringList &records,
+                        const WorkbookSource &source, const Schedule &schedule,
                         const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written)
 {
     checkSaveTarget(target, protectedFiles);
-    SavedWorkbook saved = scheduleIntoWorkbook(source, records, sheets, planningYear);
+    SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear);
     writeFileAtomically(target, saved.bytes);
     saved.report.target = target;
-    describeWritten(written, target, saved, records);
+    describeWritten(written, target, saved, schedule);
     return saved.report;
 }
 
 SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protectedFiles, const FileFingerprint &onDisk,
-                               bool keepBackup, const WorkbookSource &source, const QStringList &records,
+                               bool keepBackup, const WorkbookSource &source, const Schedule &schedule,
                                const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written)
 {
     checkSaveTarget(path, protectedFiles);
@@ -458,30 +401,40 @@ SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protected
         throw CoreError(QCoreApplication::translate("WorkbookSave", "The workbook \"%1\" is too large to be saved "
                                                                    "into; save the schedule into a new workbook instead")
                             .arg(QDir::toNativeSeparators(path)));
-    SavedWorkbook saved = scheduleIntoWorkbook(source, records, sheets, planningYear);
+    SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear);
     const QString backup = backupPathOf(path);
     replaceWorkbookFile(path, saved.bytes, onDisk, keepBackup ? backup : QString());
     saved.report.target = path;
     // A backup kept by an earlier save of this session still holds the workbook as it was loaded.
     if (QFileInfo(backup).isFile())
         saved.report.backup = backup;
-    describeWritten(written, path, saved, records);
+    describeWritten(written, path, saved, schedule);
     return saved.report;
 }
 
-QStringList linesAsSaved(const QStringList &records)
+Schedule scheduleAsSaved(const Schedule &schedule)
 {
-    // planRows counts the rows so: every line of a worksheet but its header, in the list's order.
-    QStringList lines = records;
+    // planRows counts the rows so: every row that names a worksheet, in the list's order.
+    Schedule saved = schedule;
     QHash<int, std::uint32_t> placed;
-    for (QString &line : lines) {
-        bool isNumber = false;
-        const int sheet = fieldOf(line, Field::SheetIndex).toInt(&isNumber);
-        if (!isNumber || sheet < 0 || fieldOf(line, Field::HeaderMarker) == u"0")
-            continue;
-        const QString row = QString::number(FirstEmployeeRow + placed[sheet]++ + 1);
-        if (fieldOf(line, Field::RowNumber) != row)
-            line = withField(line, Field::RowNumber, row);
-    }
-    return lines;
+    saved.forEachRow([&](RowRef, ScheduleRow &row) {
+        int sheet = 0;
+        if (!numberOf(row.sheetIndex, sheet) || sheet < 0)
+            return;
+        const QString number = QString::number(FirstEmployeeRow + placed[sheet]++ + 1);
+        if (row.sourceRow == number)
+            return;
+        // The row's line changes in that field only, also a line in none of the written forms.
+        if (row.form() == LineForm::Verbatim) {
+            const QString line = RecordLine::lineOf(row);
+            const QStringView field = RecordLine::Fields(line).field(RecordLine::Field::RowNumber);
+            if (field.data() == nullptr)
+                return;
+            const qsizetype start = field.data() - line.constData();
+            row = RecordLine::rowOf(line.left(start) + number + line.mid(start + field.size()));
+            return;
+        }
+        row.sourceRow = number;
+    });
+    return saved;
 }

@@ -1,14 +1,11 @@
 #include "records/employee_search.h"
 
-#include "records/field_numbers.h"
-#include "records/line_fields.h"
-
 #include <algorithm>
 
 namespace {
 
-// searchForm written into `form`, whose buffer is reused from line to line: the search runs over
-// every line at each keystroke, and a copy per line was most of its time.
+// searchForm written into `form`, whose buffer is reused from row to row: the search runs over
+// every row at each keystroke, and a copy per row was most of its time.
 void writeSearchForm(QStringView text, QString &form)
 {
     form.resize(0);
@@ -38,42 +35,42 @@ QString searchForm(QStringView text)
 
 EmployeeSearch::EmployeeSearch(QStringView query) : m_query(searchForm(query)) {}
 
-bool EmployeeSearch::matches(QStringView line) const
+bool EmployeeSearch::matches(const ScheduleRow &row) const
 {
     if (m_query.isEmpty())
         return false;
-    const LineFields fields(line, Field::PersonnelNumber);
-    if (fields.isHeaderLine())
-        return false;
-    writeSearchForm(fields.field(Field::FullName), m_scratch);
+    writeSearchForm(row.fullName, m_scratch);
     if (m_scratch.contains(m_query))
         return true;
-    writeSearchForm(fields.field(Field::PersonnelNumber), m_scratch);
+    writeSearchForm(row.personnelNumber, m_scratch);
     return m_scratch.contains(m_query);
 }
 
-std::vector<qsizetype> EmployeeSearch::matchingLines(const QStringList &records) const
+std::vector<RowRef> EmployeeSearch::matchingRows(const Schedule &schedule) const
 {
-    std::vector<qsizetype> found;
+    std::vector<RowRef> found;
     if (m_query.isEmpty())
         return found;
-    for (qsizetype i = 0; i < records.size(); ++i)
-        if (matches(records.at(i)))
-            found.push_back(i);
+    for (size_t s = 0; s < schedule.worksheets.size(); ++s) {
+        const std::vector<ScheduleRow> &rows = schedule.worksheets[s].rows;
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (matches(rows[r]))
+                found.push_back(RowRef{int(s), int(r)});
+    }
     return found;
 }
 
-qsizetype nextMatch(const std::vector<qsizetype> &matches, qsizetype line, int step, bool including)
+RowRef nextMatch(const std::vector<RowRef> &matches, RowRef row, int step, bool including)
 {
     if (matches.empty())
-        return -1;
+        return {};
     if (step >= 0) {
-        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), line)
-                                    : std::upper_bound(matches.begin(), matches.end(), line);
+        const auto next = including ? std::lower_bound(matches.begin(), matches.end(), row)
+                                    : std::upper_bound(matches.begin(), matches.end(), row);
         return next != matches.end() ? *next : matches.front();
     }
-    // The last one before `line` (or at it): the one before the first that is not.
-    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), line)
-                                 : std::lower_bound(matches.begin(), matches.end(), line);
+    // The last one before `row` (or at it): the one before the first that is not.
+    const auto after = including ? std::upper_bound(matches.begin(), matches.end(), row)
+                                 : std::lower_bound(matches.begin(), matches.end(), row);
     return after != matches.begin() ? *(after - 1) : matches.back();
 }

@@ -1,10 +1,11 @@
 // Finding an employee by what the officer remembers: any part of the full name or of the personnel
-// number, in either case, with «ё» and «е» taken for one letter, on every worksheet of the record
-// list at once.
+// number, in either case, with «ё» and «е» taken for one letter, on every worksheet of the schedule
+// at once.
 #pragma once
 
+#include "records/schedule.h"
+
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 #include <vector>
 
@@ -18,18 +19,17 @@ public:
 
     // A query of blanks finds no one.
     bool isEmpty() const { return m_query.isEmpty(); }
-    // True when the query is part of this employee line's full name or personnel number; never for
-    // a worksheet's header line.
-    bool matches(QStringView line) const;
-    // The record list indexes of every employee line the query finds, in the list's order.
-    std::vector<qsizetype> matchingLines(const QStringList &records) const;
+    // True when the query is part of the row's full name or personnel number.
+    bool matches(const ScheduleRow &row) const;
+    // Every row of the schedule the query finds, in the schedule's order.
+    std::vector<RowRef> matchingRows(const Schedule &schedule) const;
 
 private:
     QString m_query;    // in its searchForm
-    mutable QString m_scratch; // a line's field in its searchForm, its buffer kept between lines
+    mutable QString m_scratch; // a row's field in its searchForm, its buffer kept between rows
 };
 
-// Of `matches` (indexes in ascending order), the one after `line` (step +1) or before it (step -1),
-// round past either end; with `including`, `line` itself when it is one of them. -1 when there
-// are none.
-qsizetype nextMatch(const std::vector<qsizetype> &matches, qsizetype line, int step, bool including);
+// Of `matches` (in the schedule's order), the one after `row` (step +1) or before it (step -1),
+// round past either end; with `including`, `row` itself when it is one of them. An invalid RowRef
+// when there are none.
+RowRef nextMatch(const std::vector<RowRef> &matches, RowRef row, int step, bool including);

@@ -1,5 +1,7 @@
 #include "records/record_line.h"
 
+#include "records/text_conversions.h"
+
 namespace RecordLine {
 
 namespace {
@@ -92,6 +94,32 @@ QString lineOf(const ScheduleRow &row)
     return row.form() == LineForm::Verbatim ? row.verbatimLine() : joined(row, row.form());
 }
 
+bool sameLine(const ScheduleRow &a, const ScheduleRow &b)
+{
+    if (a.form() == LineForm::Verbatim || b.form() == LineForm::Verbatim)
+        return lineOf(a) == lineOf(b);
+    // After field 23 a line holds nothing (23 fields), the empty field 24 the loaded form ends
+    // with, or field 24 as it stands.
+    const auto tail = [](const ScheduleRow &row) -> QStringView {
+        return row.form() == LineForm::Fields24 ? QStringView(row.spare) : QStringView(u"");
+    };
+    if ((a.form() == LineForm::Fields23) != (b.form() == LineForm::Fields23)
+        || (a.form() != LineForm::Fields23 && tail(a) != tail(b)))
+        return false;
+    if (!sameText(a.sheetIndex, b.sheetIndex) || !sameText(a.sourceRow, b.sourceRow) || !sameText(a.mark, b.mark)
+        || !sameText(a.orderNumber, b.orderNumber) || !sameText(a.position, b.position)
+        || !sameText(a.fullName, b.fullName) || !sameText(a.personnelNumber, b.personnelNumber)
+        || !sameText(a.lineCount, b.lineCount))
+        return false;
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const VacationPart &p = a.part(k);
+        const VacationPart &q = b.part(k);
+        if (!sameText(p.days, q.days) || !sameText(p.period, q.period) || !sameText(p.kind, q.kind))
+            return false;
+    }
+    return true;
+}
+
 Worksheet worksheetOf(const QString &headerLine)
 {
     const Fields fields(headerLine);
@@ -144,21 +172,24 @@ QStringList linesOf(const Schedule &schedule)
 
 bool splitsBack(const ScheduleRow &row)
 {
+    // Asked of every row a recalculation rewrites: a field without a quote or a separator (all of
+    // them, in a loaded schedule) is passed at the speed of a search for either; only a field that
+    // holds one is cut.
     bool back = true;
     visitFields(row, [&](int, const QString &text) {
-        if (back && (text.contains(Separator) || text.count(u'"') % 2 != 0))
-            back = Fields(text).count() == 1 && text.count(u'"') % 2 == 0;
+        if (!back || (!text.contains(u'"') && !text.contains(Separator)))
+            return;
+        back = text.count(u'"') % 2 == 0 && Fields(text).count() == 1;
     });
     return back;
 }
 
 void settle(ScheduleRow &row)
 {
-    if (splitsBack(row))
-        return;
-    const LineForm form = row.form();
-    row = rowOf(lineOf(row));
-    row.setForm(form);
+    // The line stays the text it was written as, and its fields are what cutting it gives; the
+    // row keeps that text, since joining those fields again would make another.
+    if (!splitsBack(row))
+        row = rowOf(lineOf(row));
 }
 
 } // namespace RecordLine

@@ -54,6 +54,8 @@ bool isHeaderLine(QStringView line);
 ScheduleRow rowOf(const QString &line);
 // The line of a row in its form.
 QString lineOf(const ScheduleRow &row);
+// True when the two rows' lines are the same text, found without writing them.
+bool sameLine(const ScheduleRow &a, const ScheduleRow &b);
 
 // The worksheet a header line opens (without rows), and the header line of a worksheet.
 Worksheet worksheetOf(const QString &headerLine);
@@ -66,7 +68,8 @@ QStringList linesOf(const Schedule &schedule);
 
 // A row whose fields would come back other than they are when its line is cut again: a field
 // with an unpaired double quote, which takes in the separators after it. The rules that rewrite
-// a line period by period cut it anew after each rewrite; settle does that for such a row.
+// a line period by period cut it anew after each rewrite; settle does that for such a row, which
+// then keeps its line as the text written (Verbatim) with the fields cutting it gives.
 bool splitsBack(const ScheduleRow &row);
 void settle(ScheduleRow &row);
 

@@ -5,6 +5,8 @@
 
 #include "records/worksheet.h"
 
+#include <QMetaType>
+
 #include <functional>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct RowRef {
     bool operator==(const RowRef &) const = default;
     auto operator<=>(const RowRef &) const = default;
 };
+Q_DECLARE_METATYPE(RowRef)
 
 class Schedule {
 public:

@@ -1,8 +1,42 @@
 #include "records/schedule_row.h"
 
+#include "records/record_line.h"
 #include "records/text_conversions.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 bool ScheduleRow::holdsEmployee() const { return !isBlank(fullName) || !isBlank(personnelNumber); }
+
+bool ScheduleRow::holdsVacationData() const
+{
+    return std::any_of(parts.begin(), parts.end(), [](const VacationPart &p) { return !p.isBlank(); });
+}
+
+int ScheduleRow::shownLineCount() const
+{
+    // The list asks for every row's height at once: a one-digit count is read without a copy.
+    if (lineCount.size() == 1 && lineCount.at(0).isDigit() && lineCount.at(0).unicode() < 128)
+        return std::max(lineCount.at(0).unicode() - u'0', 2);
+    const QString text = trimBlanks(lineCount);
+    int d = 2;
+    if (!text.isEmpty() && !tryParseInteger(text, d))
+        d = 2;
+    return std::max(d, 2);
+}
+
+bool ScheduleRow::operator==(const ScheduleRow &other) const
+{
+    if (!RecordLine::sameLine(*this, other))
+        return false;
+    for (size_t k = 0; k < parts.size(); ++k)
+        if (!sameText(parts[k].actualStart, other.parts[k].actualStart)
+            || !sameText(parts[k].transferBasis, other.parts[k].transferBasis)
+            || !sameText(parts[k].expectedStart, other.parts[k].expectedStart))
+            return false;
+    return true;
+}
 
 int ScheduleRow::dayCountParts() const
 {
@@ -41,4 +75,12 @@ DayCountSum sumDayCounts(const ScheduleRow &row)
         sum.days += value;
     }
     return sum;
+}
+
+QString employeeLabel(const ScheduleRow &row)
+{
+    const QString name = trimBlanks(row.fullName);
+    if (!name.isEmpty())
+        return name;
+    return QCoreApplication::translate("EmployeeLine", "personnel No. %1").arg(trimBlanks(row.personnelNumber));
 }

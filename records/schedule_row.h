@@ -31,8 +31,14 @@ public:
 
     // A row with a name or a personnel number; the others are kept and saved, but are no one's.
     bool holdsEmployee() const;
+    // A day count, a period or a kind on any part, blanks aside: a row without a full name that
+    // holds one is something the user meant to plan, and the checks say so rather than pass it by.
+    bool holdsVacationData() const;
     // How many parts have a day count (a text of blanks counts), as the card counts its periods.
     int dayCountParts() const;
+    // How many text lines the list gives the row: its line count read as a whole number, 2 when it
+    // is empty, no number or below 2.
+    int shownLineCount() const;
 
     LineForm form() const { return m_form; }
     // The writer's form; a row read in no form forgets the text it was read as.
@@ -41,7 +47,10 @@ public:
     const QString &verbatimLine() const { return m_verbatim; }
     void keepVerbatim(QString line);
 
-    bool operator==(const ScheduleRow &) const = default;
+    // Two rows are the same when their record lines are and the parts agree on what the lines do
+    // not hold (columns 7 to 9): the loaded form and the 24-field one of an empty spare field are
+    // one text, so a row the computation rewrote to what it was is no change.
+    bool operator==(const ScheduleRow &other) const;
 
 private:
     LineForm m_form = LineForm::Loaded;
@@ -57,3 +66,7 @@ struct DayCountSum {
     bool valid() const { return firstBad.isNull(); }
 };
 DayCountSum sumDayCounts(const ScheduleRow &row);
+
+// How the program names an employee in its messages and views: the full name, or for an employee
+// without one the personnel number ("personnel No. 0117").
+QString employeeLabel(const ScheduleRow &row);

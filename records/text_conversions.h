@@ -22,3 +22,10 @@ QString formatDate(const QDate &date);
 QString trimBlanks(const QString &text);
 // trimBlanks(text).isEmpty() without making the trimmed copy.
 bool isBlank(QStringView text);
+
+// Two texts equal; two that share their characters (the rows of a schedule and of its copy) are
+// seen to be so without reading them.
+inline bool sameText(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}

@@ -22,5 +22,17 @@ struct Worksheet {
     int employeeCount() const;
     int employeeOrdinal(int row) const;
 
+    // The row (from 0) of the next employee after `row` (step +1) or before it (step -1), past the
+    // rows that hold none; -1 when there is none. `row` may lie outside the rows.
+    int nextEmployeeRow(int row, int step) const;
+
+    // The employee of row `row` changes places with the next employee above (step -1) or below
+    // (+1); the rows between them that hold no employee (a blank row, a note) keep theirs, so the
+    // signature stays under the table. The two get the order numbers of their new places among
+    // the employees and are written in the 24-field form; everything else travels with them.
+    // Returns the row she went to, or -1 (nothing changes) when `row` holds no employee or there
+    // is none to change places with.
+    int moveEmployee(int row, int step);
+
     bool operator==(const Worksheet &) const = default;
 };

@@ -4,6 +4,8 @@
 // DBCELL, EXTSST) or describe the cell table (ROW, DIMENSIONS).
 #pragma once
 
+#include "sheets/row_plan.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,30 +13,6 @@
 #include <vector>
 
 namespace biff8 {
-
-// A cell's new content. It keeps the format of the cell it replaces; an empty cell
-// (Blank) stays as a formatted blank where the source had a cell, and is left out otherwise.
-struct CellChange {
-    enum class Kind : std::uint8_t { Blank, Text, Number };
-    std::uint16_t column = 0;
-    Kind kind = Kind::Blank;
-    std::u16string text;
-    double number = 0;
-};
-
-// Row target (from 0) takes every cell, the height and the format of the source's row source
-// (none when -1), then the changes. A source row that is placed elsewhere and not itself
-// a target is left empty.
-struct RowPlacement {
-    std::uint32_t target = 0;
-    std::int64_t source = -1;
-    std::vector<CellChange> changes;
-};
-
-struct SheetRows {
-    std::size_t sheet = 0;  // the sheet's position among the workbook's BOUNDSHEET records
-    std::vector<RowPlacement> rows;
-};
 
 // True when the stream begins with the BOF of BIFF8 workbook globals.
 bool isBiff8WorkbookStream(std::span<const std::uint8_t> stream);

@@ -5,36 +5,14 @@
 // was; the sheet's dimension follows what it now holds.
 #pragma once
 
+#include "sheets/row_plan.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace xlsx {
-
-// A cell's new content. It keeps the style of the cell it replaces; an empty cell (Blank)
-// stays as a styled empty cell where the source had a cell, and is left out otherwise.
-struct CellChange {
-    enum class Kind : std::uint8_t { Blank, Text, Number };
-    std::int32_t column = 0;  // from 0
-    Kind kind = Kind::Blank;
-    std::u16string text;
-    double number = 0;
-};
-
-// Row target (from 0) takes every cell and the attributes of the source's row source (none
-// when -1), then the changes. A source row placed elsewhere and not itself a target is left
-// out; a row that is neither stays as it was.
-struct RowPlacement {
-    std::uint32_t target = 0;
-    std::int64_t source = -1;
-    std::vector<CellChange> changes;
-};
-
-struct SheetRows {
-    std::size_t sheet = 0;  // the sheet's position in the workbook
-    std::vector<RowPlacement> rows;
-};
 
 // The rewritten package. A formula's references to single cells of rows that moved follow
 // them, so a formula beside an employee still reads that employee's cells; a shared or array

@@ -277,7 +277,7 @@ ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId)
         reinterpret_cast<const std::uint8_t *>(found.bytes.constData()), std::size_t(found.bytes.size())));
     const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
     reader->loadFromSource(source);
-    found.loadedRecords = loadSheets(reader->sheets).records;
+    found.loadedSchedule = loadSheets(reader->sheets).schedule;
     return found;
 }
 

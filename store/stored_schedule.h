@@ -31,10 +31,10 @@ struct StoredSchedule {
 };
 
 // The workbook a schedule was imported from, which the export writes the schedule back into, and
-// the record lines its load makes, which the export tells the changed rows by.
+// the schedule its load makes, which the export tells the changed rows by.
 struct ScheduleTemplate {
     QByteArray bytes;
-    QStringList loadedRecords;
+    Schedule loadedSchedule;
 };
 
 // One row that changed after a revision, as it is now.

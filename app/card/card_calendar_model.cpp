@@ -1,9 +1,8 @@
 #include "app/card/card_calendar_model.h"
 
+#include "app/kind_colour.h"
 #include "app/widgets/look.h"
-#include "calendar/kind_colour.h"
-#include "calendar/period_computation.h"
-#include "records/field_numbers.h"
+#include "calendar/employee_card.h"
 #include "records/text_conversions.h"
 
 #include <QBrush>
@@ -29,10 +28,10 @@ struct DayLook {
     bool underline = false;
 };
 
-DayLook lookOfDay(const PeriodComputation &computation, int dayNumber)
+DayLook lookOfDay(const EmployeeCard &card, int dayNumber)
 {
     DayLook look;
-    switch (computation.calendar().dayKinds[dayNumber]) {
+    switch (card.calendar().dayKinds[dayNumber]) {
     case DayKind::SaturdayOff:
     case DayKind::SundayOff:
         look.text = Red;
@@ -48,12 +47,12 @@ DayLook lookOfDay(const PeriodComputation &computation, int dayNumber)
         break;
     }
     int marks = 0;
-    for (int p = 1; p <= Field::MaxPeriods; ++p) {
-        if (computation.marks[dayNumber][p] != 1)
+    for (int p = 1; p <= ScheduleRow::MaxParts; ++p) {
+        if (card.marks()[dayNumber][p] != 1)
             continue;
         ++marks;
-        look.background = QColor::fromRgb(kindColour(computation.currentRecord.field(Field::kind(p))));
-        look.underline = p == computation.currentPeriod;
+        look.background = QColor::fromRgb(kindColour(card.row().part(p).kind));
+        look.underline = p == card.currentPeriod();
     }
     if (marks >= 2) {
         look.background = Blue;
@@ -64,9 +63,8 @@ DayLook lookOfDay(const PeriodComputation &computation, int dayNumber)
 
 } // namespace
 
-CardCalendarModel::CardCalendarModel(const PeriodComputation &computation, const QDate &viewStart,
-                                     QObject *parent)
-    : QAbstractTableModel(parent), m_computation(computation), m_viewStart(viewStart)
+CardCalendarModel::CardCalendarModel(const EmployeeCard &card, const QDate &viewStart, QObject *parent)
+    : QAbstractTableModel(parent), m_card(card), m_viewStart(viewStart)
 {
 }
 
@@ -110,7 +108,7 @@ QDate CardCalendarModel::dateAt(int row, int column) const
 int CardCalendarModel::dayNumberAt(int row, int column) const
 {
     const QDate date = dateAt(row, column);
-    const ProductionCalendar &calendar = m_computation.calendar();
+    const ProductionCalendar &calendar = m_card.calendar();
     if (!date.isValid() || !calendar.calendarStart.isValid())
         return 0;
     const int number = calendar.dayNumber(date);
@@ -191,7 +189,7 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
     QString tip = formatDate(date);
     if (dayNumber == 0)
         return tip;
-    switch (m_computation.calendar().dayKinds[dayNumber]) {
+    switch (m_card.calendar().dayKinds[dayNumber]) {
     case DayKind::Shortened:
         tip += tr(", shortened day");
         break;
@@ -207,9 +205,9 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
         break;
     }
     QStringList kinds;
-    for (int p = 1; p <= Field::MaxPeriods; ++p)
-        if (m_computation.marks[dayNumber][p] == 1)
-            kinds << m_computation.currentRecord.field(Field::kind(p));
+    for (int p = 1; p <= ScheduleRow::MaxParts; ++p)
+        if (m_card.marks()[dayNumber][p] == 1)
+            kinds << m_card.row().part(p).kind;
     if (!kinds.isEmpty())
         tip += tr("; vacation: %1").arg(kinds.join(QStringLiteral(", ")));
     return tip;
@@ -221,7 +219,7 @@ QVariant CardCalendarModel::dayCellData(int row, int column, int role) const
     const int number = dayNumberAt(row, column);
     DayLook look;
     if (number != 0)
-        look = lookOfDay(m_computation, number);
+        look = lookOfDay(m_card, number);
 
     switch (role) {
     case Qt::DisplayRole:

@@ -1,12 +1,12 @@
 // The card's year calendar as a table model: 13 rows (the weekday titles, then twelve months from
 // viewStart) by 38 columns (the month titles, then 37 weekday columns). It holds nothing itself:
-// every data() call reads the production calendar, the period marks and the current record anew.
+// every data() call reads the production calendar, the period marks and the card's row anew.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QDate>
 
-class PeriodComputation;
+class EmployeeCard;
 
 class CardCalendarModel : public QAbstractTableModel {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     static constexpr int ColumnCount = 38;
 
     // viewStart is the window's viewStart, always the first day of a month.
-    CardCalendarModel(const PeriodComputation &computation, const QDate &viewStart,
+    CardCalendarModel(const EmployeeCard &card, const QDate &viewStart,
                       QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -42,6 +42,6 @@ private:
     QVariant dayCellData(int row, int column, int role) const;
     QString dayToolTip(const QDate &date, int dayNumber) const;
 
-    const PeriodComputation &m_computation;
+    const EmployeeCard &m_card;
     const QDate &m_viewStart;
 };

@@ -49,7 +49,7 @@ void CardPage::connectControls()
                 try {
                     m_editing->onDayCountEdited(column, row, text);
                 } catch (const std::exception &e) {
-                    showStatus(failureText(m_session.computation.currentRecord, errorText(e)));
+                    showStatus(failureText(m_session.card.row(), errorText(e)));
                 }
             });
     connect(m_entitlementDelegate, &EntitlementDelegate::editTextRefused, editing,
@@ -60,7 +60,7 @@ void CardPage::connectControls()
         try {
             m_editing->onStartTyped(row, text);
         } catch (const std::exception &e) {
-            showStatus(failureText(m_session.computation.currentRecord, errorText(e)));
+            showStatus(failureText(m_session.card.row(), errorText(e)));
         }
     });
     for (QAction *kind : m_kindActions) {
@@ -111,15 +111,16 @@ void CardPage::connectKeys()
 
 void CardPage::updateControls()
 {
-    const int rows = m_session.computation.gridRowCount;
+    const EmployeeCard &card = m_session.card;
+    const int rows = card.gridRowCount();
     const bool last = m_session.nextEmployeeRow(m_row) == 0;
     const bool first = m_session.previousEmployeeRow(m_row) == 0;
-    m_addRowAction->setEnabled(m_session.canAddPeriodRow());
-    m_deleteRowAction->setEnabled(m_session.canDeletePeriodRow());
+    m_addRowAction->setEnabled(card.canAddPeriodRow());
+    m_deleteRowAction->setEnabled(card.canDeletePeriodRow());
     m_previousEmployeeButton->setVisible(!first);
     m_nextEmployeeButton->setVisible(!last);
     placeEntitlementGrid(rows);
-    if (!m_session.records.isEmpty()) {
+    if (!m_session.schedule.isEmpty()) {
         const bool changed = this->changed();
         m_saveCardButton->setVisible(changed);
         m_cancelCardButton->setVisible(changed);

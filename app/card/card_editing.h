@@ -2,15 +2,14 @@
 // calendar, or a start typed in the grid, starts the current period there; the two views of the
 // calendar; a row of the grid made the current period; day counts typed (applied at every
 // keystroke, refused when they are no count, fewer than one day or more than the calendar can
-// hold); kinds chosen, rows added and deleted; the calendar's period menu. What the edits compute
-// is the period computation's: they drive it and have the page repaint.
+// hold); kinds chosen, rows added and deleted; the calendar's period menu. What each edit may do is
+// the employee card's rule: the handlers hand the edits on to it and have the page repaint.
 #pragma once
 
-#include "records/record_fields.h"
+#include "calendar/employee_card.h"
 
 #include <QObject>
 #include <QString>
-#include <optional>
 
 class CardPage;
 class QDate;
@@ -41,7 +40,7 @@ public:
     void onKindChosen(int tag);
     void onAddRow();
     void onDeleteRow();
-    // Closes the grid's in-place editor and forgets where its count started, before the card
+    // Closes the grid's in-place editor and has the card forget where its count started, before the card
     // changes under it (a save, a cancel, a move, a card opened anew).
     void closeCountEditor();
 
@@ -52,21 +51,12 @@ private:
     // The current period started on `day`, as a click on the calendar starts it: refused, with the
     // reason on the status line, when the period has no count to count off or no end is found.
     void startCurrentPeriodOn(const QDate &day);
+    // What the card made of a start on `day`, said on the status line, and the card repainted.
+    void showStart(EmployeeCard::Start start, const QDate &day);
     // The calendar view moved by this many months, its calendar built and painted.
     void shiftCalendarView(int months);
-    // A typed count of no days or fewer: the period goes back to what it had when the editor opened.
-    void refuseCountBelowOne(int row, const QString &text);
     void choosePeriod(int period);
 
     CardPage &m_page;
     Session &m_session;
-
-    // The card as it was when the day count editor opened: a count that cannot be applied puts
-    // the period back to this, not to whatever a keystroke before it applied.
-    struct CountEditStart {
-        int row = 0;
-        QString workingCopy;
-        RecordFields rec;
-    };
-    std::optional<CountEditStart> m_countEditStart;
 };

@@ -1,6 +1,6 @@
-// The card filled and painted: an employee opened from the record list, the header, the grids and
-// the total from the period computation, the window's title, and what the card says when the
-// computation changed a stored line or could not read it.
+// The card filled and painted: an employee opened from the schedule, the header, the grids and
+// the total from the employee's card, the window's title, and what the card says when the
+// computation changed a stored row or could not read it.
 #include "app/card/card_page.h"
 
 #include "app/card/card_calendar_grid.h"
@@ -11,8 +11,6 @@
 #include "app/card/entitlement_model.h"
 #include "app/session.h"
 #include "app/widgets/guards.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
@@ -41,9 +39,46 @@ void CardPage::openEmployee(int row, const QString &sheetName)
     m_laterViewButton->show();
     m_earlierViewButton->hide();
     m_session.viewPlanningYear();
-    m_session.computation.currentPeriod = 1;
-    m_session.computation.currentRecord = splitRecord(m_session.records.at(lineIndex()));
-    fillCard(false);
+    {
+        // Whatever ends the fill, the card shows what it got to.
+        struct Repaint {
+            CardPage *page;
+            ~Repaint() { page->repaintCard(); }
+        } repaint{this};
+
+        // A card opened anew: no editor, no rows added, nothing left of the previous card.
+        m_editing->closeCountEditor();
+        clearStatus();
+        EmployeeCard &card = m_session.card;
+        // A stored value that is no number or date stops the computation: the card says it in the
+        // error box and opens all the same, so that the user can mend the value or leave.
+        const QString failure = card.open(m_session.storedRow(m_row));
+        showHeader();
+        updateControls();
+
+        // A stored count that no day of the calendar completes stays unmarked, and the card says why.
+        QStringList problems = periodsWithoutEndTexts();
+        // A card that opens changed was changed by the computation alone: it says so, and how to
+        // keep either version.
+        if (hasRow() && changed())
+            problems << recomputedText(card.stored(), card.working());
+        if (!problems.isEmpty())
+            showStatus(problems.join(QChar(u'\n')));
+
+        // A card opens on period 1: the grid's current row starts there too, so the row the kinds
+        // and Delete act on is the underlined one, not a row left over from the previous card. The
+        // calendar's frame starts on that period's first day, or on the first day shown.
+        m_entitlementGrid->setCurrentIndex(m_entitlementModel->index(1, EntitlementModel::DaysColumn));
+        QDate start = card.computedStart(card.currentPeriod());
+        if (!start.isValid())
+            start = m_session.viewStart;
+        placeCalendarFrame(start);
+        if (!failure.isEmpty()) {
+            const QString text = failureText(card.row(), failure);
+            showStatus(text);
+            emit failed(aboutEmployee(text));
+        }
+    }
     emit showRequested();
     m_entitlementGrid->setFocus();
     m_calendarGrid->viewport()->update();
@@ -55,9 +90,9 @@ void CardPage::reopen()
     openEmployee(m_row, m_sheetName);
 }
 
-int CardPage::lineIndex() const
+bool CardPage::hasRow() const
 {
-    return m_session.lineIndex(m_row);
+    return m_session.rowRef(m_row).isValid();
 }
 
 bool CardPage::changed() const
@@ -65,15 +100,26 @@ bool CardPage::changed() const
     return m_session.lineChanged(m_row);
 }
 
+void CardPage::showHeader()
+{
+    // The employee's place among the worksheet's employees: the rows that hold none are not counted.
+    setValue(m_sheetLabel, m_sheetName + QStringLiteral(" (") + QString::number(m_session.employeeNumber(m_row))
+                               + QChar(u'/') + QString::number(m_session.employeeCount()) + QChar(u')'));
+    const ScheduleRow &row = m_session.card.row();
+    setValue(m_personnelLabel, row.personnelNumber);
+    setValue(m_nameLabel, row.fullName);
+    setValue(m_positionLabel, row.position);
+}
+
 void CardPage::repaintCard()
 {
     m_calendarModel->refresh();
     m_entitlementModel->refresh();
     fitEntitlementGrid();
-    m_totalLabel->setText(QString::number(m_session.computation.totalDays));
+    m_totalLabel->setText(QString::number(m_session.card.totalDays()));
     // The task bar names the open card, and a "*" says it has changes that are not saved yet;
     // the platform adds the program's name after it.
-    emit titleChanged(m_session.computation.currentRecord.field(Field::FullName) + QStringLiteral("[*]"), changed());
+    emit titleChanged(m_session.card.row().fullName + QStringLiteral("[*]"), changed());
     emit repainted();
 }
 
@@ -88,86 +134,40 @@ void CardPage::placeCalendarFrame(const QDate &date)
     }
 }
 
-void CardPage::fillCard(bool keepWorkingCopy)
+QStringList CardPage::periodsWithoutEndTexts() const
 {
-    // Whatever ends the fill, the card shows what it got to.
+    const EmployeeCard &card = m_session.card;
+    QStringList texts;
+    for (int k : card.periodsWithoutEnd())
+        texts << unreachableText(k, card.row().part(k).days, card.computedStart(k));
+    return texts;
+}
+
+void CardPage::fillCard(const std::function<void()> &edit)
+{
+    // Whatever ends the edit, the card shows what it got to, and the buttons what it now is.
     struct Repaint {
         CardPage *page;
-        ~Repaint() { page->repaintCard(); }
+        ~Repaint()
+        {
+            page->showHeader();
+            page->updateControls();
+            page->repaintCard();
+        }
     } repaint{this};
-
-    PeriodComputation &computation = m_session.computation;
-    if (!keepWorkingCopy) {
-        // A card opened anew: no editor, no rows added, nothing left of the previous card.
-        m_editing->closeCountEditor();
-        computation.minimumGridRows = 0;
-    }
     clearStatus();
-    // The employee's place among the worksheet's employees: the rows that hold none are not counted.
-    setValue(m_sheetLabel, m_sheetName + QStringLiteral(" (") + QString::number(m_session.employeeNumber(m_row))
-                               + QChar(u'/') + QString::number(m_session.employeeCount()) + QChar(u')'));
-    if (!keepWorkingCopy) {
-        const int index = lineIndex();
-        computation.workingCopy = index >= 0 ? m_session.records.at(index) : QString();
-    }
-    const RecordFields &rec = computation.currentRecord;
-    setValue(m_personnelLabel, rec.field(Field::PersonnelNumber));
-    setValue(m_nameLabel, rec.field(Field::FullName));
-    setValue(m_positionLabel, rec.field(Field::Position));
-    updateControls();
-
-    // A stored value that is no number or date stops the computation. While the user types, the
-    // caller says so on the card; a card being opened says it in the error box and opens all the
-    // same, so that the user can mend the value or leave.
-    QString failure;
-    try {
-        computation.computeAllPeriods();
-    } catch (const std::exception &e) {
-        // The grid still shows every period the record holds, and the total what can be read.
-        computation.showOwnDayCounts();
-        if (keepWorkingCopy)
-            throw;
-        failure = failureText(computation.currentRecord, errorText(e));
-    }
-
-    // A stored count that no day of the calendar completes stays unmarked, and the card says why.
-    QStringList problems;
-    for (int k : computation.periodsWithoutEnd)
-        problems << unreachableText(k, computation.currentRecord.field(Field::days(k)), computation.computedStart(k));
-    // A card that opens changed was changed by the computation alone: it says so, and how to
-    // keep either version.
-    const int index = lineIndex();
-    if (!keepWorkingCopy && index >= 0 && changed())
-        problems << recomputedText(m_session.records.at(index), computation.workingCopy);
+    edit();
+    const QStringList problems = periodsWithoutEndTexts();
     if (!problems.isEmpty())
         showStatus(problems.join(QChar(u'\n')));
-
-    // A card opens on period 1: the grid's current row starts there too, so the row the kinds
-    // and Delete act on is the underlined one, not a row left over from the previous card. The
-    // calendar's frame starts on that period's first day, or on the first day shown.
-    if (!keepWorkingCopy) {
-        m_entitlementGrid->setCurrentIndex(m_entitlementModel->index(1, EntitlementModel::DaysColumn));
-        QDate start = computation.computedStart(computation.currentPeriod);
-        if (!start.isValid())
-            start = m_session.viewStart;
-        placeCalendarFrame(start);
-    }
-    if (!failure.isEmpty()) {
-        showStatus(failure);
-        emit failed(aboutEmployee(failure));
-    }
 }
 
 void CardPage::showStoredLine()
 {
-    const int index = lineIndex();
-    if (index < 0)
+    if (!hasRow())
         return;
     m_editing->closeCountEditor();
-    PeriodComputation &computation = m_session.computation;
-    computation.workingCopy = m_session.records.at(index);
-    computation.currentRecord = splitRecord(computation.workingCopy);
-    computation.markStatedPeriods();
+    m_session.card.showStored();
     repaintCard();
     updateControls();
     showStatus(tr(
@@ -177,12 +177,12 @@ void CardPage::showStoredLine()
 
 QString CardPage::aboutEmployee(const QString &message) const
 {
-    const RecordFields &rec = m_session.computation.currentRecord;
-    const QString name = trimBlanks(rec.field(Field::FullName));
+    const ScheduleRow &row = m_session.card.row();
+    const QString name = trimBlanks(row.fullName);
     if (name.isEmpty() || message.contains(name))
         return message;
     return QCoreApplication::translate("MainWindow", "%1, row %2, %3: %4")
-        .arg(m_sheetName, trimBlanks(rec.field(Field::RowNumber)), name, message);
+        .arg(m_sheetName, trimBlanks(row.sourceRow), name, message);
 }
 
 void CardPage::reportError(const QString &message)

@@ -1,8 +1,6 @@
 #include "app/card/card_messages.h"
 
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
-#include "records/record_lines.h"
+#include "records/schedule_row.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
@@ -19,43 +17,35 @@ QString unreachableText(int k, const QString &days, const QDate &start)
         .arg(trimBlanks(days), formatDate(start));
 }
 
-QString periodState(const RecordFields &rec, int k)
+QString periodState(const ScheduleRow &row, int k)
 {
     QStringList parts;
-    const QString dates = rec.field(Field::period(k));
+    const QString &dates = row.part(k).period;
     if (!dates.isEmpty())
         parts << dates;
-    const QString days = trimBlanks(rec.field(Field::days(k)));
+    const QString days = trimBlanks(row.part(k).days);
     parts << (days.isEmpty() ? QCoreApplication::translate("CardMessages", "no day count given.")
                              : QCoreApplication::translate("CardMessages", "%1 days").arg(days));
     return parts.join(QStringLiteral(", "));
 }
 
-bool isDayCountText(const QString &text)
+QString recomputedText(const ScheduleRow &before, const ScheduleRow &after)
 {
-    return !text.isEmpty()
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QChar(u'0') && c <= QChar(u'9'); });
-}
-
-QString recomputedText(const QString &stored, const QString &computed)
-{
-    const RecordFields before = splitRecord(stored);
-    const RecordFields after = splitRecord(computed);
     QStringList periods;
     int changed = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k)
-        if (before.field(Field::period(k)) != after.field(Field::period(k))) {
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
+        if (before.part(k).period != after.part(k).period) {
             periods << QString::number(k);
             changed = k;
         }
     QString what;
     if (periods.size() == 1) {
-        const QString was = before.field(Field::period(changed));
+        const QString &was = before.part(changed).period;
         what = QCoreApplication::translate("CardMessages",
                                            "Period %1 recalculated against the production calendar: %2, the record "
                                            "says %3.")
                    .arg(changed)
-                   .arg(after.field(Field::period(changed)),
+                   .arg(after.part(changed).period,
                         was.isEmpty() ? QCoreApplication::translate("CardMessages", "no dates") : was);
     } else if (!periods.isEmpty()) {
         what = QCoreApplication::translate("CardMessages",
@@ -80,11 +70,11 @@ bool namesText(const QString &message, const QString &text)
 
 } // namespace
 
-QString failureText(const RecordFields &rec, const QString &message)
+QString failureText(const ScheduleRow &row, const QString &message)
 {
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString days = rec.field(Field::days(k));
-        const QString period = rec.field(Field::period(k));
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const QString &days = row.part(k).days;
+        const QString &period = row.part(k).period;
         int count = 0;
         QDate start;
         if ((!days.isEmpty() && namesText(message, days) && !tryParseInteger(days, count))

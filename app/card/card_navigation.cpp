@@ -20,11 +20,10 @@ void CardNavigation::reportError(const QString &message)
 
 void CardNavigation::onSaveCard()
 {
-    const int index = m_page.lineIndex();
-    if (index < 0)
+    if (!m_page.hasRow())
         return;
     m_editing.closeCountEditor();
-    m_session.records[index] = m_session.computation.workingCopy;
+    m_session.storeCard(m_page.m_row);
     reopenKeepingRow();
 }
 
@@ -42,8 +41,8 @@ void CardNavigation::reopenKeepingRow()
         m_page.m_entitlementGrid->setCurrentIndex(m_page.m_entitlementModel->index(target, EntitlementModel::DaysColumn));
         const int current = m_page.m_entitlementGrid->currentIndex().row();
         if (current >= 1)
-            m_session.computation.currentPeriod = current;
-        const QDate start = m_session.computation.computedStart(m_session.computation.currentPeriod);
+            m_session.card.makeCurrent(current);
+        const QDate start = m_session.card.computedStart(m_session.card.currentPeriod());
         if (start.isValid())
             m_page.placeCalendarFrame(start);
     }

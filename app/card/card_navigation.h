@@ -1,5 +1,5 @@
-// The card's way between employees and out of its state: its working copy saved into the record
-// list or cancelled back to the stored line, back to where the card was opened from, and the next
+// The card's way between employees and out of its state: its working copy saved into the
+// schedule or cancelled back to the stored row, back to where the card was opened from, and the next
 // or the previous employee of the worksheet. Each closes an open count editor first.
 #pragma once
 
@@ -14,7 +14,7 @@ class CardNavigation : public QObject {
 public:
     CardNavigation(CardPage &page, CardEditing &editing, Session &session);
 
-    // "Сохр.": the working copy into the record list, the card reopened on it with its current row
+    // "Сохр.": the working copy into the schedule, the card reopened on it with its current row
     // kept. The workbook is not written.
     void onSaveCard();
     // The card opened again on its stored line, the row of periods that was current kept.

@@ -11,7 +11,7 @@
 #include "app/card/entitlement_delegate.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
-#include "calendar/kind_colour.h"
+#include "app/kind_colour.h"
 #include "calendar/vacation_kinds.h"
 #include "app/widgets/background_picture.h"
 #include "app/widgets/down_by.h"
@@ -216,7 +216,7 @@ CardPage::CardPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     connectControls();
     connectKeys();
     // A period computed anywhere (a click, a typed count) may change which buttons apply.
-    m_session.computation.periodComputed = [this] { updateControls(); };
+    m_session.card.periodComputed = [this] { updateControls(); };
 }
 
 void CardPage::saveCard()
@@ -488,8 +488,8 @@ void CardPage::layOutPage()
 
 void CardPage::attachModels()
 {
-    m_calendarModel = new CardCalendarModel(m_session.computation, m_session.viewStart, this);
-    m_entitlementModel = new EntitlementModel(m_session.computation, this);
+    m_calendarModel = new CardCalendarModel(m_session.card, m_session.viewStart, this);
+    m_entitlementModel = new EntitlementModel(m_session.card, this);
     m_calendarGrid->setModel(m_calendarModel);
     m_entitlementGrid->setModel(m_entitlementModel);
     sizeGridColumns();

@@ -1,14 +1,16 @@
 // The card page: one employee of the shown worksheet, with a year calendar coloured by vacation
-// kind and a grid of periods to edit. The page builds and lays out its controls and fills them from
-// the session's record list; its handlers are split by what they handle: the calendar's and the
-// grid's edits (CardEditing: days clicked, counts typed, kinds chosen, rows added or deleted) and
-// the way between employees (CardNavigation: save, cancel, next, previous, back). What only the
+// kind and a grid of periods to edit. The page builds and lays out its controls and shows the
+// session's EmployeeCard, whose rules decide what each edit does; its handlers are split by what
+// they handle: the calendar's and the grid's edits (CardEditing: days clicked, counts typed, kinds
+// chosen, rows added or deleted) and the way between employees (CardNavigation: save, cancel,
+// next, previous, back). What only the
 // window can do (bring a page to the front, select a list row, set the window's title, show a
 // message box, bring the checks' findings) the page asks for with signals.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QDate;
@@ -38,7 +40,7 @@ public:
     void openEmployee(int row, const QString &sheetName);
     // The employee row the card shows, from 1.
     int row() const { return m_row; }
-    // The working copy saved into the record list, as the card's save button does: the window's
+    // The working copy saved into the schedule, as the card's save button does: the window's
     // "Сохранить" before the schedule is written and closed.
     void saveCard();
     // The card opened again on its stored line as a save into the workbook rewrote it (a line
@@ -100,14 +102,18 @@ private:
     // ---- filling and painting (card_filling.cpp) ----
     // Opens employee m_row again from its stored line (save, cancel and the moves reopen it).
     void reopen();
-    // The card filled from the shared state. A card opened anew starts from the stored line; the
-    // card's own edits keep the working copy they wrote, so an edit of a card none of whose periods
-    // is computed still counts as a change.
-    void fillCard(bool keepWorkingCopy);
+    // The card shown after `edit`, one of the card's edits (which computes the card again): the
+    // message line cleared, then what the computation could not do said there; whatever ends the
+    // edit, the card shows what it got to.
+    void fillCard(const std::function<void()> &edit);
+    // "Период 2: 400 дн. от ... не умещаются ...": the periods the last computation found no end for.
+    QStringList periodsWithoutEndTexts() const;
+    // The header's labels from the card's row.
+    void showHeader();
     // Both grids, the entitlement grid's size, the total and the title from the shared state.
     void repaintCard();
-    // The index of the open employee's stored line in the record list, or -1.
-    int lineIndex() const;
+    // True while the open employee's row is there in the schedule.
+    bool hasRow() const;
     // True while the working copy differs from the stored line (the card has unsaved changes).
     bool changed() const;
     // After "Отмена" on a card that the computation alone changed: the stored line as it is,

@@ -1,9 +1,8 @@
 #include "app/card/entitlement_model.h"
 
+#include "app/kind_colour.h"
 #include "app/widgets/look.h"
-#include "calendar/kind_colour.h"
-#include "calendar/period_computation.h"
-#include "records/field_numbers.h"
+#include "calendar/employee_card.h"
 #include "records/text_conversions.h"
 
 #include <QBrush>
@@ -29,9 +28,8 @@ int clampedRows(int rows) { return std::clamp(rows, 2, EntitlementModel::MaxRowC
 
 } // namespace
 
-EntitlementModel::EntitlementModel(const PeriodComputation &computation, QObject *parent)
-    : QAbstractTableModel(parent), m_computation(computation),
-      m_rows(clampedRows(computation.gridRowCount))
+EntitlementModel::EntitlementModel(const EmployeeCard &card, QObject *parent)
+    : QAbstractTableModel(parent), m_card(card), m_rows(clampedRows(card.gridRowCount()))
 {
 }
 
@@ -53,17 +51,9 @@ Qt::ItemFlags EntitlementModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
 }
 
-QString EntitlementModel::startText(const QString &period)
-{
-    const qsizetype dash = period.indexOf(QChar(u'-'));
-    return dash < 0 ? QString() : period.left(dash);
-}
+QString EntitlementModel::startText(const QString &period) { return periodStartText(period); }
 
-QString EntitlementModel::endText(const QString &period)
-{
-    const qsizetype dash = period.indexOf(QChar(u'-'));
-    return dash < 0 ? period.left(12) : period.mid(dash + 1, 12);
-}
+QString EntitlementModel::endText(const QString &period) { return periodEndText(period); }
 
 QVariant EntitlementModel::data(const QModelIndex &index, int role) const
 {
@@ -73,7 +63,7 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
     const int column = index.column();
 
     if (role == Qt::FontRole)
-        return gridCellFont(row == m_computation.currentPeriod);
+        return gridCellFont(row == m_card.currentPeriod());
 
     if (row == 0) {
         static const char *const titles[ColumnCount] = {
@@ -94,10 +84,10 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         }
     }
 
-    const RecordFields &rec = m_computation.currentRecord;
-    const QString days = rec.field(Field::days(row));
-    const QString period = rec.field(Field::period(row));
-    const QString kind = rec.field(Field::kind(row));
+    const VacationPart &part = m_card.row().part(row);
+    const QString &days = part.days;
+    const QString &period = part.period;
+    const QString &kind = part.kind;
     // The start's editor opens on the start the period has.
     if (role == Qt::EditRole && column == StartColumn)
         return startText(period);
@@ -147,7 +137,7 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (beforeYear)
             return tr("The period starts before %1: it is not calculated for this year and not marked in the calendar")
-                .arg(m_computation.calendar().calendarStart.year());
+                .arg(m_card.calendar().calendarStart.year());
         return {};
     default:
         return {};
@@ -156,16 +146,18 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
 
 bool EntitlementModel::startsBeforePlanningYear(int row) const
 {
-    const QString period = m_computation.currentRecord.field(Field::period(row));
+    if (row < 1 || row > ScheduleRow::MaxParts)
+        return false;
+    const QString &period = m_card.row().part(row).period;
     QDate start;
-    const QDate yearStart = m_computation.calendar().calendarStart;
+    const QDate yearStart = m_card.calendar().calendarStart;
     return !period.isEmpty() && tryParseDate(period.left(10), start) && yearStart.isValid()
         && start < yearStart;
 }
 
 void EntitlementModel::refresh()
 {
-    const int wanted = clampedRows(m_computation.gridRowCount);
+    const int wanted = clampedRows(m_card.gridRowCount());
     m_resizing = true;
     if (wanted > m_rows) {
         beginInsertRows({}, m_rows, wanted - 1);

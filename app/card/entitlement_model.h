@@ -1,12 +1,12 @@
 // The card's entitlement grid as a table model: a title row, then one row per vacation period of
-// the current record (start, end, kind, days). It holds nothing but its row count, which follows
-// the computation's gridRowCount; every data() call reads currentRecord and currentPeriod anew.
+// the card's row (start, end, kind, days). It holds nothing but its row count, which follows the
+// card's gridRowCount; every data() call reads the row and the current period anew.
 // A period's day count and its start are typed in; the end and the kind are not.
 #pragma once
 
 #include <QAbstractTableModel>
 
-class PeriodComputation;
+class EmployeeCard;
 
 class EntitlementModel : public QAbstractTableModel {
     Q_OBJECT
@@ -16,14 +16,14 @@ public:
     static constexpr int DaysColumn = 3;
     static constexpr int MaxRowCount = 6;    // the title row and five periods
 
-    explicit EntitlementModel(const PeriodComputation &computation, QObject *parent = nullptr);
+    explicit EntitlementModel(const EmployeeCard &card, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The texts the cells of period row k show, without the look.
+    // The texts the cells of period row k show, without the look (periodStartText, periodEndText).
     static QString startText(const QString &period);
     static QString endText(const QString &period);
 
@@ -31,7 +31,7 @@ public:
     // and the grid shows it faded with a tooltip that says so.
     bool startsBeforePlanningYear(int row) const;
 
-    // Brings the row count to the computation's and tells the views that every cell may show
+    // Brings the row count to the card's and tells the views that every cell may show
     // something else. Rows come and go at the end only.
     void refresh();
     // True while rows are being inserted or removed by refresh(): the view moves its current cell
@@ -39,7 +39,7 @@ public:
     bool resizing() const { return m_resizing; }
 
 private:
-    const PeriodComputation &m_computation;
+    const EmployeeCard &m_card;
     int m_rows;
     bool m_resizing = false;
 };

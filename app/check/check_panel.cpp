@@ -206,9 +206,9 @@ void CheckPanel::chooseEmployeeOf(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const qsizetype line = index.data(FindingsModel::LineRole).toLongLong();
-    if (line >= 0)
-        emit employeeChosen(line);
+    const RowRef row = index.data(FindingsModel::RowRole).value<RowRef>();
+    if (row.isValid())
+        emit employeeChosen(row);
 }
 
 void CheckPanel::showDetail()

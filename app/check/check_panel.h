@@ -36,8 +36,8 @@ public:
 signals:
     // The norm or a worksheet's limit was changed to a valid value.
     void settingsChanged();
-    // A finding about this employee line was double-clicked.
-    void employeeChosen(qsizetype line);
+    // A finding about the employee of this row was double-clicked.
+    void employeeChosen(RowRef row);
     void backRequested();
 
 protected:

@@ -87,8 +87,8 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const
             return withoutName(finding);
         }
         break;
-    case LineRole:
-        return qlonglong(finding.line);
+    case RowRole:
+        return QVariant::fromValue(finding.ref);
     case Qt::TextAlignmentRole:
         if (index.column() == ColRow)
             return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -14,7 +14,7 @@ public:
     enum Column { ColSheet, ColRow, ColEmployee, ColCode, ColText, ColumnCount };
     // DetailRole: the whole finding as the line under the table says it; CodeRole: its code as
     // the command line prints it ("no-days"), where the table shows the words.
-    enum Role { SortRole = Qt::UserRole + 1, LineRole, DetailRole, CodeRole };
+    enum Role { SortRole = Qt::UserRole + 1, RowRole, DetailRole, CodeRole };
 
     explicit FindingsModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
 

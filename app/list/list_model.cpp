@@ -1,8 +1,5 @@
 #include "app/list/list_model.h"
 
-#include "records/employee_line.h"
-#include "records/line_fields.h"
-#include "records/field_numbers.h"
 #include "records/text_conversions.h"
 
 #include <QColor>
@@ -16,19 +13,16 @@ const QColor NoEmployeeText(140, 140, 140);
 
 } // namespace
 
-ListModel::ListModel(const QStringList &records, const int &firstLine, const int &lastLine,
-                     QObject *parent)
-    : QAbstractTableModel(parent), m_records(records), m_firstLine(firstLine), m_lastLine(lastLine)
+ListModel::ListModel(const Schedule &schedule, const int &shownSheet, QObject *parent)
+    : QAbstractTableModel(parent), m_schedule(schedule), m_shownSheet(shownSheet)
 {
 }
 
 int ListModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || m_firstLine < 1 || m_lastLine < m_firstLine)
+    if (parent.isValid() || m_shownSheet < 0 || size_t(m_shownSheet) >= m_schedule.worksheets.size())
         return 0;
-    // A record list shorter than the range would be a fault elsewhere; never address past it.
-    const int last = std::min<int>(m_lastLine, int(m_records.size()) - 1);
-    return std::max(0, last - m_firstLine + 1);
+    return int(m_schedule.worksheets[size_t(m_shownSheet)].rows.size());
 }
 
 int ListModel::columnCount(const QModelIndex &parent) const
@@ -36,64 +30,46 @@ int ListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-int ListModel::lineCountOf(const RecordFields &rec)
+int ListModel::lineCountOf(const ScheduleRow &row)
 {
-    return shownLineCount(rec.field(Field::LineCount));
+    return row.shownLineCount();
 }
 
-bool ListModel::total(const RecordFields &rec, int &sum, QString &bad)
-{
-    sum = 0;
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        const QString days = trimBlanks(rec.field(Field::days(k)));
-        if (days.isEmpty())
-            continue;
-        int value = 0;
-        if (!tryParseInteger(days, value)) {
-            bad = days;
-            return false;
-        }
-        sum += value;
-    }
-    return true;
-}
-
-QString ListModel::cellText(const RecordFields &rec, int column)
+QString ListModel::cellText(const ScheduleRow &row, int column)
 {
     QStringList lines;
     switch (column) {
     case ColOrder:
-        return rec.field(Field::OrderNumber);
+        return row.orderNumber;
     case ColPersonnel:
-        return rec.field(Field::PersonnelNumber);
+        return row.personnelNumber;
     case ColName: {
         // The name shows whenever there is one: an employee without a position is not anonymous.
-        const QString name = trimBlanks(rec.field(Field::FullName));
-        const QString position = trimBlanks(rec.field(Field::Position));
+        const QString name = trimBlanks(row.fullName);
+        const QString position = trimBlanks(row.position);
         if (name.isEmpty() && position.isEmpty())
             return {};
-        const int d = lineCountOf(rec);
+        const int d = lineCountOf(row);
         const QString lead = d == 5 ? LineBreak + LineBreak : (d == 3 || d == 4) ? LineBreak : QString();
         return position.isEmpty() ? lead + name : lead + name + LineBreak + position;
     }
     case ColPeriods:
-        for (int k = 1; k <= Field::MaxPeriods; ++k)
-            lines << trimBlanks(rec.field(Field::period(k)));
+        for (const VacationPart &part : row.parts)
+            lines << trimBlanks(part.period);
         return lines.join(LineBreak);
     case ColKinds:
-        for (int k = 1; k <= Field::MaxPeriods; ++k) {
-            const QString kind = rec.field(Field::kind(k));
+        for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+            const QString &kind = row.part(k).kind;
             lines << QStringLiteral("  ") + (k == 1 ? kind : trimBlanks(kind));
         }
         return lines.join(LineBreak);
     case ColDays:
-        for (int k = 1; k <= Field::MaxPeriods; ++k)
-            lines << trimBlanks(rec.field(Field::days(k)));
+        for (const VacationPart &part : row.parts)
+            lines << trimBlanks(part.days);
         return lines.join(LineBreak);
     case ColTotal: {
-        int sum = 0;
-        QString bad;
-        return total(rec, sum, bad) ? QString::number(sum) : QStringLiteral("?");
+        const DayCountSum sum = sumDayCounts(row);
+        return sum.valid() ? QString::number(sum.days) : QStringLiteral("?");
     }
     default:
         return {};
@@ -104,20 +80,19 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const RecordFields rec = splitRecord(m_records.at(lineIndex(index.row())));
+    const ScheduleRow &row = rowAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
         // Only employees are numbered: whatever the row holds in the number's column stays in the
         // workbook, unshown. A blank row or a signature has no total of days either.
-        if (!isEmployeeLine(rec)
-            && (index.column() == ColOrder || (index.column() == ColTotal && !hasVacationData(rec))))
+        if (!row.holdsEmployee()
+            && (index.column() == ColOrder || (index.column() == ColTotal && !row.holdsVacationData())))
             return QString();
-        return cellText(rec, index.column());
+        return cellText(row, index.column());
     case Qt::ForegroundRole:
-        if (!isEmployeeLine(rec))
+        if (!row.holdsEmployee())
             return NoEmployeeText;
-        return QColor(index.column() == ColPeriods && rec.field(Field::Mark) == QStringLiteral("W")
-                          ? Qt::red : Qt::black);
+        return QColor(index.column() == ColPeriods && row.mark == QStringLiteral("W") ? Qt::red : Qt::black);
     case Qt::TextAlignmentRole:
         switch (index.column()) {
         case ColOrder:
@@ -130,19 +105,18 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignHCenter | Qt::AlignTop);
         }
     case Qt::SizeHintRole:
-        return QSize(ColumnWidths[size_t(index.column())], lineCountOf(rec) * DefaultRowHeight);
+        return QSize(ColumnWidths[size_t(index.column())], lineCountOf(row) * DefaultRowHeight);
     case Qt::ToolTipRole: {
-        QStringList tips = findingsOf ? findingsOf(lineIndex(index.row())) : QStringList();
+        QStringList tips = findingsOf ? findingsOf(rowRef(index.row())) : QStringList();
         if (index.column() == ColTotal) {
-            int sum = 0;
-            QString bad;
-            if (!total(rec, sum, bad))
-                tips.prepend(QStringLiteral("'%1' is not a valid integer value").arg(bad));
+            const DayCountSum sum = sumDayCounts(row);
+            if (!sum.valid())
+                tips.prepend(QStringLiteral("'%1' is not a valid integer value").arg(sum.firstBad));
         }
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QChar(u'\n')));
     }
     case FindingsRole:
-        return findingsOf ? findingsOf(lineIndex(index.row())) : QStringList();
+        return findingsOf ? findingsOf(rowRef(index.row())) : QStringList();
     default:
         return {};
     }
@@ -182,8 +156,7 @@ int ListModel::rowHeight(int row) const
 {
     if (row < 0 || row >= rowCount())
         return 2 * DefaultRowHeight;
-    const LineFields fields(m_records.at(lineIndex(row)), Field::LineCount);
-    return shownLineCount(fields.field(Field::LineCount)) * DefaultRowHeight;
+    return rowAt(row).shownLineCount() * DefaultRowHeight;
 }
 
 void ListModel::rowsChanged(int first, int last)

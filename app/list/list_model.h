@@ -1,9 +1,9 @@
-// The list page's grid model: one row per line of the shown worksheet, seven columns, every cell
-// read from its record line at each call, so the grid itself holds nothing. A row that holds no
+// The list page's grid model: one row per row of the shown worksheet, seven columns, every cell
+// read from the schedule's row at each call, so the grid itself holds nothing. A row that holds no
 // employee (a blank row, the signature under the table) is greyed and has no order number.
 #pragma once
 
-#include "records/record_fields.h"
+#include "records/schedule.h"
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
@@ -25,43 +25,40 @@ public:
     // width.
     static std::array<int, ColumnCount> columnWidthsFor(const QFontMetrics &metrics);
 
-    // Reads the window's record list and the shown worksheet's firstLine and lastLine as they are
-    // at each call.
-    ListModel(const QStringList &records, const int &firstLine, const int &lastLine,
-              QObject *parent = nullptr);
+    // Reads the window's schedule and the shown worksheet (its place among the schedule's
+    // worksheets, -1 for none) as they are at each call.
+    ListModel(const Schedule &schedule, const int &shownSheet, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The record list index that data row `row` (from 0) shows.
-    int lineIndex(int row) const { return row + m_firstLine; }
+    // Where the row that data row `row` (from 0) shows stands in the schedule.
+    RowRef rowRef(int row) const { return RowRef{m_shownSheet, row}; }
 
-    // The checks' findings about the employee line at a record list index; none when unset.
-    std::function<QStringList(int line)> findingsOf;
+    // The checks' findings about the employee of a row; none when unset.
+    std::function<QStringList(RowRef row)> findingsOf;
 
-    // Brackets a change of the record list or of the shown worksheet.
+    // Brackets a change of the schedule or of the shown worksheet.
     void beginChange() { beginResetModel(); }
     void endChange() { endResetModel(); }
-    // Every shown line may have a new text (a card commit, recalculation).
+    // Every shown row may have new texts (a card commit, recalculation).
     void linesChanged();
     // Data rows first..last (from 0) have new texts (reordering).
     void rowsChanged(int first, int last);
 
     // The height of data row `row` (from 0): its employee's line count (at least 2) times the
-    // default row height. Read without splitting the whole line, as the list sizes every row.
+    // default row height.
     int rowHeight(int row) const;
 
-    // The cell texts, from the split of an employee line (line breaks are "\n").
-    static int lineCountOf(const RecordFields &rec);    // field 8, at least 2
-    static QString cellText(const RecordFields &rec, int column);
-    // The "Всего" cell: the sum of the days, or false when a day count is not a whole number
-    // (then `bad` holds that text).
-    static bool total(const RecordFields &rec, int &sum, QString &bad);
+    // The cell texts of a row (line breaks are "\n").
+    static int lineCountOf(const ScheduleRow &row);    // the line count, at least 2
+    static QString cellText(const ScheduleRow &row, int column);
 
 private:
-    const QStringList &m_records;
-    const int &m_firstLine;
-    const int &m_lastLine;
+    const ScheduleRow &rowAt(int row) const { return m_schedule.row(rowRef(row)); }
+
+    const Schedule &m_schedule;
+    const int &m_shownSheet;
 };

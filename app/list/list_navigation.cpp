@@ -6,8 +6,6 @@
 #include "app/session.h"
 #include "app/widgets/background_picture.h"
 #include "app/widgets/click_label.h"
-#include "records/field_numbers.h"
-#include "records/line_fields.h"
 #include "records/text_conversions.h"
 
 #include <QComboBox>
@@ -41,7 +39,8 @@ int ListPage::shownSheetIndex() const
     // The selector leaves out the skipped worksheet, so its item is paired with the worksheet's
     // own number, not with its position in the selector.
     const int item = m_sheetSelector->currentIndex();
-    return item >= 0 && size_t(item) < m_session.sheets.size() ? m_session.sheets[size_t(item)].sheetIndex : -1;
+    const std::vector<SheetEntry> &sheets = m_session.sheets();
+    return item >= 0 && size_t(item) < sheets.size() ? sheets[size_t(item)].sheetIndex : -1;
 }
 
 void ListPage::selectRow(int row)
@@ -60,19 +59,19 @@ void ListPage::showSheet(int item)
     onSheetChosen();
 }
 
-void ListPage::replaceRecords(QStringList records)
+void ListPage::replaceSchedule(Schedule schedule, std::unique_ptr<ScheduleSource> source)
 {
     m_model->beginChange();
-    m_session.records = std::move(records);
-    m_session.firstLine = 0;
-    m_session.lastLine = 0;
+    m_session.schedule = std::move(schedule);
+    m_session.source = std::move(source);
+    m_session.shownSheet = -1;
     m_model->endChange();
 }
 
 void ListPage::showWorkbook()
 {
     m_sheetSelector->clear();
-    for (const SheetEntry &entry : m_session.sheets)
+    for (const SheetEntry &entry : m_session.sheets())
         m_sheetSelector->addItem(entry.caption);
 
     {
@@ -81,7 +80,7 @@ void ListPage::showWorkbook()
         m_searchField->clear();
         showSearchStatus(0, 0);
     }
-    m_sheetSelector->setCurrentIndex(m_session.sheets.empty() ? -1 : 0);
+    m_sheetSelector->setCurrentIndex(m_session.sheets().empty() ? -1 : 0);
     onSheetChosen();
     updateControls();
     // Once the commands show, the file's name takes the room they leave.
@@ -89,13 +88,13 @@ void ListPage::showWorkbook()
 
     m_session.listYear = m_session.planningYear();
     m_savedFile.clear();
-    offerYearOf(m_session.records);
+    offerYearOf(m_session.schedule);
     m_grid->setFocus();
 }
 
 void ListPage::showFileLink()
 {
-    m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath));
+    m_fileLink->setToolTip(QDir::toNativeSeparators(m_session.sourcePath()));
     m_fileLink->show();
     fitFileLink();
 }
@@ -107,7 +106,7 @@ void ListPage::fitFileLink()
     if (QLayout *page = m_picture->layout())
         page->activate();
     const int room = m_printButton->x() - m_fileLink->x() - 12;
-    const QString name = QFileInfo(m_session.sourcePath).fileName();
+    const QString name = QFileInfo(m_session.sourcePath()).fileName();
     const QString shown = m_fileLink->fontMetrics().elidedText(name, Qt::ElideMiddle, room);
     if (shown != m_fileLink->text())
         m_fileLink->setText(shown);
@@ -115,25 +114,11 @@ void ListPage::fitFileLink()
 
 void ListPage::onSheetChosen()
 {
+    // The selector leaves out the skipped worksheet, so its item is paired with the worksheet of
+    // the same number in the workbook, not with its position in the selector.
     const int sheet = shownSheetIndex();
     m_model->beginChange();
-    m_session.firstLine = 0;
-    m_session.lastLine = 0;
-    const QString sheetText = QString::number(sheet);
-    LineFields fields;
-    for (int i = 0; i < m_session.records.size(); ++i) {
-        fields.split(m_session.records.at(i), Field::HeaderMarker);
-        // The usual form of the worksheet's number is compared as it stands; any other (" 2",
-        // "+2") is read as a number.
-        const QStringView index = fields.field(Field::SheetIndex);
-        int number = 0;
-        if (index != sheetText && (!tryParseInteger(index.toString(), number) || number != sheet))
-            continue;
-        if (fields.isHeaderLine())
-            m_session.firstLine = i + 1;
-        else
-            m_session.lastLine = i;
-    }
+    m_session.shownSheet = sheet < 0 ? -1 : m_session.schedule.worksheetOfIndex(sheet);
     m_model->endChange();
     fitColumns();
     sizeRows(0, employeeCount() - 1);
@@ -178,7 +163,7 @@ void ListPage::refreshMarkers()
     m_grid->viewport()->update();
 }
 
-void ListPage::setFindingsSource(std::function<QStringList(int line)> findingsOf)
+void ListPage::setFindingsSource(std::function<QStringList(RowRef row)> findingsOf)
 {
     m_model->findingsOf = std::move(findingsOf);
 }

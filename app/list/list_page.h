@@ -5,10 +5,13 @@
 #pragma once
 
 #include "calendar/recalculate_all.h"
+#include "import/schedule_source.h"
+#include "records/schedule.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class BackgroundPicture;
@@ -42,8 +45,8 @@ public:
     void selectRow(int row);
     // The worksheet at this item of the selector shown, as when the user chooses it.
     void showSheet(int item);
-    // A new record list under the grid (nothing shown of it until showWorkbook).
-    void replaceRecords(QStringList records);
+    // A new schedule under the grid, from its source (nothing shown of it until showWorkbook).
+    void replaceSchedule(Schedule schedule, std::unique_ptr<ScheduleSource> source);
     // The session's workbook just loaded: its file, its worksheets with the first one shown, the
     // end dates counted as of the planning year, the offer of the year it plans.
     void showWorkbook();
@@ -52,12 +55,12 @@ public:
     // A widget shown over the middle of the page, above its controls, until it is deleted: what
     // a load shows while it reads.
     void showOverPage(QWidget *overlay);
-    // The shown lines have new texts (a recalculation, a card's commit): repainted at their new heights.
+    // The shown rows have new texts (a recalculation, a card's commit): repainted at their new heights.
     void showChangedLines();
     // The checks' findings changed: the markers are painted again.
     void refreshMarkers();
-    // The checks' sentences about the employee line at a record list index, for the markers.
-    void setFindingsSource(std::function<QStringList(int line)> findingsOf);
+    // The checks' sentences about the employee of a row, for the markers.
+    void setFindingsSource(std::function<QStringList(RowRef row)> findingsOf);
     // The planning year chosen (in the selector or by the year offer); a year without a known
     // calendar changes nothing.
     void setPlanningYear(int year);
@@ -85,10 +88,10 @@ signals:
     void savedFolderRequested(const QString &file);
     // The selection or the shown lines changed: every page's controls follow.
     void stateChanged();
-    // Before the list paints lines with new texts: the checks run on them first.
+    // Before the list paints rows with new texts: the checks run on them first.
     void linesChanged();
-    // Two lines (record list indexes) changed places: their findings go with them.
-    void linesSwapped(int first, int second);
+    // Two rows changed places: their findings go with them.
+    void rowsSwapped(RowRef first, RowRef second);
     void planningYearChanged(int year);
     // Every line recalculated (those that failed named), the list already repainted.
     void recalculated(const std::vector<RecalcFailure> &failures);
@@ -121,7 +124,7 @@ private:
     void onMoveDown();
     void onRecalculateAll();
     void sizeRows(int first, int last);
-    void offerYearOf(const QStringList &lines);
+    void offerYearOf(const Schedule &schedule);
     void acceptYearOffer();
     void updateNoticeBars();
 
@@ -137,8 +140,8 @@ private:
     // Enter in the search field: the card of the employee found.
     void onSearchEntered();
     void onLeaveSearch();
-    // The employee of record list line `line` selected, its worksheet shown first.
-    void showFoundLine(qsizetype line);
+    // The employee of `row` selected, its worksheet shown first.
+    void showFoundRow(RowRef row);
     // A letter or a digit typed in the list begins a search with it; false for any other key.
     bool startSearchWith(const QKeyEvent *event);
     void showSearchStatus(int position, int count);

@@ -23,11 +23,10 @@ void ListPage::onRecalculateAll()
                 page->updateNoticeBars();
             }
         } repaint{this, selected};
-        m_session.today = m_session.clock();
         m_session.viewPlanningYear();
         m_session.listYear = m_session.planningYear();
-        // A line that cannot be computed no longer stops the others: the user learns which and why.
-        ::recalculateAll(m_session.records, m_session.calendar, m_session.recalcScratch, &failures);
+        // A row that cannot be computed no longer stops the others: the user learns which and why.
+        ::recalculateAll(m_session.schedule, m_session.calendar, m_session.recalcScratch, &failures);
     }
     emit recalculated(failures);
 }

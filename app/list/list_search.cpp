@@ -9,8 +9,6 @@
 #include "app/widgets/key_table.h"
 #include "app/widgets/look.h"
 #include "records/employee_search.h"
-#include "records/field_numbers.h"
-#include "records/line_fields.h"
 #include "records/text_conversions.h"
 
 #include <QAction>
@@ -23,15 +21,15 @@
 
 namespace {
 
-// The selector's item of the worksheet that record list line `line` belongs to; -1 when the
-// selector does not offer it.
-int sheetItemOf(const Session &session, qsizetype line)
+// The selector's item of the worksheet that `row` names; -1 when the selector does not offer it.
+int sheetItemOf(const Session &session, RowRef row)
 {
     int sheet = -1;
-    if (!tryParseInteger(LineFields(session.records.at(line), Field::SheetIndex).field(Field::SheetIndex).toString(), sheet))
+    if (!tryParseInteger(session.schedule.row(row).sheetIndex, sheet))
         return -1;
-    for (size_t item = 0; item < session.sheets.size(); ++item)
-        if (session.sheets[item].sheetIndex == sheet)
+    const std::vector<SheetEntry> &sheets = session.sheets();
+    for (size_t item = 0; item < sheets.size(); ++item)
+        if (sheets[item].sheetIndex == sheet)
             return int(item);
     return -1;
 }
@@ -106,30 +104,30 @@ void ListPage::searchFrom(int step, bool including)
         showSearchStatus(0, 0);
         return;
     }
-    std::vector<qsizetype> found = search.matchingLines(m_session.records);
-    // A line of a worksheet the selector does not offer cannot be shown.
-    std::erase_if(found, [this](qsizetype line) { return sheetItemOf(m_session, line) < 0; });
+    std::vector<RowRef> found = search.matchingRows(m_session.schedule);
+    // A row of a worksheet the selector does not offer cannot be shown.
+    std::erase_if(found, [this](RowRef row) { return sheetItemOf(m_session, row) < 0; });
     if (found.empty()) {
         showSearchStatus(0, -1);
         return;
     }
-    // From the selected employee on, or from the header of a worksheet that has none.
-    const qsizetype current = employeeCount() > 0 ? m_session.lineIndex(selectedRow()) : m_session.firstLine - 1;
-    const qsizetype line = nextMatch(found, current, step, including);
-    showFoundLine(line);
-    const auto position = std::lower_bound(found.begin(), found.end(), line) - found.begin();
+    // From the selected employee on, or from the head of a worksheet that has none.
+    const RowRef current = employeeCount() > 0 ? m_session.rowRef(selectedRow()) : RowRef{m_session.shownSheet, -1};
+    const RowRef row = nextMatch(found, current, step, including);
+    showFoundRow(row);
+    const auto position = std::lower_bound(found.begin(), found.end(), row) - found.begin();
     showSearchStatus(int(position) + 1, int(found.size()));
 }
 
-void ListPage::showFoundLine(qsizetype line)
+void ListPage::showFoundRow(RowRef row)
 {
-    const int item = sheetItemOf(m_session, line);
+    const int item = sheetItemOf(m_session, row);
     if (item < 0)
         return;
-    if (item != m_sheetSelector->currentIndex() || line < m_session.firstLine || line > m_session.lastLine)
+    if (item != m_sheetSelector->currentIndex() || row.sheet != m_session.shownSheet)
         showSheet(item);
-    if (line >= m_session.firstLine && line <= m_session.lastLine)
-        selectRow(int(line - m_session.firstLine + 1));
+    if (row.sheet == m_session.shownSheet)
+        selectRow(row.row + 1);
 }
 
 void ListPage::showSearchStatus(int position, int count)
@@ -148,8 +146,8 @@ void ListPage::onSearchEntered()
 {
     // Only a found employee: Enter on a text that finds no one must not open whoever is selected.
     const EmployeeSearch search(m_searchField->text());
-    const int line = m_session.lineIndex(selectedRow());
-    if (employeeCount() > 0 && line >= 0 && search.matches(m_session.records.at(line)))
+    const RowRef row = m_session.rowRef(selectedRow());
+    if (employeeCount() > 0 && row.isValid() && search.matches(m_session.schedule.row(row)))
         onOpenCard();
 }
 

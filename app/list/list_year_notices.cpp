@@ -7,9 +7,6 @@
 #include "app/session.h"
 #include "app/widgets/guards.h"
 #include "app/widgets/look.h"
-#include "records/field_numbers.h"
-#include "records/employee_line.h"
-#include "records/line_fields.h"
 #include "records/text_conversions.h"
 
 #include <QComboBox>
@@ -108,29 +105,26 @@ void ListPage::setPlanningYear(int year)
     m_grid->viewport()->update();
     // An offer still standing is asked again against the new year (and goes once it is taken).
     if (m_offeredYear != 0)
-        offerYearOf(m_session.records);
+        offerYearOf(m_session.schedule);
     updateNoticeBars();
 }
 
-void ListPage::offerYearOf(const QStringList &lines)
+void ListPage::offerYearOf(const Schedule &schedule)
 {
     m_offeredYear = 0;
     QMap<int, int> starts;
     int dated = 0;
-    LineFields rec;
-    for (const QString &line : lines) {
-        rec.split(line, Field::period(Field::MaxPeriods));
-        if (!isEmployeeLine(rec))
-            continue;
-        for (int k = 1; k <= Field::MaxPeriods; ++k) {
-            const QStringView period = rec.field(Field::period(k));
+    schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
+        if (!row.holdsEmployee())
+            return;
+        for (const VacationPart &part : row.parts) {
             QDate start;
-            if (period.isEmpty() || !tryParseDate(period.left(10).toString(), start))
+            if (part.period.isEmpty() || !tryParseDate(part.startText().toString(), start))
                 continue;
             ++dated;
             ++starts[start.year()];
         }
-    }
+    });
     for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
         if (2 * it.value() > dated && it.key() != m_session.planningYear() && m_session.calendarDocuments().has(it.key())) {
             m_offeredYear = it.key();

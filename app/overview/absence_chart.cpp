@@ -183,5 +183,5 @@ void AbsenceChart::mouseDoubleClickEvent(QMouseEvent *event)
         return QAbstractScrollArea::mouseDoubleClickEvent(event);
     const int row = m_painter->rowAt(event->position().toPoint().y(), verticalScrollBar()->value());
     if (row >= 0)
-        emit employeeActivated(m_absences->employees()[row].lineIndex);
+        emit employeeActivated(m_absences->employees()[row].row);
 }

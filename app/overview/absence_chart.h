@@ -29,8 +29,8 @@ public:
     QPoint pointOf(int row, int day) const;
 
 signals:
-    // A double click on an employee's row: the record list index of the employee line.
-    void employeeActivated(int lineIndex);
+    // A double click on an employee's row: the employee's row of the worksheet (from 0).
+    void employeeActivated(int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,6 @@
 #include "app/overview/absence_chart_painter.h"
 
-#include "calendar/kind_colour.h"
+#include "app/kind_colour.h"
 #include "calendar/vacation_kinds.h"
 #include "app/widgets/look.h"
 

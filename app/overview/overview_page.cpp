@@ -1,6 +1,6 @@
 // The overview page built and refreshed: the title and the busiest day, the zoom and the exports,
-// the chart. It reads the window's record list in place, so a refresh after a save or a reordering
-// shows the lines as they are, not as they were when the page was opened.
+// the chart. It reads the window's schedule in place, so a refresh after a save or a reordering
+// shows the rows as they are, not as they were when the page was opened.
 #include "app/overview/overview_page.h"
 
 #include "app/overview/absence_chart.h"
@@ -139,13 +139,11 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     setTabOrder(m_backButton, m_chart);
 }
 
-void OverviewPage::showDepartment(const QStringList &records, int firstLine, int lastLine,
-                                  const ProductionCalendar &calendar, const QString &sheetName,
-                                  const AwayLimit &awayLimit)
+void OverviewPage::showDepartment(const Schedule &schedule, int sheet, const ProductionCalendar &calendar,
+                                  const QString &sheetName, const AwayLimit &awayLimit)
 {
-    m_records = &records;
-    m_firstLine = firstLine;
-    m_lastLine = lastLine;
+    m_schedule = &schedule;
+    m_sheet = sheet;
     m_calendar = &calendar;
     m_sheetName = sheetName;
     m_awayLimit = awayLimit;
@@ -154,9 +152,11 @@ void OverviewPage::showDepartment(const QStringList &records, int firstLine, int
 
 void OverviewPage::refresh()
 {
-    if (!m_records || !m_calendar)
+    if (!m_schedule || !m_calendar)
         return;
-    m_absences = DepartmentAbsences::build(*m_records, m_firstLine, m_lastLine, *m_calendar);
+    static const Worksheet none;
+    const bool shown = m_sheet >= 0 && size_t(m_sheet) < m_schedule->worksheets.size();
+    m_absences = DepartmentAbsences::build(shown ? m_schedule->worksheets[size_t(m_sheet)] : none, *m_calendar);
     m_allowedAway.reset();
     if (m_awayLimit.isSet())
         m_allowedAway = m_awayLimit.allowed(int(m_absences.employees().size()));

@@ -4,6 +4,7 @@
 
 #include "check/away_limit.h"
 #include "check/department_absences.h"
+#include "records/schedule.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -21,13 +22,13 @@ class OverviewPage : public QWidget {
 public:
     explicit OverviewPage(QWidget *parent = nullptr);
 
-    // Shows the employee lines records[firstLine..lastLine] of worksheet `sheetName`; the page
-    // keeps reading the same record list and calendar at every refresh(). awayLimit: the schedule
-    // check's limit of this worksheet, as a number or a share of its employees (unset: none).
-    void showDepartment(const QStringList &records, int firstLine, int lastLine,
-                        const ProductionCalendar &calendar, const QString &sheetName,
-                        const AwayLimit &awayLimit);
-    // Rebuilt from the record list: after a card is saved, a recalculation or a reordering.
+    // Shows the employees of the schedule's worksheet `sheet` (its place among the schedule's
+    // worksheets), named `sheetName`; the page keeps reading the same schedule and calendar at
+    // every refresh(). awayLimit: the schedule check's limit of this worksheet, as a number or a
+    // share of its employees (unset: none).
+    void showDepartment(const Schedule &schedule, int sheet, const ProductionCalendar &calendar,
+                        const QString &sheetName, const AwayLimit &awayLimit);
+    // Rebuilt from the schedule: after a card is saved, a recalculation or a reordering.
     void refresh();
 
     AbsenceChart *chart() const { return m_chart; }
@@ -48,16 +49,16 @@ public:
 
 signals:
     void backRequested();
-    void employeeActivated(int lineIndex);
+    // The employee of this row of the worksheet (from 0).
+    void employeeActivated(int row);
     void failed(const QString &message);
 
 private:
     void exportAs(const QString &suffix);
     QString title() const;
 
-    const QStringList *m_records = nullptr;
-    int m_firstLine = 0;
-    int m_lastLine = -1;
+    const Schedule *m_schedule = nullptr;
+    int m_sheet = -1;
     const ProductionCalendar *m_calendar = nullptr;
     QString m_sheetName;
     AwayLimit m_awayLimit;

@@ -36,7 +36,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     m_header = rememberedHeaderOf(sheets);
     showCommonFields(m_header);
     if (this->source().calendar != nullptr)
-        m_vacations = collectVacations(this->source().records, *this->source().calendar, texts(), sheets);
+        m_vacations = collectVacations(this->source().schedule, *this->source().calendar, sheets);
 
     const NoticeSpan span = defaultNoticeSpan(this->source().today);
     fromEdit = spanEdit(span.from, this);

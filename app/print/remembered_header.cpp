@@ -1,8 +1,8 @@
 #include "app/print/remembered_header.h"
 
 #include "app/print/print_source.h"
-#include "app/program_settings.h"
-#include "app/workbook_settings.h"
+#include "records/program_settings.h"
+#include "records/workbook_settings.h"
 
 #include "records/text_conversions.h"
 

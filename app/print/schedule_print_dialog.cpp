@@ -190,7 +190,7 @@ T7Document SchedulePrintDialog::document() const
     T7Document document;
     document.header = header();
     if (source().calendar != nullptr) {
-        document.rows = collectVacations(source().records, *source().calendar, texts(), chosenSheets());
+        document.rows = collectVacations(source().schedule, *source().calendar, chosenSheets());
         orderPartsByStart(document.rows);
     }
     return document;
@@ -199,7 +199,7 @@ T7Document SchedulePrintDialog::document() const
 void SchedulePrintDialog::updateRowCount()
 {
     const qsizetype rows = source().calendar != nullptr
-                               ? collectVacations(source().records, *source().calendar, texts(), chosenSheets()).size()
+                               ? collectVacations(source().schedule, *source().calendar, chosenSheets()).size()
                                : 0;
     rowCountLabel->setText(tr("Rows in the schedule: %1").arg(rows));
 }

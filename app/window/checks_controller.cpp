@@ -1,17 +1,15 @@
-// The checks run, shown and remembered: the record list checked as it stands, a load's checks put
+// The checks run, shown and remembered: the schedule checked as it stands, a load's checks put
 // off until its list has painted, the rules' settings kept per workbook, a finding routed to its
 // card, the card's own findings.
 #include "app/window/checks_controller.h"
 
 #include "app/card/card_page.h"
 #include "app/check/check_panel.h"
-#include "app/check/workbook_check.h"
 #include "app/list/list_page.h"
 #include "app/session.h"
 #include "app/widgets/guards.h"
 #include "app/window/navigator.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "check/workbook_check.h"
 #include "records/text_conversions.h"
 
 #include <QSettings>
@@ -23,7 +21,7 @@ ChecksController::ChecksController(Session &session, ListPage *list, CheckPanel 
     : QObject(window), m_session(session), m_list(list), m_checkPage(checkPage), m_card(card), m_navigator(navigator),
       m_window(window), m_checks(new WorkbookCheck(this))
 {
-    m_list->setFindingsSource([this](int line) { return m_checks->textsOf(line); });
+    m_list->setFindingsSource([this](RowRef row) { return m_checks->textsOf(row); });
 }
 
 void ChecksController::showFindings()
@@ -35,9 +33,9 @@ void ChecksController::showFindings()
 void ChecksController::onSettingsChanged()
 {
     m_checks->setSettings(m_checkPage->settings());
-    if (!m_session.sourcePath.isEmpty()) {
+    if (m_session.loaded()) {
         QSettings store = Session::storedSettings();
-        WorkbookCheck::storeSettings(store, m_session.sourcePath, m_checks->settings());
+        WorkbookCheck::storeSettings(store, m_session.sourcePath(), m_checks->settings());
     }
     runChecks();
 }
@@ -75,13 +73,13 @@ void ChecksController::runChecks()
 {
     m_pending = false;
     try {
-        if (m_session.records.isEmpty()) {
+        if (m_session.schedule.isEmpty()) {
             m_checks->clear();
         } else {
-            m_checks->run(m_session.records, m_session.checkCalendar());
+            m_checks->run(m_session.schedule, m_session.checkCalendar());
         }
     } catch (...) {
-        // Findings of the lines before must not stand for the lines as they are now.
+        // Findings of the rows before must not stand for the rows as they are now.
         m_checks->clear();
         showFindings();
         throw;
@@ -89,43 +87,45 @@ void ChecksController::runChecks()
     showFindings();
 }
 
-void ChecksController::linesSwapped(int a, int b)
+void ChecksController::rowsSwapped(RowRef a, RowRef b)
 {
-    m_checks->swapLines(a, b);
+    m_checks->swapRows(a, b);
     showFindings();
 }
 
 RecalcReport ChecksController::recalcReport(const std::vector<RecalcFailure> &failures)
 {
-    // The repaint has run the checks on the new lines; a load's waiting ones run now.
+    // The repaint has run the checks on the new rows; a load's waiting ones run now.
     runPendingChecks();
-    return ::recalcReport(m_session.records, failures, m_checks->findings());
+    return ::recalcReport(m_session.schedule, failures, m_checks->findings());
 }
 
 void ChecksController::restoreSettings()
 {
     QStringList names;
-    for (const SheetEntry &entry : m_session.sheets)
+    for (const SheetEntry &entry : m_session.sheets())
         names.append(entry.caption);
     QSettings store = Session::storedSettings();
-    m_checks->setSettings(WorkbookCheck::storedSettings(store, m_session.sourcePath));
+    m_checks->setSettings(WorkbookCheck::storedSettings(store, m_session.sourcePath()));
     m_checkPage->setSheets(names);
     m_checkPage->setSettings(m_checks->settings());
 }
 
-void ChecksController::openFindingCard(qsizetype line)
+void ChecksController::openFindingCard(RowRef row)
 {
-    if (line < 0 || line >= m_session.records.size())
+    if (!m_session.schedule.contains(row))
         return;
+    // The worksheet the row names, as the list's selector offers it.
     int sheet = -1;
-    tryParseInteger(splitRecord(m_session.records.at(line)).field(Field::SheetIndex), sheet);
-    for (size_t item = 0; item < m_session.sheets.size(); ++item) {
-        if (m_session.sheets[item].sheetIndex != sheet)
+    tryParseInteger(m_session.schedule.row(row).sheetIndex, sheet);
+    const std::vector<SheetEntry> &sheets = m_session.sheets();
+    for (size_t item = 0; item < sheets.size(); ++item) {
+        if (sheets[item].sheetIndex != sheet)
             continue;
         m_list->showSheet(int(item));
-        if (line < m_session.firstLine || line > m_session.lastLine)
+        if (row.sheet != m_session.shownSheet)
             return;
-        m_navigator.openCardOfRow(int(line - m_session.firstLine + 1), Navigator::Page::Checks);
+        m_navigator.openCardOfRow(row.row + 1, Navigator::Page::Checks);
         return;
     }
 }
@@ -134,7 +134,7 @@ void ChecksController::showCardFindings()
 {
     std::vector<Finding> findings;
     try {
-        findings = m_checks->employeeFindings(m_session.computation.workingCopy, m_session.checkCalendar());
+        findings = m_checks->employeeFindings(m_session.card.working(), m_session.checkCalendar());
     } catch (const std::exception &e) {
         // Said on the card's line itself, not in a message box: the card repaints at every
         // keystroke of its count editor, inside the editor's own key handler, where a modal box

@@ -1,4 +1,4 @@
-// The checks of the schedule against the labour rules as the window runs them: on the record list
+// The checks of the schedule against the labour rules as the window runs them: on the schedule
 // whenever it or the rules' settings change (a load's a moment after its list has painted), with
 // the settings remembered for the workbook, their findings shown on the three pages that show them
 // (the "Проверка" page, the list's markers, the card's line of findings), a finding's card opened
@@ -6,9 +6,10 @@
 // and wires the pages' signals to it.
 #pragma once
 
-#include "app/check/recalc_report.h"
 #include "calendar/recalculate_all.h"
 #include "check/away_limit.h"
+#include "check/recalc_report.h"
+#include "records/schedule_row.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +29,7 @@ public:
     ChecksController(Session &session, ListPage *list, CheckPanel *checkPage, CardPage *card, Navigator &navigator,
                      QWidget *window);
 
-    // Runs the checks on the record list as it stands and shows what they found. Checks that
+    // Runs the checks on the schedule as it stands and shows what they found. Checks that
     // cannot run (a calendar that does not build) leave nothing marked, and their error is thrown
     // on to the guard of the command that ran them.
     void runChecks();
@@ -39,8 +40,8 @@ public:
     // first. onListPainted is the list's word that it has.
     void scheduleChecks();
     void onListPainted();
-    // Two lines of the record list changed places: their findings go with them.
-    void linesSwapped(int a, int b);
+    // Two employees' rows changed places: their findings go with them.
+    void rowsSwapped(RowRef a, RowRef b);
 
     // The norm and the away limits remembered for the workbook just loaded, on the "Проверка" page.
     void restoreSettings();
@@ -49,12 +50,12 @@ public:
     // The away limit set for a worksheet, for the overview.
     AwayLimit awayLimitOf(const QString &sheetName) const;
 
-    // A finding double-clicked on "Проверка": the card of the employee at this index of the record
-    // list, its worksheet shown first; its "Список" leads back to the findings.
-    void openFindingCard(qsizetype line);
+    // A finding double-clicked on "Проверка": the card of the employee of this row, its worksheet
+    // shown first; its "Список" leads back to the findings.
+    void openFindingCard(RowRef row);
     // The checks' findings of the card's working copy, on the card's line of findings.
     void showCardFindings();
-    // What "Расчёт" says once the list shows its work, with the findings of the lines it left.
+    // What "Расчёт" says once the list shows its work, with the findings of the rows it left.
     RecalcReport recalcReport(const std::vector<RecalcFailure> &failures);
 
     // Where the guarded handlers of its timers send what ended them: on to failed().

@@ -39,7 +39,7 @@ void MainWindow::onAboutLink()
 void MainWindow::onFileLink()
 {
     WaitCursor wait;
-    openDocument(QUrl::fromLocalFile(m_session.sourcePath));
+    openDocument(QUrl::fromLocalFile(m_session.sourcePath()));
 }
 
 void MainWindow::openDocument(const QUrl &url)

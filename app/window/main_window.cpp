@@ -221,7 +221,7 @@ void MainWindow::updateControls()
 {
     // A workbook is shown once one has been loaded. The file label's caption used to stand in for
     // that ("Файл" until a load), which hid a workbook named "a.xls" as if none were loaded.
-    const bool loaded = !m_session.sourcePath.isEmpty();
+    const bool loaded = m_session.loaded();
 
     m_cardPage->updateControls();
     m_listPage->updateControls();

@@ -117,7 +117,8 @@ private:
     void reportRecalculation(const std::vector<RecalcFailure> &failures);
     // The overview of the worksheet the list shows, in front.
     void openOverview();
-    void openCardFromOverview(int lineIndex);
+    // The card of the overview's row `row` (from 0 among the worksheet's rows).
+    void openCardFromOverview(int row);
 
     // ---- the placement kept between runs (window_placement.cpp) ----
     void restorePlacement();

@@ -24,10 +24,10 @@ void MainWindow::connectListPage()
     connectGuarded(this, m_listPage, &ListPage::cardRequested, [this] { m_navigator->openCard(); });
     connectGuarded(this, m_listPage, &ListPage::recalculated, &MainWindow::reportRecalculation);
     connect(m_listPage, &ListPage::stateChanged, this, &MainWindow::updateControls);
-    // The checks follow the list's lines before it paints them.
+    // The checks follow the list's rows before it paints them.
     connectGuarded(this, m_listPage, &ListPage::linesChanged, [this] { m_checks->runChecks(); });
-    connectGuarded<int, int>(this, m_listPage, &ListPage::linesSwapped,
-                             [this](int a, int b) { m_checks->linesSwapped(a, b); });
+    connectGuarded<RowRef, RowRef>(this, m_listPage, &ListPage::rowsSwapped,
+                                   [this](RowRef a, RowRef b) { m_checks->rowsSwapped(a, b); });
     connectGuarded<int>(this, m_listPage, &ListPage::planningYearChanged, [this](int year) {
         showPlanningYear(year);
         showUnsavedState();
@@ -49,7 +49,7 @@ void MainWindow::connectCardPage()
     connectGuarded(this, m_cardPage, &CardPage::backRequested, [this] { m_navigator->leaveCard(); });
     connectGuarded<Navigator::Page>(this, m_navigator, &Navigator::leavingCard, [this](Navigator::Page page) {
         showListTitle();
-        // The card may have been saved: the findings are those of the record list as it is now.
+        // The card may have been saved: the findings are those of the schedule as it is now.
         if (page == Navigator::Page::Checks)
             m_checks->runChecks();
     });
@@ -58,8 +58,8 @@ void MainWindow::connectCardPage()
 void MainWindow::connectCheckPage()
 {
     connectGuarded(this, m_checkPage, &CheckPanel::backRequested, [this] { m_navigator->showList(); });
-    connectGuarded<qsizetype>(this, m_checkPage, &CheckPanel::employeeChosen,
-                              [this](qsizetype line) { m_checks->openFindingCard(line); });
+    connectGuarded<RowRef>(this, m_checkPage, &CheckPanel::employeeChosen,
+                           [this](RowRef row) { m_checks->openFindingCard(row); });
     connectGuarded(this, m_checkPage, &CheckPanel::settingsChanged, [this] { m_checks->onSettingsChanged(); });
     connectGuarded(this, m_listPage, &ListPage::checksRequested, [this] {
         m_checks->runPendingChecks();
@@ -91,20 +91,20 @@ void MainWindow::reportRecalculation(const std::vector<RecalcFailure> &failures)
 
 void MainWindow::openOverview()
 {
-    if (m_session.sourcePath.isEmpty())
+    if (!m_session.loaded())
         return;
-    const QFileInfo source(m_session.sourcePath);
+    const QFileInfo source(m_session.sourcePath());
     m_overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
     m_overviewPage->workbookFiles = m_workbook->workbookFiles();
     const QString sheet = m_listPage->sheetCaption();
-    m_overviewPage->showDepartment(m_session.records, m_session.firstLine, m_session.lastLine, m_session.calendar, sheet,
+    m_overviewPage->showDepartment(m_session.schedule, m_session.shownSheet, m_session.calendar, sheet,
                                    m_checks->awayLimitOf(sheet));
     m_navigator->showOverview();
 }
 
-void MainWindow::openCardFromOverview(int lineIndex)
+void MainWindow::openCardFromOverview(int row)
 {
-    if (lineIndex < m_session.firstLine || lineIndex > m_session.lastLine)
+    if (!m_session.rowRef(row + 1).isValid())
         return;
-    m_navigator->openCardOfRow(lineIndex - m_session.firstLine + 1, Navigator::Page::Overview);
+    m_navigator->openCardOfRow(row + 1, Navigator::Page::Overview);
 }

@@ -22,12 +22,12 @@ void MainWindow::buildPrintMenu()
 PrintSource MainWindow::printSource() const
 {
     PrintSource source;
-    source.records = m_session.records;
-    source.sheets = m_session.sheets;
+    source.schedule = m_session.schedule;
+    source.sheets = m_session.sheets();
     source.shownSheetIndex = m_listPage->shownSheetIndex();
-    source.workbookPath = m_session.sourcePath;
+    source.workbookPath = m_session.sourcePath();
     source.workbookFiles = m_workbook->workbookFiles();
-    source.workbookBytes = m_session.loadedSource.bytes;
+    source.workbookBytes = m_session.source ? m_session.source->bytes() : QByteArray();
     source.planningYear = m_session.planningYear();
     source.calendar = &m_session.calendar;
     source.today = m_session.clock();

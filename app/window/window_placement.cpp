@@ -3,7 +3,7 @@
 // brought back within reach rather than restored blindly.
 #include "app/window/main_window.h"
 
-#include "app/program_settings.h"
+#include "records/program_settings.h"
 #include "app/session.h"
 
 #include <QGuiApplication>

@@ -4,11 +4,10 @@
 #include "app/session.h"
 #include "app/widgets/guards.h"
 #include "app/widgets/look.h"
-#include "app/workbook_settings.h"
+#include "records/workbook_settings.h"
 #include "import/load_xls.h"
 #include "import/schedule_export.h"
-#include "import/workbook_replacement.h"
-#include "import/workbook_save.h"
+#include "import/workbook_file.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,8 +26,8 @@
 namespace {
 
 // The indicator of a load on the list page: the file's name and a bar that moves with the reading.
-// While it stands the window paints but takes no input, so nothing can touch the record list that
-// is being replaced.
+// While it stands the window paints but takes no input, so nothing can touch the schedule that is
+// being replaced.
 class LoadIndicator {
 public:
     LoadIndicator(ListPage *page, const QString &fileName) : m_frame(new QFrame(page))
@@ -93,7 +92,7 @@ WorkbookController::WorkbookController(Session &session, ListPage *listPage, QWi
 
 QStringList WorkbookController::workbookFiles() const
 {
-    return {m_session.sourcePath, m_session.workPath};
+    return m_session.source ? m_session.source->protectedFiles() : QStringList();
 }
 
 // ---- opening ----
@@ -105,7 +104,7 @@ void WorkbookController::open()
     const QString path = chooseWorkbook
         ? chooseWorkbook()
         : QFileDialog::getOpenFileName(m_window, tr("Choose a file"),
-                                       m_session.sourcePath.isEmpty() ? QString() : QFileInfo(m_session.sourcePath).path(),
+                                       m_session.loaded() ? QFileInfo(m_session.sourcePath()).path() : QString(),
                                        tr("Excel workbooks (*.xls *.xlsx)") + QStringLiteral(";;") + tr("All files (*)"));
     // The keys go back to the window when the dialog closes, so Ctrl+P or F9 work at once even on
     // a desktop that does not give the focus back by itself.
@@ -121,34 +120,28 @@ void WorkbookController::openFile(const QString &path)
         loadFile(path);
 }
 
-LoadResult WorkbookController::readWithIndicator(const QString &path)
+WorkbookFile::Loaded WorkbookController::readWithIndicator(const QString &path)
 {
     WaitCursor wait;
     LoadIndicator indicator(m_listPage, QFileInfo(path).fileName());
     const auto report = [&indicator](qint64 position, qint64 total) { indicator.reading(position, total); };
-    LoadResult result = loadWorkbook(QFileInfo(path).absoluteFilePath(), report);
+    WorkbookFile::Loaded loaded = WorkbookFile::load(QFileInfo(path).absoluteFilePath(), report);
     indicator.set(950);
-    return result;
+    return loaded;
 }
 
 void WorkbookController::loadFile(const QString &path)
 {
     // A workbook that fails to load leaves the one shown before as it was.
-    LoadResult result = readWithIndicator(path);
-    m_session.sourcePath = result.sourcePath;
-    m_session.workPath = result.workPath;
+    WorkbookFile::Loaded opened = readWithIndicator(path);
     m_session.cardRow = 0;
-    m_session.keptBackup = false;
-    m_listPage->replaceRecords(std::move(result.records));
-    m_session.markSaved();
-    m_session.sheets = std::move(result.sheets);
-    m_session.loadedSource = std::move(result.source);
+    m_listPage->replaceSchedule(std::move(opened.schedule), std::move(opened.file));
 
-    QStringList notes = result.warnings;
-    if (m_session.sheets.empty())
+    QStringList notes = opened.warnings;
+    if (m_session.sheets().empty())
         notes.prepend(tr("The workbook \"%1\" has no worksheet with a schedule: the program does not read the "
                          "worksheet \"%2\".")
-                          .arg(QFileInfo(m_session.sourcePath).fileName(), SkippedSheetName));
+                          .arg(m_session.source->name(), SkippedSheetName));
     emit loaded(notes);
 }
 
@@ -177,28 +170,23 @@ void WorkbookController::commitOpenCard()
 
 bool WorkbookController::saveInPlace()
 {
-    const QString path = m_session.sourcePath;
+    ScheduleSource &source = *m_session.source;
     // Another program, another officer or a second window of ours may have written the workbook
     // since it was loaded: their work is not overwritten unasked. Once the user agrees, the file as
     // it stands now is what the save may replace, and nothing written after this question.
-    FileFingerprint expected = m_session.loadedSource.onDisk;
-    if (changedSince(expected, path)) {
+    if (source.changedSinceLoad()) {
         if (!ask(tr("The workbook \"%1\" was changed on disk after it was opened (by another program or in "
                     "another window).\nWrite the schedule over it?")
-                     .arg(QFileInfo(path).fileName())))
+                     .arg(source.name())))
             return false;
-        expected = fingerprintOf(path);
+        source.acceptChangesOnDisk();
     }
     SaveReport report;
-    WorkbookSource written;
     {
         WaitCursor wait;
-        report = saveWorkbookInPlace(path, {m_session.workPath}, expected, !m_session.keptBackup,
-                                     m_session.loadedSource, m_session.records, m_session.sheets,
-                                     m_session.planningYear(), &written);
+        report = source.save(m_session.schedule, m_session.planningYear());
     }
-    m_session.keptBackup = true;
-    goOnWith(path, std::move(written), report);
+    goOnWith(source.location(), report);
     return true;
 }
 
@@ -206,9 +194,9 @@ void WorkbookController::saveAs()
 {
     if (!m_session.loaded())
         return;
-    const QString proposed = proposedSaveName(m_session.sourcePath);
+    const QString proposed = proposedSaveName(m_session.sourcePath());
     // An Excel 2007 workbook is saved as one, an Excel 97-2003 one (or an older) as Excel 97-2003.
-    const bool xlsx = isXlsxWorkbook(m_session.loadedSource);
+    const bool xlsx = m_session.source->copySuffix() == QLatin1String("xlsx");
     // The question about an existing file is ours, asked after the refusal of the loaded
     // workbook, so the user is never asked to replace a file that will not be replaced.
     QString path = chooseSaveFile
@@ -228,35 +216,29 @@ void WorkbookController::saveAs()
     if (QFileInfo::exists(path) &&
         !ask(tr("The file \"%1\" already exists.\nReplace it?").arg(QFileInfo(path).fileName())))
         return;
+    const QString previous = m_session.sourcePath();
     SaveReport report;
-    WorkbookSource written;
     {
         WaitCursor wait;
-        report = saveWorkbook(path, protectedFiles, m_session.loadedSource, m_session.records, m_session.sheets,
-                              m_session.planningYear(), &written);
+        report = m_session.source->saveAs(path, m_session.schedule, m_session.planningYear());
     }
     // The window goes on with the file just written, as an office program does: its checks'
     // settings and its T-7 header go with it, a later "Запись" writes it, and the first of those
     // keeps its backup.
-    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString file = m_session.sourcePath();
     {
         QSettings store = Session::storedSettings();
-        copyWorkbookSettings(store, m_session.sourcePath, file);
+        copyWorkbookSettings(store, previous, file);
     }
-    m_session.sourcePath = file;
-    m_session.keptBackup = false;
-    goOnWith(file, std::move(written), report);
+    goOnWith(file, report);
 }
 
-void WorkbookController::goOnWith(const QString &file, WorkbookSource &&written, const SaveReport &report)
+void WorkbookController::goOnWith(const QString &file, const SaveReport &report)
 {
-    // The schedule is now what the file holds: each employee's line names the row it went to,
-    // and the next save lays the schedule out from the bytes just written, so a second edit and a
-    // second save (after moves too) find every employee in the row the first one gave her.
-    m_session.records = written.loadedRecords;
-    m_session.loadedSource = std::move(written);
-    m_session.markSaved();
-    m_session.lastSave = report;
+    // The schedule is now what the file holds: each employee's row names the worksheet row it went
+    // to, and the next save lays the schedule out from the bytes just written, so a second edit
+    // and a second save (after moves too) find every employee in the row the first one gave her.
+    m_session.schedule = m_session.source->stored();
     m_listPage->showChangedLines();
     m_listPage->showFileLink();
     m_listPage->showSaved(file, report.message());
@@ -292,7 +274,7 @@ bool WorkbookController::mayDropSchedule()
 {
     if (!m_session.unsavedChanges())
         return true;
-    switch (askSaveChanges(tr("Save the changes to \"%1\"?").arg(QFileInfo(m_session.sourcePath).fileName()))) {
+    switch (askSaveChanges(tr("Save the changes to \"%1\"?").arg(m_session.source->name()))) {
     case SaveChoice::Cancel:
         return false;
     case SaveChoice::Discard:

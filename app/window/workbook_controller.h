@@ -5,7 +5,7 @@
 // it and routes its commands here; its dialogs and questions are seams the tests replace.
 #pragma once
 
-#include "import/workbook_loader.h"
+#include "import/workbook_file.h"
 
 #include <QObject>
 #include <QString>
@@ -60,19 +60,19 @@ signals:
     void loaded(const QStringList &notes);
     // The schedule was written; the session goes on with the file written.
     void saved();
-    // The card's unsaved changes go into the record list now: a save follows.
+    // The card's unsaved changes go into the schedule now: a save follows.
     void cardCommitRequested();
 
 private:
     void loadFile(const QString &path);
-    LoadResult readWithIndicator(const QString &path);
+    WorkbookFile::Loaded readWithIndicator(const QString &path);
     // The save into the loaded workbook; false when the user would not write over a workbook
     // changed on disk.
     bool saveInPlace();
     // The card's unsaved changes into the record list, before a save writes it.
     void commitOpenCard();
     // The session on the file a save just wrote.
-    void goOnWith(const QString &file, WorkbookSource &&written, const SaveReport &report);
+    void goOnWith(const QString &file, const SaveReport &report);
     bool ask(const QString &question);
     SaveChoice askSaveChanges(const QString &question);
 

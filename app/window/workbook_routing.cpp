@@ -128,7 +128,7 @@ void MainWindow::showUnsavedState()
 void MainWindow::showListTitle()
 {
     // The platform adds the program's name after it.
-    setWindowTitle(m_session.loaded() ? QFileInfo(m_session.sourcePath).fileName() + QStringLiteral("[*]")
+    setWindowTitle(m_session.loaded() ? m_session.source->name() + QStringLiteral("[*]")
                                       : ProductName);
     showUnsavedState();
 }

@@ -65,12 +65,12 @@ LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGive
     LoadedSchedule schedule;
     schedule.texts = workbookTextsOf(loaded.source.bytes);
     schedule.header =
-        prefilledHeader(schedule.texts, sheetIndicesOf(loaded.records), yearGiven ? planningYear : 0, QDate::currentDate());
+        prefilledHeader(schedule.texts, sheetIndicesOf(loaded.schedule), yearGiven ? planningYear : 0, QDate::currentDate());
     if (schedule.header.planningYear == 0)
         schedule.header.planningYear = planningYear;
     if (!organisation.isNull())
         schedule.header.organisation = organisation;
-    schedule.records = std::move(loaded.records);
+    schedule.schedule = std::move(loaded.schedule);
     schedule.workbookFiles = {loaded.sourcePath, loaded.workPath};
     return schedule;
 }

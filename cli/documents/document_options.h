@@ -3,6 +3,7 @@
 
 #include "documents/schedule_header.h"
 #include "documents/workbook_texts.h"
+#include "records/schedule.h"
 
 #include <QDate>
 #include <QString>
@@ -20,7 +21,7 @@ QDate takeDateOption(QStringList &args, const QString &name, const QString &usag
 void requireNoOtherOption(const QStringList &args, const QString &usage);
 
 struct LoadedSchedule {
-    QStringList records;
+    Schedule schedule;
     WorkbookTexts texts;
     ScheduleHeader header;   // prefilled from the workbook, the organisation from --org if given
     QStringList workbookFiles;  // the workbook and its working copy, which no document replaces
@@ -29,7 +30,7 @@ struct LoadedSchedule {
 // True when args hold "NAME VALUE" or "NAME=VALUE".
 bool hasOption(const QStringList &args, const QString &name);
 
-// Loads FILE as the window does and reads its heading rows and columns 7..9 again from the copy.
+// Loads FILE as the window does and reads its heading rows again from the bytes loaded.
 // The form names planningYear when it was given (yearGiven), else the year the workbook's title
 // names, else planningYear all the same.
 LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGiven, const QString &organisation);

@@ -39,9 +39,9 @@ int runNotices(const QStringList &arguments)
     requireNoWorkbookAt(args.at(1), schedule);
     NoticeDocument document;
     document.header = schedule.header;
-    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.records), number);
-    QList<VacationEntry> vacations = collectVacations(schedule.records, calendar, schedule.texts);
-    // A large company's lines and texts are not needed once its vacations are collected.
+    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.schedule), number);
+    QList<VacationEntry> vacations = collectVacations(schedule.schedule, calendar);
+    // A large company's rows and texts are not needed once its vacations are collected.
     schedule = {};
     document.notices = selectNotices(std::move(vacations), from, to, QDate::currentDate(), calendar);
     TerminalProgress progress(QStringLiteral("notices"));

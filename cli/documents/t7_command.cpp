@@ -38,7 +38,7 @@ int runT7(const QStringList &arguments)
         document.header.documentNumber = number;
     if (drawnUp.isValid())
         document.header.drawnUp = drawnUp;
-    document.rows = collectVacations(schedule.records, calendar, schedule.texts);
+    document.rows = collectVacations(schedule.schedule, calendar);
     orderPartsByStart(document.rows);
     TerminalProgress progress(QStringLiteral("t7"));
     writeT7Pdf(args.at(1), document, progress.callback());

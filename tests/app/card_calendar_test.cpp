@@ -145,7 +145,7 @@ TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
 {
     click(date(10, 6));
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("10.06.2013-08.07.2013"));
-    EXPECT_EQ(w.computation().currentRecord.field(Field::period(1)), QStringLiteral("10.06.2013-08.07.2013"));
+    EXPECT_EQ(w.shown().part(1).period, QStringLiteral("10.06.2013-08.07.2013"));
     EXPECT_EQ(w.card.background(date(10, 6)), Green);
     EXPECT_EQ(w.card.background(date(6, 6)), Lime) << "period 2 alone keeps its days";
     EXPECT_EQ(w.card.background(date(6, 5)), White) << "the old days are free again";
@@ -163,10 +163,10 @@ TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
 
 TEST_F(CalendarTest, CellsThatAreNotDaysDoNothing)
 {
-    const QString before = w.computation().workingCopy;
+    const QString before = w.copyLine();
     w.card.clickCalendarCell(1, 1); // before 1 January
     w.card.clickCalendarCell(2, 37); // after 28 February
-    EXPECT_EQ(w.computation().workingCopy, before);
+    EXPECT_EQ(w.copyLine(), before);
     EXPECT_TRUE(w.errors.isEmpty());
 
     w.card.clickCalendarCell(1, 2);
@@ -179,7 +179,7 @@ TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
     QTableView *grid = w.card.calendarGrid();
     click(date(3, 6));
     ASSERT_EQ(w.copyField(Field::period(1)).left(10), QStringLiteral("03.06.2013"));
-    const QString chosen = w.computation().workingCopy;
+    const QString chosen = w.copyLine();
     const auto framed = [&] { return w.card.framed(); };
 
     gui::key(grid, Qt::Key_Right);
@@ -189,7 +189,7 @@ TEST_F(CalendarTest, KeysMoveTheFrameAndOnlyEnterOrSpaceChoosesTheDay)
     // Digits would search the grid for a day and choose it; they must do nothing at all.
     gui::type(grid, QStringLiteral("15"));
     EXPECT_EQ(framed(), date(10, 7));
-    EXPECT_EQ(w.computation().workingCopy, chosen) << "no key moves the period";
+    EXPECT_EQ(w.copyLine(), chosen) << "no key moves the period";
 
     gui::key(grid, Qt::Key_Return);
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("10.07.2013-06.08.2013"));
@@ -231,40 +231,41 @@ TEST_F(CalendarTest, TheViewButtonsAreReachedWithTab)
 
 TEST_F(CalendarTest, ARightClickLeavesThePeriodAlone)
 {
-    const QString before = w.computation().workingCopy;
+    const QString before = w.copyLine();
     w.card.clickDay(date(10, 6), Qt::RightButton);
-    EXPECT_EQ(w.computation().workingCopy, before);
+    EXPECT_EQ(w.copyLine(), before);
 }
 
 TEST_F(CalendarTest, ADayForAPeriodWithoutACountIsExplainedAndChangesNothing)
 {
     w.card.addRow(); // an empty third row
     w.card.clickDays(3);
-    ASSERT_EQ(w.computation().currentPeriod, 3);
-    const QString before = w.computation().workingCopy;
+    ASSERT_EQ(w.currentPeriod(), 3);
+    const QString before = w.copyLine();
     click(date(3, 4));
     EXPECT_TRUE(w.errors.isEmpty()) << "no box with an empty number in it";
     EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("Период 3: число дней не задано")))
         << w.card.statusText().toStdString();
-    EXPECT_EQ(w.computation().workingCopy, before);
+    EXPECT_EQ(w.copyLine(), before);
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
-        ASSERT_EQ(w.computation().marks[std::size_t(day)][3], 0) << day;
+        ASSERT_EQ(w.employeeCard().marks()[std::size_t(day)][3], 0) << day;
 }
 
 TEST_F(CalendarTest, ACountTheCalendarCannotHoldLeavesThePeriodAsItWas)
 {
     // Period 1 with 400 days: no start gives it an end within the calendar.
-    RecordFields rec = w.computation().currentRecord;
-    rec.setField(Field::days(1), QStringLiteral("400"));
-    w->session().records[w->session().lineIndex(w.card.row())] = joinFields24(rec);
+    ScheduleRow rec = w.shown();
+    rec.part(1).days = QStringLiteral("400");
+    rec.setForm(LineForm::Fields24);
+    setLine(w->session(), lineOfRow(w->session(), w.card.row()), RecordLine::lineOf(rec));
     w.open(1);
     EXPECT_FALSE(!w.card.statusShown()) << "the stored count is reported";
     EXPECT_EQ(w.card.background(date(6, 5)), White) << "and its year of marks is not shown";
 
-    const QString before = w.computation().workingCopy;
+    const QString before = w.copyLine();
     click(date(3, 6));
     EXPECT_TRUE(w.errors.isEmpty());
-    EXPECT_EQ(w.computation().workingCopy, before);
+    EXPECT_EQ(w.copyLine(), before);
     EXPECT_EQ(w.card.background(date(4, 6)), Lime) << "only period 2 still marks its days";
     EXPECT_FALSE(!w.card.statusShown());
     EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("400")));

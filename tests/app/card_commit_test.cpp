@@ -58,7 +58,7 @@ TEST_F(CommitTest, SavingATypedCount)
 {
     w.open(2);
     w.card.typeCount(1, QStringLiteral("21"));
-    const QString copy = w.computation().workingCopy;
+    const QString copy = w.copyLine();
     ASSERT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
     w.card.save();
     EXPECT_EQ(w.stored(), copy);
@@ -81,18 +81,17 @@ TEST_F(CommitTest, SavingAChosenKindLeavesTheCardUnchanged)
 
 TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
 {
-    RecordFields rec = splitRecord(w->session().records.at(1));
-    rec.setField(Field::days(3), QStringLiteral("7"));
-    rec.setField(Field::period(3), QStringLiteral("02.09.2013-08.09.2013"));
-    w->session().records[1] = joinFields24(rec);
+    setLine(w->session(), 1,
+            withFields(linesOf(w->session()).at(1),
+                       {{Field::days(3), QStringLiteral("7")}, {Field::period(3), QStringLiteral("02.09.2013-08.09.2013")}}));
     w.open(1);
     w.card.laterView();
     w.card.clickDays(3);
-    ASSERT_EQ(w.computation().currentPeriod, 3);
+    ASSERT_EQ(w.currentPeriod(), 3);
     w.card.typeCount(3, QStringLiteral("10"));
     w.card.save();
     EXPECT_EQ(w.card.entitlementGrid()->currentIndex().row(), 3);
-    EXPECT_EQ(w.computation().currentPeriod, 3);
+    EXPECT_EQ(w.currentPeriod(), 3);
     EXPECT_EQ(w->session().viewStart, date(1, 1));
     EXPECT_FALSE(w.card.button("laterViewButton")->isHidden());
     EXPECT_TRUE(w.card.button("earlierViewButton")->isHidden());
@@ -105,12 +104,12 @@ TEST_F(CommitTest, SavingWhileTheCurrentRowIsGoneMakesTheLastRowCurrent)
     w.open(1);
     w.card.addRow();
     w.card.clickDays(3);
-    ASSERT_EQ(w.computation().currentPeriod, 3);
+    ASSERT_EQ(w.currentPeriod(), 3);
     w.card.save();
     EXPECT_EQ(w.storedField(Field::LineCount), QStringLiteral("3")) << "the added row's line count";
     EXPECT_EQ(w.card.entitlement()->rowCount(), 3) << "the empty row is not computed again";
     EXPECT_EQ(w.card.entitlementGrid()->currentIndex().row(), 2);
-    EXPECT_EQ(w.computation().currentPeriod, 2);
+    EXPECT_EQ(w.currentPeriod(), 2);
     // The recomputation writes its own line count, so the card offers to save that too.
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
     EXPECT_TRUE(w.changed());
@@ -127,7 +126,7 @@ TEST_F(CommitTest, CancellingBringsBackADeletedPeriod)
     w.card.cancel();
     EXPECT_EQ(w.stored(), storedBefore);
     EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
-    EXPECT_EQ(w.computation().currentPeriod, 1);
+    EXPECT_EQ(w.currentPeriod(), 1);
     EXPECT_EQ(w.card.entitlementGrid()->currentIndex().row(), 1) << "the grid starts on period 1 as well";
     EXPECT_EQ(w.copyField(Field::days(2)), QStringLiteral("14"));
     EXPECT_FALSE(w.changed());
@@ -219,7 +218,7 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     // 18.02.2013 for 7 days ends on 25.02 (23.02 is a holiday); the workbook says 24.02.
     w.loadSheet({employeeLine(5, QStringLiteral("Иванов Иван"), {{QStringLiteral("7"), QStringLiteral("18.02.2013-24.02.2013"), Main}}),
                  employeeLine(6, QStringLiteral("Петрова Анна"), {{QStringLiteral("14"), QStringLiteral("10.06.2013-24.06.2013"), Main}})});
-    const QString stored = w->session().records.at(1);
+    const QString stored = linesOf(w->session()).at(1);
     w.open(1);
     ASSERT_TRUE(w.changed());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("18.02.2013-25.02.2013"));
@@ -246,7 +245,7 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
     EXPECT_FALSE(w.changed());
     w.card.key(Qt::Key_Escape);
     EXPECT_TRUE(ListPageObject(w).isCurrent());
-    EXPECT_EQ(w->session().records.at(1), stored);
+    EXPECT_EQ(linesOf(w->session()).at(1), stored);
 
     // An edit after the cancel computes the whole card again, and a save keeps that.
     w.open(1);

@@ -5,7 +5,7 @@
 #include "card_page_object.h"
 
 #include "app/card/entitlement_editor.h"
-#include "calendar/kind_colour.h"
+#include "app/kind_colour.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -111,14 +111,14 @@ TEST_F(EntitlementTest, ARowWithABlankCountIsPaintedEmptyYetTakesAKind)
     EXPECT_EQ(w.card.entitlement()->index(2, 3).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
     focusDays(2);
     w.card.chooseFromKindsMenu("irregularKindAction");
-    EXPECT_EQ(w.computation().currentRecord.field(Field::kind(2)), QStringLiteral("Ненорм"));
+    EXPECT_EQ(w.shown().part(2).kind, QStringLiteral("Ненорм"));
 }
 
 TEST_F(EntitlementTest, TypingACountAppliesEveryKeystroke)
 {
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("7", "01.08.2013-07.08.2013", QStringLiteral("Дополн"))});
     focusDays(2);
-    ASSERT_EQ(w.computation().currentPeriod, 2);
+    ASSERT_EQ(w.currentPeriod(), 2);
 
     gui::key(grid(), Qt::Key_1);
     ASSERT_NE(editor(), nullptr) << "typing opens the editor";
@@ -174,7 +174,7 @@ TEST_F(EntitlementTest, ACountThatIsNoNumberIsRefusedAndTheProgramGoesOn)
     QApplication::clipboard()->setText(QStringLiteral("1x"));
     gui::key(grid(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«1x» — не число дней"))) << w.card.statusText().toStdString();
-    EXPECT_EQ(w.computation().currentRecord.field(Field::days(1)), QStringLiteral("28"));
+    EXPECT_EQ(w.shown().part(1).days, QStringLiteral("28"));
 }
 
 // No days, or fewer, make no period: refused with a message as letters are, the count kept as it
@@ -224,8 +224,8 @@ TEST_F(EntitlementTest, AStartTypedInItsCellMovesThePeriodAsAClickOnTheDay)
     w.card.typeStart(2, QStringLiteral("10.06.2013"));
     EXPECT_EQ(editor(), nullptr);
     EXPECT_FALSE(w.card.statusShown()) << w.card.statusText().toStdString();
-    EXPECT_EQ(w.computation().currentPeriod, 2) << "the row typed in is the period moved";
-    const QString typed = w.computation().workingCopy;
+    EXPECT_EQ(w.currentPeriod(), 2) << "the row typed in is the period moved";
+    const QString typed = w.copyLine();
     EXPECT_EQ(w.copyField(Field::period(2)), QStringLiteral("10.06.2013-17.06.2013")) << "12 June is a holiday";
     EXPECT_EQ(w.card.background(date(17, 6)), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
     EXPECT_EQ(w.card.background(date(7, 9)), QColor(Qt::white));
@@ -235,7 +235,7 @@ TEST_F(EntitlementTest, AStartTypedInItsCellMovesThePeriodAsAClickOnTheDay)
     w.card.cancel();
     focusDays(2);
     w.card.clickDay(date(10, 6));
-    EXPECT_EQ(w.computation().workingCopy, typed);
+    EXPECT_EQ(w.copyLine(), typed);
 
     // A few keys mend the start shown: its editor opens on it.
     w.card.cancel();
@@ -357,8 +357,9 @@ TEST_F(EntitlementTest, KindsFromTheMenu)
     EXPECT_EQ(w.copyField(Field::kind(2)), QStringLiteral("Вредность"));
     EXPECT_EQ(w.card.background(date(5, 8)), QColor(255, 255, 0));
     EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
-    EXPECT_EQ(w.computation().workingCopy, joinFields24(w.computation().currentRecord))
+    EXPECT_EQ(w.employeeCard().working().form(), LineForm::Fields24)
         << "the card's edits write the line form the computation writes";
+    EXPECT_EQ(w.copyLine(), RecordLine::lineOf(w.shown()));
 
     // With period 2 current from the calendar's menu while the grid's row is 1, a kind changes
     // row 1 and a calendar click moves period 2.
@@ -384,7 +385,7 @@ TEST_F(EntitlementTest, AddingRows)
     EXPECT_EQ(w.card.entitlement()->rowCount(), 3);
     EXPECT_EQ(grid()->height(), 54);
     EXPECT_EQ(w.copyField(Field::LineCount), QStringLiteral("2"));
-    EXPECT_EQ(w.computation().currentRecord.field(Field::LineCount), QStringLiteral("2"));
+    EXPECT_EQ(w.shown().lineCount, QStringLiteral("2"));
     card.addRow();
     card.addRow();
     EXPECT_EQ(w.card.entitlement()->rowCount(), 5);
@@ -402,7 +403,7 @@ TEST_F(EntitlementTest, AddingRows)
     w.card.typeCount(3, QStringLiteral("7"));
     EXPECT_EQ(w.card.entitlement()->rowCount(), 6);
     EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
-    EXPECT_EQ(w.computation().currentRecord.field(Field::days(3)), QStringLiteral("7"));
+    EXPECT_EQ(w.shown().part(3).days, QStringLiteral("7"));
     w.card.cancel();
     EXPECT_EQ(w.card.entitlement()->rowCount(), 2) << "a card opened anew has only its own rows";
 }
@@ -462,7 +463,7 @@ TEST_F(EntitlementTest, DeletingRows)
     ASSERT_NE(qobject_cast<EntitlementEditor *>(QApplication::focusWidget()), nullptr);
     gui::key(grid(), Qt::Key_Delete);
     EXPECT_EQ(w.card.entitlement()->rowCount(), 2);
-    EXPECT_EQ(w.computation().currentPeriod, 1);
+    EXPECT_EQ(w.currentPeriod(), 1);
     EXPECT_EQ(w.copyField(Field::days(2)), QString());
     focusDays(1);
     gui::key(grid(), Qt::Key_Delete);
@@ -497,8 +498,8 @@ TEST_F(EntitlementTest, DeletingRowFourWritesItsLineCount)
     openWith({dated("7", ""), dated("7", ""), dated("7", ""), dated("7", ""), dated("7", "")});
     focusDays(4);
     w.card.deleteRow();
-    EXPECT_EQ(w.computation().currentRecord.field(Field::LineCount), QStringLiteral("3"));
-    EXPECT_EQ(w.computation().currentRecord.field(Field::days(5)), QString());
+    EXPECT_EQ(w.shown().lineCount, QStringLiteral("3"));
+    EXPECT_EQ(w.shown().part(5).days, QString());
 }
 
 TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
@@ -521,7 +522,7 @@ TEST_F(EntitlementTest, ThePeriodMenuNamesTheRowsByKindAndDates)
 
     gui::click(menu, menu->actionGeometry(entries[0]).center());
     EXPECT_FALSE(menu->isVisible());
-    EXPECT_EQ(w.computation().currentPeriod, 1);
+    EXPECT_EQ(w.currentPeriod(), 1);
     EXPECT_TRUE(w.card.underlined(date(6, 5)));
     w.card.openPeriodMenu(date(10, 10));
     EXPECT_EQ(menu->actions().size(), 3) << "rebuilt, not added to";

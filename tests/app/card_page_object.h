@@ -13,9 +13,8 @@
 #include "app/card/card_page.h"
 #include "app/card/entitlement_model.h"
 #include "app/window/main_window.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
-#include "records/record_lines.h"
+#include "records/record_line.h"
+#include "support/record_lines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,23 +206,22 @@ struct Period {
 inline QString employeeLine(int row, const QString &name, const std::vector<Period> &periods,
                             const QString &lineCount = QStringLiteral("2"), int sheet = 0)
 {
-    RecordFields rec;
-    rec.setField(Field::SheetIndex, QString::number(sheet));
-    rec.setField(Field::RowNumber, QString::number(row));
-    rec.setField(Field::Mark, QStringLiteral("x"));
-    rec.setField(Field::OrderNumber, QString::number(row - 4));
-    rec.setField(Field::Position, QStringLiteral("Инженер"));
-    rec.setField(Field::FullName, name);
-    rec.setField(Field::PersonnelNumber, QString::number(1000 + row));
-    rec.setField(Field::LineCount, lineCount);
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
+    ScheduleRow rec;
+    rec.sheetIndex = QString::number(sheet);
+    rec.sourceRow = QString::number(row);
+    rec.mark = QStringLiteral("x");
+    rec.orderNumber = QString::number(row - 4);
+    rec.position = QStringLiteral("Инженер");
+    rec.fullName = name;
+    rec.personnelNumber = QString::number(1000 + row);
+    rec.lineCount = lineCount;
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
         const Period p = k <= int(periods.size()) ? periods[std::size_t(k - 1)] : Period{};
-        rec.setField(Field::days(k), p.days);
-        rec.setField(Field::period(k), p.dates);
-        rec.setField(Field::kind(k), p.kind);
+        rec.part(k).days = p.days;
+        rec.part(k).period = p.dates;
+        rec.part(k).kind = p.kind;
     }
-    rec.setField(Field::Spare, QString());
-    return joinLoaded(rec);
+    return RecordLine::lineOf(rec);
 }
 
 // The window of the window's tests with the card's page object and the program's state the card
@@ -232,7 +230,11 @@ struct Window : gui::Window {
     QStringList &errors = gui::Window::errors;
     CardPageObject card{*w};
 
-    PeriodComputation &computation() const { return w->session().computation; }
+    const EmployeeCard &employeeCard() const { return w->session().card; }
+    // The row the card's grids show, and the working copy a save stores as its record line.
+    const ScheduleRow &shown() const { return employeeCard().row(); }
+    QString copyLine() const { return RecordLine::lineOf(employeeCard().working()); }
+    int currentPeriod() const { return employeeCard().currentPeriod(); }
 
     // One worksheet holding these employee lines, chosen in the selector as after a load.
     void loadSheet(const QStringList &lines, const QString &caption = QStringLiteral("Отдел"))
@@ -250,10 +252,10 @@ struct Window : gui::Window {
         ListPageObject(*this).doubleClickRow(row);
     }
 
-    QString stored() const { return w->session().records.at(w->session().lineIndex(card.row())); }
-    QString storedField(int field) const { return splitRecord(stored()).field(field); }
-    QString copyField(int field) const { return splitRecord(computation().workingCopy).field(field); }
-    bool changed() const { return stored() != computation().workingCopy; }
+    QString stored() const { return RecordLine::lineOf(w->session().storedRow(card.row())); }
+    QString storedField(int field) const { return fieldOf(stored(), field); }
+    QString copyField(int field) const { return RecordLine::Fields(copyLine()).field(field).toString(); }
+    bool changed() const { return stored() != copyLine(); }
 };
 
 inline QDate date(int day, int month, int year = 2013) { return QDate(year, month, day); }

@@ -7,7 +7,7 @@
 
 #include "app/check/check_panel.h"
 #include "app/check/findings_model.h"
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -28,7 +28,8 @@ Finding finding(int sheet, const QString &sheetName, int row, qsizetype line, co
     f.sheetIndex = sheet;
     f.sheetName = sheetName;
     f.row = row;
-    f.line = line;
+    // The rows of one worksheet, numbered as the test numbers its lines.
+    f.ref = line >= 0 ? RowRef{0, int(line)} : RowRef{};
     f.employee = employee;
     f.code = code;
     f.text = employee.isEmpty() ? QStringLiteral("Лист «%1»: много отпусков").arg(sheetName)
@@ -132,7 +133,7 @@ TEST_F(Panel, ADoubleClickAsksForThatEmployeesCard)
     clickHeader(FindingsModel::ColEmployee);
     gui::doubleClickCell(page.findingsTable(), page.shownFindings()->index(1, FindingsModel::ColText));
     ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).value<qsizetype>(), 9);
+    EXPECT_EQ(chosen.at(0).at(0).value<RowRef>(), (RowRef{0, 9}));
     // A worksheet's own finding has no card to open.
     gui::doubleClickCell(page.findingsTable(), page.shownFindings()->index(0, FindingsModel::ColText));
     EXPECT_EQ(chosen.size(), 1);

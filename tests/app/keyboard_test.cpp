@@ -170,7 +170,7 @@ TEST(Keyboard, SpaceAndEnterPressTheButtonsAndLinksTheFocusIsOn)
     list.fileLink()->setFocus(Qt::TabFocusReason);
     gui::key(list.fileLink(), Qt::Key_Return);
     ASSERT_EQ(win.opened.size(), 2);
-    EXPECT_EQ(win.opened.last().toLocalFile(), win->session().sourcePath) << "the workbook as the user chose it";
+    EXPECT_EQ(win.opened.last().toLocalFile(), win->session().sourcePath()) << "the workbook as the user chose it";
 
     list.checkButton()->setFocus(Qt::TabFocusReason);
     gui::key(list.checkButton(), Qt::Key_Return);

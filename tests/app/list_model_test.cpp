@@ -1,8 +1,9 @@
-// The list grid's model: what each cell shows of its record line, the row heights, the colours,
-// and that it answers as a well-formed model while the lines and the shown worksheet change.
+// The list grid's model: what each cell shows of its row (stated as its record line), the row
+// heights, the colours, and that it answers as a well-formed model while the rows and the shown
+// worksheet change.
 #include "gui_test_support.h"
 #include "app/list/list_model.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -26,11 +27,6 @@ QString withLineCount(const QString &count)
                      "01.05.2013-30.05.2013"});
 }
 
-struct Lines {
-    QStringList records;
-    int first = 0;
-    int last = 0;
-};
 
 } // namespace
 
@@ -42,14 +38,14 @@ TEST(ListModel, RowHeightFollowsTheLineCountButNeverBelowTwoLines)
     } cases[] = {{"2", 36}, {"3", 54}, {"4", 72}, {"5", 90}, {"1", 36}, {"", 36}, {" 3 ", 54}, {"0", 36},
                  {"zz", 36}};
     for (const auto &c : cases) {
-        const RecordFields rec = splitRecord(withLineCount(QString::fromUtf8(c.count)));
+        const ScheduleRow rec = RecordLine::rowOf(withLineCount(QString::fromUtf8(c.count)));
         EXPECT_EQ(ListModel::lineCountOf(rec) * ListModel::DefaultRowHeight, c.height) << c.count;
     }
 }
 
 TEST(ListModel, CellTextsOfAnEmployeeLine)
 {
-    const RecordFields rec = splitRecord(employee(
+    const ScheduleRow rec = RecordLine::rowOf(employee(
         {"0", "5", "x", "3", "  Техник ", " Сидоров Пётр ", "1003", "3", " 14", "7 ", "", "", "",
          " 04.03.2013-17.03.2013", "01.07.2013-07.07.2013 ", "", "", "", " Основной", " Дополн ", "", "", ""}));
     EXPECT_EQ(ListModel::cellText(rec, ListModel::ColOrder), "3");
@@ -81,7 +77,7 @@ TEST(ListModel, NameCellLeadsWithBlankLinesByHeightAndShowsTheNameWithoutAPositi
         {"2", "", " ", ""},
     };
     for (const auto &c : cases) {
-        const RecordFields rec = splitRecord(employee({"0", "5", "x", "1", QString::fromUtf8(c.position),
+        const ScheduleRow rec = RecordLine::rowOf(employee({"0", "5", "x", "1", QString::fromUtf8(c.position),
                                                QString::fromUtf8(c.name), "77", QString::fromUtf8(c.count)}));
         EXPECT_EQ(ListModel::cellText(rec, ListModel::ColName), QString::fromUtf8(c.text)) << c.count;
     }
@@ -101,7 +97,7 @@ TEST(ListModel, TotalAddsTheFilledDaysAndShowsADayCountThatIsNoNumberAsNotComput
     for (const auto &c : cases) {
         QStringList fields{"0", "5", "x", "1", "Инженер", "Петров", "77", "2"};
         fields << c.days;
-        const RecordFields rec = splitRecord(employee(fields));
+        const ScheduleRow rec = RecordLine::rowOf(employee(fields));
         EXPECT_EQ(ListModel::cellText(rec, ListModel::ColTotal), QString::fromUtf8(c.total))
             << c.days.join(u',').toStdString();
     }
@@ -110,8 +106,7 @@ TEST(ListModel, TotalAddsTheFilledDaysAndShowsADayCountThatIsNoNumberAsNotComput
 TEST(ListModel, AnswersThroughTheModelInterfaceFromTheLinesAsTheyAreNow)
 {
     gui::app();
-    Lines lines;
-    lines.records = {
+    const QStringList records{
         "0~0~Отдел~7",
         employee({"0", "5", "x", "1", "Инженер", "Петров", "77", "2", "28", "", "", "", "",
                   "01.05.2013-30.05.2013", "", "", "", "", "Основной"}),
@@ -121,13 +116,14 @@ TEST(ListModel, AnswersThroughTheModelInterfaceFromTheLinesAsTheyAreNow)
         "2~0~Склад~5",
         employee({"2", "5", "x", "1", "Кладовщик", "Орлов", "80", "2", "28"}),
     };
-    ListModel model(lines.records, lines.first, lines.last);
+    Schedule schedule = RecordLine::scheduleOf(records);
+    int shown = -1;
+    ListModel model(schedule, shown);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
 
     EXPECT_EQ(model.rowCount(), 0); // no worksheet chosen yet
     model.beginChange();
-    lines.first = 1;
-    lines.last = 3;
+    shown = 0;
     model.endChange();
     ASSERT_EQ(model.rowCount(), 3);
     ASSERT_EQ(model.columnCount(), 7);
@@ -155,22 +151,21 @@ TEST(ListModel, AnswersThroughTheModelInterfaceFromTheLinesAsTheyAreNow)
     EXPECT_EQ(model.index(0, ListModel::ColDays).data(Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignHCenter | Qt::AlignTop));
 
-    // Nothing is kept: a line replaced in the list shows at the next read.
-    lines.records[2] = employee({"0", "6", "x", "2", "Техник", "Сидоров", "99"});
+    // Nothing is kept: a row replaced in the schedule shows at the next read.
+    schedule.worksheets[0].rows[1] = RecordLine::rowOf(employee({"0", "6", "x", "2", "Техник", "Сидоров", "99"}));
     model.linesChanged();
     EXPECT_EQ(model.index(1, ListModel::ColPersonnel).data().toString(), "99");
 
     model.beginChange();
-    lines.first = 5;
-    lines.last = 5;
+    shown = 1;
     model.endChange();
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.index(0, ListModel::ColName).data().toString(), "Орлов\nКладовщик");
 
-    // A worksheet without employees (lastLine stays 0) has no rows.
+    // A worksheet without employees has no rows.
     model.beginChange();
-    lines.first = 5;
-    lines.last = 0;
+    schedule.worksheets.push_back(RecordLine::worksheetOf(QStringLiteral("3~0~Пусто~4")));
+    shown = 2;
     model.endChange();
     EXPECT_EQ(model.rowCount(), 0);
 }

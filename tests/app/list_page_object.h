@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui_test_support.h"
+#include "session_lines.h"
 
 #include "app/list/list_model.h"
 #include "app/list/list_notice_bar.h"
@@ -143,11 +144,8 @@ public:
     // of the workbook at `path`.
     void showWorksheet(const QStringList &records, const QString &caption, const QString &path) const
     {
-        Session &session = m_window->session();
-        page()->replaceRecords(records);
-        session.sheets = {SheetEntry{caption, 0}};
-        session.sourcePath = path;
-        session.markSaved();
+        const Schedule schedule = RecordLine::scheduleOf(records);
+        page()->replaceSchedule(schedule, workbookOf(path, schedule, {SheetEntry{caption, 0}}));
         page()->showWorkbook();
     }
 

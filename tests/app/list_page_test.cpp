@@ -1,14 +1,13 @@
 // The list page driven through the real window: loading a workbook by the open button, the
 // worksheet selector, what the grid shows, the control rules of the list, reordering,
 // recalculating all, opening a card, and a broken workbook that leaves the loaded one as it was.
+#include "records/record_line.h"
 #include "list_page_object.h"
 
 #include "card_page_object.h"
 #include "window_object.h"
 #include "app/list/list_delegate.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,7 +28,7 @@ namespace {
 
 QString field(MainWindow &w, int row, int n)
 {
-    return splitRecord(w.session().records.at(row + w.session().firstLine - 1)).field(n);
+    return fieldOf(linesOf(w.session()).at(row + firstLineOf(w.session()) - 1), n);
 }
 
 struct ListPageTest : ::testing::Test {
@@ -47,14 +46,14 @@ struct ListPageTest : ::testing::Test {
 
 TEST_F(ListPageTest, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFirstWorksheet)
 {
-    EXPECT_EQ(w.session().sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
+    EXPECT_EQ(w.session().sourcePath(), QDir::cleanPath(gui::fixture("list.xls")));
     ASSERT_EQ(list.sheetSelector()->count(), 3);
     EXPECT_EQ(list.sheetSelector()->itemText(0), "Отдел кадров");
     EXPECT_EQ(list.sheetSelector()->itemText(1), "Склад");
     EXPECT_EQ(list.sheetSelector()->itemText(2), "Пустой");
     EXPECT_EQ(list.sheetSelector()->currentIndex(), 0);
-    EXPECT_EQ(w.session().firstLine, 1);
-    EXPECT_EQ(w.session().lastLine, 5);
+    EXPECT_EQ(firstLineOf(w.session()), 1);
+    EXPECT_EQ(lastLineOf(w.session()), 5);
     EXPECT_EQ(list.employeeCount(), 5);
     EXPECT_EQ(list.selectedRow(), 1);
 
@@ -120,19 +119,19 @@ TEST_F(ListPageTest, ChoosingAWorksheetPairsTheSelectorWithTheSheetsOwnNumber)
 
     list.chooseSheet(2); // "Пустой": headings only
     EXPECT_EQ(list.employeeCount(), 0);
-    EXPECT_GT(w.session().firstLine, 0);
-    EXPECT_EQ(w.session().lastLine, 0);
+    EXPECT_GT(firstLineOf(w.session()), 0);
+    EXPECT_EQ(lastLineOf(w.session()), 0);
     EXPECT_TRUE(shown(list.grid()));
     EXPECT_FALSE(list.moveUpButton()->isEnabled());
     EXPECT_FALSE(list.moveDownButton()->isEnabled());
-    const QStringList before = w.session().records;
+    const QStringList before = linesOf(w.session());
     list.moveSelected(1);
     list.pressEnter(); // no employee, no card
-    EXPECT_EQ(w.session().records, before);
+    EXPECT_EQ(linesOf(w.session()), before);
     EXPECT_TRUE(list.isCurrent());
 
     list.chooseSheet(0);
-    EXPECT_EQ(w.session().firstLine, 1);
+    EXPECT_EQ(firstLineOf(w.session()), 1);
     EXPECT_EQ(list.employeeCount(), 5);
     EXPECT_EQ(list.selectedRow(), 1);
 }
@@ -146,8 +145,8 @@ TEST_F(ListPageTest, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     EXPECT_TRUE(list.moveUpButton()->isEnabled());
     EXPECT_TRUE(list.moveDownButton()->isEnabled());
 
-    const QStringList before = w.session().records;
-    const QString third = w.session().records.at(3);
+    const QStringList before = linesOf(w.session());
+    const QString third = linesOf(w.session()).at(3);
     gui::click(list.moveDownButton());
     EXPECT_EQ(list.selectedRow(), 4);
     EXPECT_EQ(list.names(), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
@@ -157,9 +156,7 @@ TEST_F(ListPageTest, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     EXPECT_EQ(field(w, 4, Field::RowNumber), "7"); // the worksheet row travels with the employee
     EXPECT_EQ(field(w, 3, Field::PersonnelNumber), "1004");
     // Apart from the order number, the 24-field form of a loaded line is the same text.
-    QStringList renumbered = third.split('~');
-    renumbered[3] = "4";
-    EXPECT_EQ(w.session().records.at(4), renumbered.join('~'));
+    EXPECT_EQ(linesOf(w.session()).at(4), withFields(third, {{Field::OrderNumber, "4"}}));
     EXPECT_EQ(list.grid()->rowHeight(3), 54);
     EXPECT_EQ(list.grid()->rowHeight(2), 36);
 
@@ -171,11 +168,11 @@ TEST_F(ListPageTest, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     gui::click(list.moveUpButton());
     gui::click(list.moveUpButton());
     EXPECT_EQ(list.selectedRow(), 3);
-    EXPECT_EQ(w.session().records, before);
+    EXPECT_EQ(linesOf(w.session()), before);
 
     list.selectRow(1);
     list.moveSelected(-1);
-    EXPECT_EQ(w.session().records, before);
+    EXPECT_EQ(linesOf(w.session()), before);
     EXPECT_EQ(list.selectedRow(), 1);
 }
 
@@ -197,9 +194,9 @@ TEST_F(ListPageTest, OnlyTheRowsWhoseHeightChangedAreResized)
 
     // Recalculating resizes the rows whose line count it changed, and leaves the selected employee
     // selected and in view.
-    RecordFields first = splitRecord(w.session().records.at(w.session().firstLine));
-    first.setField(Field::LineCount, "4"); // two periods: the recalculation makes it 2 again
-    w.session().records[w.session().firstLine] = joinFields24(first);
+    // Two periods: the recalculation makes the line count 2 again.
+    setLine(w.session(), firstLineOf(w.session()),
+            withFields(linesOf(w.session()).at(firstLineOf(w.session())), {{Field::LineCount, "4"}}));
     resized.clear();
     list.showChangedLines();
     EXPECT_EQ(resized, QList<int>({0}));
@@ -302,7 +299,6 @@ TEST_F(ListPageTest, RecalculateAllRewritesEveryWorksheetAndRepaints)
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_EQ(win.notices.front().toStdString(), "Рассчитано сотрудников: 6 из 6, с замечаниями: 4.");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(w.session().today, QDate(2013, 3, 15));
     EXPECT_EQ(w.session().calendarYear, 2013);
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     // 28 days from 01.05.2013 end on 30.05.2013 (1 and 9 May are not counted).
@@ -313,37 +309,37 @@ TEST_F(ListPageTest, RecalculateAllRewritesEveryWorksheetAndRepaints)
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
     EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::red));
-    const QStringList once = w.session().records;
+    const QStringList once = linesOf(w.session());
     list.recalculate();
-    EXPECT_EQ(w.session().records, once);
+    EXPECT_EQ(linesOf(w.session()), once);
 }
 
 TEST_F(ListPageTest, AWorkbookThatCannotBeReadReportsOnceAndKeepsTheLoadedOne)
 {
-    const QStringList records = w.session().records;
+    const QStringList records = linesOf(w.session());
     list.chooseSheet(0);
     list.selectRow(2);
     win.loadFixture("broken.xls");
     ASSERT_EQ(win.errors.size(), 1);
     EXPECT_FALSE(win.errors.first().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(w.session().records, records);
+    EXPECT_EQ(linesOf(w.session()), records);
     EXPECT_EQ(list.sheetSelector()->count(), 3);
     EXPECT_EQ(list.employeeCount(), 5);
     EXPECT_EQ(list.selectedRow(), 2);
     EXPECT_EQ(list.fileLink()->text(), "list.xls");
-    EXPECT_EQ(w.session().sourcePath, QDir::cleanPath(gui::fixture("list.xls")));
+    EXPECT_EQ(w.session().sourcePath(), QDir::cleanPath(gui::fixture("list.xls")));
 
     win.errors.clear();
     win.loadFixture("no such file.xls");
     EXPECT_EQ(win.errors.size(), 1);
-    EXPECT_EQ(w.session().records, records);
+    EXPECT_EQ(linesOf(w.session()), records);
 
     // A cancelled dialog changes nothing and says nothing.
     win.errors.clear();
     win.load(QString());
     EXPECT_TRUE(win.errors.isEmpty());
-    EXPECT_EQ(w.session().records, records);
+    EXPECT_EQ(linesOf(w.session()), records);
 }
 
 TEST_F(ListPageTest, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
@@ -388,7 +384,7 @@ TEST_F(ListPageTest, DoubleClickOpensTheSelectedEmployeesCard)
     gui::doubleClickCell(list.grid(), list.index(3, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(WindowObject(win).shownPage(), "cardPage");
-    EXPECT_EQ(w.session().computation.currentPeriod, 1);
+    EXPECT_EQ(w.session().card.currentPeriod(), 1);
     EXPECT_EQ(w.session().calendarYear, 2013);
     EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
     const card_test::CardPageObject card(w);
@@ -425,11 +421,11 @@ TEST(ListPageLoaded, FileLabelOpensTheWorkbookAsChosenNotItsWorkingCopy)
     ListPageObject list(win);
     win.loadFixture("list.xls");
     MainWindow &w = *win.w;
-    ASSERT_FALSE(w.session().workPath.isEmpty());
+    ASSERT_FALSE(workPathOf(w.session()).isEmpty());
     gui::click(list.fileLink());
     ASSERT_EQ(win.opened.size(), 1);
-    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.session().sourcePath));
-    EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(w.session().workPath));
+    EXPECT_EQ(win.opened.first(), QUrl::fromLocalFile(w.session().sourcePath()));
+    EXPECT_NE(win.opened.first(), QUrl::fromLocalFile(workPathOf(w.session())));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -449,9 +445,11 @@ TEST_F(ListPageTest, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffer
         if (card.isCurrent())
             card.leave();
         list.doubleClickRow(c.row);
-        const QString stored = w.session().records.at(c.row + w.session().firstLine - 1);
+        const QString stored = linesOf(w.session()).at(c.row + firstLineOf(w.session()) - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
-        w.session().computation.workingCopy = c.changed ? stored.chopped(1) : stored;
+        // The card shows that line as it stands, nothing computed.
+        w.session().card.open(RecordLine::rowOf(c.changed ? stored.chopped(1) : stored));
+        w.session().card.showStored();
         card.updateControls();
         EXPECT_EQ(shown(card.button("saveCardButton")), c.save) << c.row << c.changed;
         EXPECT_EQ(shown(card.button("cancelCardButton")), c.cancel) << c.row << c.changed;
@@ -473,7 +471,7 @@ TEST(ListPageLoaded, TheCommandLinesFileIsLoadedOnceTheWindowHasStarted)
     gui::Window plain;
     plain->startWith({"otpusk"});
     QTest::qWait(30);
-    EXPECT_TRUE(plain->session().records.isEmpty());
+    EXPECT_TRUE(linesOf(plain->session()).isEmpty());
     EXPECT_TRUE(plain.errors.isEmpty());
 }
 

@@ -8,7 +8,7 @@
 #include "window_object.h"
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 
 #include <QComboBox>
 #include <QDir>

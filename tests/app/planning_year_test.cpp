@@ -8,8 +8,7 @@
 #include "app/card/card_page.h"
 #include "app/list/list_model.h"
 #include "app/list/list_notice_bar.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -33,7 +32,7 @@ void chooseYear(MainWindow &w, int year)
 
 QString field(MainWindow &w, int line, int n)
 {
-    return splitRecord(w.session().records.at(line)).field(n);
+    return fieldOf(linesOf(w.session()).at(line), n);
 }
 
 } // namespace
@@ -84,7 +83,7 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         MainWindow &w = *win.w;
         const ListPageObject list(win);
         win.loadFixture("list.xls");
-        const QStringList loaded = w.session().records;
+        const QStringList loaded = linesOf(w.session());
         chooseYear(w, 2014);
         EXPECT_EQ(w.session().planningYear(), 2014);
         EXPECT_EQ(w.session().calendarYear, 2014);
@@ -92,7 +91,7 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         EXPECT_EQ(w.session().calendar.calendarYear, 2014);
         EXPECT_EQ(w.session().calendar.calendarStart, QDate(2014, 1, 1));
         EXPECT_EQ(WindowObject(&w).yearTitle(), "Otpusk 2014");
-        EXPECT_EQ(w.session().records, loaded);
+        EXPECT_EQ(linesOf(w.session()), loaded);
 
         // Opening a card starts its calendar in January of the chosen year.
         list.doubleClickRow(2);
@@ -128,15 +127,15 @@ TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheR
     win.loadFixture("list.xls");
     EXPECT_FALSE(shown(list.recalcOfferBar()));
     list.recalculate();
-    const QStringList in2013 = w.session().records;
+    const QStringList in2013 = linesOf(w.session());
     EXPECT_FALSE(shown(list.recalcOfferBar()));
 
     win.loadFixture("list.xls");
-    const QStringList loaded = w.session().records;
+    const QStringList loaded = linesOf(w.session());
     chooseYear(w, 2014);
     ASSERT_TRUE(shown(list.recalcOfferBar()));
     EXPECT_EQ(list.recalcOfferBar()->action()->text(), "Пересчитать для 2014");
-    EXPECT_EQ(w.session().records, loaded); // offered, not done
+    EXPECT_EQ(linesOf(w.session()), loaded); // offered, not done
     gui::click(list.recalcOfferBar()->action());
     EXPECT_FALSE(shown(list.recalcOfferBar()));
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
@@ -148,7 +147,7 @@ TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheR
     EXPECT_EQ(list.recalcOfferBar()->action()->text(), "Пересчитать для 2013");
     gui::click(list.recalcOfferBar()->action());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_EQ(w.session().records, in2013);
+    EXPECT_EQ(linesOf(w.session()), in2013);
     EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::black));
 

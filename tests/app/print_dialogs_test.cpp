@@ -10,8 +10,7 @@
 
 #include "calendar/calendar_documents.h"
 #include "calendar/production_calendar.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 #include "records/text_conversions.h"
 #include "import/workbook_loader.h"
 
@@ -53,7 +52,7 @@ LoadedSample sample(const QDate &today)
 {
     gui::app();
     LoadedSample s{loadWorkbook(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls")), {}};
-    s.source.records = s.loaded.records;
+    s.source.schedule = s.loaded.schedule;
     s.source.sheets = s.loaded.sheets;
     s.source.shownSheetIndex = s.loaded.sheets.empty() ? -1 : s.loaded.sheets.front().sheetIndex;
     s.source.workbookPath = s.loaded.sourcePath;
@@ -72,14 +71,12 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// A worksheet's name, from its header line.
-QString firstWorksheetsDepartments(const QStringList &records, int sheetIndex)
+// A worksheet's name, from its header.
+QString firstWorksheetsDepartments(const Schedule &schedule, int sheetIndex)
 {
-    for (const QString &line : records) {
-        const RecordFields rec = splitRecord(line);
-        if (rec.field(Field::HeaderMarker) == QLatin1String("0") && rec.field(Field::SheetIndex).toInt() == sheetIndex)
-            return rec.field(Field::SheetName);
-    }
+    for (const Worksheet &sheet : schedule.worksheets)
+        if (sheet.hasHeader && sheet.sheetIndex.toInt() == sheetIndex)
+            return sheet.name;
     return {};
 }
 
@@ -200,8 +197,8 @@ TEST(SchedulePrintDialog, TheShownWorksheetOnly)
     LoadedSample s = sample(QDate(2012, 12, 1));
     ASSERT_GE(s.source.sheets.size(), size_t(2));
     s.source.shownSheetIndex = s.source.sheets.at(1).sheetIndex;
-    const QString shown = firstWorksheetsDepartments(s.source.records, s.source.shownSheetIndex);
-    const QString other = firstWorksheetsDepartments(s.source.records, s.source.sheets.at(0).sheetIndex);
+    const QString shown = firstWorksheetsDepartments(s.source.schedule, s.source.shownSheetIndex);
+    const QString other = firstWorksheetsDepartments(s.source.schedule, s.source.sheets.at(0).sheetIndex);
 
     SchedulePrintDialog dialog(s.source);
     EXPECT_TRUE(dialog.shownSheetButton->text().contains(shown));
@@ -268,16 +265,15 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
     EXPECT_EQ(dialog.fromEdit->date(), today);
     EXPECT_EQ(dialog.toEdit->date(), today.addMonths(2));
 
-    // What the list should hold, from the record lines themselves.
+    // What the list should hold, from the schedule's rows themselves.
     int expected = 0;
     int expectedLate = 0;
-    for (const QString &line : s.source.records) {
-        const RecordFields rec = splitRecord(line);
-        if (rec.field(Field::HeaderMarker) == QLatin1String("0") || rec.field(Field::FullName).trimmed().isEmpty())
+    for (const QString &line : RecordLine::linesOf(s.source.schedule)) {
+        if (RecordLine::isHeaderLine(line) || fieldOf(line, Field::FullName).trimmed().isEmpty())
             continue;
-        for (int k = 1; k <= Field::MaxPeriods; ++k) {
+        for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
             QDate start;
-            if (tryParseDate(rec.field(Field::period(k)).left(10), start) && start >= today && start <= today.addMonths(2)) {
+            if (tryParseDate(fieldOf(line, Field::period(k)).left(10), start) && start >= today && start <= today.addMonths(2)) {
                 ++expected;
                 if (start.addDays(-14) < today)
                     ++expectedLate;
@@ -319,7 +315,7 @@ TEST(NoticesDialog, ItsScheduleNumberStandsOnlyForAWorksheetWithoutOne)
     QTemporaryDir dir;
     const LoadResult loaded = loadWorkbook(department_workbook::write(dir.path()));
     PrintSource source;
-    source.records = loaded.records;
+    source.schedule = loaded.schedule;
     source.sheets = loaded.sheets;
     source.workbookPath = loaded.sourcePath;
     source.workbookBytes = loaded.source.bytes;

@@ -3,7 +3,7 @@
 // and gone from the file.
 #include "gui_test_support.h"
 
-#include "app/program_settings.h"
+#include "records/program_settings.h"
 
 #include <QSettings>
 

@@ -8,8 +8,7 @@
 #include "window_object.h"
 
 #include "app/list/list_model.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -29,16 +28,16 @@ QColor textColour(const ListPageObject &list, int row, int column)
 // A line that names nobody: a blank row, or the signature in the position's column.
 QString nobodyLine(int row, const QString &position = {}, const std::vector<Period> &periods = {})
 {
-    RecordFields rec = splitRecord(employeeLine(row, QString(), periods));
-    rec.setField(Field::OrderNumber, QString());
-    rec.setField(Field::Position, position);
-    rec.setField(Field::PersonnelNumber, QString());
-    return joinLoaded(rec);
+    ScheduleRow rec = RecordLine::rowOf(employeeLine(row, QString(), periods));
+    rec.orderNumber.clear();
+    rec.position = position;
+    rec.personnelNumber.clear();
+    return RecordLine::lineOf(rec);
 }
 
 QString orderOf(MainWindow &w, int row)
 {
-    return splitRecord(w.session().records.at(w.session().lineIndex(row))).field(Field::OrderNumber);
+    return fieldOf(linesOf(w.session()).at(lineOfRow(w.session(), row)), Field::OrderNumber);
 }
 
 } // namespace
@@ -128,20 +127,20 @@ TEST(RowsWithoutEmployee, AMovePassesOverThemAndLeavesTheSignatureUnderTheTable)
     w.loadSheet({employeeLine(5, QStringLiteral("Аникин"), {}), blank, employeeLine(7, QStringLiteral("Борисов"), {}),
                  employeeLine(8, QStringLiteral("Васильев"), {}), signature});
     ListPageObject list(w);
-    const QStringList before = w->session().records;
+    const QStringList before = linesOf(w->session());
 
     list.clickRow(1);
     list.moveDown();
     EXPECT_EQ(list.selectedRow(), 3);
     EXPECT_EQ(list.names(), QStringList({"Борисов", "", "Аникин", "Васильев", "Начальник отдела кадров ____ Л.П. Гусева"}));
-    EXPECT_EQ(w->session().records.at(2), blank);
+    EXPECT_EQ(linesOf(w->session()).at(2), blank);
     EXPECT_EQ(orderOf(*w.w, 1), QStringLiteral("1"));
     EXPECT_EQ(orderOf(*w.w, 3), QStringLiteral("2"));
 
     list.moveDown();
     EXPECT_EQ(list.selectedRow(), 4);
     EXPECT_EQ(orderOf(*w.w, 4), QStringLiteral("3"));
-    EXPECT_EQ(w->session().records.at(5), signature) << "the signature stays under the table";
+    EXPECT_EQ(linesOf(w->session()).at(5), signature) << "the signature stays under the table";
     EXPECT_FALSE(list.moveDownButton()->isEnabled()) << "no employee below";
     list.moveSelected(1);
     EXPECT_EQ(list.selectedRow(), 4);
@@ -152,8 +151,8 @@ TEST(RowsWithoutEmployee, AMovePassesOverThemAndLeavesTheSignatureUnderTheTable)
     EXPECT_FALSE(list.moveUpButton()->isEnabled());
     // Back where they were, numbered by their places among the employees as they were loaded.
     EXPECT_EQ(list.names(), QStringList({"Аникин", "", "Борисов", "Васильев", "Начальник отдела кадров ____ Л.П. Гусева"}));
-    EXPECT_EQ(w->session().records.at(2), before.at(2));
-    EXPECT_EQ(w->session().records.at(5), before.at(5));
+    EXPECT_EQ(linesOf(w->session()).at(2), before.at(2));
+    EXPECT_EQ(linesOf(w->session()).at(5), before.at(5));
     EXPECT_EQ(orderOf(*w.w, 3), QStringLiteral("2"));
     EXPECT_EQ(orderOf(*w.w, 4), QStringLiteral("3"));
 }
@@ -169,7 +168,7 @@ TEST(RowsWithoutEmployee, AFindingAboutOneLeadsToItInTheList)
     ListPageObject list(w);
     // "Расчёт" checks the list it computed; the row that names nobody is not computed.
     list.recalculate();
-    EXPECT_EQ(w->session().records.at(2), nobodyLine(6, QString(), {{QStringLiteral("14"), QStringLiteral("01.08.2013"), QString()}}));
+    EXPECT_EQ(linesOf(w->session()).at(2), nobodyLine(6, QString(), {{QStringLiteral("14"), QStringLiteral("01.08.2013"), QString()}}));
     ASSERT_EQ(w.notices.size(), 1);
     EXPECT_TRUE(w.notices.at(0).contains(QStringLiteral("1 из 1"))) << w.notices.at(0).toStdString();
     gui::click(list.checkButton());

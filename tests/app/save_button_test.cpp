@@ -8,8 +8,7 @@
 #include "app/list/list_model.h"
 #include "app/list/list_notice_bar.h"
 #include "import/load_xls.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,13 +37,12 @@ QList<QStringList> employees(const QStringList &records)
 {
     QList<QStringList> out;
     for (const QString &line : records) {
-        const RecordFields rec = splitRecord(line);
-        if (rec.field(Field::HeaderMarker) == QStringLiteral("0"))
+        if (RecordLine::isHeaderLine(line))
             continue;
         QStringList fields;
-        for (int n = Field::OrderNumber; n <= Field::kind(Field::MaxPeriods); ++n)
+        for (int n = Field::OrderNumber; n <= Field::kind(ScheduleRow::MaxParts); ++n)
             if (n != Field::LineCount)
-                fields << rec.field(n);
+                fields << fieldOf(line, n);
         out << fields;
     }
     return out;
@@ -91,10 +89,10 @@ TEST_F(SavePage, TheRecalculatedScheduleLoadsBackUnchanged)
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     const LoadResult reloaded = loadXls(target);
-    EXPECT_EQ(employees(reloaded.records), employees(w.session().records));
-    ASSERT_EQ(reloaded.sheets.size(), w.session().sheets.size());
-    for (std::size_t s = 0; s < w.session().sheets.size(); ++s)
-        EXPECT_EQ(reloaded.sheets[s].caption, w.session().sheets[s].caption);
+    EXPECT_EQ(employees(RecordLine::linesOf(reloaded.schedule)), employees(linesOf(w.session())));
+    ASSERT_EQ(reloaded.sheets.size(), w.session().sheets().size());
+    for (std::size_t s = 0; s < w.session().sheets().size(); ++s)
+        EXPECT_EQ(reloaded.sheets[s].caption, w.session().sheets()[s].caption);
     EXPECT_EQ(list.savedBar()->text()->text(),
               QStringLiteral("Записано в «график_отпусков_расчет.xls»: сотрудников — 42, листов — 5."));
 }
@@ -130,13 +128,13 @@ TEST_F(SavePage, AReorderedScheduleTakesEachEmployeesRowWithIt)
     }
     EXPECT_EQ(text(after, 6, 2), QStringLiteral("Мельникова Ольга Андреевна"));
     EXPECT_EQ(text(after, 6, 6), QStringLiteral("05.02.2027"));
-    EXPECT_EQ(employees(loadXls(answer).records), employees(w.session().records));
+    EXPECT_EQ(employees(RecordLine::linesOf(loadXls(answer).schedule)), employees(linesOf(w.session())));
 }
 
 TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
 {
     const QByteArray original = readAll(source);
-    for (const QString &target : {source, w.session().workPath}) {
+    for (const QString &target : {source, workPathOf(w.session())}) {
         win.errors.clear();
         answer = target;
         saveAs();
@@ -145,7 +143,7 @@ TEST_F(SavePage, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     }
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(readAll(source), original);
-    EXPECT_EQ(readAll(w.session().workPath), original);
+    EXPECT_EQ(readAll(workPathOf(w.session())), original);
 }
 
 TEST_F(SavePage, APipeOrALinkToOneIsRefusedAndLeftAPipe)
@@ -189,7 +187,7 @@ TEST_F(SavePage, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     agree = true;
     saveAs();
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(employees(loadXls(target).records), employees(w.session().records));
+    EXPECT_EQ(employees(RecordLine::linesOf(loadXls(target).schedule)), employees(linesOf(w.session())));
 
     // Cancelling the dialog does nothing; a name without an extension gets ".xls".
     answer.clear();
@@ -261,7 +259,7 @@ TEST(SaveXlsxWindow, AnXlsxWorkbookIsSavedAsAnXlsxWithTheReorderedSchedule)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.read(4) == QByteArray("PK\x03\x04", 4));
     const LoadResult reloaded = loadXls(target);
-    EXPECT_EQ(employees(reloaded.records), employees(w.session().records));
+    EXPECT_EQ(employees(RecordLine::linesOf(reloaded.schedule)), employees(linesOf(w.session())));
     EXPECT_EQ(list.savedBar()->text()->text(),
               QStringLiteral("Записано в «график_расчет.xlsx»: сотрудников — 42, листов — 5."));
 }
@@ -299,7 +297,7 @@ TEST(SaveDamagedWindow, SavesWhatTheLoadShowedOrRefusesAndWritesNothing)
             continue;
         }
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        EXPECT_EQ(employees(loadXls(target).records), employees(w.session().records));
+        EXPECT_EQ(employees(RecordLine::linesOf(loadXls(target).schedule)), employees(linesOf(w.session())));
         EXPECT_TRUE(list.savedBar()->text()->text().contains(QStringLiteral("записана заново")))
             << list.savedBar()->text()->text().toStdString();
         QFile::remove(target);

@@ -6,12 +6,11 @@
 #include "list_page_object.h"
 #include "window_object.h"
 
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 #include "app/overview/overview_page.h"
 #include "app/print/schedule_print_dialog.h"
-#include "app/workbook_settings.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "records/workbook_settings.h"
+#include "support/record_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,10 +36,9 @@ QStringList firstSheet(const QStringList &records)
 {
     QStringList out;
     for (const QString &line : records) {
-        const RecordFields rec = splitRecord(line);
-        if (rec.field(Field::SheetIndex) != QStringLiteral("0") || rec.field(Field::HeaderMarker) == QStringLiteral("0"))
+        if (fieldOf(line, Field::SheetIndex) != QStringLiteral("0") || RecordLine::isHeaderLine(line))
             continue;
-        out << rec.field(Field::FullName) + QStringLiteral(": ") + rec.field(Field::days(1));
+        out << fieldOf(line, Field::FullName) + QStringLiteral(": ") + fieldOf(line, Field::days(1));
     }
     return out;
 }
@@ -99,7 +97,7 @@ TEST_F(SaveInPlace, TwoEditsAndMovesInTwoSavesAreAllInTheWorkbook)
     EXPECT_EQ(readAll(backup), original);
     EXPECT_EQ(list.savedBar()->text()->text(),
               QStringLiteral("Записано: сотрудников — 42, листов — 5; прежняя версия — в «график.bak.xls»."));
-    const QStringList afterFirst = firstSheet(w().session().records);
+    const QStringList afterFirst = firstSheet(linesOf(w().session()));
 
     // The second round: another employee, another move, among the rows the first one moved.
     editCard(win, 2, QStringLiteral("14"));
@@ -109,13 +107,13 @@ TEST_F(SaveInPlace, TwoEditsAndMovesInTwoSavesAreAllInTheWorkbook)
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(readAll(backup), original) << "the backup holds the workbook as it was before this session's saves";
 
-    const QStringList expected = firstSheet(w().session().records);
+    const QStringList expected = firstSheet(linesOf(w().session()));
     EXPECT_NE(expected, afterFirst);
     card_test::Window reopened;
     open(reopened, workbook);
-    EXPECT_EQ(firstSheet(reopened.w->session().records), expected) << "no row doubled or lost";
+    EXPECT_EQ(firstSheet(linesOf(reopened.w->session())), expected) << "no row doubled or lost";
     EXPECT_TRUE(expected.contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
-    EXPECT_EQ(firstSheet(reopened.w->session().records).size(), firstSheet(loadWorkbook(backup).records).size());
+    EXPECT_EQ(firstSheet(linesOf(reopened.w->session())).size(), firstSheet(RecordLine::linesOf(loadWorkbook(backup).schedule)).size());
     reopened.w->close();
     EXPECT_TRUE(win.saveQuestions.isEmpty());
 }
@@ -156,7 +154,7 @@ TEST_F(SaveInPlace, CtrlSOnAnEditedCardWritesTheWorkbookWithTheCardInIt)
 
     card_test::Window reopened;
     open(reopened, workbook);
-    EXPECT_TRUE(firstSheet(reopened.w->session().records).contains(name + QStringLiteral(": 21")));
+    EXPECT_TRUE(firstSheet(linesOf(reopened.w->session())).contains(name + QStringLiteral(": 21")));
 }
 
 // The save gives a moved employee's line the row it went to: a card saved with Ctrl+S after a move
@@ -199,7 +197,7 @@ TEST_F(SaveInPlace, AWorkbookSavedByAnotherWindowIsNotWrittenOverUnasked)
     pressSave(win);
     EXPECT_EQ(win.confirmations.size(), 2);
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_TRUE(firstSheet(loadWorkbook(workbook).records).contains(QStringLiteral("Лебедева Ирина Павловна: 14")));
+    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(workbook).schedule)).contains(QStringLiteral("Лебедева Ирина Павловна: 14")));
     EXPECT_EQ(readAll(backup), theirs) << "the backup holds what it replaced";
     EXPECT_FALSE(w().session().unsavedChanges());
 
@@ -232,7 +230,7 @@ TEST_F(SaveInPlace, HostileWorkbookPlaces)
     pressSave(win);
     EXPECT_EQ(win.confirmations.size(), 2);
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_TRUE(firstSheet(loadWorkbook(workbook).records).contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
+    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(workbook).schedule)).contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
     EXPECT_FALSE(QFile::exists(backup));
 }
 
@@ -248,7 +246,7 @@ TEST_F(SaveInPlace, AWorkbookOpenedThroughALinkIsSavedIntoItsTarget)
     pressSave(win);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_TRUE(firstSheet(loadWorkbook(target).records).contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
+    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(target).schedule)).contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("ссылка.bak.xls"))), original);
     // The link's name is the workbook's, and so is the key of its settings: the target's.
     EXPECT_EQ(workbookSettingsKey(link), workbookSettingsKey(target));
@@ -282,10 +280,10 @@ TEST_F(SaveInPlace, SaveAsMakesTheFileWrittenTheWindowsWorkbook)
     list.save();
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(readAll(workbook), original);
-    const QStringList saved = firstSheet(loadWorkbook(copy).records);
+    const QStringList saved = firstSheet(RecordLine::linesOf(loadWorkbook(copy).schedule));
     EXPECT_TRUE(saved.contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
     EXPECT_TRUE(saved.contains(QStringLiteral("Лебедева Ирина Павловна: 14")));
-    EXPECT_TRUE(firstSheet(loadWorkbook(dir.filePath(QStringLiteral("копия.bak.xls"))).records)
+    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(dir.filePath(QStringLiteral("копия.bak.xls"))).schedule))
                     .contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
 }
 
@@ -303,7 +301,7 @@ TEST_F(SaveInPlace, NoOutputOfTheWindowReplacesTheWorkbook)
     auto *overview = w().findChild<OverviewPage *>(QStringLiteral("overviewPage"));
     ASSERT_NE(overview, nullptr);
     for (const char *button : {"exportPngButton", "exportPdfButton"}) {
-        for (const QString &path : {symLink, dotted, w().session().workPath}) {
+        for (const QString &path : {symLink, dotted, workPathOf(w().session())}) {
             SCOPED_TRACE(std::string(button) + " " + path.toStdString());
             win.errors.clear();
             overview->chooseExportFile = [&](const QString &, const QString &) { return path; };
@@ -315,10 +313,10 @@ TEST_F(SaveInPlace, NoOutputOfTheWindowReplacesTheWorkbook)
 
     // The T-7's PDF.
     PrintSource source;
-    source.records = w().session().records;
-    source.sheets = w().session().sheets;
-    source.workbookPath = w().session().sourcePath;
-    source.workbookBytes = w().session().loadedSource.bytes;
+    source.schedule = w().session().schedule;
+    source.sheets = w().session().sheets();
+    source.workbookPath = w().session().sourcePath();
+    source.workbookBytes = w().session().source->bytes();
     source.workbookFiles = w().workbook().workbookFiles();
     source.planningYear = 2027;
     source.calendar = &w().session().calendar;

@@ -6,8 +6,7 @@
 #include "window_object.h"
 
 #include "app/list/list_page.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +33,7 @@ QByteArray readAll(const QString &path)
 QString daysInFile(const QString &path, int row)
 {
     const LoadResult loaded = loadWorkbook(path);
-    return splitRecord(loaded.records.at(row)).field(Field::days(1));
+    return fieldOf(RecordLine::linesOf(loaded.schedule).at(row), Field::days(1));
 }
 
 struct UnsavedWork : ::testing::Test {
@@ -152,7 +151,7 @@ TEST_F(UnsavedWork, OpeningAnotherWorkbookAsksAboutSavedCardsAndMoves)
         win.card.backToList();
         list.clickRow(4);
         list.moveUp();
-        const QStringList schedule = win.w->session().records;
+        const QStringList schedule = linesOf(win.w->session());
         win.saveQuestions.clear();
         win.saveChoice = c.choice;
 
@@ -162,13 +161,13 @@ TEST_F(UnsavedWork, OpeningAnotherWorkbookAsksAboutSavedCardsAndMoves)
         EXPECT_EQ(list.fileLink()->text(), c.shown);
         EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         if (c.choice == Choice::Cancel) {
-            EXPECT_EQ(win.w->session().records, schedule) << "the schedule stays as it was";
+            EXPECT_EQ(linesOf(win.w->session()), schedule) << "the schedule stays as it was";
         }
         if (c.written) {
             EXPECT_EQ(daysInFile(workbook, 1), QStringLiteral("21"));
             const LoadResult saved = loadWorkbook(workbook);
-            EXPECT_EQ(splitRecord(saved.records.at(3)).field(Field::FullName),
-                      splitRecord(schedule.at(3)).field(Field::FullName))
+            EXPECT_EQ(fieldOf(RecordLine::linesOf(saved.schedule).at(3), Field::FullName),
+                      fieldOf(schedule.at(3), Field::FullName))
                 << "the move is in the file";
         } else {
             EXPECT_EQ(readAll(workbook), original);

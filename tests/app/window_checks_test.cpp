@@ -8,8 +8,10 @@
 
 #include "app/check/check_panel.h"
 #include "app/check/findings_model.h"
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 #include "app/list/list_model.h"
+#include "import/schedule_export.h"
+#include "records/record_line.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -19,6 +21,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,7 +217,59 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     // The Проверка page's findings lead to the line where she is now.
     for (const Finding &finding : CheckPageObject(win).findings()) {
         if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
-            EXPECT_EQ(finding.line, w.session().firstLine + 3);
+            EXPECT_EQ(finding.ref, (RowRef{w.session().shownSheet, 3})) << "her row, the fourth";
         }
+    }
+}
+
+// Every finding's double click opens the card of its own employee, whatever rows stand between the
+// employees and on whichever worksheet they are: blank rows and a signature in the first, a
+// blank first row in the second.
+TEST(WindowChecks, AFindingsDoubleClickOpensItsOwnEmployeeAtAnyRow)
+{
+    const auto employee = [](int sheet, int row, const QString &name) {
+        // Seven days of basic leave: one finding each, the norm of 28 not reached.
+        return QStringLiteral("%1~%2~x~1~Инженер~%3~%4~2~7~~~~~01.07.2013-07.07.2013~~~~~Основной~~~~~~")
+            .arg(sheet).arg(row).arg(name).arg(100 + row);
+    };
+    const auto blank = [](int sheet, int row) { return QStringLiteral("%1~%2~x~~~~~2~~~~~~~~~~~~~~~~~~").arg(sheet).arg(row); };
+    const QStringList lines{
+        QStringLiteral("0~0~Цех~11"),
+        employee(0, 5, QStringLiteral("Абрамов А.А.")),
+        blank(0, 6),
+        employee(0, 7, QStringLiteral("Борисов Б.Б.")),
+        blank(0, 8),
+        blank(0, 9),
+        employee(0, 10, QStringLiteral("Волков В.В.")),
+        QStringLiteral("0~11~x~~Начальник цеха ____ Г.Г. Гусев~~~2~~~~~~~~~~~~~~~~~~"),
+        QStringLiteral("1~0~Склад~7"),
+        blank(1, 5),
+        employee(1, 6, QStringLiteral("Галкин Г.Г.")),
+        employee(1, 7, QStringLiteral("Дьяков Д.Д.")),
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("график.xls"));
+    saveSchedule(path, {}, RecordLine::scheduleOf(lines), {{QStringLiteral("Цех"), 0}, {QStringLiteral("Склад"), 1}}, 2013);
+
+    gui::Window win;
+    MainWindow &w = *win.w;
+    win.load(path);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    const ListPageObject list(win);
+    const card_test::CardPageObject card(w);
+    const CheckPageObject checks(win);
+    const WindowObject shell(win);
+    gui::click(list.checkButton());
+    ASSERT_EQ(shell.shownPage(), "checkPage");
+    const QStringList names{"Абрамов А.А.", "Борисов Б.Б.", "Волков В.В.", "Галкин Г.Г.", "Дьяков Д.Д."};
+    std::vector<Finding> findings = checks.findings();
+    ASSERT_EQ(findings.size(), size_t(names.size()));
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        checks.doubleClickFinding(name);
+        ASSERT_TRUE(card.isCurrent());
+        EXPECT_EQ(card.nameText(), name);
+        card.backToList();
+        ASSERT_EQ(shell.shownPage(), "checkPage") << "the card opened from the findings goes back to them";
     }
 }

@@ -9,7 +9,7 @@
 
 #include "app/overview/absence_chart.h"
 #include "app/overview/overview_page.h"
-#include "app/program_settings.h"
+#include "records/program_settings.h"
 
 #include <QLabel>
 #include <QSettings>

@@ -1,5 +1,6 @@
 // Start-up and the window: shape, size and colour, what shows before a workbook is loaded, the one
 // activation, the placement kept between runs, the link labels and the outside buttons.
+#include "records/record_line.h"
 #include "list_page_object.h"
 
 #include "card_page_object.h"
@@ -190,7 +191,11 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
     } cases[] = {{2, true, false, 20}, {3, true, true, 20}, {4, true, true, 20}, {5, true, true, 2},
                  {6, false, true, 2}};
     for (const auto &c : cases) {
-        w.session().computation.gridRowCount = c.rows;
+        // A card of that many periods, without dates: the grid has a row for each and the title.
+        ScheduleRow periods;
+        for (int k = 1; k < c.rows; ++k)
+            periods.part(k).days = QStringLiteral("7");
+        w.session().card.open(periods);
         card.updateControls();
         EXPECT_EQ(card.action("addRowAction")->isEnabled(), c.add) << c.rows;
         EXPECT_EQ(card.action("deleteRowAction")->isEnabled(), c.remove) << c.rows;

@@ -4,10 +4,10 @@
 // them along.
 #include "gui_test_support.h"
 
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 #include "app/print/print_source.h"
 #include "app/print/remembered_header.h"
-#include "app/workbook_settings.h"
+#include "records/workbook_settings.h"
 #include "documents/workbook_texts.h"
 
 #include <QDir>

@@ -3,8 +3,7 @@
 
 #include "calendar/calendar_documents.h"
 #include "calendar/production_calendar.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "support/record_lines.h"
 
 #include <QStringList>
 

@@ -1,7 +1,8 @@
 #include "calendar/calendar_fixture.h"
 #include "records/core_error.h"
-#include "calendar/kind_colour.h"
+#include "app/kind_colour.h"
 #include "calendar/period_computation.h"
+#include "records/record_line.h"
 #include "records/text_conversions.h"
 #include "calendar/vacation_kinds.h"
 
@@ -22,11 +23,11 @@ int markedDays(const PeriodMarkTable &marks, int period)
 QString periodFrom(const ProductionCalendar &calendar, const QString &start, const QString &days)
 {
     PeriodComputation computation(calendar);
-    computation.currentRecord = splitRecord(employeeLine({{days, QString(), QString()}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{days, QString(), QString()}}));
     computation.currentPeriod = 1;
     if (!computation.startCurrentPeriodOn(parseDate(start)))
         return QStringLiteral("no end");
-    return computation.currentRecord.field(Field::period(1));
+    return computation.workingCopy.part(1).period;
 }
 
 TEST(computePeriod, EndDatesOn2013Calendar)
@@ -66,7 +67,7 @@ TEST(computePeriod, EndDatesOn2013Calendar)
 TEST(computePeriod, HolidaysAreNotMarkedDaysOffAre)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"28", "", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "", ""}}));
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
     const ProductionCalendar &calendar = calendar2013();
     EXPECT_EQ(markedDays(computation.marks, 1), 28);
@@ -86,62 +87,61 @@ TEST(computePeriod, RebuildsTheWorkingCopyAndShowsTheTotal)
     computation.periodComputed = [&] {
         ++notified;
         // The window compares the working copy with the stored line here: it is already rebuilt.
-        EXPECT_TRUE(computation.workingCopy.contains(QStringLiteral("10.06.2013-17.06.2013")));
+        EXPECT_TRUE(RecordLine::lineOf(computation.workingCopy).contains(QStringLiteral("10.06.2013-17.06.2013")));
         EXPECT_EQ(computation.gridRowCount, 4);
     };
-    computation.currentRecord = splitRecord(employeeLine({{"28", "", ""}, {"14", "", ""}, {"7", "", ""}}, QStringLiteral("3")));
-    computation.currentRecord.setField(Field::Spare, QStringLiteral("spare"));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "", ""}, {"14", "", ""}, {"7", "", ""}}, QStringLiteral("3")));
+    computation.workingCopy.spare = QStringLiteral("spare");
     computation.currentPeriod = 3;
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 6, 10)));
 
-    const RecordFields &rec = computation.currentRecord;
+    const ScheduleRow &rec = computation.workingCopy;
     EXPECT_EQ(notified, 1);
-    EXPECT_EQ(rec.count, 25);  // the 24-field form
-    EXPECT_TRUE(computation.workingCopy.endsWith(QStringLiteral("~spare~")));
-    EXPECT_EQ(splitRecord(computation.workingCopy).items, rec.items);
-    EXPECT_EQ(rec.field(Field::period(3)), QStringLiteral("10.06.2013-17.06.2013"));
-    EXPECT_EQ(rec.field(Field::LineCount), QStringLiteral("3"));
-    EXPECT_EQ(rec.field(Field::kind(1)), VacationKinds::main());
-    EXPECT_EQ(rec.field(Field::kind(2)), VacationKinds::additional());
-    EXPECT_TRUE(rec.field(Field::kind(3)).isEmpty());
-    EXPECT_EQ(rec.field(Field::Mark), QStringLiteral("x"));
+    EXPECT_EQ(rec.form(), LineForm::Fields24);
+    EXPECT_TRUE(RecordLine::lineOf(computation.workingCopy).endsWith(QStringLiteral("~spare~")));
+    EXPECT_EQ(RecordLine::rowOf(RecordLine::lineOf(rec)), rec) << "the line reads back as the row";
+    EXPECT_EQ(rec.part(3).period, QStringLiteral("10.06.2013-17.06.2013"));
+    EXPECT_EQ(rec.lineCount, QStringLiteral("3"));
+    EXPECT_EQ(rec.part(1).kind, VacationKinds::main());
+    EXPECT_EQ(rec.part(2).kind, VacationKinds::additional());
+    EXPECT_TRUE(rec.part(3).kind.isEmpty());
+    EXPECT_EQ(rec.mark, QStringLiteral("x"));
     EXPECT_EQ(computation.totalDays, 49);
     EXPECT_EQ(computation.gridRowCount, 4);
 
     computation.currentPeriod = 1;
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.currentRecord.field(Field::LineCount), QStringLiteral("2"));  // periods 1 and 2 write "2"
-    EXPECT_EQ(computation.currentRecord.field(Field::period(3)), QStringLiteral("10.06.2013-17.06.2013"));
+    EXPECT_EQ(computation.workingCopy.lineCount, QStringLiteral("2"));  // periods 1 and 2 write "2"
+    EXPECT_EQ(computation.workingCopy.part(3).period, QStringLiteral("10.06.2013-17.06.2013"));
 }
 
 TEST(computePeriod, DefaultKindTwoOnlyWithDaysTwo)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"28", "", ""}, {"", "", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "", ""}, {"", "", ""}}));
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.currentRecord.field(Field::kind(1)), QStringLiteral("Основной"));
-    EXPECT_TRUE(computation.currentRecord.field(Field::kind(2)).isEmpty());
+    EXPECT_EQ(computation.workingCopy.part(1).kind, QStringLiteral("Основной"));
+    EXPECT_TRUE(computation.workingCopy.part(2).kind.isEmpty());
 
-    computation.currentRecord = splitRecord(employeeLine({{"28", "", "Стаж"}, {"3", "", "Ненорм"}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "", "Стаж"}, {"3", "", "Ненорм"}}));
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.currentRecord.field(Field::kind(1)), QStringLiteral("Стаж"));
-    EXPECT_EQ(computation.currentRecord.field(Field::kind(2)), QStringLiteral("Ненорм"));
+    EXPECT_EQ(computation.workingCopy.part(1).kind, QStringLiteral("Стаж"));
+    EXPECT_EQ(computation.workingCopy.part(2).kind, QStringLiteral("Ненорм"));
 }
 
 TEST(computePeriod, NoEndChangesNothingItsMarksIncluded)
 {
     PeriodComputation computation(calendar2013());
     const QString line = employeeLine({{"400", "01.05.2013-30.05.2013", ""}});
-    computation.currentRecord = splitRecord(line);
-    computation.workingCopy = line;
+    computation.workingCopy = RecordLine::rowOf(line);
     computation.marks[5][2] = 1;
     computation.marks[7][1] = 1;
     int notified = 0;
     computation.periodComputed = [&] { ++notified; };
     EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.workingCopy, line);
-    EXPECT_EQ(computation.currentRecord.items, splitRecord(line).items);
-    EXPECT_EQ(computation.totalDays, 45);
+    EXPECT_EQ(RecordLine::lineOf(computation.workingCopy), line);
+    EXPECT_EQ(computation.workingCopy, RecordLine::rowOf(line));
+    EXPECT_EQ(computation.totalDays, 0) << "as before any computation";
     EXPECT_EQ(computation.gridRowCount, 2);
     EXPECT_EQ(notified, 0);
     EXPECT_EQ(markedDays(computation.marks, 1), 1);
@@ -155,7 +155,7 @@ TEST(computePeriod, BadDayCountThrowsWithTheMarksAsTheyWere)
     for (const QString &days : {QString(), QStringLiteral("14 "), QStringLiteral("abc")}) {
         SCOPED_TRACE(days.toStdString());
         PeriodComputation computation(calendar2013());
-        computation.currentRecord = splitRecord(employeeLine({{days, "", ""}}));
+        computation.workingCopy = RecordLine::rowOf(employeeLine({{days, "", ""}}));
         try {
             computation.startCurrentPeriodOn(QDate(2013, 5, 2));
             ADD_FAILURE() << "no error";
@@ -163,7 +163,7 @@ TEST(computePeriod, BadDayCountThrowsWithTheMarksAsTheyWere)
             EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(days));
         }
         EXPECT_EQ(markedDays(computation.marks, 1), 0);
-        EXPECT_TRUE(computation.workingCopy.isEmpty());
+        EXPECT_EQ(computation.workingCopy, RecordLine::rowOf(employeeLine({{days, "", ""}}))) << "nothing rewritten";
     }
 }
 
@@ -171,16 +171,16 @@ TEST(computePeriod, BadCountOfAnotherPeriodStopsTheTotal)
 {
     PeriodComputation computation(calendar2013());
     const QString line = employeeLine({{"28", "", ""}, {" ", "", ""}});
-    computation.currentRecord = splitRecord(line);
+    computation.workingCopy = RecordLine::rowOf(line);
     EXPECT_THROW(computation.startCurrentPeriodOn(QDate(2013, 5, 1)), CoreError);
-    EXPECT_EQ(computation.currentRecord.items, splitRecord(line).items);
-    EXPECT_EQ(computation.totalDays, 45);
+    EXPECT_EQ(computation.workingCopy, RecordLine::rowOf(line));
+    EXPECT_EQ(computation.totalDays, 0) << "as before any computation";
 }
 
 TEST(computePeriod, RefusesWhatItCannotAddress)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"5", "", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"5", "", ""}}));
     EXPECT_FALSE(computation.startCurrentPeriodOn(QDate(2012, 12, 31)));
     EXPECT_EQ(computation.periodStart, QDate(2012, 12, 31));
     computation.currentPeriod = 0;
@@ -199,7 +199,7 @@ TEST(computePeriod, RefusesWhatItCannotAddress)
 TEST(computeAllPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013-31.05.2013", ""},
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013-31.05.2013", ""},
                                                 {"14", "10.06.2013", ""},
                                                 {"", "01.07.2013-05.07.2013", ""},
                                                 {"3", "", ""},
@@ -207,13 +207,13 @@ TEST(computeAllPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
     computation.currentPeriod = 2;
     computation.marks[100][4] = 1;
     EXPECT_EQ(computation.computeAllPeriods(), 3);
-    const RecordFields &rec = computation.currentRecord;
+    const ScheduleRow &rec = computation.workingCopy;
     EXPECT_EQ(computation.currentPeriod, 2);
-    EXPECT_EQ(rec.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
-    EXPECT_EQ(rec.field(Field::period(2)), QStringLiteral("10.06.2013-24.06.2013"));
-    EXPECT_EQ(rec.field(Field::period(3)), QStringLiteral("01.07.2013-05.07.2013"));  // no count: not computed
-    EXPECT_EQ(rec.field(Field::period(5)), QStringLiteral("18.02.2013-25.02.2013"));
-    EXPECT_EQ(rec.field(Field::LineCount), QStringLiteral("4"));  // four day counts, period 5 last
+    EXPECT_EQ(rec.part(1).period, QStringLiteral("01.05.2013-30.05.2013"));
+    EXPECT_EQ(rec.part(2).period, QStringLiteral("10.06.2013-24.06.2013"));
+    EXPECT_EQ(rec.part(3).period, QStringLiteral("01.07.2013-05.07.2013"));  // no count: not computed
+    EXPECT_EQ(rec.part(5).period, QStringLiteral("18.02.2013-25.02.2013"));
+    EXPECT_EQ(rec.lineCount, QStringLiteral("4"));  // four day counts, period 5 last
     EXPECT_EQ(markedDays(computation.marks, 4), 0);
     EXPECT_EQ(markedDays(computation.marks, 5), 7);
     EXPECT_EQ(computation.gridRowCount, 6) << "every period up to the last, period 5, is in view";
@@ -223,7 +223,7 @@ TEST(computeAllPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
 TEST(computeAllPeriods, TwoPeriodsShowTheirTotal)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}}));
     EXPECT_EQ(computation.computeAllPeriods(), 2);
     EXPECT_EQ(computation.totalDays, 42);
     EXPECT_EQ(computation.gridRowCount, 3);
@@ -232,24 +232,23 @@ TEST(computeAllPeriods, TwoPeriodsShowTheirTotal)
 TEST(computeAllPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}, {"7", "01.08.2013", ""}}));
     ASSERT_EQ(computation.computeAllPeriods(), 3);
     ASSERT_EQ(computation.gridRowCount, 4);
 
     int notified = 0;
     computation.periodComputed = [&] { ++notified; };
     const QString line = employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"x", "", ""}});
-    computation.currentRecord = splitRecord(line);
-    computation.workingCopy = line;
+    computation.workingCopy = RecordLine::rowOf(line);
     EXPECT_EQ(computation.computeAllPeriods(), 0);
     EXPECT_EQ(computation.gridRowCount, 3);
     EXPECT_EQ(computation.totalDays, 10);
-    EXPECT_EQ(computation.workingCopy, line);
+    EXPECT_EQ(RecordLine::lineOf(computation.workingCopy), line);
     EXPECT_EQ(notified, 0);
     for (int period = 1; period <= 5; ++period)
         EXPECT_EQ(markedDays(computation.marks, period), 0);
 
-    computation.currentRecord = splitRecord(employeeLine({}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({}));
     computation.computeAllPeriods();
     EXPECT_EQ(computation.gridRowCount, 2);
     EXPECT_EQ(computation.totalDays, 0);
@@ -258,7 +257,7 @@ TEST(computeAllPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
 TEST(computeAllPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""},
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""},
                                                 {"400", "01.07.2013-05.07.2013", ""},
                                                 {"15", "20.12.2014", ""}}));
     EXPECT_EQ(computation.computeAllPeriods(), 1);
@@ -267,7 +266,7 @@ TEST(computeAllPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
     EXPECT_EQ(markedDays(computation.marks, 2), 0);
     EXPECT_EQ(markedDays(computation.marks, 3), 0);
 
-    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""}}));
     EXPECT_EQ(computation.computeAllPeriods(), 1);
     EXPECT_TRUE(computation.periodsWithoutEnd.empty());
 }
@@ -275,7 +274,7 @@ TEST(computeAllPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
 TEST(PeriodComputation, CountFindsNoEndOnlyForADatedPeriodAndAWholeNumber)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"", "01.07.2013", ""}, {"", "15.12.2012", ""}, {"", "", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"", "01.07.2013", ""}, {"", "15.12.2012", ""}, {"", "", ""}}));
     struct Case {
         const char *name;
         int period;
@@ -298,7 +297,7 @@ TEST(PeriodComputation, CountFindsNoEndOnlyForADatedPeriodAndAWholeNumber)
 TEST(computeAllPeriods, BadStartDateStopsAtThatPeriod)
 {
     PeriodComputation computation(calendar2013());
-    computation.currentRecord = splitRecord(employeeLine({{"28", "01.05.2013", ""}, {"14", "31.06.2013-14.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""}, {"14", "31.06.2013-14.07.2013", ""}, {"7", "01.08.2013", ""}}));
     computation.currentPeriod = 1;
     try {
         computation.computeAllPeriods();
@@ -307,8 +306,8 @@ TEST(computeAllPeriods, BadStartDateStopsAtThatPeriod)
         EXPECT_EQ(error.message(), QStringLiteral("'31.06.2013' is not a valid date"));
     }
     EXPECT_EQ(computation.currentPeriod, 2);
-    EXPECT_EQ(computation.currentRecord.field(Field::period(1)), QStringLiteral("01.05.2013-30.05.2013"));
-    EXPECT_EQ(computation.currentRecord.field(Field::period(3)), QStringLiteral("01.08.2013"));
+    EXPECT_EQ(computation.workingCopy.part(1).period, QStringLiteral("01.05.2013-30.05.2013"));
+    EXPECT_EQ(computation.workingCopy.part(3).period, QStringLiteral("01.08.2013"));
 }
 
 TEST(GridRowCount, EveryPeriodUpToTheLastThatHoldsSomethingIsARow)
@@ -329,7 +328,7 @@ TEST(GridRowCount, EveryPeriodUpToTheLastThatHoldsSomethingIsARow)
         {"never more than five periods", {{"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}}, 9, 6},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(gridRowsOf(splitRecord(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
+        EXPECT_EQ(gridRowsOf(RecordLine::rowOf(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
 }
 
 TEST(markStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
@@ -339,12 +338,11 @@ TEST(markStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
     const QString line = employeeLine({{"7", "18.02.2013-24.02.2013", "Основной"},
                                        {"3", "10.06.2013", ""},
                                        {"5", "15.12.2012-19.12.2012", ""}});
-    computation.currentRecord = splitRecord(line);
-    computation.workingCopy = line;
+    computation.workingCopy = RecordLine::rowOf(line);
     computation.marks[300][2] = 1;
     computation.markStatedPeriods();
-    EXPECT_EQ(computation.workingCopy, line);
-    EXPECT_EQ(computation.currentRecord.field(Field::period(1)), QStringLiteral("18.02.2013-24.02.2013"));
+    EXPECT_EQ(RecordLine::lineOf(computation.workingCopy), line);
+    EXPECT_EQ(computation.workingCopy.part(1).period, QStringLiteral("18.02.2013-24.02.2013"));
     const ProductionCalendar &days = computation.calendar();
     EXPECT_EQ(computation.marks[std::size_t(days.dayNumber(QDate(2013, 2, 24)))][1], 1);
     EXPECT_EQ(computation.marks[std::size_t(days.dayNumber(QDate(2013, 2, 23)))][1], 0) << "a holiday";
@@ -354,24 +352,6 @@ TEST(markStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
     EXPECT_EQ(markedDays(computation.marks, 3), 0) << "before the planning year";
     EXPECT_EQ(computation.gridRowCount, 4);
     EXPECT_EQ(computation.totalDays, 15);
-}
-
-TEST(kindColour, ColoursOfTheKinds)
-{
-    const struct {
-        const char *kind;
-        KindRgb colour;
-    } cases[] = {
-        {"Основной", 0xff03a520},   {"Дополн", 0xff00ff00}, {"Вредность", 0xffffff00}, {"Ненорм", 0xffff8000},
-        {"КолДоговор", 0xffa6caf0}, {"Стаж", 0xfffddd8a},   {"", 0xffa6caf0},          {"основной", 0xffa6caf0},
-        {"Доп Стаж", 0xfffddd8a},   {"Стаж Доп", 0xfffddd8a}, {"Осн+Вред", 0xffffff00},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.kind);
-        EXPECT_EQ(kindColour(QString::fromUtf8(c.kind)), c.colour);
-    }
-    for (const QString &caption : VacationKinds::captions())
-        EXPECT_NE(kindColour(caption), 0u);
 }
 
 } // namespace

@@ -1,25 +1,40 @@
 #include "calendar/calendar_fixture.h"
 #include "records/core_error.h"
 #include "calendar/recalculate_all.h"
-#include "records/record_lines.h"
+#include "records/record_line.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The rule is stated on record lines: the lines are read into a schedule, recalculated, and
+// written back, also as far as a failure let it get.
+void recalculateLines(QStringList &records, const ProductionCalendar &calendar, RecalcScratch &scratch,
+                      std::vector<RecalcFailure> *failures = nullptr)
+{
+    Schedule schedule = RecordLine::scheduleOf(records);
+    try {
+        recalculateAll(schedule, calendar, scratch, failures);
+    } catch (...) {
+        records = RecordLine::linesOf(schedule);
+        throw;
+    }
+    records = RecordLine::linesOf(schedule);
+}
+
 // The line an employee line becomes when fields are replaced and it is written in the 24-field form.
 QString rewritten(const QString &line, const QList<std::pair<int, QString>> &changes)
 {
-    RecordFields rec = splitRecord(line);
+    QString out = withFields(line, {});
     for (const auto &[field, text] : changes)
-        rec.setField(field, text);
-    return joinFields24(rec);
+        out = withFields(out, {{field, text}});
+    return out;
 }
 
 QStringList recalculated(QStringList records)
 {
     RecalcScratch scratch;
-    recalculateAll(records, calendar2013(), scratch);
+    recalculateLines(records, calendar2013(), scratch);
     return records;
 }
 
@@ -97,17 +112,17 @@ TEST(recalculateAll, AnotherYearAndBackGivesTheLinesOfTheYearAlone)
     };
     QStringList thereAndBack = loaded;
     RecalcScratch scratch;
-    recalculateAll(thereAndBack, calendar2014, scratch);
+    recalculateLines(thereAndBack, calendar2014, scratch);
     // In 2014 the three-period line is before the year as a whole: marked, and still three rows high.
-    EXPECT_EQ(splitRecord(thereAndBack.at(1)).field(Field::Mark), "W");
-    EXPECT_EQ(splitRecord(thereAndBack.at(1)).field(Field::LineCount), "3");
-    EXPECT_EQ(splitRecord(thereAndBack.at(3)).field(Field::Mark), "x");
-    recalculateAll(thereAndBack, calendar2013(), scratch);
+    EXPECT_EQ(fieldOf(thereAndBack.at(1), Field::Mark), "W");
+    EXPECT_EQ(fieldOf(thereAndBack.at(1), Field::LineCount), "3");
+    EXPECT_EQ(fieldOf(thereAndBack.at(3), Field::Mark), "x");
+    recalculateLines(thereAndBack, calendar2013(), scratch);
     EXPECT_EQ(thereAndBack, recalculated(loaded));
 
     // A period moved into the year (on the card, say) takes the mark away at the next run.
     QStringList moved{rewritten(loaded.at(1), {{Field::Mark, "W"}})};
-    EXPECT_EQ(splitRecord(recalculated(moved).at(0)).field(Field::Mark), "x");
+    EXPECT_EQ(fieldOf(recalculated(moved).at(0), Field::Mark), "x");
 }
 
 TEST(recalculateAll, EmptyListAndSecondRunChangeNothing)
@@ -128,7 +143,7 @@ TEST(recalculateAll, QuotedFieldsComeOutAsTheyWouldBeSplitEachTime)
     const QStringList result = recalculated({quotedName, openQuote});
 
     EXPECT_EQ(result.at(0), rewritten(quotedName, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
-    EXPECT_EQ(splitRecord(result.at(0)).field(Field::FullName), QStringLiteral("\"Иванов~И.И.\""));
+    EXPECT_EQ(fieldOf(result.at(0), Field::FullName), QStringLiteral("\"Иванов~И.И.\""));
 
     const QString withoutQuote = employeeLine({{"28", "01.05.2013", ""}, {"14", "10.06.2013", ""}});
     const QString fieldsUpTo20 = rewritten(withoutQuote, {{Field::period(1), "01.05.2013-30.05.2013"},
@@ -138,7 +153,7 @@ TEST(recalculateAll, QuotedFieldsComeOutAsTheyWouldBeSplitEachTime)
     // Loaded, kind 3 (field 21) is followed by 4 separators; each of the two rewrites adds 4 more.
     EXPECT_EQ(result.at(1).toStdString(),
               (fieldsUpTo20 + QStringLiteral("~Осн\"") + QString(4 + 4 + 4, QChar(u'~'))).toStdString());
-    EXPECT_EQ(splitRecord(result.at(1)).field(Field::kind(1)), QStringLiteral("Основной"));
+    EXPECT_EQ(fieldOf(result.at(1), Field::kind(1)), QStringLiteral("Основной"));
 }
 
 TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)
@@ -165,7 +180,7 @@ TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)
         QStringList records{first, c.failing, last};
         RecalcScratch scratch;
         try {
-            recalculateAll(records, calendar2013(), scratch);
+            recalculateLines(records, calendar2013(), scratch);
             ADD_FAILURE() << "no error";
         } catch (const CoreError &error) {
             EXPECT_EQ(error.message(), c.message);
@@ -185,12 +200,13 @@ TEST(recalculateAll, WithAFailureListTheRunGoesOnPastTheLinesItCannotFinish)
     QStringList records{first, badDays, QStringLiteral("0~0~Отдел~9"), badDate, last};
     RecalcScratch scratch;
     std::vector<RecalcFailure> failures;
-    recalculateAll(records, calendar2013(), scratch, &failures);
+    recalculateLines(records, calendar2013(), scratch, &failures);
 
+    // Lines 1 and 3: the second row before the header line, the first row after it.
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].line, 1);
+    EXPECT_EQ(failures[0].row, (RowRef{0, 1}));
     EXPECT_EQ(failures[0].message, QStringLiteral("'2x' is not a valid integer value"));
-    EXPECT_EQ(failures[1].line, 3);
+    EXPECT_EQ(failures[1].row, (RowRef{1, 0}));
     EXPECT_EQ(failures[1].message, QStringLiteral("'1O.06.2013' is not a valid date"));
     // A failing line keeps what was written before the failure; the lines after it are computed.
     EXPECT_EQ(records.at(1), rewritten(badDays, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
@@ -205,7 +221,7 @@ TEST(recalculateAll, ScratchHoldsTheLastLinesValues)
     RecalcScratch scratch;
     for (auto &row : scratch.marks)
         row.fill(1);
-    recalculateAll(records, calendar2013(), scratch);
+    recalculateLines(records, calendar2013(), scratch);
     EXPECT_EQ(scratch.periodStart, QDate(2013, 11, 1));
     EXPECT_EQ(scratch.periodEnd, QDate(2013, 11, 3));
     // The header line came last: every column was cleared for it.
@@ -214,7 +230,7 @@ TEST(recalculateAll, ScratchHoldsTheLastLinesValues)
             ASSERT_EQ(scratch.marks[day][period], 0) << day << " " << period;
 
     records.removeLast();
-    recalculateAll(records, calendar2013(), scratch);
+    recalculateLines(records, calendar2013(), scratch);
     int marked = 0;
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
         marked += scratch.marks[day][1] + scratch.marks[day][2];

@@ -64,7 +64,7 @@ TEST(AwayPerDay, CountsEachNamedEmployeeOfTheWorksheetOnceADay)
         line({1, 8, QStringLiteral("Г"), {{"28", "24.12.2012", ""}, {"400", "01.07.2013", ""}}}),
     };
     const ProductionCalendar &calendar = calendar2013();
-    const std::vector<int> perDay = awayPerDay(records, 1, calendar);
+    const std::vector<int> perDay = awayPerDay(RecordLine::scheduleOf(records), 1, calendar);
     ASSERT_EQ(perDay.size(), size_t(ProductionCalendar::DayCount + 1));
     std::vector<int> expected(perDay.size(), 0);
     for (QDate d(2013, 7, 1); d <= QDate(2013, 7, 16); d = d.addDays(1))

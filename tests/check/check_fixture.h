@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calendar/calendar_fixture.h"
+#include "records/record_line.h"
 
 #include <QStringList>
 
@@ -36,4 +37,24 @@ inline QString line(const EmployeeFields &e)
 inline QString header(int sheet, const QString &name)
 {
     return QStringLiteral("%1~0~%2~30").arg(sheet).arg(name);
+}
+
+// The index in `records` of the line that becomes row `ref` of RecordLine::scheduleOf(records);
+// -1 for an invalid one.
+inline qsizetype lineOf(const QStringList &records, RowRef ref)
+{
+    int sheet = -1;
+    int row = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (RecordLine::isHeaderLine(records.at(i))) {
+            ++sheet;
+            row = 0;
+            continue;
+        }
+        if (sheet < 0)
+            sheet = 0;
+        if (ref == RowRef{sheet, row++})
+            return i;
+    }
+    return -1;
 }

@@ -1,24 +1,23 @@
 #include "calendar/calendar_fixture.h"
 #include "check/department_absences.h"
+#include "records/record_line.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString named(QString line, const QString &name)
+// The line in the loaded form with field n replaced.
+QString withField(const QString &line, int n, const QString &text)
 {
-    RecordFields rec = splitRecord(line);
-    rec.setField(Field::FullName, name);
-    return rec.items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
+    ScheduleRow row = RecordLine::rowOf(withFields(line, {{n, text}}));
+    row.setForm(LineForm::Loaded);
+    return RecordLine::lineOf(row);
 }
 
+QString named(const QString &line, const QString &name) { return withField(line, Field::FullName, name); }
+
 // The line of a row that names nobody: no full name, no personnel number.
-QString nobody(QString line)
-{
-    RecordFields rec = splitRecord(named(std::move(line), QString()));
-    rec.setField(Field::PersonnelNumber, QString());
-    return rec.items.mid(1, 23).join(QChar(u'~')) + QStringLiteral("~~");
-}
+QString nobody(const QString &line) { return withField(named(line, QString()), Field::PersonnelNumber, QString()); }
 
 int dayOf(const QString &ddmm) { return QDate(2013, 1, 1).daysTo(QDate::fromString(ddmm + QStringLiteral(".2013"), QStringLiteral("dd.MM.yyyy"))); }
 
@@ -37,7 +36,7 @@ TEST_P(AwayCounts, CountEachEmployeeOnceADayAndClipToTheYear)
     QStringList records{QStringLiteral("1~0~Склад~20")};
     for (int i = 0; i < c.employees.size(); ++i)
         records << named(employeeLine(c.employees[i]), QStringLiteral("Сотрудник %1").arg(i + 1));
-    const auto absences = DepartmentAbsences::build(records, 1, int(records.size()) - 1, calendar2013());
+    const auto absences = DepartmentAbsences::build(RecordLine::scheduleOf(records).worksheets[0], calendar2013());
 
     ASSERT_EQ(absences.dayCount(), 365);
     ASSERT_EQ(int(absences.employees().size()), int(c.employees.size()));
@@ -101,10 +100,11 @@ TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
         named(employeeLine({{QStringLiteral("3"), QStringLiteral("13.07.2013-15.07.2013"), QString()}}),
               QStringLiteral("Петров")),
     };
-    const auto absences = DepartmentAbsences::build(records, 1, 3, calendar2013());
+    const Worksheet sheet = RecordLine::scheduleOf(records).worksheets[0];
+    const auto absences = DepartmentAbsences::build(sheet, calendar2013());
 
     ASSERT_EQ(absences.employees().size(), 2u);
-    EXPECT_EQ(absences.employees()[1].lineIndex, 3);
+    EXPECT_EQ(absences.employees()[1].row, 2) << "the worksheet's third row, line 3";
     EXPECT_EQ(absences.mostAway(), 2);
     EXPECT_EQ(absences.dateOf(absences.mostAwayDay()), QDate(2013, 7, 13));
 
@@ -115,7 +115,9 @@ TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
     EXPECT_EQ(absences.spanAt(1, dayOf(QStringLiteral("16.07"))), nullptr);
     EXPECT_EQ(absences.spanAt(7, 0), nullptr);
 
-    const auto empty = DepartmentAbsences::build(records, 2, 2, calendar2013());
+    Worksheet signatureOnly;
+    signatureOnly.rows = {sheet.rows[1]};
+    const auto empty = DepartmentAbsences::build(signatureOnly, calendar2013());
     EXPECT_TRUE(empty.employees().empty());
     EXPECT_EQ(empty.mostAwayDay(), -1);
 }

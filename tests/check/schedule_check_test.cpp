@@ -77,7 +77,7 @@ TEST(EmployeeFindings, OneCodeEachWithItsBoundaries)
         CheckSettings settings;
         settings.basicNorm = c.norm;
         ScheduleCheck check(calendar2013(), settings);
-        const Codes found = codesOf(check.employeeFindings(line({1, 5, QStringLiteral("Иванов И.И."), c.periods})));
+        const Codes found = codesOf(check.employeeFindings(RecordLine::rowOf(line({1, 5, QStringLiteral("Иванов И.И."), c.periods}))));
         EXPECT_EQ(found, c.expected) << shown(found);
     }
 }
@@ -85,10 +85,10 @@ TEST(EmployeeFindings, OneCodeEachWithItsBoundaries)
 TEST(EmployeeFindings, OnlyEmployeesAreChecked)
 {
     ScheduleCheck check(calendar2013(), {});
-    EXPECT_TRUE(check.employeeFindings(line(nobody(1, 14))).empty());
-    EXPECT_TRUE(check.employeeFindings(line({1, 15, QStringLiteral("  "), {}, QStringLiteral(" ")})).empty());
-    EXPECT_TRUE(check.employeeFindings(header(1, QStringLiteral("Склад"))).empty());
-    EXPECT_TRUE(check.employeeFindings(QString()).empty());
+    EXPECT_TRUE(check.employeeFindings(RecordLine::rowOf(line(nobody(1, 14)))).empty());
+    EXPECT_TRUE(check.employeeFindings(RecordLine::rowOf(line({1, 15, QStringLiteral("  "), {}, QStringLiteral(" ")}))).empty());
+    EXPECT_TRUE(check.employeeFindings(RecordLine::rowOf(header(1, QStringLiteral("Склад")))).empty());
+    EXPECT_TRUE(check.employeeFindings(RecordLine::rowOf(QString())).empty());
 }
 
 // A line without a full name that plans a vacation is said, not passed by: a line that names
@@ -111,16 +111,16 @@ TEST(EmployeeFindings, VacationDataWithoutANameIsAFinding)
     ScheduleCheck check(calendar2013(), {});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const Codes found = codesOf(check.employeeFindings(line(c.line)));
+        const Codes found = codesOf(check.employeeFindings(RecordLine::rowOf(line(c.line))));
         EXPECT_EQ(found, c.expected) << shown(found);
     }
 
-    const std::vector<Finding> unnamed = check.employeeFindings(line(nobody(1, 14, {{"14", "01.02.2013", ""}})));
+    const std::vector<Finding> unnamed = check.employeeFindings(RecordLine::rowOf(line(nobody(1, 14, {{"14", "01.02.2013", ""}}))));
     ASSERT_EQ(unnamed.size(), 1u);
     EXPECT_EQ(unnamed[0].row, 14);
     EXPECT_TRUE(unnamed[0].employee.isEmpty());
     const std::vector<Finding> numbered =
-        check.employeeFindings(line({1, 14, QString(), {{"7", "01.02.2013", Basic}}, QStringLiteral("0117")}));
+        check.employeeFindings(RecordLine::rowOf(line({1, 14, QString(), {{"7", "01.02.2013", Basic}}, QStringLiteral("0117")})));
     ASSERT_EQ(numbered.size(), 2u);
     EXPECT_EQ(numbered[0].employee, QStringLiteral("personnel No. 0117"));
     EXPECT_TRUE(numbered[1].text.startsWith(QStringLiteral("personnel No. 0117: "))) << qPrintable(numbered[1].text);
@@ -132,8 +132,8 @@ TEST(EmployeeFindings, TextsNameTheEmployeeAndWhatIsWrong)
     CheckSettings settings;
     settings.basicNorm = 30;
     ScheduleCheck check(calendar2013(), settings);
-    const std::vector<Finding> findings = check.employeeFindings(line(
-        {1, 7, QStringLiteral(" Петров П.П. "), {{"28", "01.05.2013", Basic}, {"7", "30.05.2013", Basic}, {"x", "1.1.13", ""}}}));
+    const std::vector<Finding> findings = check.employeeFindings(RecordLine::rowOf(line(
+        {1, 7, QStringLiteral(" Петров П.П. "), {{"28", "01.05.2013", Basic}, {"7", "30.05.2013", Basic}, {"x", "1.1.13", ""}}})));
     QStringList texts;
     for (const Finding &f : findings) {
         texts.append(f.text);
@@ -164,10 +164,10 @@ TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
     CheckSettings settings;
     settings.sheetAwayLimits.insert(QStringLiteral("Склад"), AwayLimit::employees(1));
     ScheduleCheck check(calendar2013(), settings);
-    const std::vector<Finding> findings = check.scheduleFindings(records);
+    const std::vector<Finding> findings = check.scheduleFindings(RecordLine::scheduleOf(records));
     QStringList shown;
     for (const Finding &f : findings)
-        shown.append(QStringLiteral("%1 %2 %3 %4 %5").arg(f.sheetName).arg(f.row).arg(findingCodeName(f.code)).arg(f.line).arg(f.employee));
+        shown.append(QStringLiteral("%1 %2 %3 %4 %5").arg(f.sheetName).arg(f.row).arg(findingCodeName(f.code)).arg(lineOf(records, f.ref)).arg(f.employee));
     EXPECT_EQ(shown, QStringList({
                          "Администрация 5 before-year 2 А",
                          "Администрация 6 no-days 1 Б",
@@ -220,11 +220,11 @@ TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
         settings.awayLimit = c.limit;
         ScheduleCheck check(calendar2013(), settings);
         QStringList texts;
-        for (const Finding &f : check.scheduleFindings(records))
+        for (const Finding &f : check.scheduleFindings(RecordLine::scheduleOf(records)))
             if (f.code == FindingCode::AwayLimit) {
                 texts.append(f.text);
                 EXPECT_EQ(f.row, 0);
-                EXPECT_EQ(f.line, -1);
+                EXPECT_EQ(lineOf(records, f.ref), -1);
             }
         if (c.limit == AwayLimit::employees(0)) {
             // Every day anybody is away is in a run; only the first two are looked at here.
@@ -249,7 +249,7 @@ TEST(ScheduleFindings, AWorksheetsNameWithPercentSignsIsShownAsItIs)
     settings.sheetAwayLimits.insert(name, AwayLimit::employees(1));
     ScheduleCheck check(calendar2013(), settings);
     QStringList texts;
-    for (const Finding &f : check.scheduleFindings(records))
+    for (const Finding &f : check.scheduleFindings(RecordLine::scheduleOf(records)))
         if (f.code == FindingCode::AwayLimit)
             texts.append(f.text);
     EXPECT_EQ(texts, QStringList({"Лист «Цех %1 (%2)»: 14.07.2013 в отпуске одновременно 2 из 2 сотрудников, "

@@ -1,5 +1,6 @@
 // `otpusk save FILE OUT`: what a script gets from it, exit codes and messages.
 #include "support/program_language.h"
+#include "records/record_line.h"
 #include "support/qstring_printer.h"
 #include "import/load_xls.h"
 
@@ -119,7 +120,7 @@ TEST_F(CliSave, AWorkbookWithACellAtItsLastRowLoadsAsItsEmployeesAndSaves)
         EXPECT_EQ(saved.err.contains(QStringLiteral("1048576")), QByteArray(name).startsWith("far_value"))
             << saved.err.toStdString();
         const LoadResult reloaded = loadXls(out);
-        EXPECT_EQ(reloaded.records.size(), 4);
+        EXPECT_EQ(RecordLine::linesOf(reloaded.schedule).size(), 4);
     }
 }
 

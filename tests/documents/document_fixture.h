@@ -1,5 +1,5 @@
 // What the document tests share: a workbook built in memory the way a personnel officer lays one
-// out, its record lines and texts, the 2013 calendar, a Qt Gui application for painting, and
+// out, its schedule and texts, the 2013 calendar, a Qt Gui application for painting, and
 // pdftotext.
 #pragma once
 
@@ -82,7 +82,7 @@ inline void buildSchedule(CellStore &sheets)
 }
 
 struct BuiltSchedule {
-    QStringList records;
+    Schedule schedule;
     WorkbookTexts texts;
 };
 
@@ -90,7 +90,7 @@ inline BuiltSchedule builtSchedule()
 {
     CellStore sheets;
     buildSchedule(sheets);
-    return {loadSheets(sheets).records, collectWorkbookTexts(sheets)};
+    return {loadSheets(sheets).schedule, collectWorkbookTexts(sheets)};
 }
 
 // pdftotext's text of a PDF, in the given mode ("-layout", "-raw"); empty when it cannot run.

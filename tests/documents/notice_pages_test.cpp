@@ -28,9 +28,9 @@ NoticeDocument fixtureNotices(const QString &numberWhereNone)
     ensureGuiApplication();
     const BuiltSchedule schedule = builtSchedule();
     NoticeDocument document;
-    document.header = prefilledHeader(schedule.texts, sheetIndicesOf(schedule.records), 2013, QDate(2012, 12, 1));
-    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.records), numberWhereNone);
-    document.notices = selectNotices(collectVacations(schedule.records, calendar2013(), schedule.texts), QDate(2012, 1, 1),
+    document.header = prefilledHeader(schedule.texts, sheetIndicesOf(schedule.schedule), 2013, QDate(2012, 12, 1));
+    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.schedule), numberWhereNone);
+    document.notices = selectNotices(collectVacations(schedule.schedule, calendar2013()), QDate(2012, 1, 1),
                                      QDate(2013, 12, 31), QDate(2012, 1, 1), calendar2013());
     return document;
 }

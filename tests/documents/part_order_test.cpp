@@ -47,7 +47,7 @@ TEST(PartOrder, EachEmployeesPartsByStartTheEmployeesAsListed)
 
     // What travels with a part stays with it.
     const BuiltSchedule schedule = builtSchedule();
-    QList<VacationEntry> built = collectVacations(schedule.records, calendar2013(), schedule.texts);
+    QList<VacationEntry> built = collectVacations(schedule.schedule, calendar2013());
     orderPartsByStart(built);
     ASSERT_GE(built.size(), 2);
     EXPECT_EQ(built.at(0).start, QDate(2013, 3, 8));

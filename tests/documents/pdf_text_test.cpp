@@ -6,8 +6,6 @@
 #include "import/workbook_loader.h"
 #include "documents/pdf_export.h"
 #include "documents/t7_document.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
 #include "records/text_conversions.h"
 
 #include <QDir>
@@ -26,27 +24,25 @@ struct ExpectedRow {
     QString start;
 };
 
-// Every period of every employee, in the list's order, read from the record lines themselves.
-QList<ExpectedRow> expectedRows(const QStringList &records)
+// Every period of every employee, in the list's order, read from the schedule's rows themselves.
+QList<ExpectedRow> expectedRows(const Schedule &schedule)
 {
     QList<ExpectedRow> rows;
-    for (const QString &line : records) {
-        const RecordFields rec = splitRecord(line);
-        if (rec.field(Field::HeaderMarker) == QLatin1String("0") || rec.field(Field::FullName).trimmed().isEmpty())
-            continue;
-        for (int k = 1; k <= Field::MaxPeriods; ++k) {
-            const QString days = rec.field(Field::days(k)).trimmed();
-            const QString period = rec.field(Field::period(k)).trimmed();
+    schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
+        if (row.fullName.trimmed().isEmpty())
+            return;
+        for (const VacationPart &part : row.parts) {
+            const QString days = part.days.trimmed();
+            const QString period = part.period.trimmed();
             if (!days.isEmpty() || !period.isEmpty())
-                rows.append({rec.field(Field::FullName).trimmed(), rec.field(Field::PersonnelNumber).trimmed(), days,
-                             period.left(10)});
+                rows.append({row.fullName.trimmed(), row.personnelNumber.trimmed(), days, period.left(10)});
         }
-    }
+    });
     return rows;
 }
 
 struct Sample {
-    QStringList records;
+    Schedule schedule;
     WorkbookTexts texts;
     ScheduleHeader header;
 };
@@ -55,8 +51,8 @@ Sample loadSample(int year)
 {
     ensureGuiApplication();
     const LoadResult loaded = loadWorkbook(QStringLiteral(OTPUSK_SAMPLE));
-    Sample sample{loaded.records, readWorkbookTexts(loaded.workPath), {}};
-    sample.header = prefilledHeader(sample.texts, sheetIndicesOf(sample.records), year, QDate(2012, 12, 1));
+    Sample sample{loaded.schedule, readWorkbookTexts(loaded.workPath), {}};
+    sample.header = prefilledHeader(sample.texts, sheetIndicesOf(sample.schedule), year, QDate(2012, 12, 1));
     return sample;
 }
 
@@ -77,7 +73,7 @@ TEST(DocumentsPdf, TheSamplesT7HoldsTheFormAndEveryPeriodInTheListsOrder)
     const Sample sample = loadSample(2013);
     T7Document document;
     document.header = sample.header;
-    document.rows = collectVacations(sample.records, calendarOf(2013), sample.texts);
+    document.rows = collectVacations(sample.schedule, calendarOf(2013));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
     writeT7Pdf(pdf, document);
@@ -91,7 +87,7 @@ TEST(DocumentsPdf, TheSamplesT7HoldsTheFormAndEveryPeriodInTheListsOrder)
     for (const QString &title : t7ColumnTitles())
         EXPECT_TRUE(raw.contains(title)) << title.toStdString();
 
-    const QList<ExpectedRow> rows = expectedRows(sample.records);
+    const QList<ExpectedRow> rows = expectedRows(sample.schedule);
     ASSERT_FALSE(rows.isEmpty());
     const QStringList lines = text.split(QLatin1Char('\n'));
     qsizetype at = 0;
@@ -113,7 +109,7 @@ TEST(DocumentsPdf, TheSamplesT7HoldsTheFormAndEveryPeriodInTheListsOrder)
 TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
 {
     const Sample sample = loadSample(2013);
-    const QList<ExpectedRow> rows = expectedRows(sample.records);
+    const QList<ExpectedRow> rows = expectedRows(sample.schedule);
     // The month of the list's first dated vacation, whatever year the sample plans.
     QDate first;
     for (const ExpectedRow &row : rows) {
@@ -136,7 +132,7 @@ TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
     NoticeDocument document;
     document.header = sample.header;
     document.notices =
-        selectNotices(collectVacations(sample.records, calendar, sample.texts), from, to, from, calendar);
+        selectNotices(collectVacations(sample.schedule, calendar), from, to, from, calendar);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("notices.pdf"));
     writeNoticesPdf(pdf, document);

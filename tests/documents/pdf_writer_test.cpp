@@ -56,8 +56,8 @@ std::vector<Document> documents()
     const BuiltSchedule schedule = builtSchedule();
     static T7Document t7;
     t7 = {};
-    t7.header = prefilledHeader(schedule.texts, sheetIndicesOf(schedule.records), 2013, QDate(2012, 12, 1));
-    t7.rows = collectVacations(schedule.records, calendar2013(), schedule.texts);
+    t7.header = prefilledHeader(schedule.texts, sheetIndicesOf(schedule.schedule), 2013, QDate(2012, 12, 1));
+    t7.rows = collectVacations(schedule.schedule, calendar2013());
     // Rows enough for several pages, with what a schedule holds: wrapped positions, transfer
     // notes, Latin letters among the Cyrillic.
     for (int i = 0; i < 90; ++i) {

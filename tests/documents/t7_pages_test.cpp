@@ -36,8 +36,8 @@ T7Document fixtureT7()
     ensureGuiApplication();
     const BuiltSchedule schedule = builtSchedule();
     T7Document document;
-    document.header = prefilledHeader(schedule.texts, sheetIndicesOf(schedule.records), 2013, QDate(2012, 12, 1));
-    document.rows = collectVacations(schedule.records, calendar2013(), schedule.texts);
+    document.header = prefilledHeader(schedule.texts, sheetIndicesOf(schedule.schedule), 2013, QDate(2012, 12, 1));
+    document.rows = collectVacations(schedule.schedule, calendar2013());
     orderPartsByStart(document.rows);
     return document;
 }
@@ -82,8 +82,8 @@ TEST(T7Pages, ThePersonnelHeadsPositionAndNameFromTheWorksheet)
     const LoadResult loaded = loadWorkbook(QStringLiteral(OTPUSK_SAMPLE));
     const WorkbookTexts texts = readWorkbookTexts(loaded.workPath);
     T7Document document;
-    document.header = prefilledHeader(texts, sheetIndicesOf(loaded.records), 2027, QDate(2026, 12, 1));
-    document.rows = collectVacations(loaded.records, calendar2013(), texts);
+    document.header = prefilledHeader(texts, sheetIndicesOf(loaded.schedule), 2027, QDate(2026, 12, 1));
+    document.rows = collectVacations(loaded.schedule, calendar2013());
     const QString last = t7Pages(document).last();
     EXPECT_EQ(last.count(QStringLiteral("Руководитель кадровой службы")), 2) << last.toStdString();
     EXPECT_TRUE(last.contains(QStringLiteral("Л.П. Гусева")));

@@ -3,6 +3,7 @@
 #include "document_fixture.h"
 
 #include "documents/vacation_entries.h"
+#include "records/record_line.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct Expected {
 TEST(VacationEntries, OnePerPeriodInTheListsOrder)
 {
     const BuiltSchedule schedule = builtSchedule();
-    const QList<VacationEntry> entries = collectVacations(schedule.records, calendar2013(), schedule.texts);
+    const QList<VacationEntry> entries = collectVacations(schedule.schedule, calendar2013());
     const Expected expected[] = {
         // 9 May lies inside the first: it ends a day later than 28 calendar days would.
         {"Отдел", "Иванов Иван Иванович", "28", QDate(2013, 5, 2), QDate(2013, 5, 30), "Основной", "03.05.2013"},
@@ -52,8 +53,8 @@ TEST(VacationEntries, OnePerPeriodInTheListsOrder)
 TEST(VacationEntries, TheChosenWorksheetsOnly)
 {
     const BuiltSchedule schedule = builtSchedule();
-    EXPECT_EQ(sheetIndicesOf(schedule.records), (QList<int>{0, 2}));
-    const QList<VacationEntry> store = collectVacations(schedule.records, calendar2013(), schedule.texts, {2});
+    EXPECT_EQ(sheetIndicesOf(schedule.schedule), (QList<int>{0, 2}));
+    const QList<VacationEntry> store = collectVacations(schedule.schedule, calendar2013(), {2});
     ASSERT_EQ(store.size(), 1);
     EXPECT_EQ(store.at(0).fullName, "Сидоров Олег");
 }
@@ -61,9 +62,10 @@ TEST(VacationEntries, TheChosenWorksheetsOnly)
 TEST(VacationEntries, AReorderedEmployeeKeepsHisOwnWorkbookColumns)
 {
     BuiltSchedule schedule = builtSchedule();
-    // Moving an employee swaps the lines' texts; the row number travels with the employee.
-    schedule.records.swapItemsAt(1, 2);
-    const QList<VacationEntry> entries = collectVacations(schedule.records, calendar2013(), schedule.texts, {0});
+    // Moving an employee swaps the rows; the row number travels with the employee.
+    std::vector<ScheduleRow> &rows = schedule.schedule.worksheets.front().rows;
+    std::swap(rows[0], rows[1]);
+    const QList<VacationEntry> entries = collectVacations(schedule.schedule, calendar2013(), {0});
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries.at(0).fullName, "Петрова Анна");
     EXPECT_TRUE(entries.at(0).actualDate.isEmpty());
@@ -81,12 +83,12 @@ TEST(VacationEntries, LinesThatAreNoEmployeesGiveNothing)
         "0~8~x~2~Инженер~Орлов~2~2~~~~~~~~~~~~~~~~~",                     // an employee without periods
         "garbage",
     };
-    EXPECT_TRUE(collectVacations(records, calendar2013(), WorkbookTexts{}).isEmpty());
+    EXPECT_TRUE(collectVacations(RecordLine::scheduleOf(records), calendar2013()).isEmpty());
 
     // An employee the worksheet knows only by a personnel number is one all the same.
     const QList<VacationEntry> numbered = collectVacations(
-        records + QStringList{"0~9~x~3~Инженер~~0117~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~"},
-        calendar2013(), WorkbookTexts{});
+        RecordLine::scheduleOf(records + QStringList{"0~9~x~3~Инженер~~0117~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~"}),
+        calendar2013());
     ASSERT_EQ(numbered.size(), 1);
     EXPECT_EQ(numbered.at(0).personnelNumber, "0117");
     EXPECT_EQ(numbered.at(0).row, 9);

@@ -6,9 +6,7 @@
 #include "import/workbook_replacement.h"
 #include "import/workbook_save.h"
 #include "records/core_error.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
-#include "records/record_lines.h"
+#include "support/record_lines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,14 +25,20 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString field(const QString &line, int n) { return splitRecord(line).field(n); }
+QString field(const QString &line, int n) { return fieldOf(line, n); }
 
 // The line with field n set, in the form the program writes lines.
-QString withField(const QString &line, int n, const QString &text)
+QString withField(const QString &line, int n, const QString &text) { return withFields(line, {{n, text}}); }
+
+// The record lines of a load: the tests edit the schedule as lines.
+QStringList linesOf(const LoadResult &result) { return RecordLine::linesOf(result.schedule); }
+
+// A workbook loaded as the window keeps it: the schedule as loaded is the one the file holds.
+LoadResult loadKept(const QString &path)
 {
-    RecordFields rec = splitRecord(line);
-    rec.setField(n, text);
-    return joinFields24(rec);
+    LoadResult loaded = loadWorkbook(path);
+    loaded.source.stored = loaded.schedule;
+    return loaded;
 }
 
 // The index of the employee line of worksheet row `row` (from 5) of the first worksheet.
@@ -42,7 +46,7 @@ int lineOfRow(const QStringList &records, int row)
 {
     for (int i = 0; i < records.size(); ++i)
         if (field(records.at(i), Field::SheetIndex) == QStringLiteral("0") &&
-            field(records.at(i), Field::HeaderMarker) != QStringLiteral("0") &&
+            !RecordLine::isHeaderLine(records.at(i)) &&
             field(records.at(i), Field::RowNumber) == QString::number(row))
             return i;
     ADD_FAILURE() << "no line of row " << row;
@@ -64,15 +68,14 @@ QMap<QString, QStringList> employees(const QStringList &records)
 {
     QMap<QString, QStringList> out;
     for (const QString &line : records) {
-        const RecordFields rec = splitRecord(line);
-        if (rec.field(Field::HeaderMarker) == QStringLiteral("0") || rec.field(Field::FullName).trimmed().isEmpty())
+        if (RecordLine::isHeaderLine(line) || field(line, Field::FullName).trimmed().isEmpty())
             continue;
-        QStringList fields{rec.field(Field::SheetIndex), rec.field(Field::RowNumber)};
-        for (int n = Field::OrderNumber; n <= Field::kind(Field::MaxPeriods); ++n)
+        QStringList fields{field(line, Field::SheetIndex), field(line, Field::RowNumber)};
+        for (int n = Field::OrderNumber; n <= Field::kind(ScheduleRow::MaxParts); ++n)
             if (n != Field::LineCount)
-                fields << rec.field(n);
-        EXPECT_FALSE(out.contains(rec.field(Field::FullName))) << "twice: " << rec.field(Field::FullName).toStdString();
-        out.insert(rec.field(Field::FullName), fields);
+                fields << field(line, n);
+        EXPECT_FALSE(out.contains(field(line, Field::FullName))) << "twice: " << field(line, Field::FullName).toStdString();
+        out.insert(field(line, Field::FullName), fields);
     }
     return out;
 }
@@ -81,20 +84,23 @@ struct InPlaceSave : ::testing::TestWithParam<QString> {
     QTemporaryDir dir;
     QString path;
     LoadResult loaded;
+    QStringList records;  // the schedule as the test edits it
 
     void SetUp() override
     {
         path = dir.filePath(QStringLiteral("график.") + QFileInfo(GetParam()).suffix());
         ASSERT_TRUE(QFile::copy(GetParam(), path));
-        loaded = loadWorkbook(path);
+        loaded = loadKept(path);
+        records = linesOf(loaded);
     }
     // What the window does at Ctrl+S: the save, then the session on the file written.
     SaveReport save(bool keepBackup)
     {
         WorkbookSource written;
         const SaveReport report = saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, keepBackup,
-                                                      loaded.source, loaded.records, loaded.sheets, 2027, &written);
-        loaded.records = written.loadedRecords;
+                                                      loaded.source, RecordLine::scheduleOf(records), loaded.sheets,
+                                                      2027, &written);
+        records = RecordLine::linesOf(written.stored);
         loaded.source = std::move(written);
         return report;
     }
@@ -104,40 +110,41 @@ TEST_P(InPlaceSave, EditsAndMovesOfTwoSavesAreAllInTheFile)
 {
     const QByteArray original = readAll(path);
     // The first save: the employee of row 5 gets 21 days, the one of row 7 moves up one row.
-    const int first = lineOfRow(loaded.records, 5);
-    loaded.records[first] = withField(loaded.records.at(first), Field::days(1), QStringLiteral("21"));
-    swapLines(loaded.records, lineOfRow(loaded.records, 6), lineOfRow(loaded.records, 7));
+    const int first = lineOfRow(records, 5);
+    records[first] = withField(records.at(first), Field::days(1), QStringLiteral("21"));
+    swapLines(records, lineOfRow(records, 6), lineOfRow(records, 7));
     const SaveReport firstSave = save(true);
     const QString backup = backupPathOf(path);
     EXPECT_EQ(firstSave.backup, backup);
     EXPECT_EQ(readAll(backup), original);
-    EXPECT_EQ(employees(loadWorkbook(path).records), employees(loaded.records))
+    EXPECT_EQ(employees(linesOf(loadWorkbook(path))), employees(records))
         << "each line names the row it went to";
 
     // The second: another employee edited, another pair moved, rows that moved before among them.
-    const int second = lineOfRow(loaded.records, 8);
-    loaded.records[second] = withField(loaded.records.at(second), Field::days(1), QStringLiteral("9"));
-    swapLines(loaded.records, lineOfRow(loaded.records, 6), lineOfRow(loaded.records, 5));
+    const int second = lineOfRow(records, 8);
+    records[second] = withField(records.at(second), Field::days(1), QStringLiteral("9"));
+    swapLines(records, lineOfRow(records, 6), lineOfRow(records, 5));
     const SaveReport secondSave = save(false);
     EXPECT_EQ(secondSave.backup, backup) << "the backup of the first save is named again";
     EXPECT_EQ(readAll(backup), original) << "and left as it was";
 
     const LoadResult reopened = loadWorkbook(path);
-    EXPECT_EQ(reopened.records.size(), loaded.records.size());
-    EXPECT_EQ(employees(reopened.records), employees(loaded.records));
-    EXPECT_EQ(field(reopened.records.at(lineOfRow(reopened.records, 6)), Field::days(1)), QStringLiteral("21"));
-    EXPECT_EQ(field(reopened.records.at(lineOfRow(reopened.records, 8)), Field::days(1)), QStringLiteral("9"));
-    EXPECT_EQ(employees(reopened.records).size(), employees(LoadResult(loadWorkbook(backup)).records).size());
+    EXPECT_EQ(linesOf(reopened).size(), records.size());
+    EXPECT_EQ(employees(linesOf(reopened)), employees(records));
+    EXPECT_EQ(field(linesOf(reopened).at(lineOfRow(linesOf(reopened), 6)), Field::days(1)), QStringLiteral("21"));
+    EXPECT_EQ(field(linesOf(reopened).at(lineOfRow(linesOf(reopened), 8)), Field::days(1)), QStringLiteral("9"));
+    EXPECT_EQ(employees(linesOf(reopened)).size(), employees(linesOf(loadWorkbook(backup))).size());
 }
 
 TEST_P(InPlaceSave, AWorkbookWrittenByAnotherSinceTheLoadIsRefused)
 {
     save(true);
     // Someone else saves the workbook (here: the same schedule, written anew by another session).
-    const LoadResult other = loadWorkbook(path);
+    const LoadResult other = loadKept(path);
     WorkbookSource theirs;
     saveWorkbookInPlace(path, {other.workPath}, other.source.onDisk, false, other.source,
-                        QStringList(other.records).replaceInStrings(QStringLiteral("Основной"), QStringLiteral("Дополн")),
+                        RecordLine::scheduleOf(
+                            linesOf(other).replaceInStrings(QStringLiteral("Основной"), QStringLiteral("Дополн"))),
                         other.sheets, 2027, &theirs);
     const QByteArray written = readAll(path);
     try {
@@ -153,10 +160,10 @@ TEST_P(InPlaceSave, AWorkbookWrittenByAnotherSinceTheLoadIsRefused)
 // own: that must never take the place of the user's workbook.
 TEST_P(InPlaceSave, AWorkbookWhoseBytesWereNotKeptIsNotWrittenOver)
 {
-    LoadResult loaded = loadWorkbook(path);
+    LoadResult loaded = loadKept(path);
     loaded.source.bytes.clear();
     const QByteArray before = readAll(path);
-    EXPECT_THROW(saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, true, loaded.source, loaded.records,
+    EXPECT_THROW(saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, true, loaded.source, loaded.schedule,
                                      loaded.sheets, 2027, nullptr),
                  CoreError);
     EXPECT_EQ(readAll(path), before);
@@ -166,7 +173,7 @@ TEST_P(InPlaceSave, AWorkbookWhoseBytesWereNotKeptIsNotWrittenOver)
 INSTANTIATE_TEST_SUITE_P(Formats, InPlaceSave, ::testing::Values(sampleWorkbook, xlsxWorkbook),
                          [](const auto &info) { return info.index == 0 ? "Xls" : "Xlsx"; });
 
-TEST(LinesAsSaved, EachEmployeeLineNamesTheRowItGoesTo)
+TEST(ScheduleAsSaved, EachRowNamesTheWorksheetRowItGoesTo)
 {
     const QStringList records{
         QStringLiteral("0~0~Склад~8"),
@@ -177,7 +184,7 @@ TEST(LinesAsSaved, EachEmployeeLineNamesTheRowItGoesTo)
         QStringLiteral("1~5~x~1~Токарь~Г~~1~5"),
         QStringLiteral("not a line"),
     };
-    const QStringList saved = linesAsSaved(records);
+    const QStringList saved = RecordLine::linesOf(scheduleAsSaved(RecordLine::scheduleOf(records)));
     EXPECT_EQ(saved, (QStringList{
                          QStringLiteral("0~0~Склад~8"),
                          QStringLiteral("0~5~x~3~Кладовщик~Б~~1~7"),

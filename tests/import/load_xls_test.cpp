@@ -5,8 +5,7 @@
 #include "import/cell_text.h"
 #include "records/core_error.h"
 #include "import/load_xls.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
+#include "records/record_line.h"
 
 #include <gtest/gtest.h>
 
@@ -73,14 +72,14 @@ TEST(loadXls, ScheduleWrittenByLibreOffice)
         employee(4, 5, {"1", "Токарь", "Новиков Ян", "301"}, "2", {"28"}, {"01.06.2013-28.06.2013"},
                  {"Основной"}),
     };
-    ASSERT_EQ(result.records.size(), expected.size()) << result.records.join('\n').toStdString();
+    ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), expected.size()) << RecordLine::linesOf(result.schedule).join('\n').toStdString();
     for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(result.records.at(i), expected.at(i)) << "line " << i;
+        EXPECT_EQ(RecordLine::linesOf(result.schedule).at(i), expected.at(i)) << "line " << i;
 
     // Every line splits into the fields it was built from: 4 for a header, 25 as loaded.
-    for (const QString &line : result.records) {
-        const RecordFields rec = splitRecord(line);
-        EXPECT_EQ(rec.count, rec.field(Field::HeaderMarker) == "0" ? 4 : 25) << line.toStdString();
+    for (const QString &line : RecordLine::linesOf(result.schedule)) {
+        const RecordLine::Fields fields(line);
+        EXPECT_EQ(fields.count(), fields.isHeader() ? 4 : 25) << line.toStdString();
     }
 }
 
@@ -118,7 +117,7 @@ TEST(loadXls, NumbersBooleansAndDatesWrittenByXlwt)
         // A date-time shows its time; elsewhere a boolean is its text.
         employee(0, 7, {"", "", "", "15.03.2013 9:30:00"}, "2", {"True"}, {}, {"01.07.2013"}),
     };
-    EXPECT_EQ(result.records, expected);
+    EXPECT_EQ(RecordLine::linesOf(result.schedule), expected);
 }
 
 // A cell of a sheet as a reader stores it (column and row from 1).
@@ -181,10 +180,11 @@ TEST(LoadSheets, TheLinesEndWithTheTablesLastRow)
         sheet.caption = u"Отдел";
         c.fill(sheet);
         const LoadResult result = loadSheets(sheets);
-        ASSERT_EQ(result.records.size(), 1 + std::max(0, c.lastRow - 4));
-        EXPECT_EQ(result.records.at(0), QStringLiteral("0~0~Отдел~%1").arg(c.lastRow));
+        ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), 1 + std::max(0, c.lastRow - 4));
+        EXPECT_EQ(RecordLine::linesOf(result.schedule).at(0), QStringLiteral("0~0~Отдел~%1").arg(c.lastRow));
         if (c.lastRow >= 5) {
-            EXPECT_EQ(splitRecord(result.records.last()).field(Field::RowNumber), QString::number(c.lastRow));
+            EXPECT_EQ(RecordLine::Fields(RecordLine::linesOf(result.schedule).last()).field(RecordLine::Field::RowNumber),
+                      QString::number(c.lastRow));
         }
         if (c.cutOffRow == 0) {
             EXPECT_TRUE(result.warnings.isEmpty()) << qPrintable(result.warnings.join('\n'));
@@ -207,12 +207,12 @@ TEST(LoadSheets, BlankRowsInsideTheTableGiveEmptyLines)
     put(sheet, 1, 5, CellValue::fromNumber(4));
     put(sheet, 1, 900, CellValue::fromNumber(899));
     const LoadResult result = loadSheets(sheets);
-    ASSERT_EQ(result.records.size(), 1 + 896);
-    EXPECT_EQ(result.records.at(0), "0~0~Отдел~900");
-    EXPECT_EQ(result.records.at(1), employee(0, 5, {"4", "", "", ""}, "2", {}, {}, {}));
-    EXPECT_EQ(result.records.at(2), empty(0, 6));
-    EXPECT_EQ(result.records.at(895), empty(0, 899));
-    EXPECT_EQ(result.records.last(), employee(0, 900, {"899", "", "", ""}, "2", {}, {}, {}));
+    ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), 1 + 896);
+    EXPECT_EQ(RecordLine::linesOf(result.schedule).at(0), "0~0~Отдел~900");
+    EXPECT_EQ(RecordLine::linesOf(result.schedule).at(1), employee(0, 5, {"4", "", "", ""}, "2", {}, {}, {}));
+    EXPECT_EQ(RecordLine::linesOf(result.schedule).at(2), empty(0, 6));
+    EXPECT_EQ(RecordLine::linesOf(result.schedule).at(895), empty(0, 899));
+    EXPECT_EQ(RecordLine::linesOf(result.schedule).last(), employee(0, 900, {"899", "", "", ""}, "2", {}, {}, {}));
 }
 
 TEST(LoadSheets, AWorkbookOfTooManyEmployeeLinesIsRefusedBeforeAnyIsMade)

@@ -1,7 +1,7 @@
 // Worksheet texts must stand as one field of a record line, whatever they hold.
 #include "support/qstring_printer.h"
 #include "import/record_text.h"
-#include "records/record_fields.h"
+#include "records/record_line.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ TEST(recordSafeText, LineOfSafeTextsSplitsIntoTheSameFields)
     QStringList safe;
     for (const QString &t : texts)
         safe.append(recordSafeText(t));
-    const RecordFields rec = splitRecord(safe.join(QChar(u'~')));
-    ASSERT_EQ(rec.count, texts.size());
+    const RecordLine::Fields fields(safe.join(QChar(u'~')));
+    ASSERT_EQ(fields.count(), texts.size());
     for (int i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(rec.field(i + 1), safe.at(i));
+        EXPECT_EQ(fields.field(i + 1), safe.at(i));
 }
 
 } // namespace

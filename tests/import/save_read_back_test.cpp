@@ -1,10 +1,12 @@
-// The save's read-back: the lines a save means to write (a column the line leaves as loaded keeps
-// its loaded form, any other reads back as the line's values), and the comparison with the lines
-// a load of the written bytes gives, which refuses any difference and names where it is.
+// The save's read-back: the rows a save means to write (a column the row leaves as loaded keeps
+// its loaded form, any other reads back as the row's values), stated as their lines, and the
+// comparison with the rows a load of the written bytes gives, which refuses any difference and
+// names where it is.
 #include "support/qstring_printer.h"
 #include "import/save_read_back.h"
 #include "import/schedule_export.h"
 #include "records/core_error.h"
+#include "records/record_line.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +20,42 @@ const QStringList written = {
     QStringLiteral("0~7~x~3~Слесарь~Волков В.В.~0103~2~~~~~~~~~~~~~~~~~~"),
 };
 
-// The sheet a save of `lines` into a workbook of its own is meant to give back.
-IntendedSheet intended(const QStringList &lines, const QString &caption = QStringLiteral("Цех"))
+// What a save into a workbook of its own means to give back: worksheet i of the listed schedule,
+// made of the lines of sheets[i] (its header line left out), written as the sheet i named so.
+struct Meant {
+    Schedule listed;
+    std::vector<IntendedSheet> sheets;
+};
+
+Meant intended(const std::vector<std::pair<QStringList, QString>> &sheets)
 {
-    IntendedSheet sheet{0, caption, {}};
-    int row = 4;
-    for (const QString &line : lines) {
-        if (line == header)
-            continue;
-        const QString meant = intendedLine(line, 0, ++row, QString());
-        if (lineHoldsAnything(meant))
-            sheet.setRow(row, meant);
+    Meant meant;
+    for (const auto &[lines, caption] : sheets) {
+        const int s = int(meant.listed.worksheets.size());
+        meant.listed.worksheets.emplace_back();
+        IntendedSheet sheet{s, caption, {}};
+        int row = 4;
+        for (const QString &line : lines) {
+            if (line == header)
+                continue;
+            std::vector<ScheduleRow> &rows = meant.listed.worksheets.back().rows;
+            rows.push_back(RecordLine::rowOf(line));
+            sheet.setRow(++row, IntendedRow{RowRef{s, int(rows.size()) - 1}, RowRef{}});
+        }
+        meant.sheets.push_back(std::move(sheet));
     }
-    return sheet;
+    return meant;
 }
 
-QString refusal(const QByteArray &bytes, const std::vector<IntendedSheet> &sheets)
+Meant intended(const QStringList &lines, const QString &caption = QStringLiteral("Цех"))
+{
+    return intended({{lines, caption}});
+}
+
+QString refusal(const QByteArray &bytes, const Meant &meant)
 {
     try {
-        checkReadBack(bytes, sheets);
+        checkReadBack(bytes, meant.sheets, meant.listed, Schedule());
     } catch (const CoreError &error) {
         return error.message();
     }
@@ -45,8 +64,8 @@ QString refusal(const QByteArray &bytes, const std::vector<IntendedSheet> &sheet
 
 TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
 {
-    const QByteArray bytes = scheduleXls(written, {{QStringLiteral("Цех"), 0}}, 2013);
-    ASSERT_EQ(refusal(bytes, {intended(written)}), QString());
+    const QByteArray bytes = scheduleXls(RecordLine::scheduleOf(written), {{QStringLiteral("Цех"), 0}}, 2013);
+    ASSERT_EQ(refusal(bytes, intended(written)), QString());
 
     const auto changed = [&](int line, const QString &from, const QString &to) {
         QStringList lines = written;
@@ -56,24 +75,24 @@ TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
     };
     const struct {
         const char *name;
-        std::vector<IntendedSheet> meant;
+        Meant meant;
         QString difference;
     } cases[] = {
-        {"a personnel number cut short", {intended(changed(1, "814136", "8141"))}, "worksheet \"Цех\", row 5 (Абрамов А.А.)"},
-        {"another name", {intended(changed(2, "Борисов Б.Б.", "Борисова Б.Б."))}, "worksheet \"Цех\", row 6 (Борисова Б.Б.)"},
-        {"another position", {intended(changed(3, "Слесарь", "Сварщик"))}, "worksheet \"Цех\", row 7 (Волков В.В.)"},
-        {"another order number", {intended(changed(3, "~3~", "~4~"))}, "row 7 (Волков В.В.)"},
-        {"a day count", {intended(changed(2, "~14~14~", "~14~7~"))}, "row 6 (Борисов Б.Б.)"},
-        {"a period", {intended(changed(1, "28.07.2013", "29.07.2013"))}, "row 5 (Абрамов А.А.)"},
-        {"a kind", {intended(changed(2, "Ненорм", "Дополн"))}, "row 6 (Борисов Б.Б.)"},
-        {"a row the file lacks", {intended(written + QStringList{"0~8~x~4~Токарь~Галкин Г.Г.~0104~2~~~~~~~~~~~~~~~~~~"})},
+        {"a personnel number cut short", intended(changed(1, "814136", "8141")), "worksheet \"Цех\", row 5 (Абрамов А.А.)"},
+        {"another name", intended(changed(2, "Борисов Б.Б.", "Борисова Б.Б.")), "worksheet \"Цех\", row 6 (Борисова Б.Б.)"},
+        {"another position", intended(changed(3, "Слесарь", "Сварщик")), "worksheet \"Цех\", row 7 (Волков В.В.)"},
+        {"another order number", intended(changed(3, "~3~", "~4~")), "row 7 (Волков В.В.)"},
+        {"a day count", intended(changed(2, "~14~14~", "~14~7~")), "row 6 (Борисов Б.Б.)"},
+        {"a period", intended(changed(1, "28.07.2013", "29.07.2013")), "row 5 (Абрамов А.А.)"},
+        {"a kind", intended(changed(2, "Ненорм", "Дополн")), "row 6 (Борисов Б.Б.)"},
+        {"a row the file lacks", intended(written + QStringList{"0~8~x~4~Токарь~Галкин Г.Г.~0104~2~~~~~~~~~~~~~~~~~~"}),
          "worksheet \"Цех\", row 8 (Галкин Г.Г.)"},
-        {"rows lost and a row too many", {intended({header, written[2], written[3]})},
+        {"rows lost and a row too many", intended(QStringList{header, written[2], written[3]}),
          "worksheet \"Цех\", rows 5\u20137 (Борисов Б.Б., Волков В.В.))"},
-        {"a worksheet the file lacks", {intended(written), IntendedSheet{1, QStringLiteral("Склад"), {}}},
+        {"a worksheet the file lacks", intended({{written, QStringLiteral("Цех")}, {QStringList(), QStringLiteral("Склад")}}),
          "the worksheet \"Склад\" is missing"},
-        {"a worksheet the list lacks", {}, "a worksheet \"Цех\" is added"},
-        {"another caption", {intended(written, QStringLiteral("Склад"))}, "the worksheet \"Склад\" is missing"},
+        {"a worksheet the list lacks", Meant{}, "a worksheet \"Цех\" is added"},
+        {"another caption", intended(written, QStringLiteral("Склад")), "the worksheet \"Склад\" is missing"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +103,7 @@ TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
         EXPECT_TRUE(message.endsWith("Nothing was written or replaced.")) << message.toStdString();
     }
 
-    const QString unreadable = refusal(QByteArray("PK\x03\x04 not a package"), {intended(written)});
+    const QString unreadable = refusal(QByteArray("PK\x03\x04 not a package"), intended(written));
     EXPECT_TRUE(unreadable.startsWith("The schedule was not saved: the workbook as written cannot be read back ("))
         << unreadable.toStdString();
 }
@@ -106,15 +125,19 @@ TEST(SaveReadBack, AColumnLeftAsLoadedReadsBackAsLoadedAndAnyOtherAsTheLinesValu
         {"a name written anew", "3~9~x~7~Кладовщик~Орлов О. О.~0007~4~14~~~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~",
          "3~5~x~7~Кладовщик~Орлов О. О.~0007~4~14~~~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~"},
     };
+    const ScheduleRow kept = RecordLine::rowOf(loaded);
+    const auto meantLine = [](const QString &line, int sheet, int row, const ScheduleRow *loadedRow) {
+        return RecordLine::lineOf(intendedRow(RecordLine::rowOf(line), sheet, row, loadedRow));
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(intendedLine(c.line, 3, 5, loaded), c.meant);
+        EXPECT_EQ(meantLine(c.line, 3, 5, &kept), c.meant);
     }
     // Without a loaded row every column is written: the line count follows the last day count.
-    EXPECT_EQ(intendedLine(loaded, 0, 5, QString()),
+    EXPECT_EQ(meantLine(loaded, 0, 5, nullptr),
               "0~5~x~7~Кладовщик~Орлов О.О.~0007~2~14~~~~~01.05.2027-14.05.2027~~~~~Основной~~~~~~");
-    EXPECT_FALSE(lineHoldsAnything("0~6~x~~~~~2~~~~~~~~~~~~~~~~~"));
-    EXPECT_TRUE(lineHoldsAnything("0~6~x~~~~~2~~~~~~~~~~~~~~Стаж~~~"));
+    EXPECT_FALSE(rowHoldsAnything(RecordLine::rowOf("0~6~x~~~~~2~~~~~~~~~~~~~~~~~")));
+    EXPECT_TRUE(rowHoldsAnything(RecordLine::rowOf("0~6~x~~~~~2~~~~~~~~~~~~~~Стаж~~~")));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "import/load_xls.h"
 #include "import/schedule_export.h"
 #include "import/workbook_save.h"
+#include "records/record_line.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,12 +126,12 @@ TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
 
     const LoadResult loaded = loadXls(source);
     const QByteArray original = readAll(source);
-    const WorkbookSource kept{original, loaded.records};
+    const WorkbookSource kept{original, loaded.schedule};
     for (const QString &target : {source, workingCopy, symlink, hardLink,
                                   dir.path() + QStringLiteral("/./график.xls")}) {
         SCOPED_TRACE(target.toStdString());
         const QString message = errorOf(
-            [&] { saveWorkbook(target, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013); });
+            [&] { saveWorkbook(target, {source, workingCopy}, kept, loaded.schedule, loaded.sheets, 2013); });
         EXPECT_EQ(message, QStringLiteral("The schedule is not saved over \"%1\": it is the loaded "
                                           "workbook or its working copy")
                                .arg(target));
@@ -139,8 +140,8 @@ TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     EXPECT_EQ(readAll(workingCopy), original);
 
     const QString beside = dir.filePath(QStringLiteral("график_расчет.xls"));
-    saveWorkbook(beside, {source, workingCopy}, kept, loaded.records, loaded.sheets, 2013);
-    EXPECT_EQ(loadXls(beside).records, loaded.records);
+    saveWorkbook(beside, {source, workingCopy}, kept, loaded.schedule, loaded.sheets, 2013);
+    EXPECT_EQ(RecordLine::linesOf(loadXls(beside).schedule), RecordLine::linesOf(loaded.schedule));
 }
 
 } // namespace

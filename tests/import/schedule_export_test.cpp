@@ -10,9 +10,8 @@
 #include "import/load_xls.h"
 #include "calendar/production_calendar.h"
 #include "calendar/recalculate_all.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
 #include "import/schedule_export.h"
+#include "records/record_line.h"
 #include "records/text_conversions.h"
 
 #include <QFile>
@@ -25,21 +24,16 @@ namespace {
 const QString casesFixture = QStringLiteral(OTPUSK_TEST_DATA "/import/schedule_cases.xls");
 const QString sampleWorkbook = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
 
-QStringList fieldsOf(const QString &line, int first, int last)
+// What a saved file must give back of an employee's row: the fields of its line from the order
+// number to the personnel number and the days, periods and kinds (the sheet index, row number,
+// mark and line count follow from the load's rules).
+QStringList employeeFields(const ScheduleRow &row)
 {
-    const RecordFields rec = splitRecord(line);
-    QStringList out;
-    for (int n = first; n <= last; ++n)
-        out.append(rec.field(n));
-    return out;
-}
-
-// What a saved file must give back of an employee line: fields 4 to 7 and 9 to 23 (the sheet
-// index, row number, mark and line count follow from the load's rules).
-QStringList employeeFields(const QString &line)
-{
-    return fieldsOf(line, Field::OrderNumber, Field::PersonnelNumber) +
-           fieldsOf(line, Field::days(1), Field::kind(Field::MaxPeriods));
+    QStringList fields{row.orderNumber, row.position, row.fullName, row.personnelNumber};
+    for (QString VacationPart::*group : {&VacationPart::days, &VacationPart::period, &VacationPart::kind})
+        for (const VacationPart &part : row.parts)
+            fields.append(part.*group);
+    return fields;
 }
 
 struct Sheet {
@@ -55,11 +49,9 @@ QList<Sheet> sheetsOf(const LoadResult &result)
         bySheetIndex[QString::number(entry.sheetIndex)] = sheets.size();
         sheets.append({entry.caption, {}});
     }
-    for (const QString &line : result.records) {
-        const RecordFields rec = splitRecord(line);
-        if (!isHeaderLine(rec))
-            sheets[bySheetIndex.value(rec.field(Field::SheetIndex))].employees.append(employeeFields(line));
-    }
+    result.schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
+        sheets[bySheetIndex.value(row.sheetIndex)].employees.append(employeeFields(row));
+    });
     return sheets;
 }
 
@@ -77,13 +69,13 @@ LoadResult saveAndLoad(const LoadResult &loaded, int year = 2013)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("расчет.xls"));
-    saveSchedule(target, {}, loaded.records, loaded.sheets, year);
+    saveSchedule(target, {}, loaded.schedule, loaded.sheets, year);
     return loadXls(target);
 }
 
 std::unique_ptr<ExcelReader> readSaved(const LoadResult &loaded, int year = 2013)
 {
-    const QByteArray bytes = scheduleXls(loaded.records, loaded.sheets, year);
+    const QByteArray bytes = scheduleXls(loaded.schedule, loaded.sheets, year);
     auto reader = std::make_unique<ExcelReader>();
     reader->loadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     return reader;
@@ -92,7 +84,7 @@ std::unique_ptr<ExcelReader> readSaved(const LoadResult &loaded, int year = 2013
 QString saveError(const QStringList &records, const std::vector<SheetEntry> &sheets)
 {
     try {
-        scheduleXls(records, sheets, 2013);
+        scheduleXls(RecordLine::scheduleOf(records), sheets, 2013);
     } catch (const std::exception &error) {
         return errorText(error);
     }
@@ -133,7 +125,7 @@ TEST(joinCellValues, EveryPatternSurvivesTheLoad)
                               QStringLiteral("КолДоговор")};
     for (int mask = 0; mask < 32; ++mask) {
         QStringList values;
-        for (int k = 0; k < Field::MaxPeriods; ++k)
+        for (int k = 0; k < ScheduleRow::MaxParts; ++k)
             values.append(mask & (1 << k) ? samples.at(k) : QString());
         for (bool joinHyphens : {false, true}) {
             SCOPED_TRACE(testing::Message() << "mask " << mask << " hyphens " << joinHyphens);
@@ -149,7 +141,7 @@ TEST(ScheduleExport, RoundTripOfTheFixturesAfterRecalculation)
         ASSERT_TRUE(QFile::exists(fixture));
         LoadResult loaded = loadXls(fixture);
         RecalcScratch scratch;
-        recalculateAll(loaded.records, calendar2013(), scratch);
+        recalculateAll(loaded.schedule, calendar2013(), scratch);
         const LoadResult reloaded = saveAndLoad(loaded);
 
         const QList<Sheet> before = sheetsOf(loaded);
@@ -172,31 +164,36 @@ TEST(ScheduleExport, RoundTripOfTheFixturesAfterRecalculation)
 TEST(ScheduleExport, RoundTripOfEditedLines)
 {
     LoadResult loaded = loadXls(casesFixture);
-    QStringList &records = loaded.records;
-    ASSERT_GE(records.size(), 4);
+    std::vector<ScheduleRow> &rows = loaded.schedule.worksheets.front().rows;
+    ASSERT_GE(rows.size(), 3u);
 
-    RecordFields edited = splitRecord(records[1]);
+    ScheduleRow &edited = rows[0];
     const QStringList days{"", "10", "", "", "5"};
     const QStringList periods{"", "01.02.2013-10.02.2013", "", "", "02.12.2013-06.12.2013"};
     const QStringList kinds{"", "Дополн", "", "", "Стаж"};
-    for (int k = 1; k <= Field::MaxPeriods; ++k) {
-        edited.setField(Field::days(k), days.at(k - 1));
-        edited.setField(Field::period(k), periods.at(k - 1));
-        edited.setField(Field::kind(k), kinds.at(k - 1));
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        edited.part(k).days = days.at(k - 1);
+        edited.part(k).period = periods.at(k - 1);
+        edited.part(k).kind = kinds.at(k - 1);
     }
-    edited.setField(Field::OrderNumber, "007");
-    edited.setField(Field::PersonnelNumber, "123456789012345");
-    records[1] = joinFields23(edited);
-    records.swapItemsAt(2, 3);
+    edited.orderNumber = "007";
+    edited.personnelNumber = "123456789012345";
+    edited.setForm(LineForm::Fields23);
+    std::swap(rows[1], rows[2]);
 
-    // The last line of the first worksheet emptied as far as the saved file is concerned.
-    qsizetype lastOfFirst = 1;
-    while (lastOfFirst + 1 < records.size() && !isHeaderLine(splitRecord(records[lastOfFirst + 1])))
-        ++lastOfFirst;
-    RecordFields emptied = splitRecord(records[lastOfFirst]);
-    for (int n = Field::OrderNumber; n <= Field::kind(Field::MaxPeriods); ++n)
-        emptied.setField(n, QString());
-    records[lastOfFirst] = joinFields24(emptied);
+    // The last row of the first worksheet emptied as far as the saved file is concerned.
+    ScheduleRow &emptied = rows.back();
+    emptied.orderNumber.clear();
+    emptied.position.clear();
+    emptied.fullName.clear();
+    emptied.personnelNumber.clear();
+    emptied.lineCount.clear();
+    for (VacationPart &part : emptied.parts) {
+        part.days.clear();
+        part.period.clear();
+        part.kind.clear();
+    }
+    emptied.setForm(LineForm::Fields24);
 
     QList<Sheet> before = sheetsOf(loaded);
     // Emptied, the last line and the blank row above it are blank rows after the table, which the
@@ -219,10 +216,10 @@ TEST(ScheduleExport, RoundTripOfEditedLines)
 TEST(ScheduleExport, HeadingsAndCellKinds)
 {
     LoadResult loaded = loadXls(casesFixture);
-    RecordFields first = splitRecord(loaded.records[1]);
-    first.setField(Field::OrderNumber, "007");
-    first.setField(Field::PersonnelNumber, "1000000");
-    loaded.records[1] = joinFields24(first);
+    ScheduleRow &first = loaded.schedule.worksheets.front().rows.front();
+    first.orderNumber = "007";
+    first.personnelNumber = "1000000";
+    first.setForm(LineForm::Fields24);
 
     const auto reader = readSaved(loaded, 2014);
     ASSERT_EQ(reader->sheets.count(), int(loaded.sheets.size()));

@@ -2,6 +2,7 @@
 #include "support/qstring_printer.h"
 #include "import/message_translation.h"
 #include "records/core_error.h"
+#include "records/record_line.h"
 #include "import/file_errors.h"
 #include "import/load_xls.h"
 #include "sheets/sheets_error.h"
@@ -54,7 +55,7 @@ TEST_F(LoadWorkbookTest, LoadsThroughAWorkingCopyLeftForTheNextLoad)
     EXPECT_EQ(readAll(result.workPath), readAll(source));
 
     const LoadResult direct = loadXls(fixture);
-    EXPECT_EQ(result.records, direct.records);
+    EXPECT_EQ(RecordLine::linesOf(result.schedule), RecordLine::linesOf(direct.schedule));
     EXPECT_EQ(result.sheets.size(), direct.sheets.size());
     EXPECT_EQ(result.warnings, direct.warnings);
 }
@@ -65,14 +66,14 @@ TEST_F(LoadWorkbookTest, LoadsThroughAWorkingCopyLeftForTheNextLoad)
 TEST_F(LoadWorkbookTest, LoadsAtTheSameMomentEachGetTheirOwnWorkbook)
 {
     const QString other = QStringLiteral(OTPUSK_TEST_DATA "/import/cell_types.xls");
-    const auto expectedA = loadXls(fixture).records;
-    const auto expectedB = loadXls(other).records;
+    const auto expectedA = RecordLine::linesOf(loadXls(fixture).schedule);
+    const auto expectedB = RecordLine::linesOf(loadXls(other).schedule);
     ASSERT_NE(expectedA, expectedB);
     int wrong = 0;
     auto loadMany = [&wrong](const QString &path, const decltype(expectedA) &expected) {
         for (int i = 0; i < 40; ++i) {
             try {
-                if (loadWorkbook(path).records != expected)
+                if (RecordLine::linesOf(loadWorkbook(path).schedule) != expected)
                     ++wrong;
             } catch (const CoreError &) {
                 ++wrong;
@@ -99,7 +100,7 @@ TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
     const LoadResult result = loadWorkbook(fixture);
     EXPECT_EQ(readAll(victim), QByteArray("precious"));
     EXPECT_FALSE(QFileInfo(result.workPath).isSymLink());
-    EXPECT_FALSE(result.records.isEmpty());
+    EXPECT_FALSE(RecordLine::linesOf(result.schedule).isEmpty());
 }
 
 TEST_F(LoadWorkbookTest, FailuresNameTheChosenFileAndLeaveNoCopyBehind)

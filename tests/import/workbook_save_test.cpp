@@ -8,10 +8,8 @@
 #include "sheets/internal/compound_file.h"
 #include "sheets/excel_reader.h"
 #include "import/load_xls.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
-#include "records/record_fields.h"
 #include "import/workbook_save.h"
+#include "support/record_lines.h"
 
 #include <QFile>
 
@@ -41,7 +39,7 @@ Loaded loadBytes(const QByteArray &bytes)
     ExcelReader reader;
     reader.loadFromMemory(bytesOf(bytes));
     Loaded loaded{loadSheets(reader.sheets), {}};
-    loaded.source = {bytes, loaded.result.records};
+    loaded.source = {bytes, loaded.result.schedule};
     return loaded;
 }
 
@@ -59,21 +57,15 @@ std::string dump(const QByteArray &bytes)
     return out.str();
 }
 
+// The record lines of a load: the tests edit the schedule as lines.
+QStringList linesOf(const LoadResult &result) { return RecordLine::linesOf(result.schedule); }
+
 QByteArray save(const Loaded &loaded, const QStringList &records)
 {
-    return scheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013).bytes;
+    return scheduleIntoWorkbook(loaded.source, RecordLine::scheduleOf(records), loaded.result.sheets, 2013).bytes;
 }
 
-QString setField(const QString &line, int field, const QString &value)
-{
-    RecordFields rec;
-    splitRecord(line, RecordSeparator, rec);
-    rec.items[field] = value;
-    QStringList fields;
-    for (int f = 1; f <= Field::LastField; ++f)
-        fields.append(rec.field(f));
-    return fields.join(RecordSeparator) + RecordSeparator;
-}
+QString setField(const QString &line, int field, const QString &value) { return withFields(line, {{field, value}}); }
 
 QString cellText(const ExcelReader &reader, int sheet, int row, int column)
 {
@@ -83,9 +75,9 @@ QString cellText(const ExcelReader &reader, int sheet, int row, int column)
 TEST(SaveIntoWorkbook, UnchangedWorkbookKeepsEveryCellAndSavesToItselfAgain)
 {
     const Loaded loaded = loadBytes(readAll(sampleWorkbook));
-    const QByteArray saved = save(loaded, loaded.result.records);
+    const QByteArray saved = save(loaded, linesOf(loaded.result));
     EXPECT_EQ(dump(saved), dump(loaded.source.bytes));
-    EXPECT_EQ(save(loadBytes(saved), loadBytes(saved).result.records), saved);
+    EXPECT_EQ(save(loadBytes(saved), linesOf(loadBytes(saved).result)), saved);
 
     // Every stream beside the workbook is copied as it was, under its name.
     const CompoundFile before(makeMemorySource(bytesOf(loaded.source.bytes)));
@@ -112,7 +104,7 @@ TEST(SaveIntoWorkbook, UnchangedWorkbookKeepsEveryCellAndSavesToItselfAgain)
 TEST(SaveIntoWorkbook, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
 {
     const Loaded loaded = loadBytes(readAll(sampleWorkbook));
-    QStringList records = loaded.result.records;
+    QStringList records = linesOf(loaded.result);
     // The first worksheet's first two employees exchanged as the list's move does, and the
     // second one's periods planned anew.
     const qsizetype first = 1;
@@ -147,32 +139,26 @@ TEST(SaveIntoWorkbook, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     for (int s = 1; s < saved->sheets.count(); ++s)
         EXPECT_EQ(saved->sheets.sheet(s).cells.rowCount, source->sheets.sheet(s).cells.rowCount);
 
-    const QStringList reloaded = loadBytes(save(loaded, records)).result.records;
+    const QStringList reloaded = linesOf(loadBytes(save(loaded, records)).result);
     EXPECT_EQ(reloaded.size(), records.size());
 }
 
 TEST(SaveIntoWorkbook, NewTextsLongerThanOneRecordGoThroughContinueRecords)
 {
     const Loaded loaded = loadBytes(readAll(sampleWorkbook));
-    QStringList records = loaded.result.records;
-    RecordFields rec;
+    QStringList records = linesOf(loaded.result);
     for (qsizetype i = 0; i < records.size(); ++i) {
-        splitRecord(records[i], RecordSeparator, rec);
-        if (isHeaderLine(rec))
+        if (RecordLine::isHeaderLine(records[i]))
             continue;
         // Latin and Cyrillic texts of 3000 characters, so records split in both forms.
         const QChar letter = i % 2 ? QChar(u'ж') : QChar(u'q');
         records[i] = setField(records[i], Field::Position, QString(3000, letter) + QString::number(i));
     }
     const QByteArray bytes = save(loaded, records);
-    const QStringList back = loadBytes(bytes).result.records;
+    const QStringList back = linesOf(loadBytes(bytes).result);
     ASSERT_EQ(back.size(), records.size());
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        RecordFields a, b;
-        splitRecord(records[i], RecordSeparator, a);
-        splitRecord(back[i], RecordSeparator, b);
-        EXPECT_EQ(b.field(Field::Position), a.field(Field::Position)) << i;
-    }
+    for (qsizetype i = 0; i < records.size(); ++i)
+        EXPECT_EQ(fieldOf(back[i], Field::Position), fieldOf(records[i], Field::Position)) << i;
 }
 
 TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
@@ -182,7 +168,7 @@ TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
         SCOPED_TRACE(name);
         const QByteArray original = readAll(QStringLiteral(OTPUSK_TEST_DATA "/reader/") + QLatin1String(name));
         const Loaded loaded = loadBytes(original);
-        const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.records,
+        const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.schedule,
                                                          loaded.result.sheets, 2013);
         EXPECT_TRUE(saved.report.converted);
         EXPECT_EQ(read(saved.bytes)->version, ExcelVersion::Excel8);
@@ -216,9 +202,9 @@ TEST(SaveIntoWorkbook, AWorkbookTheRewriteCannotKeepIsWrittenAnewFromItsValues)
     const std::vector<std::uint8_t> broken = cfb::writeCompoundFile(u"Workbook", bytes);
     const QByteArray brokenFile(reinterpret_cast<const char *>(broken.data()), qsizetype(broken.size()));
     const Loaded loaded = loadBytes(brokenFile);
-    ASSERT_EQ(loaded.result.records, loadBytes(sample).result.records);
+    ASSERT_EQ(linesOf(loaded.result), linesOf(loadBytes(sample).result));
 
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.schedule, loaded.result.sheets, 2013);
     EXPECT_TRUE(saved.report.rebuilt);
     EXPECT_FALSE(saved.report.converted);
     EXPECT_EQ(dump(saved.bytes), dump(sample));
@@ -229,7 +215,7 @@ TEST(SaveIntoWorkbook, ConfirmationNamesTheFileTheEmployeesAndTheWorksheets)
 {
     const RussianTranslation russian;
     const Loaded loaded = loadBytes(readAll(sampleWorkbook));
-    SaveReport report = scheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013).report;
+    SaveReport report = scheduleIntoWorkbook(loaded.source, loaded.result.schedule, loaded.result.sheets, 2013).report;
     report.target = QStringLiteral("/tmp/график_расчет.xls");
     EXPECT_FALSE(report.converted);
     EXPECT_EQ(report.message(), QStringLiteral("Записано в «график_расчет.xls»: сотрудников — 42, листов — 5."));

@@ -3,6 +3,7 @@
 #include "support/qstring_printer.h"
 #include "import/message_translation.h"
 #include "records/core_error.h"
+#include "records/record_line.h"
 #include "import/load_xls.h"
 #include "import/workbook_loader.h"
 #include "import/working_copy.h"
@@ -21,11 +22,11 @@ TEST(XlsxLoad, TwinsWrittenByEachProgramGiveTheSameRecordLines)
 {
     for (const char *base : {"schedule_cases", "cell_types"}) {
         const LoadResult xls = loadXls(importFixture(base) + QStringLiteral(".xls"));
-        ASSERT_FALSE(xls.records.isEmpty()) << base;
+        ASSERT_FALSE(RecordLine::linesOf(xls.schedule).isEmpty()) << base;
         for (const char *writer : {"lo_", "gnumeric_", "openpyxl_"}) {
             const QString twin = importFixture(writer) + QLatin1String(base) + QStringLiteral(".xlsx");
             const LoadResult xlsx = loadXls(twin);
-            EXPECT_EQ(xlsx.records, xls.records) << qPrintable(twin);
+            EXPECT_EQ(RecordLine::linesOf(xlsx.schedule), RecordLine::linesOf(xls.schedule)) << qPrintable(twin);
             EXPECT_EQ(xlsx.warnings, xls.warnings) << qPrintable(twin);
             ASSERT_EQ(xlsx.sheets.size(), xls.sheets.size()) << qPrintable(twin);
             for (std::size_t i = 0; i < xls.sheets.size(); ++i) {
@@ -43,9 +44,9 @@ TEST(XlsxLoad, ACellAtTheLastRowMakesNoLines)
     for (const char *name : {"far_cell/far_formatted_cell.xlsx", "far_cell/far_value_cell.xlsx"}) {
         SCOPED_TRACE(name);
         const LoadResult result = loadWorkbook(importFixture(name));
-        ASSERT_EQ(result.records.size(), 4);
-        EXPECT_EQ(result.records.at(0), QStringLiteral("0~0~Отдел~7"));
-        EXPECT_TRUE(result.records.at(3).startsWith(QStringLiteral("0~7~x~3~Инженер~Сидоров Олег Петрович~103~")));
+        ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), 4);
+        EXPECT_EQ(RecordLine::linesOf(result.schedule).at(0), QStringLiteral("0~0~Отдел~7"));
+        EXPECT_TRUE(RecordLine::linesOf(result.schedule).at(3).startsWith(QStringLiteral("0~7~x~3~Инженер~Сидоров Олег Петрович~103~")));
     }
     EXPECT_TRUE(loadWorkbook(importFixture("far_cell/far_formatted_cell.xlsx")).warnings.isEmpty());
     const QStringList warnings = loadWorkbook(importFixture("far_cell/far_value_cell.xlsx")).warnings;
@@ -67,7 +68,7 @@ TEST_F(XlsxWorkingCopy, IsChosenByContent)
     const LoadResult fromXlsx = loadWorkbook(disguisedXlsx);
     EXPECT_EQ(QFileInfo(fromXlsx.workPath).fileName(), QStringLiteral("Temp_Excel.xlsx"));
     EXPECT_FALSE(QFileInfo::exists(workingCopyPath()));
-    EXPECT_EQ(fromXlsx.records, loadXls(importFixture("schedule_cases.xls")).records);
+    EXPECT_EQ(RecordLine::linesOf(fromXlsx.schedule), RecordLine::linesOf(loadXls(importFixture("schedule_cases.xls")).schedule));
 
     const QString disguisedXls = user.filePath("график.xlsx");
     ASSERT_TRUE(QFile::copy(importFixture("schedule_cases.xls"), disguisedXls));
@@ -75,7 +76,7 @@ TEST_F(XlsxWorkingCopy, IsChosenByContent)
     EXPECT_EQ(QFileInfo(fromXls.workPath).fileName(), QStringLiteral("Temp_Excel.xls"));
     // The previous load's working copy is gone.
     EXPECT_FALSE(QFileInfo::exists(xlsxWorkingCopyPath()));
-    EXPECT_EQ(fromXls.records, fromXlsx.records);
+    EXPECT_EQ(RecordLine::linesOf(fromXls.schedule), RecordLine::linesOf(fromXlsx.schedule));
 }
 
 TEST_F(XlsxWorkingCopy, AHostilePackageFailsTheLoadWithItsMessage)

@@ -4,9 +4,8 @@
 #include "import/cell_text.h"
 #include "records/core_error.h"
 #include "import/load_xls.h"
-#include "records/field_numbers.h"
-#include "records/record_fields.h"
 #include "import/workbook_save.h"
+#include "support/record_lines.h"
 #include "sheets/internal/xlsx_package.h"
 #include "sheets/xlsx_reader.h"
 
@@ -39,20 +38,14 @@ struct Loaded {
 Loaded load(const QByteArray &bytes)
 {
     Loaded loaded{loadSheets(read(bytes)->sheets), {}};
-    loaded.source = {bytes, loaded.result.records};
+    loaded.source = {bytes, loaded.result.schedule};
     return loaded;
 }
 
-QString setField(const QString &line, int field, const QString &value)
-{
-    RecordFields rec;
-    splitRecord(line, RecordSeparator, rec);
-    rec.items[field] = value;
-    QStringList fields;
-    for (int f = 1; f <= Field::LastField; ++f)
-        fields.append(rec.field(f));
-    return fields.join(RecordSeparator) + RecordSeparator;
-}
+// The record lines of a load: the tests edit the schedule as lines.
+QStringList linesOf(const LoadResult &result) { return RecordLine::linesOf(result.schedule); }
+
+QString setField(const QString &line, int field, const QString &value) { return withFields(line, {{field, value}}); }
 
 QString text(const XlsxReader &reader, int sheet, int row, int column)
 {
@@ -63,7 +56,7 @@ TEST(SaveIntoXlsx, AnUnchangedWorkbookIsTheSameFile)
 {
     const Loaded loaded = load(readAll(sample));
     ASSERT_TRUE(isXlsxWorkbook(loaded.source));
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.records, loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.schedule, loaded.result.sheets, 2013);
     EXPECT_EQ(saved.bytes, loaded.source.bytes);
     EXPECT_FALSE(saved.report.converted);
     EXPECT_EQ(saved.report.worksheets, 5);
@@ -72,7 +65,7 @@ TEST(SaveIntoXlsx, AnUnchangedWorkbookIsTheSameFile)
 TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
 {
     const Loaded loaded = load(readAll(sample));
-    QStringList records = loaded.result.records;
+    QStringList records = linesOf(loaded.result);
     // The first worksheet's first two employees exchanged as the list's move does, the second
     // one's first period planned anew.
     const qsizetype first = 1;
@@ -81,7 +74,7 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     records[first + 1] = setField(records[first + 1], Field::OrderNumber, QStringLiteral("2"));
     records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2013-28.03.2013"));
 
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, RecordLine::scheduleOf(records), loaded.result.sheets, 2013);
     const auto before = read(loaded.source.bytes), after = read(saved.bytes);
     const SheetCells &cells = after->sheets.sheet(0).cells;
     ASSERT_EQ(cells.rowCount, before->sheets.sheet(0).cells.rowCount);
@@ -115,8 +108,8 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
             EXPECT_EQ(was.readAll(part), now.readAll(part)) << part;
         }
     }
-    EXPECT_EQ(load(saved.bytes).result.records, loadSheets(read(saved.bytes)->sheets).records);
-    EXPECT_EQ(load(saved.bytes).result.records.size(), records.size());
+    EXPECT_EQ(linesOf(load(saved.bytes).result), linesOf(loadSheets(read(saved.bytes)->sheets)));
+    EXPECT_EQ(linesOf(load(saved.bytes).result).size(), records.size());
 }
 
 // The cell below the table is no line, so the save leaves it where it is while the employees
@@ -124,16 +117,16 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
 TEST(SaveIntoXlsx, ACellFarBelowTheTableStaysWhereItIs)
 {
     const Loaded loaded = load(readAll(QStringLiteral(OTPUSK_TEST_DATA "/import/far_cell/far_value_cell.xlsx")));
-    QStringList records = loaded.result.records;
+    QStringList records = linesOf(loaded.result);
     ASSERT_EQ(records.size(), 4);
     records.swapItemsAt(1, 2);
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, records, loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, RecordLine::scheduleOf(records), loaded.result.sheets, 2013);
     EXPECT_EQ(saved.report.employees, 3);
     const auto after = read(saved.bytes);
     EXPECT_EQ(after->sheets.sheet(0).cells.rowCount, 1048576);
     EXPECT_EQ(text(*after, 0, 1048575, 2), QStringLiteral("Петров Пётр Петрович"));
     EXPECT_EQ(text(*after, 0, 4, 2), QStringLiteral("Петрова Анна Сергеевна"));
-    EXPECT_EQ(load(saved.bytes).result.records.size(), 4);
+    EXPECT_EQ(linesOf(load(saved.bytes).result).size(), 4);
 }
 
 // More lines than an Excel 97-2003 worksheet has rows fit an Excel 2007 one, and the refusal of
@@ -147,16 +140,16 @@ TEST(SaveIntoXlsx, TheRowLimitIsThatOfTheFormatWritten)
     };
     const int beyondXls = 65536 - 4;
     const Loaded xlsx = load(readAll(sample));
-    const QStringList many = withLines(xlsx.result.records, beyondXls);
-    const SavedWorkbook saved = scheduleIntoWorkbook(xlsx.source, many, xlsx.result.sheets, 2013);
+    const QStringList many = withLines(linesOf(xlsx.result), beyondXls);
+    const SavedWorkbook saved = scheduleIntoWorkbook(xlsx.source, RecordLine::scheduleOf(many), xlsx.result.sheets, 2013);
     // The first worksheet's own eleven lines come first, from its fifth row.
     EXPECT_EQ(text(*read(saved.bytes), 0, 4 + 11 + beyondXls - 1, 2), QStringLiteral("Сотрудник %1").arg(beyondXls));
 
     const QString xlsPath = QStringLiteral(OTPUSK_TEST_DATA "/import/schedule_cases.xls");
     const LoadResult xls = loadXls(xlsPath);
-    const WorkbookSource xlsSource{readAll(xlsPath), xls.records};
+    const WorkbookSource xlsSource{readAll(xlsPath), xls.schedule};
     try {
-        scheduleIntoWorkbook(xlsSource, withLines(xls.records, beyondXls), xls.sheets, 2013);
+        scheduleIntoWorkbook(xlsSource, RecordLine::scheduleOf(withLines(linesOf(xls), beyondXls)), xls.sheets, 2013);
         ADD_FAILURE() << "saved";
     } catch (const CoreError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("The worksheet 0 has more employees than an Excel 97-2003 worksheet holds"));

@@ -1,6 +1,7 @@
-// Finding employees by a part of their name or personnel number: which lines a query finds, and
+// Finding employees by a part of their name or personnel number: which rows a query finds, and
 // the way F3 goes from one found employee to the next, round the workbook.
 #include "records/employee_search.h"
+#include "records/record_line.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(EmployeeSearch, FindsAnyPartOfTheNameOrTheNumberInEitherCaseWithYoAsYe)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(EmployeeSearch(c.query).matches(employee(0, 5, c.fullName, c.number)), c.found);
+        EXPECT_EQ(EmployeeSearch(c.query).matches(RecordLine::rowOf(employee(0, 5, c.fullName, c.number))), c.found);
     }
 }
 
@@ -54,15 +55,19 @@ TEST(EmployeeSearch, GoesThroughEveryWorksheetButNeverFindsAHeaderLine)
         QStringLiteral("~~~"),                  // neither a header nor an employee worth finding
         QString(),
     };
-    EXPECT_EQ(EmployeeSearch(QStringLiteral("семен")).matchingLines(records), (std::vector<qsizetype>{2, 4}));
-    EXPECT_EQ(EmployeeSearch(QStringLiteral("2")).matchingLines(records), (std::vector<qsizetype>{4}));
-    EXPECT_TRUE(EmployeeSearch(QStringLiteral(" ")).matchingLines(records).empty());
+    // Lines 2 and 4: the second row of the first worksheet and the first of the second.
+    const Schedule schedule = RecordLine::scheduleOf(records);
+    EXPECT_EQ(EmployeeSearch(QStringLiteral("семен")).matchingRows(schedule), (std::vector<RowRef>{{0, 1}, {1, 0}}));
+    EXPECT_EQ(EmployeeSearch(QStringLiteral("2")).matchingRows(schedule), (std::vector<RowRef>{{1, 0}}));
+    EXPECT_TRUE(EmployeeSearch(QStringLiteral(" ")).matchingRows(schedule).empty());
     EXPECT_TRUE(EmployeeSearch(QStringLiteral(" ")).isEmpty());
 }
 
 TEST(EmployeeSearch, TheNextMatchGoesRoundPastEitherEnd)
 {
-    const std::vector<qsizetype> found{2, 4, 9};
+    // Rows 2, 4 and 9 of one worksheet.
+    const auto at = [](int row) { return RowRef{0, row}; };
+    const std::vector<RowRef> found{at(2), at(4), at(9)};
     const struct {
         qsizetype line;
         int step;
@@ -75,10 +80,10 @@ TEST(EmployeeSearch, TheNextMatchGoesRoundPastEitherEnd)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.line << " step " << c.step << (c.including ? " including" : ""));
-        EXPECT_EQ(nextMatch(found, c.line, c.step, c.including), c.next);
+        EXPECT_EQ(nextMatch(found, at(int(c.line)), c.step, c.including), at(int(c.next)));
     }
-    EXPECT_EQ(nextMatch({}, 3, +1, true), -1);
-    EXPECT_EQ(nextMatch({5}, 5, +1, false), 5) << "the only one found is found again";
+    EXPECT_EQ(nextMatch({}, at(3), +1, true), RowRef{});
+    EXPECT_EQ(nextMatch({at(5)}, at(5), +1, false), at(5)) << "the only one found is found again";
 }
 
 } // namespace

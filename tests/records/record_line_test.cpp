@@ -67,6 +67,30 @@ TEST(RecordLine, FieldsLandOnTheirPartsAndAWriterChoosesItsForm)
     EXPECT_EQ(RecordLine::lineOf(verbatim), QStringLiteral("1~5~x~1~~~~~7~") + QString(15, u'~'));
 }
 
+// A row is its line: the computation writes 24 fields where the load wrote 23 and an empty 24th,
+// which is the same text, so a card it left as it was is unchanged; what the line does not hold
+// (columns 7 to 9) still tells rows apart.
+TEST(ScheduleRow, RowsAreTheSameWhenTheirLinesAre)
+{
+    const ScheduleRow loaded = RecordLine::rowOf(loadedLine(QStringLiteral("Иванов И.И."), QStringLiteral("14"),
+                                                            QStringLiteral("01.07.2013-14.07.2013"), QString()));
+    ScheduleRow rewritten = loaded;
+    rewritten.setForm(LineForm::Fields24);
+    EXPECT_EQ(rewritten, loaded);
+    rewritten.spare = QStringLiteral("x");
+    EXPECT_NE(rewritten, loaded);
+    ScheduleRow edited = loaded;
+    edited.setForm(LineForm::Fields23);
+    EXPECT_NE(edited, loaded);
+    ScheduleRow moved = loaded;
+    moved.part(1).transferBasis = QStringLiteral("Приказ № 12");
+    EXPECT_NE(moved, loaded);
+    EXPECT_EQ(RecordLine::lineOf(moved), RecordLine::lineOf(loaded));
+    ScheduleRow verbatim = RecordLine::rowOf(RecordLine::lineOf(loaded) + QStringLiteral("~extra"));
+    EXPECT_NE(verbatim, loaded);
+    EXPECT_EQ(verbatim, RecordLine::rowOf(RecordLine::lineOf(loaded) + QStringLiteral("~extra")));
+}
+
 TEST(RecordLine, ListsOfLinesBecomeWorksheetsAndComeBackTheSame)
 {
     const QStringList lines{
@@ -101,8 +125,11 @@ TEST(RecordLine, AnUnpairedQuoteSettlesAsTheLineWouldBeCutAgain)
     EXPECT_EQ(open.part(1).kind, QStringLiteral("Осн\"~~~~~~"));
     EXPECT_FALSE(RecordLine::splitsBack(open));
     open.setForm(LineForm::Fields24);
+    const QString written = RecordLine::lineOf(open);
     RecordLine::settle(open);
-    EXPECT_EQ(open.form(), LineForm::Fields24);
+    // The line is the text the rule wrote; joining the fields cut from it would give a longer one.
+    EXPECT_EQ(open.form(), LineForm::Verbatim);
+    EXPECT_EQ(RecordLine::lineOf(open), written);
     EXPECT_EQ(open.part(1).kind, QStringLiteral("Осн\"") + QString(12, u'~'));
 }
 

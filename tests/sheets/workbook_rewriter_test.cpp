@@ -13,10 +13,6 @@
 
 namespace {
 
-using biff8::CellChange;
-using biff8::RowPlacement;
-using biff8::SheetRows;
-
 std::uint16_t rd16(const Bytes &b, std::size_t at) { return std::uint16_t(b.at(at) | (b.at(at + 1) << 8)); }
 std::uint32_t rd32(const Bytes &b, std::size_t at) { return rd16(b, at) | (std::uint32_t(rd16(b, at + 2)) << 16); }
 

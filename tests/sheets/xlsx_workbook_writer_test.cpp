@@ -13,7 +13,7 @@
 
 namespace {
 
-using Kind = xlsx::CellChange::Kind;
+using Kind = CellChange::Kind;
 
 std::vector<std::uint8_t> fileBytes(const std::string &path)
 {
@@ -21,12 +21,12 @@ std::vector<std::uint8_t> fileBytes(const std::string &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-xlsx::CellChange text(std::int32_t column, std::u16string value)
+CellChange text(std::uint16_t column, std::u16string value)
 {
     return {column, Kind::Text, std::move(value), 0};
 }
 
-xlsx::CellChange number(std::int32_t column, double value) { return {column, Kind::Number, {}, value}; }
+CellChange number(std::uint16_t column, double value) { return {column, Kind::Number, {}, value}; }
 
 std::unique_ptr<XlsxReader> readBack(std::vector<std::uint8_t> bytes)
 {
@@ -47,7 +47,7 @@ const std::string Sheet =
 
 TEST(XlsxWorksheetRewrite, RowsMoveWithTheirCellsAndChangedCellsAreWritten)
 {
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.rows.push_back({4, 5, {number(0, 1), text(2, u"a < b & \"c\"\r\n_x0041_")}});
     plan.rows.push_back({5, 4, {number(0, 2)}});
     plan.rows.push_back({6, -1, {text(1, u"new")}});
@@ -84,7 +84,7 @@ TEST(XlsxWorksheetRewrite, FormulaReferencesFollowTheMovedRows)
         "<v>0</v></c></row>"
         "<row r=\"7\"><c r=\"A7\"><v>3</v></c></row>"
         "</sheetData></worksheet>";
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.rows.push_back({4, 6, {}});
     plan.rows.push_back({5, 5, {}});
     plan.rows.push_back({6, 4, {}});
@@ -100,7 +100,7 @@ TEST(XlsxWorksheetRewrite, MergedRangesAndHyperlinksOfAMovedRowGoWithIt)
         "<worksheet><sheetData><row r=\"5\"><c r=\"A5\"><v>1</v></c></row><row r=\"6\"><c r=\"A6\"><v>2</v></c></row>"
         "</sheetData><mergeCells count=\"3\"><mergeCell ref=\"A1:D1\"/><mergeCell ref=\"B5:C5\"/><mergeCell ref=\"D5:D6\"/>"
         "</mergeCells><hyperlinks><hyperlink ref=\"B6\" display=\"x\"/></hyperlinks></worksheet>";
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.rows.push_back({4, 5, {}});
     plan.rows.push_back({5, 4, {}});
     const std::string out = xlsx::rewriteWorksheet(sheet, "sheet.xml", plan);
@@ -117,7 +117,7 @@ TEST(XlsxWorksheetRewrite, ASharedFormulaLosingItsMovedMasterBecomesValues)
         "<row r=\"6\"><c r=\"A6\"><f t=\"shared\" si=\"0\"/><v>4</v></c></row>"
         "<row r=\"7\"><c r=\"A7\"><f t=\"shared\" si=\"1\"/><v>6</v></c></row>"
         "</sheetData></worksheet>";
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.rows.push_back({4, 6, {}});
     plan.rows.push_back({5, 5, {}});
     plan.rows.push_back({6, 4, {}});
@@ -135,7 +135,7 @@ TEST(XlsxWorksheetRewrite, EmptyElementsAndPrefixes)
     const std::string prefixed =
         "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:sheetData>"
         "<x:row r=\"5\"/><x:row r=\"6\"><x:c r=\"A6\" s=\"3\"/></x:row></x:sheetData></x:worksheet>";
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.rows.push_back({4, 5, {{0, Kind::Blank, {}, 0}}});
     plan.rows.push_back({5, 4, {}});
     const std::string out = xlsx::rewriteWorksheet(prefixed, "sheet.xml", plan);
@@ -146,7 +146,7 @@ TEST(XlsxWorksheetRewrite, EmptyElementsAndPrefixes)
         << out;
 
     const std::string empty = "<worksheet><dimension ref=\"A1\"/><sheetData/></worksheet>";
-    xlsx::SheetRows one;
+    SheetRows one;
     one.rows.push_back({4, -1, {number(0, 7)}});
     EXPECT_EQ(xlsx::rewriteWorksheet(empty, "sheet.xml", one),
               "<worksheet><dimension ref=\"A5\"/><sheetData><row r=\"5\"><c r=\"A5\"><v>7</v></c></row></sheetData></worksheet>");
@@ -158,7 +158,7 @@ TEST(XlsxWorkbookRewrite, OnlyTheChangedWorksheetIsWritten)
 {
     const auto source = fileBytes(std::string(OTPUSK_TEST_DATA) + "/import/lo_schedule_cases.xlsx");
     const auto before = readBack(source);
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.sheet = 0;
     plan.rows.push_back({4, 5, {text(4, u"28")}});
     plan.rows.push_back({5, 4, {}});
@@ -208,7 +208,7 @@ TEST(XlsxWorkbookRewrite, AMovedFormulaTakesTheCalculationChainAlong)
         {"xl/calcChain.xml", "<calcChain><c r=\"A5\" i=\"1\"/></calcChain>"},
     };
     const auto source = xlsx::buildPackage(parts);
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.rows.push_back({4, 5, {}});
     plan.rows.push_back({5, 4, {}});
     const auto saved = xlsx::rewriteWorkbook(source, std::span(&plan, 1));
@@ -221,7 +221,7 @@ TEST(XlsxWorkbookRewrite, AMovedFormulaTakesTheCalculationChainAlong)
     EXPECT_EQ(after->sheets.sheet(0).cells.getCell(0, 5), CellValue::fromNumber(2));
 
     // Rows that stay keep their formulas and the chain.
-    xlsx::SheetRows still;
+    SheetRows still;
     still.rows.push_back({4, 4, {}});
     still.rows.push_back({5, 5, {number(1, 9)}});
     EXPECT_TRUE(xlsx::Package(makeMemorySource(xlsx::rewriteWorkbook(source, std::span(&still, 1)))).has("xl/calcChain.xml"));
@@ -230,7 +230,7 @@ TEST(XlsxWorkbookRewrite, AMovedFormulaTakesTheCalculationChainAlong)
 TEST(XlsxWorkbookRewrite, ASheetThatIsNoWorksheetIsRefused)
 {
     const auto source = fileBytes(std::string(OTPUSK_TEST_DATA) + "/import/lo_schedule_cases.xlsx");
-    xlsx::SheetRows plan;
+    SheetRows plan;
     plan.sheet = 40;
     EXPECT_THROW(xlsx::rewriteWorkbook(source, std::span(&plan, 1)), SheetsError);
 }

@@ -16,15 +16,15 @@ namespace {
 
 using RoundTrip = StoreTest;
 
-// The loaded record lines of a workbook's bytes, as a load of the file gives them.
-QStringList recordsOfBytes(const QByteArray &bytes)
+// The schedule of a workbook's bytes, as a load of the file gives it.
+Schedule scheduleOfBytes(const QByteArray &bytes)
 {
     const QString path = QDir::tempPath() + QStringLiteral("/exported.xls");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
     file.close();
-    return loadXls(path).records;
+    return loadXls(path).schedule;
 }
 
 TEST_P(RoundTrip, TheSampleComesBackAsItsWorkbookLoads)
@@ -35,8 +35,8 @@ TEST_P(RoundTrip, TheSampleComesBackAsItsWorkbookLoads)
     EXPECT_EQ(stored.id, id);
     EXPECT_EQ(stored.planningYear, 2027);
     EXPECT_EQ(stored.templateName, QStringLiteral("график_отпусков.xls"));
-    EXPECT_EQ(stored.schedule, RecordLine::scheduleOf(sampleLoad().records));
-    EXPECT_EQ(RecordLine::linesOf(stored.schedule), sampleLoad().records);
+    EXPECT_EQ(stored.schedule, sampleLoad().schedule);
+    EXPECT_EQ(RecordLine::linesOf(stored.schedule), RecordLine::linesOf(sampleLoad().schedule));
     ASSERT_EQ(stored.stamps.size(), stored.schedule.worksheets.size());
     stored.schedule.forEachRow([&](RowRef ref, const ScheduleRow &) {
         EXPECT_GT(stored.stamp(ref).id, 0);
@@ -45,7 +45,7 @@ TEST_P(RoundTrip, TheSampleComesBackAsItsWorkbookLoads)
     });
     const ScheduleTemplate workbook = store->templateOf(id);
     EXPECT_EQ(workbook.bytes, sampleLoad().source.bytes);
-    EXPECT_EQ(workbook.loadedRecords, sampleLoad().source.loadedRecords);
+    EXPECT_EQ(workbook.loadedSchedule, sampleLoad().schedule);
     EXPECT_EQ(store->scheduleNames(), QStringList{QStringLiteral("График 2027")});
 }
 
@@ -55,24 +55,26 @@ TEST_P(RoundTrip, TheExportWritesTheWorkbookAsSavingItDoes)
     const qint64 id = importSample(*store, QStringLiteral("2027"));
     StoredSchedule stored = store->open(QStringLiteral("2027"));
     const LoadResult &sample = sampleLoad();
+    // The workbook as a save into it takes it: its rows told apart from the schedule it holds.
+    WorkbookSource source = sample.source;
+    source.stored = sample.schedule;
 
     const SavedWorkbook unchanged = exportedWorkbook(stored, store->templateOf(id));
-    EXPECT_EQ(unchanged.bytes, scheduleIntoWorkbook(sample.source, sample.records, sample.sheets, 2027).bytes);
-    EXPECT_EQ(recordsOfBytes(unchanged.bytes), sample.records);
+    EXPECT_EQ(unchanged.bytes, scheduleIntoWorkbook(source, sample.schedule, sample.sheets, 2027).bytes);
+    EXPECT_EQ(scheduleOfBytes(unchanged.bytes), sample.schedule);
 
-    // A change made in the store reaches the workbook as the same change made to the lines does.
+    // A change made in the store reaches the workbook as the same change made to the schedule does.
     const RowRef ref{1, 2};
     ScheduleRow row = stored.schedule.row(ref);
     row.part(1).days = QStringLiteral("21");
     row.setForm(LineForm::Fields23);
     store->saveRow(id, stored.stamp(ref), row);
     stored = store->open(QStringLiteral("2027"));
-    Schedule expected = RecordLine::scheduleOf(sample.records);
+    Schedule expected = sample.schedule;
     expected.row(ref) = row;
-    const QStringList lines = RecordLine::linesOf(expected);
-    EXPECT_EQ(RecordLine::linesOf(stored.schedule), lines);
+    EXPECT_EQ(RecordLine::linesOf(stored.schedule), RecordLine::linesOf(expected));
     const SavedWorkbook changed = exportedWorkbook(stored, store->templateOf(id));
-    EXPECT_EQ(changed.bytes, scheduleIntoWorkbook(sample.source, lines, sample.sheets, 2027).bytes);
+    EXPECT_EQ(changed.bytes, scheduleIntoWorkbook(source, expected, sample.sheets, 2027).bytes);
     EXPECT_NE(changed.bytes, unchanged.bytes);
 }
 

@@ -7,7 +7,7 @@
 #include "support/qstring_printer.h"
 
 #include "import/workbook_loader.h"
-#include "store/record_line_bridge.h"
+#include "store/loaded_workbook.h"
 #include "store/schedule_store.h"
 #include "store/store_address.h"
 

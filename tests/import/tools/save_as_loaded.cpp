@@ -3,8 +3,8 @@
 // schedules the recalculation accepts (the reader fixtures).
 #include "import/message_translation.h"
 #include "records/core_error.h"
+#include "import/workbook_file.h"
 #include "import/workbook_loader.h"
-#include "import/workbook_save.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +21,7 @@ int main(int argc, char **argv)
     }
     try {
         const LoadResult loaded = loadWorkbook(args.at(1));
-        saveWorkbook(args.at(2), {loaded.sourcePath, loaded.workPath}, loaded.source, loaded.records,
-                     loaded.sheets, 2013);
+        WorkbookFile(loaded).saveAs(args.at(2), loaded.schedule, 2013);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", errorText(error).toUtf8().constData());
         return 1;

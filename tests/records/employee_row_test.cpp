@@ -1,28 +1,28 @@
-// Which lines are employees: both forms of a cut line give the same answer, and a line without a
-// name says it plans a vacation.
-#include "records/employee_line.h"
-#include "records/field_numbers.h"
-#include "records/record_lines.h"
+// Which rows are employees, as their lines state them, and a row without a name that says it
+// plans a vacation.
+#include "records/record_line.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+namespace Field = RecordLine::Field;
+
 // A row's line as loaded, with these fields set.
 QString row(std::initializer_list<std::pair<int, const char *>> fields)
 {
-    RecordFields rec;
-    rec.setField(Field::SheetIndex, QStringLiteral("0"));
-    rec.setField(Field::RowNumber, QStringLiteral("14"));
-    rec.setField(Field::Mark, QStringLiteral("x"));
-    rec.setField(Field::LineCount, QStringLiteral("2"));
-    rec.setField(Field::Spare, QString());
+    QStringList line(23);
+    line[Field::SheetIndex - 1] = QStringLiteral("0");
+    line[Field::RowNumber - 1] = QStringLiteral("14");
+    line[Field::Mark - 1] = QStringLiteral("x");
+    line[Field::LineCount - 1] = QStringLiteral("2");
     for (const auto &[field, text] : fields)
-        rec.setField(field, QString::fromUtf8(text));
-    return joinLoaded(rec);
+        line[field - 1] = QString::fromUtf8(text);
+    return line.join(RecordLine::Separator) + QStringLiteral("~~");
 }
 
-TEST(EmployeeLine, ANameOrAPersonnelNumberMakesAnEmployee)
+TEST(EmployeeRow, ANameOrAPersonnelNumberMakesAnEmployee)
 {
     const struct {
         const char *name;
@@ -47,17 +47,18 @@ TEST(EmployeeLine, ANameOrAPersonnelNumberMakesAnEmployee)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const RecordFields rec = splitRecord(c.line);
-        EXPECT_EQ(isEmployeeLine(rec), c.employee);
-        EXPECT_EQ(isEmployeeLine(LineFields(c.line, Field::PersonnelNumber)), c.employee);
-        EXPECT_EQ(hasVacationData(rec), c.vacation);
+        // A header line opens a worksheet: it is no row at all.
+        const bool header = RecordLine::isHeaderLine(c.line);
+        const ScheduleRow row = RecordLine::rowOf(c.line);
+        EXPECT_EQ(!header && row.holdsEmployee(), c.employee);
+        EXPECT_EQ(!header && row.holdsVacationData(), c.vacation);
     }
 }
 
-TEST(EmployeeLine, AnEmployeeIsNamedByTheNumberWhenTheNameIsMissing)
+TEST(EmployeeRow, AnEmployeeIsNamedByTheNumberWhenTheNameIsMissing)
 {
-    EXPECT_EQ(employeeLabel(splitRecord(QStringLiteral("0~5~x~1~Инженер~ Иванов ~0117~2"))), QStringLiteral("Иванов"));
-    EXPECT_EQ(employeeLabel(splitRecord(QStringLiteral("0~5~x~1~Инженер~~0117~2"))), QStringLiteral("personnel No. 0117"));
+    EXPECT_EQ(employeeLabel(RecordLine::rowOf(QStringLiteral("0~5~x~1~Инженер~ Иванов ~0117~2"))), QStringLiteral("Иванов"));
+    EXPECT_EQ(employeeLabel(RecordLine::rowOf(QStringLiteral("0~5~x~1~Инженер~~0117~2"))), QStringLiteral("personnel No. 0117"));
 }
 
 } // namespace

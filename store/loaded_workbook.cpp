@@ -1,13 +1,11 @@
-#include "store/record_line_bridge.h"
-
-#include "records/record_line.h"
+#include "store/loaded_workbook.h"
 
 #include <QFileInfo>
 
 ImportedWorkbook importedWorkbookOf(const LoadResult &loaded, int planningYear)
 {
     ImportedWorkbook workbook;
-    workbook.schedule = RecordLine::scheduleOf(loaded.records);
+    workbook.schedule = loaded.schedule;
     workbook.templateBytes = loaded.source.bytes;
     workbook.templateName = QFileInfo(loaded.sourcePath).fileName();
     workbook.planningYear = planningYear;
@@ -17,12 +15,12 @@ ImportedWorkbook importedWorkbookOf(const LoadResult &loaded, int planningYear)
 LoadResult loadResultOf(const StoredSchedule &stored, const ScheduleTemplate &workbook)
 {
     LoadResult result;
-    result.records = RecordLine::linesOf(stored.schedule);
+    result.schedule = stored.schedule;
     for (const Worksheet &sheet : stored.schedule.worksheets) {
         if (sheet.hasHeader)
             result.sheets.push_back(SheetEntry{sheet.name, sheet.sheetIndex.toInt()});
     }
     result.source.bytes = workbook.bytes;
-    result.source.loadedRecords = workbook.loadedRecords;
+    result.source.stored = workbook.loadedSchedule;
     return result;
 }

@@ -1,4 +1,4 @@
-#include "calendar/kind_colour.h"
+#include "app/kind_colour.h"
 
 namespace {
 

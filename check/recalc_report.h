@@ -1,4 +1,4 @@
-// What "Расчёт" tells the user when it is done: how many employees it computed, which lines it
+// What "Расчёт" tells the user when it is done: how many employees it computed, which rows it
 // could not finish and why, and how many employees the checks have findings about.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 struct RecalcReport {
-    int employees = 0;          // named employee lines
+    int employees = 0;          // rows that hold an employee
     int computed = 0;           // of them, those recalculated to the end
     int withFindings = 0;
     QStringList failures;       // "Склад, строка 7, Иванов И.И.: '1x' is not a valid integer value"
@@ -18,5 +18,5 @@ struct RecalcReport {
     QString text() const;
 };
 
-RecalcReport recalcReport(const QStringList &records, const std::vector<RecalcFailure> &failures,
+RecalcReport recalcReport(const Schedule &schedule, const std::vector<RecalcFailure> &failures,
                           const std::vector<Finding> &findings);

@@ -5,7 +5,7 @@
 // kept there under the bare file name, by the first workbook of that name to ask for it.
 #pragma once
 
-#include "app/program_settings.h"
+#include "records/program_settings.h"
 
 #include <QString>
 

@@ -1,20 +1,20 @@
-#include "app/check/workbook_check.h"
+#include "check/workbook_check.h"
 
-#include "app/workbook_settings.h"
 #include "calendar/production_calendar.h"
+#include "records/workbook_settings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QUrl>
 
-void WorkbookCheck::run(const QStringList &records, const ProductionCalendar &calendar)
+void WorkbookCheck::run(const Schedule &schedule, const ProductionCalendar &calendar)
 {
     ScheduleCheck check(calendar, m_settings);
-    m_findings = check.scheduleFindings(records);
+    m_findings = check.scheduleFindings(schedule);
     m_texts.clear();
     for (const Finding &finding : m_findings)
-        if (finding.line >= 0)
-            m_texts[finding.line].append(finding.text);
+        if (finding.ref.isValid())
+            m_texts[finding.ref].append(finding.text);
     emit changed();
 }
 
@@ -25,27 +25,41 @@ void WorkbookCheck::clear()
     emit changed();
 }
 
-void WorkbookCheck::swapLines(qsizetype a, qsizetype b)
+void WorkbookCheck::swapRows(RowRef a, RowRef b)
 {
     for (Finding &finding : m_findings) {
-        if (finding.line == a)
-            finding.line = b;
-        else if (finding.line == b)
-            finding.line = a;
+        if (finding.ref == a)
+            finding.ref = b;
+        else if (finding.ref == b)
+            finding.ref = a;
     }
-    const QStringList ofA = m_texts.take(a);
-    const QStringList ofB = m_texts.take(b);
+    const auto take = [this](RowRef row) {
+        const auto found = m_texts.find(row);
+        if (found == m_texts.end())
+            return QStringList();
+        QStringList texts = std::move(found->second);
+        m_texts.erase(found);
+        return texts;
+    };
+    QStringList ofA = take(a);
+    QStringList ofB = take(b);
     if (!ofA.isEmpty())
-        m_texts.insert(b, ofA);
+        m_texts.emplace(b, std::move(ofA));
     if (!ofB.isEmpty())
-        m_texts.insert(a, ofB);
+        m_texts.emplace(a, std::move(ofB));
     emit changed();
 }
 
-std::vector<Finding> WorkbookCheck::employeeFindings(const QString &line, const ProductionCalendar &calendar) const
+QStringList WorkbookCheck::textsOf(RowRef row) const
+{
+    const auto found = m_texts.find(row);
+    return found == m_texts.end() ? QStringList() : found->second;
+}
+
+std::vector<Finding> WorkbookCheck::employeeFindings(const ScheduleRow &row, const ProductionCalendar &calendar) const
 {
     ScheduleCheck check(calendar, m_settings);
-    return check.employeeFindings(line);
+    return check.employeeFindings(row);
 }
 
 namespace {

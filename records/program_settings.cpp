@@ -1,4 +1,4 @@
-#include "app/program_settings.h"
+#include "records/program_settings.h"
 
 namespace {
 

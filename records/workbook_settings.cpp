@@ -1,4 +1,4 @@
-#include "app/workbook_settings.h"
+#include "records/workbook_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
