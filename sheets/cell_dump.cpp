@@ -3,24 +3,146 @@
 
 #include "sheets/code_pages.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A large workbook prints tens of millions of bytes: the lines are built in one buffer by
+// hand and handed to the stream in large blocks, never a character or a small string at a time.
+class LineBuffer {
+public:
+    static constexpr std::size_t FlushSize = std::size_t(1) << 20;
+
+    explicit LineBuffer(std::ostream *out) : m_out(out) {}
+
+    std::string take()
+    {
+        std::string text(m_text.data(), m_used);
+        m_used = 0;
+        return text;
+    }
+    void literal(std::string_view s)
+    {
+        char *out = room(s.size());
+        std::memcpy(out, s.data(), s.size());
+        m_used += s.size();
+    }
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_used;
+    }
+    void integer(std::int64_t value)
+    {
+        char *out = room(24);
+        m_used = std::size_t(std::to_chars(out, out + 24, value).ptr - m_text.data());
+    }
+    void number(double value)
+    {
+        // A whole number of fewer than six digits prints as the integer it is (the shortest form
+        // of 100000 is 1e+05), and dates and counts are nearly all such; the sign of -0 stays.
+        if (value > -100000 && value < 100000 && value != 0 && value == double(std::int32_t(value))) {
+            integer(std::int32_t(value));
+            return;
+        }
+        // The shortest form that reads back to the same double.
+        char *out = room(64);
+        m_used = std::size_t(std::to_chars(out, out + 64, value).ptr - m_text.data());
+    }
+    // UTF-8 of text with `\`, TAB, LF and CR escaped; a lone surrogate becomes U+FFFD.
+    void escaped(std::u16string_view text)
+    {
+        // Every UTF-16 unit gives at most three bytes (a pair gives four for two units).
+        char *out = room(text.size() * 3);
+        const char16_t *p = text.data();
+        const char16_t *const end = p + text.size();
+        while (p < end) {
+            char32_t c = *p++;
+            if (c < 0x80) {
+                switch (c) {
+                case '\\': *out++ = '\\'; *out++ = '\\'; break;
+                case '\t': *out++ = '\\'; *out++ = 't'; break;
+                case '\n': *out++ = '\\'; *out++ = 'n'; break;
+                case '\r': *out++ = '\\'; *out++ = 'r'; break;
+                default: *out++ = char(c);
+                }
+                continue;
+            }
+            if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+            } else if (c >= 0xD800 && c <= 0xDFFF) {
+                c = 0xFFFD;
+            }
+            if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else {
+                *out++ = char(0xF0 | (c >> 18));
+                *out++ = char(0x80 | ((c >> 12) & 0x3F));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        m_used = std::size_t(out - m_text.data());
+    }
+    void value(const CellValue &value)
+    {
+        switch (value.kind()) {
+        case CellValue::Kind::Null: return;
+        case CellValue::Kind::WideString: escaped(value.wideString()); return;
+        case CellValue::Kind::AnsiString: {
+            const std::string &bytes = value.ansiString();
+            escaped(decodeCodePage(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()),
+                                   DefaultCodePage));
+            return;
+        }
+        case CellValue::Kind::Double: number(value.number()); return;
+        case CellValue::Kind::Date: number(value.dateDays()); return;
+        case CellValue::Kind::Boolean: literal(value.boolean() ? "true" : "false"); return;
+        case CellValue::Kind::Integer: integer(value.integer()); return;
+        }
+    }
+    // Hands the text so far to the stream once it is large enough.
+    void flushIfFull()
+    {
+        if (m_used >= FlushSize)
+            flush();
+    }
+    void flush()
+    {
+        if (m_out != nullptr && m_used != 0)
+            m_out->write(m_text.data(), std::streamsize(m_used));
+        m_used = 0;
+    }
+
+private:
+    // Where count more bytes go; the buffer grows for a line longer than a block.
+    char *room(std::size_t count)
+    {
+        if (m_text.size() - m_used < count)
+            m_text.resize(std::max(m_text.size() * 2, m_used + count + FlushSize / 4));
+        return m_text.data() + m_used;
+    }
+
+    std::ostream *m_out;
+    std::vector<char> m_text;
+    std::size_t m_used = 0;
+};
+
+} // namespace
 
 std::string escapeCellText(const std::u16string &text)
 {
-    const std::string utf8 = utf16ToUtf8(text);
-    std::string out;
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    LineBuffer buffer(nullptr);
+    buffer.escaped(text);
+    return buffer.take();
 }
 
 std::string formatDouble(double value)
@@ -32,43 +154,44 @@ std::string formatDouble(double value)
 
 std::string formatCellValue(const CellValue &value)
 {
-    switch (value.kind()) {
-    case CellValue::Kind::Null: return {};
-    case CellValue::Kind::WideString: return escapeCellText(value.wideString());
-    case CellValue::Kind::AnsiString: {
-        const std::string &bytes = value.ansiString();
-        return escapeCellText(decodeCodePage(
-            std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()), DefaultCodePage));
-    }
-    case CellValue::Kind::Double: return formatDouble(value.number());
-    case CellValue::Kind::Date: return formatDouble(value.dateDays());
-    case CellValue::Kind::Boolean: return value.boolean() ? "true" : "false";
-    case CellValue::Kind::Integer: return std::to_string(value.integer());
-    }
-    return {};
+    LineBuffer buffer(nullptr);
+    buffer.value(value);
+    return buffer.take();
 }
 
 void dumpCells(const CellStore &sheets, std::ostream &out)
 {
-    std::string line;
+    std::string_view typeNames[int(CellType::Time) + 1];
+    for (int t = 0; t <= int(CellType::Time); ++t)
+        typeNames[t] = cellTypeName(CellType(t));
+    LineBuffer line(&out);
+    std::string rowStart;
     for (std::int32_t i = 0; i < sheets.count(); ++i) {
         const Sheet &sheet = sheets.sheet(i);
         const SheetCells &cells = sheet.cells;
-        out << "sheet\t" << i << '\t' << escapeCellText(sheet.caption) << '\t' << cells.rowCount
-            << '\t' << cells.colCount << '\n';
-        for (std::int32_t r = 0; r < cells.count(); ++r) {
-            for (const auto &entry : cells.row(r).cells()) {
-                line = "cell\t";
-                line += std::to_string(r);
-                line += '\t';
-                line += std::to_string(entry.column);
-                line += '\t';
-                line += cellTypeName(entry.cell.type);
-                line += '\t';
-                line += formatCellValue(entry.cell.value);
-                line += '\n';
-                out << line;
+        line.literal("sheet\t");
+        line.integer(i);
+        line.put('\t');
+        line.escaped(sheet.caption);
+        line.put('\t');
+        line.integer(cells.rowCount);
+        line.put('\t');
+        line.integer(cells.colCount);
+        line.put('\n');
+        cells.forEachRow([&](std::int32_t r, const SheetRow &row) {
+            rowStart = "cell\t" + std::to_string(r) + '\t';
+            for (const auto &entry : row.cells()) {
+                line.literal(rowStart);
+                line.integer(entry.column);
+                line.put('\t');
+                const auto type = entry.cell.type;
+                line.literal(type <= CellType::Time ? typeNames[int(type)] : typeNames[0]);
+                line.put('\t');
+                line.value(entry.cell.value);
+                line.put('\n');
+                line.flushIfFull();
             }
-        }
+        });
     }
+    line.flush();
 }

@@ -110,6 +110,14 @@ public:
     const SheetRow &row(std::int32_t index) const;
     // nullptr for a row that holds no cell.
     const SheetRow *findRow(std::int32_t index) const;
+    // Calls visit(index, row) for every row that holds a cell, in row order: a walk of a sheet
+    // that costs what the sheet holds, not a search per row number.
+    template <class Visit> void forEachRow(Visit &&visit) const
+    {
+        sort();
+        for (const Slot &slot : m_rows)
+            visit(slot.position, static_cast<const SheetRow &>(slot.row));
+    }
 
     void ensureRow(std::int32_t row);
     // Stores nothing at all for a Null value; a negative index fails with the list's index error.
