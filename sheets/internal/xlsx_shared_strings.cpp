@@ -51,7 +51,7 @@ private:
 void readSharedStrings(const Package &package, const std::string &part, WideStringList &strings)
 {
     SharedStringsHandler handler(strings);
-    XmlStream stream(handler, part);
+    XmlStream stream(handler, part, XmlStream::Namespaces::Dropped, XmlStream::Reading::Scanner);
     package.read(part, [&](std::span<const char> chunk) { stream.feed(chunk); });
     stream.finish();
 }

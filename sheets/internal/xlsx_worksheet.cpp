@@ -347,7 +347,7 @@ void readWorksheet(const Package &package, const SheetEntry &sheet, XlsxReader &
                    std::uint64_t total)
 {
     WorksheetHandler handler(sheet, reader);
-    XmlStream stream(handler, sheet.part);
+    XmlStream stream(handler, sheet.part, XmlStream::Namespaces::Dropped, XmlStream::Reading::Scanner);
     package.read(sheet.part, [&](std::span<const char> chunk) {
         stream.feed(chunk);
         done += chunk.size();
