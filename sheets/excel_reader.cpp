@@ -61,8 +61,6 @@ void ExcelReader::prepare()
     addBuiltInFormats();
     m_codePage = DefaultCodePage;
     m_formatCount = 0;
-    m_sharedValues.clear();
-    m_emptyText = CellValue::fromWide(std::u16string());
     version = ExcelVersion::Unknown;
     maxRow = maxCol = 0;
     dimsSeen = false;
@@ -370,7 +368,7 @@ void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_
 {
     if (!lineBreaksDone && cellType == CellType::String && value.isWideString() &&
         needsLineBreakFix(value.wideString())) {
-        deliverCell(row, column, xf, alignment, CellValue::fromWide(fixLineBreaks(value.wideString())), cellType, true);
+        deliverCell(row, column, xf, alignment, CellValue::fromWide(keepText(fixLineBreaks(value.wideString()))), cellType, true);
         return;
     }
     if (onCellValue)
@@ -383,20 +381,6 @@ void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_
     }
     maxRow = std::max(maxRow, row);
     maxCol = std::max(maxCol, column);
-}
-
-const CellValue &ExcelReader::sharedStringValue(std::uint32_t index)
-{
-    if (index >= std::uint32_t(sharedStrings.count()))
-        return m_emptyText;
-    if (m_sharedValues.size() != std::size_t(sharedStrings.count()))
-        m_sharedValues.assign(std::size_t(sharedStrings.count()), CellValue());
-    CellValue &value = m_sharedValues[index];
-    if (value.isNull()) {
-        auto text = sharedStrings.getShared(std::int32_t(index));
-        value = needsLineBreakFix(*text) ? CellValue::fromWide(fixLineBreaks(*text)) : CellValue::fromWide(std::move(text));
-    }
-    return value;
 }
 
 void ExcelReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number)

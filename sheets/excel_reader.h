@@ -71,8 +71,6 @@ private:
 
     void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,
                      const CellValue &value, CellType cellType, bool lineBreaksDone = false);
-    // The value a LABELSST delivers for a shared string, line breaks already made CR LF.
-    const CellValue &sharedStringValue(std::uint32_t index);
     CellAlignment alignmentOfXF(std::int32_t xf) const;
     // The number rule of NUMBER, RK and MULRK.
     void deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number);
@@ -118,7 +116,5 @@ private:
     bool m_filePass = false;
     std::uint16_t m_codePage = 1251;
     std::int32_t m_formatCount = 0;  // FORMAT records met, the number of those without an index
-    std::vector<CellValue> m_sharedValues;  // by shared-string index, made on first use
-    CellValue m_emptyText;  // what a LABELSST past the end of the table delivers
     bool m_afterSheetEnd = false;  // the current sheet's EOF was met, the next sheet's BOF not yet
 };

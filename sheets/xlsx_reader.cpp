@@ -13,8 +13,6 @@ void XlsxReader::prepare()
     ExcelReaderBase::prepare();
     dateBase = 0;
     addBuiltInFormats();
-    m_sharedValues.clear();
-    m_emptyText = CellValue::fromWide(std::u16string());
     version = ExcelVersion::Excel12;
     streamPos = 0;
 }
@@ -42,7 +40,7 @@ void XlsxReader::readSource(std::shared_ptr<const ByteSource> source)
     if (!book.stylesPart.empty())
         xlsx::readStyles(package, book.stylesPart, *this);
     if (!book.sharedStringsPart.empty())
-        xlsx::readSharedStrings(package, book.sharedStringsPart, sharedStrings);
+        xlsx::readSharedStrings(package, book.sharedStringsPart, sharedStrings, texts());
 
     // Progress in bytes of worksheet XML, which is where the time goes.
     std::uint64_t total = 0, done = 0;
@@ -77,26 +75,14 @@ void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf,
 void XlsxReader::deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf,
                                      std::uint32_t index)
 {
-    if (index >= std::uint32_t(sharedStrings.count())) {
-        deliver(row, column, xf, m_emptyText, CellType::String);
-        return;
-    }
-    if (m_sharedValues.size() != std::size_t(sharedStrings.count()))
-        m_sharedValues.assign(std::size_t(sharedStrings.count()), CellValue());
-    CellValue &value = m_sharedValues[index];
-    if (value.isNull()) {
-        auto text = sharedStrings.getShared(std::int32_t(index));
-        value = needsLineBreakFix(*text) ? CellValue::fromWide(fixLineBreaks(*text))
-                                         : CellValue::fromWide(std::move(text));
-    }
-    deliver(row, column, xf, value, CellType::String);
+    deliver(row, column, xf, sharedStringCell(index), CellType::String);
 }
 
 void XlsxReader::deliverText(std::int32_t row, std::int32_t column, std::int32_t xf, std::u16string text)
 {
     if (needsLineBreakFix(text))
         text = fixLineBreaks(text);
-    deliver(row, column, xf, CellValue::fromWide(std::move(text)), CellType::String);
+    deliver(row, column, xf, CellValue::fromWide(keepText(std::move(text))), CellType::String);
 }
 
 void XlsxReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number,

@@ -38,6 +38,4 @@ private:
                  CellType type);
     CellAlignment alignmentOfXF(std::int32_t xf) const;
 
-    std::vector<CellValue> m_sharedValues;  // by shared-string index, made on first use
-    CellValue m_emptyText;
 };

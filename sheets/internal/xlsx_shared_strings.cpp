@@ -8,7 +8,7 @@ namespace {
 
 class SharedStringsHandler final : public XmlHandler {
 public:
-    explicit SharedStringsHandler(WideStringList &strings) : m_strings(strings) {}
+    SharedStringsHandler(WideStringList &strings, SharedTextTable<char16_t> &texts) : m_strings(strings), m_texts(texts) {}
 
     void startElement(std::string_view name, const XmlAttributes &) override
     {
@@ -24,7 +24,7 @@ public:
     void endElement(std::string_view name) override
     {
         if (name == "si") {
-            m_strings.add(SharedWideText(decodeText(m_text)));
+            m_strings.add(m_texts.add(decodeText(m_text)));
             m_inItem = false;
         } else if (name == "rPh") {
             --m_phonetic;
@@ -40,6 +40,7 @@ public:
 
 private:
     WideStringList &m_strings;
+    SharedTextTable<char16_t> &m_texts;
     std::string m_text;
     bool m_inItem = false;
     bool m_inText = false;
@@ -48,9 +49,10 @@ private:
 
 } // namespace
 
-void readSharedStrings(const Package &package, const std::string &part, WideStringList &strings)
+void readSharedStrings(const Package &package, const std::string &part, WideStringList &strings,
+                       SharedTextTable<char16_t> &texts)
 {
-    SharedStringsHandler handler(strings);
+    SharedStringsHandler handler(strings, texts);
     XmlStream stream(handler, part, XmlStream::Namespaces::Dropped, XmlStream::Reading::Scanner);
     package.read(part, [&](std::span<const char> chunk) { stream.feed(chunk); });
     stream.finish();

@@ -4,12 +4,14 @@
 
 #include "sheets/internal/private.h"
 
+#include "sheets/shared_text_table.h"
 #include "sheets/wide_string_list.h"
 #include "sheets/internal/xlsx_package.h"
 
 namespace xlsx {
 
-// Appends the table's texts to strings, in order.
-void readSharedStrings(const Package &package, const std::string &part, WideStringList &strings);
+// Appends the table's texts to strings, in order, each kept in texts.
+void readSharedStrings(const Package &package, const std::string &part, WideStringList &strings,
+                       SharedTextTable<char16_t> &texts);
 
 } // namespace xlsx
