@@ -221,7 +221,7 @@ void Package::read(std::string_view partName, const std::function<void(std::span
     } close{file};
 
     // ...and what really comes out is counted as it comes, so a lying one costs no more.
-    std::vector<char> chunk(std::size_t(1) << 16);
+    std::vector<char> chunk(std::size_t(1) << 18);
     std::uint64_t inflated = 0;
     for (;;) {
         const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());

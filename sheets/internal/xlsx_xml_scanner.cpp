@@ -38,8 +38,10 @@ bool isSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c =
 
 // Passes over white space, counting its line ends as expat does (CR LF one, a lone CR one); a CR
 // at the end of the bytes waits for the next byte.
-bool skipSpace(const char *&p, const char *end, std::int64_t &lines)
+inline bool skipSpace(const char *&p, const char *end, std::int64_t &lines)
 {
+    if (p < end && !isSpace(static_cast<unsigned char>(*p)))
+        return true;
     while (p < end && isSpace(static_cast<unsigned char>(*p))) {
         if (*p == '\r') {
             if (end - p < 2)
@@ -260,6 +262,8 @@ XmlScanner::Token XmlScanner::text(const char *&p, const char *end)
         const auto c = static_cast<unsigned char>(*p);
         if (isPlainTextChar(c)) {
             ++p;
+        } else if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+            p += 2;  // Cyrillic, and every other two-byte character
         } else if (c == '\n' || c == '\t') {
             m_lineFeeds += c == '\n';
             ++p;
