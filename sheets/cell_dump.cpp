@@ -12,6 +12,103 @@ namespace {
 
 // A large workbook prints tens of millions of bytes: the lines are built in one buffer by
 // hand and handed to the stream in large blocks, never a character or a small string at a time.
+// Writers into a buffer that has room: each returns where its text ends.
+char *writeInteger(char *out, std::int64_t value)
+{
+    if (value >= 0 && value < 10) {
+        *out = char('0' + value);
+        return out + 1;
+    }
+    return std::to_chars(out, out + 24, value).ptr;
+}
+
+char *writeNumber(char *out, double value)
+{
+    // A whole number of fewer than six digits prints as the integer it is (the shortest form
+    // of 100000 is 1e+05), and dates and counts are nearly all such; the sign of -0 stays.
+    if (value > -100000 && value < 100000 && value != 0 && value == double(std::int32_t(value)))
+        return writeInteger(out, std::int32_t(value));
+    // The shortest form that reads back to the same double.
+    return std::to_chars(out, out + 64, value).ptr;
+}
+
+// UTF-8 of text with `\`, TAB, LF and CR escaped; a lone surrogate becomes U+FFFD. Needs room
+// for three bytes a unit (a pair gives four for two units).
+char *writeEscaped(char *out, std::u16string_view text)
+{
+    const char16_t *p = text.data();
+    const char16_t *const end = p + text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            switch (c) {
+            case '\\': *out++ = '\\'; *out++ = '\\'; break;
+            case '\t': *out++ = '\\'; *out++ = 't'; break;
+            case '\n': *out++ = '\\'; *out++ = 'n'; break;
+            case '\r': *out++ = '\\'; *out++ = 'r'; break;
+            default: *out++ = char(c);
+            }
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+char *writeLiteral(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The longest a value's text can be, for the room to ask for.
+std::size_t valueRoom(const CellValue &value)
+{
+    if (value.isWideString())
+        return value.wideString().size() * 3;
+    if (value.isAnsiString())
+        return value.ansiString().size() * 3;
+    return 64;
+}
+
+char *writeValue(char *out, const CellValue &value)
+{
+    switch (value.kind()) {
+    case CellValue::Kind::Null: return out;
+    case CellValue::Kind::WideString: return writeEscaped(out, value.wideString());
+    case CellValue::Kind::AnsiString: {
+        const std::string &bytes = value.ansiString();
+        return writeEscaped(out, decodeCodePage(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()),
+                                                          bytes.size()),
+                                                DefaultCodePage));
+    }
+    case CellValue::Kind::Double: return writeNumber(out, value.number());
+    case CellValue::Kind::Date: return writeNumber(out, value.dateDays());
+    case CellValue::Kind::Boolean: return writeLiteral(out, value.boolean() ? "true" : "false");
+    case CellValue::Kind::Integer: return writeInteger(out, value.integer());
+    }
+    return out;
+}
+
+// A large workbook prints tens of millions of bytes: the lines are built in one buffer by
+// hand and handed to the stream in large blocks, never a character or a small string at a time.
 class LineBuffer {
 public:
     static constexpr std::size_t FlushSize = std::size_t(1) << 20;
@@ -24,91 +121,14 @@ public:
         m_used = 0;
         return text;
     }
-    void literal(std::string_view s)
+    // Where count more bytes go; the buffer grows for a line longer than a block.
+    char *room(std::size_t count)
     {
-        char *out = room(s.size());
-        std::memcpy(out, s.data(), s.size());
-        m_used += s.size();
+        if (m_text.size() - m_used < count)
+            m_text.resize(std::max(m_text.size() * 2, m_used + count + FlushSize / 4));
+        return m_text.data() + m_used;
     }
-    void put(char c)
-    {
-        *room(1) = c;
-        ++m_used;
-    }
-    void integer(std::int64_t value)
-    {
-        char *out = room(24);
-        m_used = std::size_t(std::to_chars(out, out + 24, value).ptr - m_text.data());
-    }
-    void number(double value)
-    {
-        // A whole number of fewer than six digits prints as the integer it is (the shortest form
-        // of 100000 is 1e+05), and dates and counts are nearly all such; the sign of -0 stays.
-        if (value > -100000 && value < 100000 && value != 0 && value == double(std::int32_t(value))) {
-            integer(std::int32_t(value));
-            return;
-        }
-        // The shortest form that reads back to the same double.
-        char *out = room(64);
-        m_used = std::size_t(std::to_chars(out, out + 64, value).ptr - m_text.data());
-    }
-    // UTF-8 of text with `\`, TAB, LF and CR escaped; a lone surrogate becomes U+FFFD.
-    void escaped(std::u16string_view text)
-    {
-        // Every UTF-16 unit gives at most three bytes (a pair gives four for two units).
-        char *out = room(text.size() * 3);
-        const char16_t *p = text.data();
-        const char16_t *const end = p + text.size();
-        while (p < end) {
-            char32_t c = *p++;
-            if (c < 0x80) {
-                switch (c) {
-                case '\\': *out++ = '\\'; *out++ = '\\'; break;
-                case '\t': *out++ = '\\'; *out++ = 't'; break;
-                case '\n': *out++ = '\\'; *out++ = 'n'; break;
-                case '\r': *out++ = '\\'; *out++ = 'r'; break;
-                default: *out++ = char(c);
-                }
-                continue;
-            }
-            if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
-            } else if (c >= 0xD800 && c <= 0xDFFF) {
-                c = 0xFFFD;
-            }
-            if (c < 0x800) {
-                *out++ = char(0xC0 | (c >> 6));
-                *out++ = char(0x80 | (c & 0x3F));
-            } else if (c < 0x10000) {
-                *out++ = char(0xE0 | (c >> 12));
-                *out++ = char(0x80 | ((c >> 6) & 0x3F));
-                *out++ = char(0x80 | (c & 0x3F));
-            } else {
-                *out++ = char(0xF0 | (c >> 18));
-                *out++ = char(0x80 | ((c >> 12) & 0x3F));
-                *out++ = char(0x80 | ((c >> 6) & 0x3F));
-                *out++ = char(0x80 | (c & 0x3F));
-            }
-        }
-        m_used = std::size_t(out - m_text.data());
-    }
-    void value(const CellValue &value)
-    {
-        switch (value.kind()) {
-        case CellValue::Kind::Null: return;
-        case CellValue::Kind::WideString: escaped(value.wideString()); return;
-        case CellValue::Kind::AnsiString: {
-            const std::string &bytes = value.ansiString();
-            escaped(decodeCodePage(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()),
-                                   DefaultCodePage));
-            return;
-        }
-        case CellValue::Kind::Double: number(value.number()); return;
-        case CellValue::Kind::Date: number(value.dateDays()); return;
-        case CellValue::Kind::Boolean: literal(value.boolean() ? "true" : "false"); return;
-        case CellValue::Kind::Integer: integer(value.integer()); return;
-        }
-    }
+    void commit(char *end) { m_used = std::size_t(end - m_text.data()); }
     // Hands the text so far to the stream once it is large enough.
     void flushIfFull()
     {
@@ -123,14 +143,6 @@ public:
     }
 
 private:
-    // Where count more bytes go; the buffer grows for a line longer than a block.
-    char *room(std::size_t count)
-    {
-        if (m_text.size() - m_used < count)
-            m_text.resize(std::max(m_text.size() * 2, m_used + count + FlushSize / 4));
-        return m_text.data() + m_used;
-    }
-
     std::ostream *m_out;
     std::vector<char> m_text;
     std::size_t m_used = 0;
@@ -141,7 +153,7 @@ private:
 std::string escapeCellText(const std::u16string &text)
 {
     LineBuffer buffer(nullptr);
-    buffer.escaped(text);
+    buffer.commit(writeEscaped(buffer.room(text.size() * 3), text));
     return buffer.take();
 }
 
@@ -155,7 +167,7 @@ std::string formatDouble(double value)
 std::string formatCellValue(const CellValue &value)
 {
     LineBuffer buffer(nullptr);
-    buffer.value(value);
+    buffer.commit(writeValue(buffer.room(valueRoom(value)), value));
     return buffer.take();
 }
 
@@ -169,26 +181,32 @@ void dumpCells(const CellStore &sheets, std::ostream &out)
     for (std::int32_t i = 0; i < sheets.count(); ++i) {
         const Sheet &sheet = sheets.sheet(i);
         const SheetCells &cells = sheet.cells;
-        line.literal("sheet\t");
-        line.integer(i);
-        line.put('\t');
-        line.escaped(sheet.caption);
-        line.put('\t');
-        line.integer(cells.rowCount);
-        line.put('\t');
-        line.integer(cells.colCount);
-        line.put('\n');
+        char *p = line.room(64 + sheet.caption.size() * 3);
+        p = writeLiteral(p, "sheet\t");
+        p = writeInteger(p, i);
+        *p++ = '\t';
+        p = writeEscaped(p, sheet.caption);
+        *p++ = '\t';
+        p = writeInteger(p, cells.rowCount);
+        *p++ = '\t';
+        p = writeInteger(p, cells.colCount);
+        *p++ = '\n';
+        line.commit(p);
         cells.forEachRow([&](std::int32_t r, const SheetRow &row) {
             rowStart = "cell\t" + std::to_string(r) + '\t';
             for (const auto &entry : row.cells()) {
-                line.literal(rowStart);
-                line.integer(entry.column);
-                line.put('\t');
+                const CellValue &value = entry.cell.value;
+                // The row's start, the column, the longest type name, the value and the tabs.
+                char *q = line.room(rowStart.size() + 24 + 16 + valueRoom(value) + 4);
+                q = writeLiteral(q, rowStart);
+                q = writeInteger(q, entry.column);
+                *q++ = '\t';
                 const auto type = entry.cell.type;
-                line.literal(type <= CellType::Time ? typeNames[int(type)] : typeNames[0]);
-                line.put('\t');
-                line.value(entry.cell.value);
-                line.put('\n');
+                q = writeLiteral(q, type <= CellType::Time ? typeNames[int(type)] : typeNames[0]);
+                *q++ = '\t';
+                q = writeValue(q, value);
+                *q++ = '\n';
+                line.commit(q);
                 line.flushIfFull();
             }
         });

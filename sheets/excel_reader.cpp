@@ -85,10 +85,16 @@ void ExcelReader::loadFromSource(std::shared_ptr<const ByteSource> source)
 
 void ExcelReader::readSource(std::shared_ptr<const ByteSource> source)
 {
+    // The input goes when the read ends, and with it the window the record was read in.
     struct Release {
-        std::unique_ptr<BiffInput> &input;
-        ~Release() { input.reset(); }
-    } release{m_input};
+        ExcelReader &reader;
+        ~Release()
+        {
+            reader.m_input.reset();
+            reader.m_record = nullptr;
+            reader.m_recordLength = 0;
+        }
+    } release{*this};
     if (isCompoundFile(*source)) {
         const CompoundFile storage(source);
         readStorage(storage);
@@ -128,7 +134,14 @@ bool ExcelReader::readRecord()
 void ExcelReader::readData()
 {
     const std::size_t length = recordHeader.dataLength;
-    m_recordLength = m_input->read(recordData.data(), length);
+    // Nearly every record lies in the window whole and is read where it stands.
+    if (const std::uint8_t *bytes = m_input->view(length)) {
+        m_record = bytes;
+        m_recordLength = length;
+    } else {
+        m_record = recordData.data();
+        m_recordLength = m_input->read(recordData.data(), length);
+    }
     streamPos = m_input->position();
     if (m_recordLength < length)
         throw SheetsError(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook stream ends inside a record")), currentPlace());
@@ -144,7 +157,7 @@ SheetsErrorPlace ExcelReader::currentPlace() const
         place.sheetName = sheetNames.get(sheetIndex);
     // Every cell record begins with its row.
     if (isCellRecord(recordHeader.recordNumber) && m_recordLength >= 2)
-        place.row = recordData[0] | (recordData[1] << 8);
+        place.row = m_record[0] | (m_record[1] << 8);
     return place;
 }
 
@@ -371,8 +384,7 @@ void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_
         deliverCell(row, column, xf, alignment, CellValue::fromWide(keepText(fixLineBreaks(value.wideString()))), cellType, true);
         return;
     }
-    if (onCellValue)
-        onCellValue(*this, sheetIndex, row, column, xf, value, alignment, cellType);
+    deliverCellValue(sheetIndex, row, column, xf, value, alignment, cellType);
     if (m_afterSheetEnd && sheetIndex >= 0 && sheetIndex < sheets.count()) {
         Sheet &sheet = sheets.getSheet(sheetIndex);
         if (sheet.firstRowAfterEnd < 0 || row < sheet.firstRowAfterEnd)

@@ -67,7 +67,7 @@ private:
     void readContinue();
     // Where the record being read lies, for an error message.
     SheetsErrorPlace currentPlace() const;
-    std::span<const std::uint8_t> recordBytes() const { return {recordData.data(), m_recordLength}; }
+    std::span<const std::uint8_t> recordBytes() const { return {m_record, m_recordLength}; }
 
     void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,
                      const CellValue &value, CellType cellType, bool lineBreaksDone = false);
@@ -111,6 +111,9 @@ private:
     friend class SstReader;
 
     std::unique_ptr<BiffInput> m_input;
+    // The current record's data: in the input's window where it lies there whole, else copied
+    // into recordData.
+    const std::uint8_t *m_record = nullptr;
     std::size_t m_recordLength = 0;
     std::uint64_t m_recordStart = 0;  // stream position of the current record's header
     bool m_filePass = false;

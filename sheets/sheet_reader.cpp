@@ -33,11 +33,7 @@ void SheetReader::prepare()
             defaultDimensions(sheetNo, firstRow, lastRow, firstColumn, lastColumn);
         };
     if (!onCellValue)
-        onCellValue = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t row,
-                             std::int32_t column, std::int32_t formatIndex, const CellValue &value,
-                             CellAlignment alignment, CellType cellType) {
-            defaultCellValue(sheetNo, row, column, formatIndex, value, alignment, cellType);
-        };
+        onCellValue = DefaultCellValue{this};
     if (!onGetCellValue)
         onGetCellValue = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t row,
                                 std::int32_t column, CellValue &value) {

@@ -68,8 +68,7 @@ CellAlignment XlsxReader::alignmentOfXF(std::int32_t xf) const
 void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const CellValue &value,
                          CellType type)
 {
-    if (onCellValue)
-        onCellValue(*this, sheetIndex, row, column, xf, value, alignmentOfXF(xf), type);
+    deliverCellValue(sheetIndex, row, column, xf, value, alignmentOfXF(xf), type);
 }
 
 void XlsxReader::deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf,
