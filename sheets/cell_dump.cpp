@@ -13,6 +13,12 @@ namespace {
 // A large workbook prints tens of millions of bytes: the lines are built in one buffer by
 // hand and handed to the stream in large blocks, never a character or a small string at a time.
 // Writers into a buffer that has room: each returns where its text ends.
+char *writeLiteral(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
 char *writeInteger(char *out, std::int64_t value)
 {
     if (value >= 0 && value < 10) {
@@ -24,11 +30,44 @@ char *writeInteger(char *out, std::int64_t value)
 
 char *writeNumber(char *out, double value)
 {
-    // A whole number of fewer than six digits prints as the integer it is (the shortest form
-    // of 100000 is 1e+05), and dates and counts are nearly all such; the sign of -0 stays.
-    if (value > -100000 && value < 100000 && value != 0 && value == double(std::int32_t(value)))
-        return writeInteger(out, std::int32_t(value));
-    // The shortest form that reads back to the same double.
+    // The shortest form that reads back to the same double, as std::to_chars gives it, found
+    // without its search for the numbers a schedule is made of. A whole number of fewer than
+    // six digits prints as the integer it is (the shortest form of 100000 is 1e+05); the sign of
+    // -0 stays.
+    if (value > -100000 && value < 100000 && value != 0) {
+        if (value == double(std::int32_t(value)))
+            return writeInteger(out, std::int32_t(value));
+        // A number of one to three decimals (a date at noon, an amount in kopecks): its digits
+        // with the point set in, when they read back to it. Below 100000 a double's neighbours
+        // lie far closer than a thousandth, so no other digits of that length read back to it,
+        // and the plain form is never longer than the one with an exponent down to 0.001.
+        const double magnitude = value < 0 ? -value : value;
+        if (magnitude >= 0.001) {
+            double scale = 1;
+            for (int decimals = 1; decimals <= 3; ++decimals) {
+                scale *= 10;
+                const double scaled = magnitude * scale;
+                const auto digits = std::int64_t(scaled + 0.5);
+                if (double(digits) / scale != magnitude)
+                    continue;
+                if (value < 0)
+                    *out++ = '-';
+                char text[24];
+                char *end = std::to_chars(text, text + sizeof text, digits).ptr;
+                const std::ptrdiff_t length = end - text;
+                if (length <= decimals) {
+                    *out++ = '0';
+                    *out++ = '.';
+                    for (std::ptrdiff_t zero = length; zero < decimals; ++zero)
+                        *out++ = '0';
+                    return writeLiteral(out, std::string_view(text, std::size_t(length)));
+                }
+                out = writeLiteral(out, std::string_view(text, std::size_t(length - decimals)));
+                *out++ = '.';
+                return writeLiteral(out, std::string_view(end - decimals, std::size_t(decimals)));
+            }
+        }
+    }
     return std::to_chars(out, out + 64, value).ptr;
 }
 
@@ -70,12 +109,6 @@ char *writeEscaped(char *out, std::u16string_view text)
         }
     }
     return out;
-}
-
-char *writeLiteral(char *out, std::string_view text)
-{
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
 }
 
 // The longest a value's text can be, for the room to ask for.
