@@ -146,14 +146,8 @@ class LineBuffer {
 public:
     static constexpr std::size_t FlushSize = std::size_t(1) << 20;
 
-    explicit LineBuffer(std::ostream *out) : m_out(out) {}
+    explicit LineBuffer(std::ostream &out) : m_out(out) {}
 
-    std::string take()
-    {
-        std::string text(m_text.data(), m_used);
-        m_used = 0;
-        return text;
-    }
     // Where count more bytes go; the buffer grows for a line longer than a block.
     char *room(std::size_t count)
     {
@@ -170,13 +164,13 @@ public:
     }
     void flush()
     {
-        if (m_out != nullptr && m_used != 0)
-            m_out->write(m_text.data(), std::streamsize(m_used));
+        if (m_used != 0)
+            m_out.write(m_text.data(), std::streamsize(m_used));
         m_used = 0;
     }
 
 private:
-    std::ostream *m_out;
+    std::ostream &m_out;
     std::vector<char> m_text;
     std::size_t m_used = 0;
 };
@@ -185,9 +179,9 @@ private:
 
 std::string escapeCellText(const std::u16string &text)
 {
-    LineBuffer buffer(nullptr);
-    buffer.commit(writeEscaped(buffer.room(text.size() * 3), text));
-    return buffer.take();
+    std::string out(text.size() * 3, '\0');
+    out.resize(std::size_t(writeEscaped(out.data(), text) - out.data()));
+    return out;
 }
 
 std::string formatDouble(double value)
@@ -199,9 +193,9 @@ std::string formatDouble(double value)
 
 std::string formatCellValue(const CellValue &value)
 {
-    LineBuffer buffer(nullptr);
-    buffer.commit(writeValue(buffer.room(valueRoom(value)), value));
-    return buffer.take();
+    std::string out(valueRoom(value), '\0');
+    out.resize(std::size_t(writeValue(out.data(), value) - out.data()));
+    return out;
 }
 
 void dumpCells(const CellStore &sheets, std::ostream &out)
@@ -209,7 +203,7 @@ void dumpCells(const CellStore &sheets, std::ostream &out)
     std::string_view typeNames[int(CellType::Time) + 1];
     for (int t = 0; t <= int(CellType::Time); ++t)
         typeNames[t] = cellTypeName(CellType(t));
-    LineBuffer line(&out);
+    LineBuffer line(out);
     std::string rowStart;
     for (std::int32_t i = 0; i < sheets.count(); ++i) {
         const Sheet &sheet = sheets.sheet(i);
