@@ -53,9 +53,10 @@ const char *relationshipId(const XmlAttributes &attributes)
 
 std::u16string decodeText(std::string_view utf8)
 {
+    // Nearly no text holds an escape: those that have no "_x" are converted and done.
+    if (utf8.find("_x") == std::string_view::npos)
+        return utf8ToUtf16(utf8);
     std::u16string text = utf8ToUtf16(utf8);
-    if (text.find(u"_x") == std::u16string::npos)
-        return text;
     const auto hex = [](char16_t c) -> int {
         if (c >= u'0' && c <= u'9') return c - u'0';
         if (c >= u'a' && c <= u'f') return c - u'a' + 10;
