@@ -42,6 +42,7 @@ struct SheetCell {
 
     void assign(const SheetCell &other) { *this = other; }
 };
+static_assert(sizeof(SheetCell) == 16, "a stored cell's fields sit in its value's padding");
 
 // One row: its cells as (column, cell) entries in column order, so a row costs what it holds
 // whatever its column numbers are. The entries themselves lie in the sheet's blocks
