@@ -2,6 +2,8 @@
 #include "sheets/excel_reader_base.h"
 
 #include "sheets/internal/biff_text.h"
+
+#include <algorithm>
 #include "sheets/sheets_error.h"
 
 namespace {
@@ -127,17 +129,24 @@ bool ExcelReaderBase::isPercentXf(std::int32_t xf) const { return classOfXF(xf) 
 CellValue ExcelReaderBase::sharedStringCell(std::uint32_t index)
 {
     if (index >= std::uint32_t(sharedStrings.count()))
+        return sharedStringCell(index, nullptr);
+    const SharedWideText text = sharedStrings.getShared(std::int32_t(index));
+    return sharedStringCell(index, &text);
+}
+
+CellValue ExcelReaderBase::sharedStringCell(std::uint32_t index, const SharedWideText *text)
+{
+    if (text == nullptr)
         return CellValue::fromWide(m_emptyText);
-    if (m_sharedForm.size() != std::size_t(sharedStrings.count()))
-        m_sharedForm.resize(std::size_t(sharedStrings.count()));
+    if (m_sharedForm.size() <= index)
+        m_sharedForm.resize(std::max<std::size_t>(std::size_t(index) + 1, m_sharedForm.size() * 2));
     std::uint8_t &form = m_sharedForm[index];
     if (form == 0) {
-        const SharedWideText text = sharedStrings.getShared(std::int32_t(index));
-        form = needsLineBreakFix(*text) ? 2 : 1;
+        form = needsLineBreakFix(**text) ? 2 : 1;
         if (form == 2)
-            m_sharedFixed.emplace(index, keepText(fixLineBreaks(*text)));
+            m_sharedFixed.emplace(index, keepText(fixLineBreaks(**text)));
     }
     if (form == 2)
         return CellValue::fromWide(m_sharedFixed.at(index));
-    return CellValue::fromWide(sharedStrings.getShared(std::int32_t(index)));
+    return CellValue::fromWide(*text);
 }

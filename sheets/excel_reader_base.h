@@ -64,10 +64,11 @@ protected:
 
     // Every text the read makes is kept in this one table, which the cells refer to.
     SharedWideText keepText(std::u16string text) { return m_texts.add(std::move(text)); }
-    SharedTextTable<char16_t> &texts() { return m_texts; }
     // What a cell referring to shared string index holds: its text with line breaks made CR LF,
     // or an empty text for an index outside the table.
     CellValue sharedStringCell(std::uint32_t index);
+    // The same for a table read elsewhere: text is the string at index, nullptr past its end.
+    CellValue sharedStringCell(std::uint32_t index, const SharedWideText *text);
 
 private:
     SharedTextTable<char16_t> m_texts;
