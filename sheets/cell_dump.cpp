@@ -42,7 +42,11 @@ char *writeNumber(char *out, double value)
         // lie far closer than a thousandth, so no other digits of that length read back to it,
         // and the plain form is never longer than the one with an exponent down to 0.001.
         const double magnitude = value < 0 ? -value : value;
-        if (magnitude >= 0.001) {
+        // A number with more decimals than three is told at once by its thousandths, which are
+        // then far from whole; most measured values are such.
+        const double thousandths = magnitude * 1000;
+        const double off = thousandths - double(std::int64_t(thousandths + 0.5));
+        if (magnitude >= 0.001 && off < 1e-6 && off > -1e-6) {
             double scale = 1;
             for (int decimals = 1; decimals <= 3; ++decimals) {
                 scale *= 10;
