@@ -204,11 +204,21 @@ std::string formatCellValue(const CellValue &value)
 
 void dumpCells(const CellStore &sheets, std::ostream &out)
 {
-    std::string_view typeNames[int(CellType::Time) + 1];
-    for (int t = 0; t <= int(CellType::Time); ++t)
-        typeNames[t] = cellTypeName(CellType(t));
+    // Each cell line starts with the row's "cell\tROW\t" and has "\tTYPE\t" after its column:
+    // both are copied as 16 bytes whatever their length, which the room asked for allows.
+    struct Piece {
+        char text[16] = {};
+        std::size_t length = 0;
+    };
+    Piece types[int(CellType::Time) + 1];
+    for (int t = 0; t <= int(CellType::Time); ++t) {
+        const std::string text = std::string("\t") + cellTypeName(CellType(t)) + '\t';
+        std::memcpy(types[t].text, text.data(), text.size());
+        types[t].length = text.size();
+    }
     LineBuffer line(out);
-    std::string rowStart;
+    Piece rowStart;
+    std::memcpy(rowStart.text, "cell\t", 5);
     for (std::int32_t i = 0; i < sheets.count(); ++i) {
         const Sheet &sheet = sheets.sheet(i);
         const SheetCells &cells = sheet.cells;
@@ -224,18 +234,19 @@ void dumpCells(const CellStore &sheets, std::ostream &out)
         *p++ = '\n';
         line.commit(p);
         cells.forEachRow([&](std::int32_t r, const SheetRow &row) {
-            rowStart = "cell\t" + std::to_string(r) + '\t';
+            char *end = writeInteger(rowStart.text + 5, r);
+            *end++ = '\t';
+            rowStart.length = std::size_t(end - rowStart.text);
             for (const auto &entry : row.cells()) {
                 const CellValue &value = entry.cell.value;
-                // The row's start, the column, the longest type name, the value and the tabs.
-                char *q = line.room(rowStart.size() + 24 + 16 + valueRoom(value) + 4);
-                q = writeLiteral(q, rowStart);
-                q = writeInteger(q, entry.column);
-                *q++ = '\t';
-                const auto type = entry.cell.type;
-                q = writeLiteral(q, type <= CellType::Time ? typeNames[int(type)] : typeNames[0]);
-                *q++ = '\t';
-                q = writeValue(q, value);
+                const auto type = entry.cell.type <= CellType::Time ? int(entry.cell.type) : 0;
+                // The row's start, the column, the type, the value and the line's end, and the
+                // slack of the 16-byte copies.
+                char *q = line.room(16 + 24 + 16 + valueRoom(value) + 2);
+                std::memcpy(q, rowStart.text, 16);
+                q = writeInteger(q + rowStart.length, entry.column);
+                std::memcpy(q, types[type].text, 16);
+                q = writeValue(q + types[type].length, value);
                 *q++ = '\n';
                 line.commit(q);
                 line.flushIfFull();

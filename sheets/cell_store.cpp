@@ -152,7 +152,8 @@ void SheetCells::ensureRow(std::int32_t row)
     m_count = std::max(m_count, row + 1);
 }
 
-void SheetCells::append(SheetRow &row, std::int32_t col, const CellValue &value, CellAlignment alignment,
+template <class Value>
+void SheetCells::append(SheetRow &row, std::int32_t col, Value &&value, CellAlignment alignment,
                         std::int32_t formatIndex, CellType cellType)
 {
     if (m_blocks.empty() || m_blocks.back().size() == m_blocks.back().capacity()) {
@@ -169,13 +170,25 @@ void SheetCells::append(SheetRow &row, std::int32_t col, const CellValue &value,
     std::vector<Entry> &block = m_blocks.back();
     if (row.m_count == 0)
         row.m_first = block.data() + block.size();
-    block.emplace_back(col, row.m_position, value, alignment, cellType, formatIndex);
+    block.emplace_back(col, row.m_position, std::forward<Value>(value), alignment, cellType, formatIndex);
     ++row.m_count;
 }
 
-void SheetCells::setCell(std::int32_t col, std::int32_t row, const CellValue &value,
-                                CellAlignment alignment, std::int32_t formatIndex,
-                                CellType cellType)
+void SheetCells::setCell(std::int32_t col, std::int32_t row, const CellValue &value, CellAlignment alignment,
+                         std::int32_t formatIndex, CellType cellType)
+{
+    store(col, row, value, alignment, formatIndex, cellType);
+}
+
+void SheetCells::setCell(std::int32_t col, std::int32_t row, CellValue &&value, CellAlignment alignment,
+                         std::int32_t formatIndex, CellType cellType)
+{
+    store(col, row, std::move(value), alignment, formatIndex, cellType);
+}
+
+template <class Value>
+void SheetCells::store(std::int32_t col, std::int32_t row, Value &&value, CellAlignment alignment,
+                       std::int32_t formatIndex, CellType cellType)
 {
     if (value.isNull())
         return;
@@ -186,16 +199,16 @@ void SheetCells::setCell(std::int32_t col, std::int32_t row, const CellValue &va
         m_rows.emplace_back(row);
     SheetRow &last = m_rows.back();
     if (last.m_position == row && (last.m_count == 0 || last.m_first[last.m_count - 1].column < col)) {
-        append(last, col, value, alignment, formatIndex, cellType);
+        append(last, col, std::forward<Value>(value), alignment, formatIndex, cellType);
     } else if (last.m_position == row && last.m_first[last.m_count - 1].column == col) {
         SheetCell &cell = last.m_first[last.m_count - 1].cell;
-        cell.value = value;
+        cell.value = std::forward<Value>(value);
         cell.alignment = alignment;
         cell.type = cellType;
         cell.formatIndex = formatIndex;
     } else {
         // Inserting in the middle would make a sheet filled backwards quadratic.
-        m_late.emplace_back(col, row, value, alignment, cellType, formatIndex);
+        m_late.emplace_back(col, row, std::forward<Value>(value), alignment, cellType, formatIndex);
     }
     if (autoCount) {
         colCount = std::max(colCount, col + 1);

@@ -50,9 +50,9 @@ static_assert(sizeof(SheetCell) == 16, "a stored cell's fields sit in its value'
 class SheetRow {
 public:
     struct Entry {
-        Entry(std::int32_t column, std::int32_t row, const CellValue &value, CellAlignment alignment,
+        Entry(std::int32_t column, std::int32_t row, CellValue value, CellAlignment alignment,
               CellType type, std::int32_t formatIndex)
-            : column(column), row(row), cell{value, alignment, type, formatIndex}
+            : column(column), row(row), cell{std::move(value), alignment, type, formatIndex}
         {
         }
 
@@ -124,6 +124,9 @@ public:
     // Stores nothing at all for a Null value; a negative index fails with the list's index error.
     void setCell(std::int32_t col, std::int32_t row, const CellValue &value, CellAlignment alignment,
                  std::int32_t formatIndex, CellType cellType);
+    // The same, the value moved in rather than copied.
+    void setCell(std::int32_t col, std::int32_t row, CellValue &&value, CellAlignment alignment,
+                 std::int32_t formatIndex, CellType cellType);
     // Null where no cell is stored; a negative row fails with the list's index error.
     CellValue getCell(std::int32_t col, std::int32_t row) const;
     // The whole cell, nullptr where none is stored.
@@ -137,8 +140,12 @@ private:
     // Lays out entries (in row, then column order, each cell once) anew, rows keeping what
     // they were made with.
     void layOut(std::vector<Entry> entries) const;
-    void append(SheetRow &row, std::int32_t col, const CellValue &value, CellAlignment alignment,
-                std::int32_t formatIndex, CellType cellType);
+    template <class Value>
+    void store(std::int32_t col, std::int32_t row, Value &&value, CellAlignment alignment, std::int32_t formatIndex,
+               CellType cellType);
+    template <class Value>
+    void append(SheetRow &row, std::int32_t col, Value &&value, CellAlignment alignment, std::int32_t formatIndex,
+                CellType cellType);
 
     mutable std::vector<std::vector<Entry>> m_blocks;  // each filled up to its capacity at most
     mutable std::vector<SheetRow> m_rows;              // in row order

@@ -376,7 +376,7 @@ CellAlignment ExcelReader::alignmentOfXF(std::int32_t xf) const
 }
 
 void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf,
-                           CellAlignment alignment, const CellValue &value, CellType cellType,
+                           CellAlignment alignment, CellValue value, CellType cellType,
                            bool lineBreaksDone)
 {
     if (!lineBreaksDone && cellType == CellType::String && value.isWideString() &&
@@ -384,7 +384,7 @@ void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_
         deliverCell(row, column, xf, alignment, CellValue::fromWide(keepText(fixLineBreaks(value.wideString()))), cellType, true);
         return;
     }
-    deliverCellValue(sheetIndex, row, column, xf, value, alignment, cellType);
+    deliverCellValue(sheetIndex, row, column, xf, std::move(value), alignment, cellType);
     if (m_afterSheetEnd && sheetIndex >= 0 && sheetIndex < sheets.count()) {
         Sheet &sheet = sheets.getSheet(sheetIndex);
         if (sheet.firstRowAfterEnd < 0 || row < sheet.firstRowAfterEnd)

@@ -70,7 +70,7 @@ private:
     std::span<const std::uint8_t> recordBytes() const { return {m_record, m_recordLength}; }
 
     void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,
-                     const CellValue &value, CellType cellType, bool lineBreaksDone = false);
+                     CellValue value, CellType cellType, bool lineBreaksDone = false);
     CellAlignment alignmentOfXF(std::int32_t xf) const;
     // The number rule of NUMBER, RK and MULRK.
     void deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number);

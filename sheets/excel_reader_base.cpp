@@ -130,8 +130,7 @@ CellValue ExcelReaderBase::sharedStringCell(std::uint32_t index)
 {
     if (index >= std::uint32_t(sharedStrings.count()))
         return sharedStringCell(index, nullptr);
-    const SharedWideText text = sharedStrings.getShared(std::int32_t(index));
-    return sharedStringCell(index, &text);
+    return sharedStringCell(index, &sharedStrings.sharedAt(std::int32_t(index)));
 }
 
 CellValue ExcelReaderBase::sharedStringCell(std::uint32_t index, const SharedWideText *text)

@@ -101,6 +101,19 @@ void SheetReader::defaultCellValue(std::int32_t sheetNo, std::int32_t row, std::
     }
 }
 
+void SheetReader::storeCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column,
+                                 std::int32_t formatIndex, CellValue &&value, CellAlignment alignment,
+                                 CellType cellType)
+{
+    if (column > range.lastCol || row > range.lastRow)
+        return;
+    try {
+        sheets.getSheet(sheetNo).cells.setCell(column, row, std::move(value), alignment, formatIndex, cellType);
+    } catch (const std::exception &) {
+        // One value that cannot be stored is lost; the read goes on.
+    }
+}
+
 void SheetReader::defaultGetCellValue(std::int32_t sheetNo, std::int32_t row,
                                            std::int32_t column, CellValue &value)
 {

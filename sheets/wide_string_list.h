@@ -28,6 +28,8 @@ public:
     std::u16string get(std::int32_t index) const;
     // The shared text; one that refers to no text when index is outside the list.
     SharedWideText getShared(std::int32_t index) const;
+    // The shared text at an index inside the list, without a copy.
+    const SharedWideText &sharedAt(std::int32_t index) const { return m_items[std::size_t(index)].text; }
     // index == count appends; any other index outside the list fails.
     void put(std::int32_t index, const std::u16string &s);
     std::int32_t count() const { return static_cast<std::int32_t>(m_items.size()); }

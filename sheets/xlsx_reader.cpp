@@ -86,10 +86,9 @@ CellAlignment XlsxReader::alignmentOfXF(std::int32_t xf) const
     return alignmentFromAttribute(xfList[std::size_t(xf)].alignment);
 }
 
-void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const CellValue &value,
-                         CellType type)
+void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf, CellValue value, CellType type)
 {
-    deliverCellValue(sheetIndex, row, column, xf, value, alignmentOfXF(xf), type);
+    deliverCellValue(sheetIndex, row, column, xf, std::move(value), alignmentOfXF(xf), type);
 }
 
 void XlsxReader::deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf,

@@ -41,8 +41,7 @@ public:
 private:
     void readSource(std::shared_ptr<const ByteSource> source);
     void readWorksheets(const xlsx::Package &package, const xlsx::Workbook &book);
-    void deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const CellValue &value,
-                 CellType type);
+    void deliver(std::int32_t row, std::int32_t column, std::int32_t xf, CellValue value, CellType type);
     CellAlignment alignmentOfXF(std::int32_t xf) const;
 
     // The shared strings while the worksheets are read; nullptr when the workbook has none.
