@@ -170,8 +170,7 @@ XmlScanner::Result XmlScanner::scan(std::string_view data)
         if (!m_prologDone)
             token = prolog(p, end);
         else if (m_rootClosed || (*p != '<' && !m_rootOpen))
-            token = !isSpace(static_cast<unsigned char>(*p)) ? Token::Handover
-                    : skipSpace(p, end, m_lineFeeds) && p > start ? Token::Done : Token::NeedMore;
+            token = misc(p, end);
         else if (*p != '<')
             token = text(p, end);
         else if (end - p < 2)
@@ -189,6 +188,19 @@ XmlScanner::Result XmlScanner::scan(std::string_view data)
         m_offset += std::uint64_t(p - start);
     }
     return {std::size_t(p - data.data()), token == Token::Handover ? Stop::Handover : Stop::NeedMore};
+}
+
+// White space before and after the root; anything else there (a comment, a PI, a fault) is
+// expat's.
+XmlScanner::Token XmlScanner::misc(const char *&p, const char *end)
+{
+    if (!isSpace(static_cast<unsigned char>(*p)))
+        return Token::Handover;
+    const char *start = p;
+    std::int64_t lines = 0;
+    skipSpace(p, end, lines);  // a CR at the end waits where it stands
+    m_lineFeeds += lines;
+    return p > start ? Token::Done : Token::NeedMore;
 }
 
 // A byte-order mark and the XML declaration in the forms SpreadsheetML writers use; any other

@@ -43,6 +43,7 @@ public:
 private:
     enum class Token { Done, NeedMore, Handover };
     Token prolog(const char *&p, const char *end);
+    Token misc(const char *&p, const char *end);
     Token text(const char *&p, const char *end);
     Token startTag(const char *&p, const char *end);
     Token endTag(const char *&p, const char *end);

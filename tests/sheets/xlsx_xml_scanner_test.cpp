@@ -121,6 +121,7 @@ TEST(XmlScanner, ReadsEveryDocumentAsExpatDoesInChunksOfEverySize)
         {"an end tag at the top", "</a>"},
         {"a fault on a later line", "<a>\n<b>\n\n<c></b>\n</a>"},
         {"a fault after a line of CR LF", "<a>\r\n\r<b>&bad;</b></a>"},
+        {"a fault after line ends outside the root", "\n\r\n<a/>\n\r\n \r junk"},
     };
     for (const auto &c : cases) {
         const Outcome expected = read(c.xml, XmlStream::Reading::Expat, std::max<std::size_t>(c.xml.size(), 1));
