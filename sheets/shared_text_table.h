@@ -63,7 +63,7 @@ private:
                 const std::size_t used = b + 1 == table->blocks.size() ? table->usedInLast : SlotsPerBlock;
                 for (std::size_t i = 0; i < used; ++i)
                     static_cast<String *>(slotOf(table->blocks[b], i))->~String();
-                ::operator delete(table->blocks[b], BlockSize, std::align_val_t(BlockSize));
+                ::operator delete(table->blocks[b], std::align_val_t(BlockSize));
             }
             delete table;
         }
