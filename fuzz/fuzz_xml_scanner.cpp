@@ -1,7 +1,8 @@
 // Fuzz target of the plain-markup scanner against expat: the rest of the input is a part's XML,
-// its first byte the size of the pieces it comes in. Read by expat alone and by the scanner
-// handing over to expat, it must give the handler the same elements, attributes and text, and
-// the same error; a difference, a crash, a sanitizer report or a hang is a bug.
+// its first byte the size of the pieces the scanner is given it in (0: whole). Read whole by
+// expat alone and by the scanner handing over to expat, it must give the handler the same
+// elements, attributes and text, and fail where expat fails, with expat's words when the part
+// comes whole; a difference, a crash, a sanitizer report or a hang is a bug.
 #include "sheets/internal/xlsx_xml.h"
 #include "sheets/sheets_error.h"
 
@@ -79,7 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *xml = reinterpret_cast<const char *>(data + 1);
     const Outcome expected = read(xml, size - 1, xlsx::XmlStream::Reading::Expat, std::max<std::size_t>(size, 1));
     const Outcome scanned = read(xml, size - 1, xlsx::XmlStream::Reading::Scanner, piece);
-    if (!(expected == scanned))
+    // Expat words some faults by where its pieces end (a token cut, a CR LF counted as two
+    // lines): the words must agree when the part comes whole, the fault itself always.
+    const bool whole = piece >= size - 1;
+    if (scanned.events != expected.events || scanned.error.empty() != expected.error.empty() ||
+        (whole && scanned.error != expected.error))
         std::abort();
     return 0;
 }

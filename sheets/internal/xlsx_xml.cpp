@@ -176,31 +176,41 @@ void XmlStream::parseAll(std::string_view data)
     parse(data.data(), int(data.size()), false);
 }
 
-void XmlStream::handOver(std::string_view rest)
+void XmlStream::handOver(std::string_view consumed, std::string_view rest)
 {
-    // Expat is given again what it needs of what the scanner read: the declaration, and the open
+    std::string text;
+    if (!m_scanner->rootOpened()) {
+        // Nothing has reached the handler yet: expat reads the document from its first byte, as
+        // if the scanner had never looked at it (what stands before the root decides how expat
+        // tokenises it).
+        text = m_prolog;
+        text.append(consumed);
+        text.append(rest);
+        m_scanner.reset();
+        m_prolog.clear();
+        m_pending.clear();
+        parseAll(text);
+        return;
+    }
+    // Expat is given again what it needs of what the scanner read: a declaration, and the open
     // elements (or a root already closed), whose events the handler has had.
-    std::string context;
-    if (m_scanner->offset() > 0) {
-        context = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-        const auto open = m_scanner->openElements();
-        for (const std::string_view name : open) {
-            context += '<';
-            context.append(name);
-            context += '>';
-        }
-        m_skipStarts = int(open.size());
-        if (m_scanner->rootClosed()) {
-            context += "<r/>";
-            m_skipStarts = m_skipEnds = 1;
-        }
+    std::string context = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const auto open = m_scanner->openElements();
+    for (const std::string_view name : open) {
+        context += '<';
+        context.append(name);
+        context += '>';
+    }
+    m_skipStarts = int(open.size());
+    if (m_scanner->rootClosed()) {
+        context += "<r/>";
+        m_skipStarts = m_skipEnds = 1;
     }
     m_lineOffset = m_scanner->lineFeeds();
     m_scanner.reset();
-    const std::string text(rest);
+    text = std::string(rest);
     m_pending.clear();
-    if (!context.empty())
-        parseAll(context);
+    parseAll(context);
     parseAll(text);
 }
 
@@ -216,11 +226,17 @@ void XmlStream::feed(std::span<const char> chunk)
         data = m_pending;
     }
     const XmlScanner::Result result = m_scanner->scan(data);
-    const std::string_view rest = data.substr(result.consumed);
-    if (result.stop == XmlScanner::Stop::Handover || rest.size() > MaxPendingToken) {
-        handOver(rest);
+    const std::string_view consumed = data.substr(0, result.consumed), rest = data.substr(result.consumed);
+    if (result.stop == XmlScanner::Stop::Handover || rest.size() > MaxPendingToken ||
+        m_prolog.size() + consumed.size() > MaxPendingToken) {
+        handOver(consumed, rest);
         return;
     }
+    // Until the root opens, what was read is kept for expat, which may yet have to start over.
+    if (m_scanner->rootOpened())
+        m_prolog.clear();
+    else
+        m_prolog.append(consumed);
     m_pending = std::string(rest);
 }
 
@@ -230,7 +246,8 @@ void XmlStream::finish()
         if (m_scanner->rootClosed() && m_pending.empty())
             return;
         // An unfinished document: expat says what is missing.
-        handOver(m_pending);
+        const std::string pending = std::move(m_pending);
+        handOver({}, pending);
     }
     parse(nullptr, 0, true);
 }

@@ -68,8 +68,9 @@ public:
 private:
     void parse(const char *data, int length, bool last);
     void parseAll(std::string_view data);
-    // Leaves the rest of the document, from rest on, to expat.
-    void handOver(std::string_view rest);
+    // Leaves the rest of the document, from rest on, to expat; consumed is what the scanner read
+    // of the bytes it was last given.
+    void handOver(std::string_view consumed, std::string_view rest);
 
     XmlHandler &m_handler;
     std::string m_partName;
@@ -78,6 +79,7 @@ private:
     std::exception_ptr m_handlerError;
     std::unique_ptr<class XmlScanner> m_scanner;
     std::string m_pending;      // the start of a token the scanner needs the next bytes for
+    std::string m_prolog;       // what the scanner read before the root opened
     std::int64_t m_lineOffset = 0;  // lines the scanner read before expat took over
     int m_skipStarts = 0, m_skipEnds = 0;  // events of the context expat is given again
 };

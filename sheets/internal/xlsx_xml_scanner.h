@@ -35,6 +35,7 @@ public:
     // What expat needs to read on where the scanner stopped: nothing consumed yet, the document
     // so far ended after its root element, and the elements open, outermost first.
     std::uint64_t offset() const { return m_offset; }
+    bool rootOpened() const { return m_rootOpen; }
     bool rootClosed() const { return m_rootClosed; }
     std::vector<std::string_view> openElements() const;
     // Line feeds consumed so far: expat counts its lines from where it takes over.
