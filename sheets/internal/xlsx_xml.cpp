@@ -227,8 +227,9 @@ void XmlStream::feed(std::span<const char> chunk)
     }
     const XmlScanner::Result result = m_scanner->scan(data);
     const std::string_view consumed = data.substr(0, result.consumed), rest = data.substr(result.consumed);
+    // A long token, or a long prolog that would have to be kept, is expat's to read.
     if (result.stop == XmlScanner::Stop::Handover || rest.size() > MaxPendingToken ||
-        m_prolog.size() + consumed.size() > MaxPendingToken) {
+        (!m_scanner->rootOpened() && m_prolog.size() + consumed.size() > MaxPendingToken)) {
         handOver(consumed, rest);
         return;
     }

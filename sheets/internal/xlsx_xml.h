@@ -61,6 +61,9 @@ public:
     // Ends the document: fails when it is not complete.
     void finish();
 
+    // Whether the scanner has read the whole document so far, expat not needed.
+    bool scannerOnly() const { return m_scanner != nullptr; }
+
     // Byte offset and length in the document of the event being handled.
     std::int64_t eventOffset() const;
     int eventLength() const;

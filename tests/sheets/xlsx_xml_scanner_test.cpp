@@ -177,6 +177,29 @@ TEST(XmlScanner, FaultsKeepTheirLineAndTheHandlersOwnErrorStaysItself)
     }
 }
 
+// What the scanner knows it reads to the end, in pieces as large as the package's, without expat;
+// anything it does not know is expat's from there on.
+TEST(XmlScanner, ReadsAWorksheetAsExcelWritesItAlone)
+{
+    std::string xml = Declaration + "<worksheet xmlns=\"urn:main\"><sheetData>";
+    for (int r = 1; r <= 20000; ++r)
+        xml += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>" +
+               std::to_string(r) + "</v></c><c r=\"B" + std::to_string(r) + "\"><v>2.5</v></c></row>";
+    xml += "</sheetData></worksheet>";
+    ASSERT_GT(xml.size(), std::size_t(1) << 20);
+    for (const bool comment : {false, true}) {
+        const std::size_t commentAt = xml.find("<row", 300000);
+        const std::string part = comment ? xml.substr(0, commentAt) + "<!-- c -->" + xml.substr(commentAt) : xml;
+        RecordingHandler handler;
+        XmlStream stream(handler, "part.xml", XmlStream::Namespaces::Dropped, XmlStream::Reading::Scanner);
+        for (std::size_t at = 0; at < part.size(); at += 256 << 10)
+            stream.feed(std::span<const char>(part.data() + at, std::min<std::size_t>(256 << 10, part.size() - at)));
+        stream.finish();
+        EXPECT_EQ(stream.scannerOnly(), !comment);
+        EXPECT_EQ(handler.events.size(), 4u + 20000 * 12);
+    }
+}
+
 TEST(XmlScanner, ALongTokenGoesToExpatWithoutBeingReadAgainAndAgain)
 {
     // A text of 8 MiB and a tag of 1 MiB, fed in the package's chunks: the scanner must not wait for them
