@@ -13,27 +13,42 @@
 #
 #   bench/compare_readers.sh --xlsx [BUILD_DIR]
 # does the same on the 65,536-employee schedule as an Excel 2007 workbook (made by
-# make_schedule_workbook.py --xlsx), beside python3-openpyxl in its read-only mode and
-# SheetJS.
+# make_schedule_workbook.py --xlsx), beside our read of its .xls twin, python3-openpyxl
+# in its read-only mode and SheetJS.
+#
+#   bench/compare_readers.sh --goals [BUILD_DIR]
+# measures the reader's three goals, each beside its peer in this one run: `otpusk cells`
+# on the benchmark workbook at most 0.10 of xlrd's time; the .xlsx schedule read in at most
+# twice the time of its .xls twin; and the peak memory of `otpusk records` on the
+# 65,000-employee one-sheet schedule (make_schedule_workbook.py --one-sheet) beside xlrd's
+# on the same file, with our read alone (read_bench) beside it, which is the reader's share.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-xlsx=0
-if [ "${1:-}" = "--xlsx" ]; then xlsx=1; shift; fi
+mode=xls
+case "${1:-}" in
+  --xlsx) mode=xlsx; shift ;;
+  --goals) mode=goals; shift ;;
+esac
 build=${1:-$root/build-fixtures}
 otpusk=$build/app/otpusk
 read_bench=$build/bench/read_bench
 runs=3
-if [ $xlsx = 1 ]; then
-  file=$here/data/schedule_workbook.xlsx
-  [ -f "$file" ] || /usr/bin/python3 "$here/make_schedule_workbook.py" --xlsx "$file"
-else
-  file=$here/data/bench_workbook.xls
-  [ -f "$file" ] || /usr/bin/python3 "$here/make_bench_workbook.py" "$file"
-fi
+bench_file=$here/data/bench_workbook.xls
+schedule_xls=$here/data/schedule_workbook.xls
+schedule_xlsx=$here/data/schedule_workbook.xlsx
+one_sheet=$here/data/one_sheet_workbook.xls
+ensure() { [ -f "$1" ] || /usr/bin/python3 "$here/$2" "${@:3}" "$1" > /dev/null; }
+case $mode in
+  xls) ensure "$bench_file" make_bench_workbook.py ;;
+  xlsx) ensure "$schedule_xlsx" make_schedule_workbook.py --xlsx; ensure "$schedule_xls" make_schedule_workbook.py ;;
+  goals) ensure "$bench_file" make_bench_workbook.py
+         ensure "$schedule_xlsx" make_schedule_workbook.py --xlsx; ensure "$schedule_xls" make_schedule_workbook.py
+         ensure "$one_sheet" make_schedule_workbook.py --one-sheet ;;
+esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-[ $xlsx = 1 ] || cc -O2 -o "$work/freexl_read" "$here/peers/freexl_read.c" -lfreexl
+[ $mode = xlsx ] || cc -O2 -o "$work/freexl_read" "$here/peers/freexl_read.c" -lfreexl
 
 cat > "$work/xlrd_read.py" <<'PY'
 import sys, xlrd
@@ -75,25 +90,65 @@ measure() {
   echo "$label $t $m" >> "$work/results"
 }
 
-size=$(stat -c %s "$file")
-echo "file: $file ($(awk -v s="$size" 'BEGIN { printf "%.1f MB", s / 1e6 }')), medians of $runs runs"
-OTPUSK_BENCH_WORKBOOK=$file measure ours-read "$read_bench" --benchmark_min_time=0
-measure ours-cells "$otpusk" cells "$file"
-if [ $xlsx = 1 ]; then
-  measure openpyxl /usr/bin/python3 "$work/openpyxl_read.py" "$file"
-else
-  measure xlrd /usr/bin/python3 "$work/xlrd_read.py" "$file"
-  measure freexl "$work/freexl_read" "$file"
-fi
-if node -e 'require("xlsx")' 2>/dev/null; then
-  measure sheetjs node --max-old-space-size=4096 "$work/sheetjs_read.js" "$file"
-fi
+# The table of one file's readers, ratios to the first line.
+table() {
+  local size
+  size=$(stat -c %s "$1")
+  echo "file: $1 ($(awk -v s="$size" 'BEGIN { printf "%.1f MB", s / 1e6 }')), medians of $runs runs"
+  awk -v size="$size" '
+    { name[NR] = $1; t[NR] = $2; m[NR] = $3 }
+    END {
+      printf "%-12s %9s %9s %10s %14s %14s\n", "reader", "seconds", "MB/s", "peak MiB", "time / first", "memory / first"
+      for (i = 1; i <= NR; i++)
+        printf "%-12s %9.2f %9.1f %10.1f %14.2f %14.2f\n", name[i], t[i], size / 1e6 / (t[i] > 0 ? t[i] : 0.01),
+               m[i] / 1024, t[i] / (t[1] > 0 ? t[1] : 0.01), m[i] / m[1]
+    }' "$work/results"
+  rm -f "$work/results"
+}
 
-awk -v size="$size" '
-  { name[NR] = $1; t[NR] = $2; m[NR] = $3 }
-  END {
-    printf "%-10s %9s %9s %10s %14s %14s\n", "reader", "seconds", "MB/s", "peak MiB", "time / read", "memory / read"
-    for (i = 1; i <= NR; i++)
-      printf "%-10s %9.2f %9.1f %10.1f %14.1f %14.2f\n", name[i], t[i], size / 1e6 / (t[i] > 0 ? t[i] : 0.01),
-             m[i] / 1024, t[i] / (t[1] > 0 ? t[1] : 0.01), m[i] / m[1]
-  }' "$work/results"
+# The field of a reader's line in the last table's results: 2 seconds, 3 kilobytes.
+field() { awk -v n="$1" -v f="$2" '$1 == n { print $f }' "$work/all"; }
+
+# One read of a file into the cell store: read_bench's first benchmark on it, once.
+read_one=("$read_bench" --benchmark_filter=BM_ReadWorkbook --benchmark_min_time=0)
+sheetjs() { node -e 'require("xlsx")' 2>/dev/null; }
+
+case $mode in
+  xls)
+    OTPUSK_BENCH_WORKBOOK=$bench_file measure ours-read "${read_one[@]}"
+    measure ours-cells "$otpusk" cells "$bench_file"
+    measure xlrd /usr/bin/python3 "$work/xlrd_read.py" "$bench_file"
+    measure freexl "$work/freexl_read" "$bench_file"
+    if sheetjs; then measure sheetjs node --max-old-space-size=4096 "$work/sheetjs_read.js" "$bench_file"; fi
+    table "$bench_file"
+    ;;
+  xlsx)
+    OTPUSK_BENCH_WORKBOOK=$schedule_xlsx measure ours-read "${read_one[@]}"
+    OTPUSK_BENCH_WORKBOOK=$schedule_xls measure ours-xls-twin "${read_one[@]}"
+    measure ours-cells "$otpusk" cells "$schedule_xlsx"
+    measure openpyxl /usr/bin/python3 "$work/openpyxl_read.py" "$schedule_xlsx"
+    if sheetjs; then measure sheetjs node --max-old-space-size=4096 "$work/sheetjs_read.js" "$schedule_xlsx"; fi
+    table "$schedule_xlsx"
+    ;;
+  goals)
+    : > "$work/all"
+    measure ours-cells "$otpusk" cells "$bench_file"
+    measure xlrd /usr/bin/python3 "$work/xlrd_read.py" "$bench_file"
+    cat "$work/results" >> "$work/all"; table "$bench_file"; echo
+    OTPUSK_BENCH_WORKBOOK=$schedule_xlsx measure ours-xlsx "${read_one[@]}"
+    OTPUSK_BENCH_WORKBOOK=$schedule_xls measure ours-xls "${read_one[@]}"
+    cat "$work/results" >> "$work/all"; table "$schedule_xlsx"; echo
+    measure ours-records "$otpusk" records "$one_sheet"
+    OTPUSK_BENCH_WORKBOOK=$one_sheet measure ours-read-alone "${read_one[@]}"
+    measure xlrd-one-sheet /usr/bin/python3 "$work/xlrd_read.py" "$one_sheet"
+    cat "$work/results" >> "$work/all"; table "$one_sheet"; echo
+    awk -v c="$(field ours-cells 2)" -v x="$(field xlrd 2)" -v a="$(field ours-xlsx 2)" -v b="$(field ours-xls 2)" \
+        -v r="$(field ours-records 3)" -v o="$(field ours-read-alone 3)" -v p="$(field xlrd-one-sheet 3)" 'BEGIN {
+      printf "%-46s %8s %8s\n", "goal", "now", "wanted"
+      printf "%-46s %8.3f %8s\n", "otpusk cells / xlrd, time", c / x, "<= 0.10"
+      printf "%-46s %8.2f %8s\n", ".xlsx read / .xls read of the schedule, time", a / b, "<= 2"
+      printf "%-46s %8.2f %8s\n", "otpusk records / xlrd, peak memory", r / p, "<= 1"
+      printf "%-46s %8.2f %8s\n", "  the read alone (the reader'"'"'s share) / xlrd", o / p, "<= 1"
+    }'
+    ;;
+esac

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-l10n-tools
   libzip-dev libexpat1-dev libdeflate-dev
-  python3 python3-xlrd python3-openpyxl
+  python3 python3-xlrd python3-openpyxl libfreexl-dev
   fonts-dejavu-core
   xvfb xdotool x11-utils poppler-utils imagemagick time python3-xlwt
   clang libclang-rt-14-dev

@@ -18,98 +18,112 @@ const char *cellTypeName(CellType type)
     return type <= CellType::Time ? names[static_cast<int>(type)] : "ictUnknown";
 }
 
-void SheetRow::sort() const
+namespace {
+
+// Cells per block: large enough that blocks are few, small enough that the last one's unused
+// room is a small part of a small sheet.
+constexpr std::size_t BlockEntries = 4096;
+
+bool beforeInSheet(const SheetRow::Entry &a, const SheetRow::Entry &b)
 {
-    if (m_sorted)
-        return;
-    // Stable, so among entries of one column the latest stays last and wins.
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.column < b.column; });
-    auto out = m_entries.begin();
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        auto next = it + 1;
-        if (next != m_entries.end() && next->column == it->column)
-            continue;
-        if (out != it)
-            *out = std::move(*it);
-        ++out;
-    }
-    m_entries.erase(out, m_entries.end());
-    m_sorted = true;
+    return a.row != b.row ? a.row < b.row : a.column < b.column;
 }
 
-void SheetRow::set(std::int32_t column, const CellValue &value, CellAlignment alignment,
-                          CellType type, std::int32_t formatIndex)
-{
-    if (m_entries.empty() || (m_sorted && m_entries.back().column < column)) {
-        m_entries.emplace_back(column, value, alignment, type, formatIndex);
-        return;
-    }
-    SheetCell &cell = put(column);
-    cell.value = value;
-    cell.alignment = alignment;
-    cell.type = type;
-    cell.formatIndex = formatIndex;
-}
-
-const std::vector<SheetRow::Entry> &SheetRow::cells() const
-{
-    sort();
-    return m_entries;
-}
+} // namespace
 
 const SheetCell *SheetRow::cell(std::int32_t column) const
 {
-    sort();
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), column,
-                               [](const Entry &e, std::int32_t c) { return e.column < c; });
-    return it != m_entries.end() && it->column == column ? &it->cell : nullptr;
+    const Entry *first = m_first;
+    const Entry *end = first + m_count;
+    const Entry *it = std::lower_bound(first, end, column, [](const Entry &e, std::int32_t c) { return e.column < c; });
+    return it != end && it->column == column ? &it->cell : nullptr;
 }
 
-SheetCell &SheetRow::put(std::int32_t column)
+SheetCells::SheetCells(const SheetCells &other)
+    : dimColCount(other.dimColCount), dimRowCount(other.dimRowCount), colCount(other.colCount),
+      rowCount(other.rowCount), autoCount(other.autoCount), m_count(other.m_count)
 {
-    if (m_sorted && !m_entries.empty()) {
-        Entry &last = m_entries.back();
-        if (last.column == column)
-            return last.cell;
-        if (last.column > column) {
-            auto it = std::lower_bound(m_entries.begin(), m_entries.end(), column,
-                                       [](const Entry &e, std::int32_t c) { return e.column < c; });
-            if (it->column == column)
-                return it->cell;
-            // Inserting in the middle would make a row filled backwards quadratic.
-            m_sorted = false;
+    other.sort();
+    std::vector<Entry> entries;
+    for (const SheetRow &row : other.m_rows)
+        entries.insert(entries.end(), row.m_first, row.m_first + row.m_count);
+    m_rows = other.m_rows;
+    layOut(std::move(entries));
+}
+
+SheetCells &SheetCells::operator=(const SheetCells &other)
+{
+    if (this != &other)
+        *this = SheetCells(other);
+    return *this;
+}
+
+void SheetCells::layOut(std::vector<Entry> entries) const
+{
+    std::vector<SheetRow> rows;
+    std::vector<std::vector<Entry>> blocks;
+    std::size_t i = 0;
+    while (i < entries.size()) {
+        const std::int32_t position = entries[i].row;
+        std::size_t end = i;
+        while (end < entries.size() && entries[end].row == position)
+            ++end;
+        // A row made before keeps its index and status.
+        const auto old = std::lower_bound(m_rows.begin(), m_rows.end(), position,
+                                          [](const SheetRow &r, std::int32_t p) { return r.m_position < p; });
+        SheetRow row = old != m_rows.end() && old->m_position == position ? *old : SheetRow(position);
+        row.m_position = position;
+        const std::size_t cells = end - i;
+        if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < cells) {
+            blocks.emplace_back();
+            blocks.back().reserve(std::max(BlockEntries, cells));
         }
+        std::vector<Entry> &block = blocks.back();
+        row.m_first = block.data() + block.size();
+        row.m_count = std::uint32_t(cells);
+        for (; i < end; ++i)
+            block.push_back(std::move(entries[i]));
+        rows.push_back(row);
     }
-    m_entries.emplace_back(column);
-    return m_entries.back().cell;
-}
-
-void SheetRow::absorb(SheetRow &&later)
-{
-    for (Entry &entry : later.m_entries)
-        m_entries.push_back(std::move(entry));
-    m_sorted = false;
+    m_rows = std::move(rows);
+    m_blocks = std::move(blocks);
+    m_late.clear();
 }
 
 void SheetCells::sort() const
 {
-    if (m_sorted)
+    if (m_late.empty())
         return;
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [](const Slot &a, const Slot &b) { return a.position < b.position; });
-    auto out = m_rows.begin();
-    for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
-        if (it != m_rows.begin() && (out - 1)->position == it->position) {
-            (out - 1)->row.absorb(std::move(it->row));
+    std::vector<Entry> entries;
+    std::size_t total = m_late.size();
+    for (const SheetRow &row : m_rows)
+        total += row.m_count;
+    entries.reserve(total);
+    for (const SheetRow &row : m_rows)
+        for (Entry *e = row.m_first; e != row.m_first + row.m_count; ++e)
+            entries.push_back(std::move(*e));
+    for (Entry &e : m_late)
+        entries.push_back(std::move(e));
+    // Stable, and the late ones after the rest: among entries of one cell the latest is last.
+    std::stable_sort(entries.begin(), entries.end(), beforeInSheet);
+    auto out = entries.begin();
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        auto next = it + 1;
+        if (next != entries.end() && next->row == it->row && next->column == it->column)
             continue;
-        }
         if (out != it)
             *out = std::move(*it);
         ++out;
     }
-    m_rows.erase(out, m_rows.end());
-    m_sorted = true;
+    entries.erase(out, entries.end());
+    // Rows that came out of order join the rows made in order.
+    for (const Entry &e : entries) {
+        const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), e.row,
+                                         [](const SheetRow &r, std::int32_t p) { return r.m_position < p; });
+        if (at == m_rows.end() || at->m_position != e.row)
+            m_rows.insert(at, SheetRow(e.row));
+    }
+    layOut(std::move(entries));
 }
 
 const SheetRow *SheetCells::findRow(std::int32_t index) const
@@ -118,8 +132,8 @@ const SheetRow *SheetCells::findRow(std::int32_t index) const
         throwListIndexError(index);
     sort();
     auto it = std::lower_bound(m_rows.begin(), m_rows.end(), index,
-                               [](const Slot &slot, std::int32_t i) { return slot.position < i; });
-    return it != m_rows.end() && it->position == index ? &it->row : nullptr;
+                               [](const SheetRow &row, std::int32_t i) { return row.m_position < i; });
+    return it != m_rows.end() && it->m_position == index ? &*it : nullptr;
 }
 
 const SheetRow &SheetCells::row(std::int32_t index) const
@@ -138,39 +152,64 @@ void SheetCells::ensureRow(std::int32_t row)
     m_count = std::max(m_count, row + 1);
 }
 
-SheetRow &SheetCells::rowForWriting(std::int32_t row)
+template <class Value>
+void SheetCells::append(SheetRow &row, std::int32_t col, Value &&value, CellAlignment alignment,
+                        std::int32_t formatIndex, CellType cellType)
 {
-    if (!m_rows.empty()) {
-        Slot &last = m_rows.back();
-        if (last.position == row)
-            return last.row;
-        if (m_sorted && last.position > row) {
-            auto it = std::lower_bound(m_rows.begin(), m_rows.end(), row,
-                                       [](const Slot &slot, std::int32_t i) { return slot.position < i; });
-            if (it->position == row)
-                return it->row;
-            // Inserting in the middle would make rows that come backwards quadratic.
-            m_sorted = false;
-        }
+    if (m_blocks.empty() || m_blocks.back().size() == m_blocks.back().capacity()) {
+        // The row's run moves with it into the new block, which never moves again.
+        std::vector<Entry> block;
+        block.reserve(std::max<std::size_t>(BlockEntries, std::size_t(row.m_count) * 2 + 1));
+        for (Entry *e = row.m_first; e != row.m_first + row.m_count; ++e)
+            block.push_back(std::move(*e));
+        if (row.m_count != 0)
+            m_blocks.back().erase(m_blocks.back().end() - row.m_count, m_blocks.back().end());
+        m_blocks.push_back(std::move(block));
+        row.m_first = m_blocks.back().data();
     }
-    const std::size_t cellsAbove = m_rows.empty() ? 0 : m_rows.back().row.size();
-    m_rows.push_back(Slot{row, SheetRow(row)});
-    // Rows of a sheet are mostly alike: sizing a new row like the one before it
-    // saves the doubling growth (and its slack) on every row.
-    m_rows.back().row.reserve(cellsAbove);
-    return m_rows.back().row;
+    std::vector<Entry> &block = m_blocks.back();
+    if (row.m_count == 0)
+        row.m_first = block.data() + block.size();
+    block.emplace_back(col, row.m_position, std::forward<Value>(value), alignment, cellType, formatIndex);
+    ++row.m_count;
 }
 
-void SheetCells::setCell(std::int32_t col, std::int32_t row, const CellValue &value,
-                                CellAlignment alignment, std::int32_t formatIndex,
-                                CellType cellType)
+void SheetCells::setCell(std::int32_t col, std::int32_t row, const CellValue &value, CellAlignment alignment,
+                         std::int32_t formatIndex, CellType cellType)
+{
+    store(col, row, value, alignment, formatIndex, cellType);
+}
+
+void SheetCells::setCell(std::int32_t col, std::int32_t row, CellValue &&value, CellAlignment alignment,
+                         std::int32_t formatIndex, CellType cellType)
+{
+    store(col, row, std::move(value), alignment, formatIndex, cellType);
+}
+
+template <class Value>
+void SheetCells::store(std::int32_t col, std::int32_t row, Value &&value, CellAlignment alignment,
+                       std::int32_t formatIndex, CellType cellType)
 {
     if (value.isNull())
         return;
     if (col < 0)
         throwListIndexError(col);
     ensureRow(row);
-    rowForWriting(row).set(col, value, alignment, cellType, formatIndex);
+    if (m_rows.empty() || m_rows.back().m_position < row)
+        m_rows.emplace_back(row);
+    SheetRow &last = m_rows.back();
+    if (last.m_position == row && (last.m_count == 0 || last.m_first[last.m_count - 1].column < col)) {
+        append(last, col, std::forward<Value>(value), alignment, formatIndex, cellType);
+    } else if (last.m_position == row && last.m_first[last.m_count - 1].column == col) {
+        SheetCell &cell = last.m_first[last.m_count - 1].cell;
+        cell.value = std::forward<Value>(value);
+        cell.alignment = alignment;
+        cell.type = cellType;
+        cell.formatIndex = formatIndex;
+    } else {
+        // Inserting in the middle would make a sheet filled backwards quadratic.
+        m_late.emplace_back(col, row, std::forward<Value>(value), alignment, cellType, formatIndex);
+    }
     if (autoCount) {
         colCount = std::max(colCount, col + 1);
         rowCount = std::max(rowCount, row + 1);
@@ -198,20 +237,31 @@ void SheetCells::deleteRow(std::int32_t index)
     if (index < 0 || index >= count())
         throwListIndexError(index);
     sort();
-    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), index,
-                               [](const Slot &slot, std::int32_t i) { return slot.position < i; });
-    if (it != m_rows.end() && it->position == index)
-        it = m_rows.erase(it);
+    std::vector<Entry> entries;
+    for (const SheetRow &row : m_rows) {
+        if (row.m_position == index)
+            continue;
+        for (Entry *e = row.m_first; e != row.m_first + row.m_count; ++e) {
+            entries.push_back(std::move(*e));
+            if (row.m_position > index)
+                --entries.back().row;
+        }
+    }
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), index,
+                                     [](const SheetRow &row, std::int32_t i) { return row.m_position < i; });
+    auto it = at != m_rows.end() && at->m_position == index ? m_rows.erase(at) : at;
     for (; it != m_rows.end(); ++it)
-        --it->position;
+        --it->m_position;
+    layOut(std::move(entries));
     --m_count;
 }
 
 void SheetCells::clear()
 {
-    while (!m_rows.empty())
-        m_rows.pop_back();
-    m_sorted = true;
+    m_rows.clear();
+    m_late.clear();
+    while (!m_blocks.empty())
+        m_blocks.pop_back();
     m_count = 0;
     dimColCount = dimRowCount = colCount = rowCount = 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,26 +42,26 @@ struct SheetCell {
 
     void assign(const SheetCell &other) { *this = other; }
 };
+static_assert(sizeof(SheetCell) == 16, "a stored cell's fields sit in its value's padding");
 
-// One row. Its cells are kept as (column, cell) entries, so a row costs what it
-// holds whatever its column numbers are. Entries normally arrive in column order
-// and are appended; one that arrives out of order is appended too and the row is
-// put in order (the latest value of a column winning) the next time it is read.
+// One row: its cells as (column, cell) entries in column order, so a row costs what it holds
+// whatever its column numbers are. The entries themselves lie in the sheet's blocks
+// (SheetCells); a row is a view of its run of them.
 class SheetRow {
 public:
     struct Entry {
-        Entry(std::int32_t column, const CellValue &value, CellAlignment alignment, CellType type,
-              std::int32_t formatIndex)
-            : column(column), cell{value, alignment, type, formatIndex}
+        Entry(std::int32_t column, std::int32_t row, CellValue value, CellAlignment alignment,
+              CellType type, std::int32_t formatIndex)
+            : column(column), row(row), cell{std::move(value), alignment, type, formatIndex}
         {
         }
-        Entry(std::int32_t column) : column(column) {}
 
         std::int32_t column;
+        std::int32_t row;  // the row's place in the sheet (it fills what would be padding)
         SheetCell cell;
     };
 
-    explicit SheetRow(std::int32_t index) : index(index), initialIndex(index) {}
+    explicit SheetRow(std::int32_t index) : index(index), initialIndex(index), m_position(index) {}
 
     std::int32_t index;
     RowStatus status = RowStatus::Normal;
@@ -69,34 +70,34 @@ public:
 
     // nullptr when the row holds no cell at column.
     const SheetCell *cell(std::int32_t column) const;
-    // The stored cells in column order.
-    const std::vector<Entry> &cells() const;
-    // The cell at column, created empty when absent.
-    SheetCell &put(std::int32_t column);
-    // Appends the entries of a later copy of this row, which win over earlier ones.
-    void absorb(SheetRow &&later);
-    // Stores a cell at column, replacing what was there.
-    void set(std::int32_t column, const CellValue &value, CellAlignment alignment, CellType type,
-             std::int32_t formatIndex);
-    bool isEmpty() const { return m_entries.empty(); }
-    std::size_t size() const { return m_entries.size(); }
-    void reserve(std::size_t count) { m_entries.reserve(count); }
+    // The stored cells in column order; valid until the sheet is next changed.
+    std::span<const Entry> cells() const { return {m_first, m_count}; }
+    bool isEmpty() const { return m_count == 0; }
+    std::size_t size() const { return m_count; }
 
 private:
-    void sort() const;
-
-    mutable std::vector<Entry> m_entries;
-    mutable bool m_sorted = true;
+    friend class SheetCells;
+    std::int32_t m_position;  // the row's number now (index keeps the one it was made with)
+    Entry *m_first = nullptr;
+    std::uint32_t m_count = 0;
 };
 
-// The rows of one sheet. Row numbers run densely from 0 to count() - 1, but only
-// rows that hold a cell are kept, so a sheet costs what it holds: a file cannot
-// make us allocate 65,536 rows per sheet with one cell each. Rows normally arrive
-// in order; one that arrives out of order is appended and the rows are put in
-// order (cells of one row merged, the latest value winning) the next time they
-// are read.
+// The rows of one sheet. Row numbers run densely from 0 to count() - 1, but only rows that
+// hold a cell are kept, so a sheet costs what it holds: a file cannot make us allocate 65,536
+// rows per sheet with one cell each. The cells of all rows lie side by side in blocks of a few
+// thousand, each row's in one run: rows and cells normally arrive in order and are appended
+// there, with no allocation of their own. A cell that arrives out of order waits in a list of
+// its own, and the next read puts everything in order (the latest value of a cell winning).
 class SheetCells {
 public:
+    using Entry = SheetRow::Entry;
+
+    SheetCells() = default;
+    SheetCells(const SheetCells &other);
+    SheetCells &operator=(const SheetCells &other);
+    SheetCells(SheetCells &&other) noexcept = default;
+    SheetCells &operator=(SheetCells &&other) noexcept = default;
+
     std::int32_t dimColCount = 0;
     std::int32_t dimRowCount = 0;
     std::int32_t colCount = 0;
@@ -110,10 +111,21 @@ public:
     const SheetRow &row(std::int32_t index) const;
     // nullptr for a row that holds no cell.
     const SheetRow *findRow(std::int32_t index) const;
+    // Calls visit(index, row) for every row that holds a cell, in row order: a walk of a sheet
+    // that costs what the sheet holds, not a search per row number.
+    template <class Visit> void forEachRow(Visit &&visit) const
+    {
+        sort();
+        for (const SheetRow &row : m_rows)
+            visit(row.m_position, row);
+    }
 
     void ensureRow(std::int32_t row);
     // Stores nothing at all for a Null value; a negative index fails with the list's index error.
     void setCell(std::int32_t col, std::int32_t row, const CellValue &value, CellAlignment alignment,
+                 std::int32_t formatIndex, CellType cellType);
+    // The same, the value moved in rather than copied.
+    void setCell(std::int32_t col, std::int32_t row, CellValue &&value, CellAlignment alignment,
                  std::int32_t formatIndex, CellType cellType);
     // Null where no cell is stored; a negative row fails with the list's index error.
     CellValue getCell(std::int32_t col, std::int32_t row) const;
@@ -124,15 +136,20 @@ public:
     void clear();
 
 private:
-    struct Slot {
-        std::int32_t position;
-        SheetRow row;
-    };
     void sort() const;
-    SheetRow &rowForWriting(std::int32_t row);
+    // Lays out entries (in row, then column order, each cell once) anew, rows keeping what
+    // they were made with.
+    void layOut(std::vector<Entry> entries) const;
+    template <class Value>
+    void store(std::int32_t col, std::int32_t row, Value &&value, CellAlignment alignment, std::int32_t formatIndex,
+               CellType cellType);
+    template <class Value>
+    void append(SheetRow &row, std::int32_t col, Value &&value, CellAlignment alignment, std::int32_t formatIndex,
+                CellType cellType);
 
-    mutable std::vector<Slot> m_rows;
-    mutable bool m_sorted = true;
+    mutable std::vector<std::vector<Entry>> m_blocks;  // each filled up to its capacity at most
+    mutable std::vector<SheetRow> m_rows;              // in row order
+    mutable std::vector<Entry> m_late;                 // cells that came out of order
     std::int32_t m_count = 0;
 };
 

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
+#include <cstring>
+#include <new>
 
 // A date value: days since 1899-12-30, the fraction being the time of day.
 struct DateValue {
@@ -20,18 +21,49 @@ class CellValue {
 public:
     enum class Kind : std::uint8_t { Null, WideString, AnsiString, Double, Date, Boolean, Integer };
 
-    CellValue() = default;  // Null
+    CellValue() noexcept {}  // Null
+    CellValue(const CellValue &other) noexcept { copyFrom(other); }
+    CellValue(CellValue &&other) noexcept { moveFrom(other); }
+    CellValue &operator=(const CellValue &other) noexcept
+    {
+        if (this != &other) {
+            release();
+            copyFrom(other);
+        }
+        return *this;
+    }
+    CellValue &operator=(CellValue &&other) noexcept
+    {
+        if (this != &other) {
+            release();
+            moveFrom(other);
+        }
+        return *this;
+    }
+    ~CellValue() { release(); }
 
     static CellValue fromWide(std::u16string text);
     static CellValue fromWide(SharedWideText text);
     // 8-bit text; the reader uses it for error texts such as "#DIV/0!" (ASCII).
     static CellValue fromAnsi(std::string text);
-    static CellValue fromNumber(double value) { return CellValue(Storage(std::in_place_index<3>, value)); }
-    static CellValue fromDate(double days) { return CellValue(Storage(std::in_place_index<4>, DateValue{days})); }
-    static CellValue fromBoolean(bool value) { return CellValue(Storage(std::in_place_index<5>, value)); }
-    static CellValue fromInteger(std::int32_t value) { return CellValue(Storage(std::in_place_index<6>, value)); }
+    static CellValue fromNumber(double value) { return CellValue(Kind::Double, value); }
+    static CellValue fromDate(double days) { return CellValue(Kind::Date, days); }
+    static CellValue fromBoolean(bool value)
+    {
+        CellValue v;
+        v.m_kind = Kind::Boolean;
+        v.m_boolean = value;
+        return v;
+    }
+    static CellValue fromInteger(std::int32_t value)
+    {
+        CellValue v;
+        v.m_kind = Kind::Integer;
+        v.m_integer = value;
+        return v;
+    }
 
-    Kind kind() const { return static_cast<Kind>(m_value.index()); }
+    Kind kind() const { return m_kind; }
     bool isNull() const { return kind() == Kind::Null; }
     bool isWideString() const { return kind() == Kind::WideString; }
     bool isAnsiString() const { return kind() == Kind::AnsiString; }
@@ -55,12 +87,48 @@ public:
     friend bool operator==(const CellValue &a, const CellValue &b);
 
 private:
-    using Storage = std::variant<std::monostate, SharedWideText, SharedAnsiText, double,
-                                 DateValue, bool, std::int32_t>;
-    explicit CellValue(Storage value) : m_value(std::move(value)) {}
+    CellValue(Kind kind, double number) noexcept : m_number(number), m_kind(kind) {}
+    bool holdsText() const { return m_kind == Kind::WideString || m_kind == Kind::AnsiString; }
+    // A number, a boolean or an integer is copied as its bytes; a text counts one more reference.
+    void copyFrom(const CellValue &other) noexcept
+    {
+        m_kind = other.m_kind;
+        if (other.m_kind == Kind::WideString)
+            ::new (&m_wide) SharedWideText(other.m_wide);
+        else if (other.m_kind == Kind::AnsiString)
+            ::new (&m_ansi) SharedAnsiText(other.m_ansi);
+        else
+            std::memcpy(static_cast<void *>(&m_number), &other.m_number, sizeof m_number);
+    }
+    void moveFrom(CellValue &other) noexcept
+    {
+        m_kind = other.m_kind;
+        if (other.m_kind == Kind::WideString)
+            ::new (&m_wide) SharedWideText(std::move(other.m_wide));
+        else if (other.m_kind == Kind::AnsiString)
+            ::new (&m_ansi) SharedAnsiText(std::move(other.m_ansi));
+        else
+            std::memcpy(static_cast<void *>(&m_number), &other.m_number, sizeof m_number);
+    }
+    void release() noexcept
+    {
+        if (m_kind == Kind::WideString)
+            m_wide.~SharedWideText();
+        else if (m_kind == Kind::AnsiString)
+            m_ansi.~SharedAnsiText();
+        m_kind = Kind::Null;
+    }
 
-    // The variant's index byte is followed by 7 bytes of padding; letting them
-    // be reused is what keeps a stored cell (value, alignment, type, format) at 16
-    // bytes instead of 24 (see SheetCell).
-    [[no_unique_address]] Storage m_value;
+    // Eight bytes of value and the kind, then 7 bytes of padding: a class with constructors of its
+    // own lets a stored cell (value, alignment, type, format) reuse them, keeping it at 16 bytes
+    // instead of 24 (see SheetCell). Its copies are a branch and eight bytes, not a call through a
+    // variant's table, for the millions of number cells of a large workbook.
+    union {
+        double m_number = 0;
+        bool m_boolean;
+        std::int32_t m_integer;
+        SharedWideText m_wide;
+        SharedAnsiText m_ansi;
+    };
+    Kind m_kind = Kind::Null;
 };

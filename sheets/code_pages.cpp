@@ -1,6 +1,8 @@
 // Code-page decoding and the UTF-8 / UTF-16 conversions of the reader.
 #include "sheets/code_pages.h"
 
+#include <vector>
+
 #include "sheets/internal/code_page_tables.h"
 
 namespace {
@@ -74,29 +76,37 @@ std::string utf16ToUtf8(std::u16string_view text)
 
 std::u16string utf8ToUtf16(std::string_view text)
 {
-    std::u16string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
+    // Into a buffer as long as the text could need, then copied once into a string of its exact
+    // size: a shared string table holds hundreds of thousands of these, and a Cyrillic text
+    // needs half the units its UTF-8 has bytes.
+    thread_local std::vector<char16_t> units;
+    if (units.size() < text.size())
+        units.resize(text.size());
+    char16_t *out = units.data();
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *const end = p + text.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *out++ = b;
+            ++p;
+            continue;
+        }
         char32_t c = 0xFFFD;
         std::size_t len = 1;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
+        if ((b & 0xE0) == 0xC0)
             len = 2;
-        } else if ((b & 0xF0) == 0xE0) {
+        else if ((b & 0xF0) == 0xE0)
             len = 3;
-        } else if ((b & 0xF8) == 0xF0) {
+        else if ((b & 0xF8) == 0xF0)
             len = 4;
-        }
         if (len > 1) {
-            if (i + len > text.size()) {
+            if (std::size_t(end - p) < len) {
                 len = 1;
             } else {
                 c = b & (0x3F >> (len - 1));
                 for (std::size_t k = 1; k < len; ++k) {
-                    const auto cont = static_cast<unsigned char>(text[i + k]);
+                    const unsigned char cont = p[k];
                     if ((cont & 0xC0) != 0x80) {
                         c = 0xFFFD;
                         len = 1;
@@ -108,12 +118,12 @@ std::u16string utf8ToUtf16(std::string_view text)
         }
         if (c >= 0x10000 && c <= 0x10FFFF) {
             c -= 0x10000;
-            out += char16_t(0xD800 + (c >> 10));
-            out += char16_t(0xDC00 + (c & 0x3FF));
+            *out++ = char16_t(0xD800 + (c >> 10));
+            *out++ = char16_t(0xDC00 + (c & 0x3FF));
         } else {
-            out += char16_t(c > 0x10FFFF ? 0xFFFD : c);
+            *out++ = char16_t(c > 0x10FFFF ? 0xFFFD : c);
         }
-        i += len;
+        p += len;
     }
-    return out;
+    return std::u16string(units.data(), std::size_t(out - units.data()));
 }

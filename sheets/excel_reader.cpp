@@ -61,8 +61,6 @@ void ExcelReader::prepare()
     addBuiltInFormats();
     m_codePage = DefaultCodePage;
     m_formatCount = 0;
-    m_sharedValues.clear();
-    m_emptyText = CellValue::fromWide(std::u16string());
     version = ExcelVersion::Unknown;
     maxRow = maxCol = 0;
     dimsSeen = false;
@@ -87,10 +85,16 @@ void ExcelReader::loadFromSource(std::shared_ptr<const ByteSource> source)
 
 void ExcelReader::readSource(std::shared_ptr<const ByteSource> source)
 {
+    // The input goes when the read ends, and with it the window the record was read in.
     struct Release {
-        std::unique_ptr<BiffInput> &input;
-        ~Release() { input.reset(); }
-    } release{m_input};
+        ExcelReader &reader;
+        ~Release()
+        {
+            reader.m_input.reset();
+            reader.m_record = nullptr;
+            reader.m_recordLength = 0;
+        }
+    } release{*this};
     if (isCompoundFile(*source)) {
         const CompoundFile storage(source);
         readStorage(storage);
@@ -130,7 +134,14 @@ bool ExcelReader::readRecord()
 void ExcelReader::readData()
 {
     const std::size_t length = recordHeader.dataLength;
-    m_recordLength = m_input->read(recordData.data(), length);
+    // Nearly every record lies in the window whole and is read where it stands.
+    if (const std::uint8_t *bytes = m_input->view(length)) {
+        m_record = bytes;
+        m_recordLength = length;
+    } else {
+        m_record = recordData.data();
+        m_recordLength = m_input->read(recordData.data(), length);
+    }
     streamPos = m_input->position();
     if (m_recordLength < length)
         throw SheetsError(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook stream ends inside a record")), currentPlace());
@@ -146,7 +157,7 @@ SheetsErrorPlace ExcelReader::currentPlace() const
         place.sheetName = sheetNames.get(sheetIndex);
     // Every cell record begins with its row.
     if (isCellRecord(recordHeader.recordNumber) && m_recordLength >= 2)
-        place.row = recordData[0] | (recordData[1] << 8);
+        place.row = m_record[0] | (m_record[1] << 8);
     return place;
 }
 
@@ -365,16 +376,15 @@ CellAlignment ExcelReader::alignmentOfXF(std::int32_t xf) const
 }
 
 void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf,
-                           CellAlignment alignment, const CellValue &value, CellType cellType,
+                           CellAlignment alignment, CellValue value, CellType cellType,
                            bool lineBreaksDone)
 {
     if (!lineBreaksDone && cellType == CellType::String && value.isWideString() &&
         needsLineBreakFix(value.wideString())) {
-        deliverCell(row, column, xf, alignment, CellValue::fromWide(fixLineBreaks(value.wideString())), cellType, true);
+        deliverCell(row, column, xf, alignment, CellValue::fromWide(keepText(fixLineBreaks(value.wideString()))), cellType, true);
         return;
     }
-    if (onCellValue)
-        onCellValue(*this, sheetIndex, row, column, xf, value, alignment, cellType);
+    deliverCellValue(sheetIndex, row, column, xf, std::move(value), alignment, cellType);
     if (m_afterSheetEnd && sheetIndex >= 0 && sheetIndex < sheets.count()) {
         Sheet &sheet = sheets.getSheet(sheetIndex);
         if (sheet.firstRowAfterEnd < 0 || row < sheet.firstRowAfterEnd)
@@ -383,20 +393,6 @@ void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_
     }
     maxRow = std::max(maxRow, row);
     maxCol = std::max(maxCol, column);
-}
-
-const CellValue &ExcelReader::sharedStringValue(std::uint32_t index)
-{
-    if (index >= std::uint32_t(sharedStrings.count()))
-        return m_emptyText;
-    if (m_sharedValues.size() != std::size_t(sharedStrings.count()))
-        m_sharedValues.assign(std::size_t(sharedStrings.count()), CellValue());
-    CellValue &value = m_sharedValues[index];
-    if (value.isNull()) {
-        auto text = sharedStrings.getShared(std::int32_t(index));
-        value = needsLineBreakFix(*text) ? CellValue::fromWide(fixLineBreaks(*text)) : CellValue::fromWide(std::move(text));
-    }
-    return value;
 }
 
 void ExcelReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number)

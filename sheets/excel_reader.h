@@ -67,12 +67,10 @@ private:
     void readContinue();
     // Where the record being read lies, for an error message.
     SheetsErrorPlace currentPlace() const;
-    std::span<const std::uint8_t> recordBytes() const { return {recordData.data(), m_recordLength}; }
+    std::span<const std::uint8_t> recordBytes() const { return {m_record, m_recordLength}; }
 
     void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,
-                     const CellValue &value, CellType cellType, bool lineBreaksDone = false);
-    // The value a LABELSST delivers for a shared string, line breaks already made CR LF.
-    const CellValue &sharedStringValue(std::uint32_t index);
+                     CellValue value, CellType cellType, bool lineBreaksDone = false);
     CellAlignment alignmentOfXF(std::int32_t xf) const;
     // The number rule of NUMBER, RK and MULRK.
     void deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number);
@@ -113,12 +111,13 @@ private:
     friend class SstReader;
 
     std::unique_ptr<BiffInput> m_input;
+    // The current record's data: in the input's window where it lies there whole, else copied
+    // into recordData.
+    const std::uint8_t *m_record = nullptr;
     std::size_t m_recordLength = 0;
     std::uint64_t m_recordStart = 0;  // stream position of the current record's header
     bool m_filePass = false;
     std::uint16_t m_codePage = 1251;
     std::int32_t m_formatCount = 0;  // FORMAT records met, the number of those without an index
-    std::vector<CellValue> m_sharedValues;  // by shared-string index, made on first use
-    CellValue m_emptyText;  // what a LABELSST past the end of the table delivers
     bool m_afterSheetEnd = false;  // the current sheet's EOF was met, the next sheet's BOF not yet
 };

@@ -1,6 +1,9 @@
 // Format tables of the Excel readers and the tests that tell dates and percents.
 #include "sheets/excel_reader_base.h"
 
+#include "sheets/internal/biff_text.h"
+
+#include <algorithm>
 #include "sheets/sheets_error.h"
 
 namespace {
@@ -39,6 +42,10 @@ void ExcelReaderBase::prepare()
 {
     SheetReader::prepare();
     sharedStrings.clear();
+    m_sharedForm.clear();
+    m_sharedFixed.clear();
+    m_texts.clear();
+    m_emptyText = keepText(std::u16string());
     summaryInformation.clear();
     xfList.clear();
     formatList.clear();
@@ -118,3 +125,27 @@ std::uint8_t ExcelReaderBase::classOfXF(std::int32_t xf) const
 bool ExcelReaderBase::isDateXf(std::int32_t xf) const { return classOfXF(xf) & XfDate; }
 
 bool ExcelReaderBase::isPercentXf(std::int32_t xf) const { return classOfXF(xf) & XfPercent; }
+
+CellValue ExcelReaderBase::sharedStringCell(std::uint32_t index)
+{
+    if (index >= std::uint32_t(sharedStrings.count()))
+        return sharedStringCell(index, nullptr);
+    return sharedStringCell(index, &sharedStrings.sharedAt(std::int32_t(index)));
+}
+
+CellValue ExcelReaderBase::sharedStringCell(std::uint32_t index, const SharedWideText *text)
+{
+    if (text == nullptr)
+        return CellValue::fromWide(m_emptyText);
+    if (m_sharedForm.size() <= index)
+        m_sharedForm.resize(std::max<std::size_t>(std::size_t(index) + 1, m_sharedForm.size() * 2));
+    std::uint8_t &form = m_sharedForm[index];
+    if (form == 0) {
+        form = needsLineBreakFix(**text) ? 2 : 1;
+        if (form == 2)
+            m_sharedFixed.emplace(index, keepText(fixLineBreaks(**text)));
+    }
+    if (form == 2)
+        return CellValue::fromWide(m_sharedFixed.at(index));
+    return CellValue::fromWide(*text);
+}

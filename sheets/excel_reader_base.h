@@ -3,12 +3,14 @@
 // strings and the document summary.
 #pragma once
 
+#include "sheets/shared_text_table.h"
 #include "sheets/sheet_reader.h"
 #include "sheets/summary_information.h"
 #include "sheets/wide_string_list.h"
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 enum class ExcelVersion : std::uint8_t {
@@ -60,7 +62,21 @@ protected:
     // XfDate and XfPercent of an XF, remembered per XF: every number cell asks.
     std::uint8_t classOfXF(std::int32_t xf) const;
 
+    // Every text the read makes is kept in this one table, which the cells refer to.
+    SharedWideText keepText(std::u16string text) { return m_texts.add(std::move(text)); }
+    // What a cell referring to shared string index holds: its text with line breaks made CR LF,
+    // or an empty text for an index outside the table.
+    CellValue sharedStringCell(std::uint32_t index);
+    // The same for a table read elsewhere: text is the string at index, nullptr past its end.
+    CellValue sharedStringCell(std::uint32_t index, const SharedWideText *text);
+
 private:
+    SharedTextTable<char16_t> m_texts;
+    // By shared-string index: 0 not looked at yet, 1 delivered as it stands, 2 with its line
+    // breaks made CR LF (kept in m_sharedFixed, for the few texts that have line breaks).
+    std::vector<std::uint8_t> m_sharedForm;
+    std::unordered_map<std::uint32_t, SharedWideText> m_sharedFixed;
+    SharedWideText m_emptyText;
     // The format text an XF index leads to, nullptr when it leads to none.
     const std::u16string *formatOfXF(std::int32_t xf) const;
 

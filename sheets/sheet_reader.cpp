@@ -33,11 +33,7 @@ void SheetReader::prepare()
             defaultDimensions(sheetNo, firstRow, lastRow, firstColumn, lastColumn);
         };
     if (!onCellValue)
-        onCellValue = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t row,
-                             std::int32_t column, std::int32_t formatIndex, const CellValue &value,
-                             CellAlignment alignment, CellType cellType) {
-            defaultCellValue(sheetNo, row, column, formatIndex, value, alignment, cellType);
-        };
+        onCellValue = DefaultCellValue{this};
     if (!onGetCellValue)
         onGetCellValue = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t row,
                                 std::int32_t column, CellValue &value) {
@@ -100,6 +96,19 @@ void SheetReader::defaultCellValue(std::int32_t sheetNo, std::int32_t row, std::
         return;
     try {
         sheets.getSheet(sheetNo).cells.setCell(column, row, value, alignment, formatIndex, cellType);
+    } catch (const std::exception &) {
+        // One value that cannot be stored is lost; the read goes on.
+    }
+}
+
+void SheetReader::storeCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column,
+                                 std::int32_t formatIndex, CellValue &&value, CellAlignment alignment,
+                                 CellType cellType)
+{
+    if (column > range.lastCol || row > range.lastRow)
+        return;
+    try {
+        sheets.getSheet(sheetNo).cells.setCell(column, row, std::move(value), alignment, formatIndex, cellType);
     } catch (const std::exception &) {
         // One value that cannot be stored is lost; the read goes on.
     }

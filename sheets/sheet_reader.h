@@ -106,4 +106,30 @@ public:
                            std::int32_t firstColumn, std::int32_t lastColumn);
     void defaultColumnWidth(std::int32_t sheetNo, std::int32_t columnNo, std::int32_t width);
 
+protected:
+    // A cell for onCellValue: while that is still a default handler, the cell goes straight
+    // into its store, without the call through std::function that millions of cells would pay.
+    void deliverCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column, std::int32_t formatIndex,
+                          CellValue &&value, CellAlignment alignment, CellType cellType)
+    {
+        if (const auto *store = onCellValue.target<DefaultCellValue>())
+            store->reader->storeCellValue(sheetNo, row, column, formatIndex, std::move(value), alignment, cellType);
+        else if (onCellValue)
+            onCellValue(*this, sheetNo, row, column, formatIndex, value, alignment, cellType);
+    }
+    // The default handler's work, the value moved into the store.
+    void storeCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column, std::int32_t formatIndex,
+                        CellValue &&value, CellAlignment alignment, CellType cellType);
+
+private:
+    // The default onCellValue, a type of its own so that deliverCellValue knows it.
+    struct DefaultCellValue {
+        SheetReader *reader;
+        void operator()(AbstractSheetReader &, std::int32_t sheetNo, std::int32_t row, std::int32_t column,
+                        std::int32_t formatIndex, const CellValue &value, CellAlignment alignment,
+                        CellType cellType) const
+        {
+            reader->defaultCellValue(sheetNo, row, column, formatIndex, value, alignment, cellType);
+        }
+    };
 };

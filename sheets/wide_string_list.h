@@ -28,16 +28,17 @@ public:
     std::u16string get(std::int32_t index) const;
     // The shared text; one that refers to no text when index is outside the list.
     SharedWideText getShared(std::int32_t index) const;
+    // The shared text at an index inside the list, without a copy.
+    const SharedWideText &sharedAt(std::int32_t index) const { return m_texts[std::size_t(index)]; }
     // index == count appends; any other index outside the list fails.
     void put(std::int32_t index, const std::u16string &s);
-    std::int32_t count() const { return static_cast<std::int32_t>(m_items.size()); }
+    std::int32_t count() const { return static_cast<std::int32_t>(m_texts.size()); }
     void clear();
 
 private:
-    struct Item {
-        SharedWideText text;
-        std::int32_t object = 0;
-    };
     bool inside(std::int32_t index) const { return index >= 0 && index < count(); }
-    std::vector<Item> m_items;
+    // The integers apart from the texts, and only once one is not 0: the shared string table,
+    // hundreds of thousands of items long, has none, and its items then cost one pointer each.
+    std::vector<SharedWideText> m_texts;
+    std::vector<std::int32_t> m_objects;
 };

@@ -13,8 +13,6 @@ void XlsxReader::prepare()
     ExcelReaderBase::prepare();
     dateBase = 0;
     addBuiltInFormats();
-    m_sharedValues.clear();
-    m_emptyText = CellValue::fromWide(std::u16string());
     version = ExcelVersion::Excel12;
     streamPos = 0;
 }
@@ -34,16 +32,38 @@ void XlsxReader::loadFromSource(std::shared_ptr<const ByteSource> source)
 void XlsxReader::readSource(std::shared_ptr<const ByteSource> source)
 {
     const std::uint64_t size = source->size();
-    const xlsx::Package package(std::move(source));
+    const xlsx::Package package(source);
     const xlsx::Workbook book = xlsx::readWorkbook(package);
     dateBase = book.date1904 ? 1462 : 0;
     for (const xlsx::SheetEntry &sheet : book.sheets)
         sheetNames.add(sheet.name);
+    // The shared strings are read by a thread of their own from here on, while the worksheets are.
+    std::unique_ptr<xlsx::SharedStringsAhead> ahead;
+    if (!book.sharedStringsPart.empty())
+        ahead = std::make_unique<xlsx::SharedStringsAhead>(source, book.sharedStringsPart);
+    struct Forget {
+        xlsx::SharedStringsAhead *&ahead;
+        ~Forget() { ahead = nullptr; }
+    } forget{m_sharedAhead};
+    m_sharedAhead = ahead.get();
     if (!book.stylesPart.empty())
         xlsx::readStyles(package, book.stylesPart, *this);
-    if (!book.sharedStringsPart.empty())
-        xlsx::readSharedStrings(package, book.sharedStringsPart, sharedStrings);
+    // A fault of the shared strings wins over one of the worksheets, as when they were read
+    // before them.
+    try {
+        readWorksheets(package, book);
+    } catch (...) {
+        if (ahead && ahead->failed())
+            ahead->finish(sharedStrings);
+        throw;
+    }
+    if (ahead)
+        ahead->finish(sharedStrings);
+    streamPos = size;
+}
 
+void XlsxReader::readWorksheets(const xlsx::Package &package, const xlsx::Workbook &book)
+{
     // Progress in bytes of worksheet XML, which is where the time goes.
     std::uint64_t total = 0, done = 0;
     for (const xlsx::SheetEntry &sheet : book.sheets)
@@ -57,7 +77,6 @@ void XlsxReader::readSource(std::shared_ptr<const ByteSource> source)
         if (!skip && sheet.kind == xlsx::SheetKind::Worksheet)
             xlsx::readWorksheet(package, sheet, *this, done, total);
     }
-    streamPos = size;
 }
 
 CellAlignment XlsxReader::alignmentOfXF(std::int32_t xf) const
@@ -67,36 +86,23 @@ CellAlignment XlsxReader::alignmentOfXF(std::int32_t xf) const
     return alignmentFromAttribute(xfList[std::size_t(xf)].alignment);
 }
 
-void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const CellValue &value,
-                         CellType type)
+void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf, CellValue value, CellType type)
 {
-    if (onCellValue)
-        onCellValue(*this, sheetIndex, row, column, xf, value, alignmentOfXF(xf), type);
+    deliverCellValue(sheetIndex, row, column, xf, std::move(value), alignmentOfXF(xf), type);
 }
 
 void XlsxReader::deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf,
                                      std::uint32_t index)
 {
-    if (index >= std::uint32_t(sharedStrings.count())) {
-        deliver(row, column, xf, m_emptyText, CellType::String);
-        return;
-    }
-    if (m_sharedValues.size() != std::size_t(sharedStrings.count()))
-        m_sharedValues.assign(std::size_t(sharedStrings.count()), CellValue());
-    CellValue &value = m_sharedValues[index];
-    if (value.isNull()) {
-        auto text = sharedStrings.getShared(std::int32_t(index));
-        value = needsLineBreakFix(*text) ? CellValue::fromWide(fixLineBreaks(*text))
-                                         : CellValue::fromWide(std::move(text));
-    }
-    deliver(row, column, xf, value, CellType::String);
+    deliver(row, column, xf, m_sharedAhead ? sharedStringCell(index, m_sharedAhead->at(index)) : sharedStringCell(index),
+            CellType::String);
 }
 
 void XlsxReader::deliverText(std::int32_t row, std::int32_t column, std::int32_t xf, std::u16string text)
 {
     if (needsLineBreakFix(text))
         text = fixLineBreaks(text);
-    deliver(row, column, xf, CellValue::fromWide(std::move(text)), CellType::String);
+    deliver(row, column, xf, CellValue::fromWide(keepText(std::move(text))), CellType::String);
 }
 
 void XlsxReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number,

@@ -8,6 +8,12 @@
 
 #include <cstdint>
 #include <memory>
+
+namespace xlsx {
+class Package;
+class SharedStringsAhead;
+struct Workbook;
+}
 #include <string>
 #include <vector>
 
@@ -34,10 +40,10 @@ public:
 
 private:
     void readSource(std::shared_ptr<const ByteSource> source);
-    void deliver(std::int32_t row, std::int32_t column, std::int32_t xf, const CellValue &value,
-                 CellType type);
+    void readWorksheets(const xlsx::Package &package, const xlsx::Workbook &book);
+    void deliver(std::int32_t row, std::int32_t column, std::int32_t xf, CellValue value, CellType type);
     CellAlignment alignmentOfXF(std::int32_t xf) const;
 
-    std::vector<CellValue> m_sharedValues;  // by shared-string index, made on first use
-    CellValue m_emptyText;
+    // The shared strings while the worksheets are read; nullptr when the workbook has none.
+    xlsx::SharedStringsAhead *m_sharedAhead = nullptr;
 };

@@ -8,7 +8,7 @@ void ExcelReader::readLabelSst()
     ByteCursor cursor(recordBytes());
     const CellAddress at = readCellAddress(cursor);
     const std::uint32_t index = cursor.u32();
-    deliverCell(at.row, at.column, at.xf, alignmentOfXF(at.xf), sharedStringValue(index), CellType::String, true);
+    deliverCell(at.row, at.column, at.xf, alignmentOfXF(at.xf), sharedStringCell(index), CellType::String, true);
 }
 
 // LABEL, and RSTRING, the label with formatting runs after its text: the runs
@@ -19,7 +19,7 @@ void ExcelReader::readLabel()
     const CellAddress at = readCellAddress(cursor);
     const std::uint16_t count = cursor.u16();
     deliverCell(at.row, at.column, at.xf, alignmentOfXF(at.xf),
-                CellValue::fromWide(readRecordText(cursor, count)), CellType::String);
+                CellValue::fromWide(keepText(readRecordText(cursor, count))), CellType::String);
 }
 
 void ExcelReader::readNumber()

@@ -81,6 +81,7 @@ void ExcelReader::readFormula()
     if (length > maxRecordLength()) {
         m_input->skip(length);
     } else {
+        m_record = recordData.data();
         m_recordLength = m_input->read(recordData.data(), length);
         ByteCursor text(recordBytes());
         if (number == BiffRecord::String) {

@@ -25,6 +25,18 @@ public:
     void seek(std::uint64_t position) { m_pos = position; }
     // Passes over count bytes, stopping at the end of the stream.
     void skip(std::uint64_t count) { m_pos = m_pos >= m_size || count >= m_size - m_pos ? std::max(m_pos, m_size) : m_pos + count; }
+    // The next count bytes where they lie in the window, passed over; nullptr (and nothing passed
+    // over) when they are not all in it. They stay valid until the next read, view or seek that
+    // needs the window elsewhere.
+    const std::uint8_t *view(std::size_t count)
+    {
+        if (m_pos >= m_windowStart && m_pos - m_windowStart + count <= m_windowLength) {
+            const std::uint8_t *bytes = m_window.data() + (m_pos - m_windowStart);
+            m_pos += count;
+            return bytes;
+        }
+        return nullptr;
+    }
     // Copies up to count bytes; fewer at the end of the stream.
     std::size_t read(std::uint8_t *dst, std::size_t count)
     {

@@ -79,5 +79,5 @@ void ExcelReader::readSST()
     // The count is the file's word: strings are added as they are read, never
     // reserved by it, and a count that runs past the records fails on the way.
     for (std::uint32_t i = 0; i < count; ++i)
-        sharedStrings.add(SharedWideText(sst.readString()));
+        sharedStrings.add(keepText(sst.readString()));
 }

@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace xlsx {
 
@@ -96,6 +101,94 @@ bool unsafeName(std::string_view name)
 {
     throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package is damaged: %1"), {what});
 }
+
+// The pieces a part inflates to, each as large as a read of the worksheet wants.
+constexpr std::size_t PieceSize = std::size_t(1) << 18;
+// A part larger than this is inflated by a second thread while the caller reads the pieces
+// before: inflating is a fifth of reading a large worksheet, and it need not wait.
+constexpr std::uint64_t InflateAheadSize = std::uint64_t(1) << 20;
+
+class InflateAhead {
+public:
+    struct Piece {
+        std::vector<char> bytes;
+        std::size_t size = 0;        // 0: the part ended
+        std::exception_ptr error;    // the inflate failed here, after the pieces before
+    };
+    using Next = std::function<std::size_t(std::vector<char> &)>;
+
+    explicit InflateAhead(Next next) : m_next(std::move(next))
+    {
+        for (int i = 0; i < 3; ++i)
+            m_free.emplace_back(PieceSize);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~InflateAhead()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    InflateAhead(const InflateAhead &) = delete;
+    InflateAhead &operator=(const InflateAhead &) = delete;
+
+    Piece take()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_ready.empty(); });
+        Piece piece = std::move(m_ready.front());
+        m_ready.pop_front();
+        return piece;
+    }
+    void give(std::vector<char> bytes)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_free.push_back(std::move(bytes));
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            Piece piece;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_stop || !m_free.empty(); });
+                if (m_stop)
+                    return;
+                piece.bytes = std::move(m_free.back());
+                m_free.pop_back();
+            }
+            try {
+                piece.size = m_next(piece.bytes);
+            } catch (...) {
+                piece.error = std::current_exception();
+            }
+            const bool last = piece.size == 0;
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_ready.push_back(std::move(piece));
+            }
+            m_changed.notify_all();
+            if (last)
+                return;
+        }
+    }
+
+    Next m_next;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Piece> m_ready;
+    std::vector<std::vector<char>> m_free;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -221,14 +314,16 @@ void Package::read(std::string_view partName, const std::function<void(std::span
     } close{file};
 
     // ...and what really comes out is counted as it comes, so a lying one costs no more.
-    std::vector<char> chunk(std::size_t(1) << 16);
     std::uint64_t inflated = 0;
-    for (;;) {
-        const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
+    const auto next = [&](std::vector<char> &piece) -> std::size_t {
+        const zip_int64_t got = zip_fread(file, piece.data(), piece.size());
         if (got < 0)
             throwDamaged("the part \"" + name + "\" cannot be unpacked (" + zip_file_strerror(file) + ")");
-        if (got == 0)
-            break;
+        if (got == 0) {
+            if (inflated != declared)
+                throwDamaged("the part \"" + name + "\" is shorter than its entry says");
+            return 0;
+        }
         inflated += std::uint64_t(got);
         if (inflated > MaxPartSize)
             tooLarge();
@@ -236,10 +331,24 @@ void Package::read(std::string_view partName, const std::function<void(std::span
             bomb();
         if (inflated > declared)
             throwDamaged("the part \"" + name + "\" is longer than its entry says");
-        sink({chunk.data(), std::size_t(got)});
+        return std::size_t(got);
+    };
+    if (declared <= InflateAheadSize) {
+        std::vector<char> piece(PieceSize);
+        while (const std::size_t got = next(piece))
+            sink({piece.data(), got});
+        return;
     }
-    if (inflated != declared)
-        throwDamaged("the part \"" + name + "\" is shorter than its entry says");
+    InflateAhead ahead(next);
+    for (;;) {
+        InflateAhead::Piece piece = ahead.take();
+        if (piece.error)
+            std::rethrow_exception(piece.error);
+        if (piece.size == 0)
+            break;
+        sink({piece.bytes.data(), piece.size});
+        ahead.give(std::move(piece.bytes));
+    }
 }
 
 std::uint64_t Package::declaredSize(std::string_view partName) const

@@ -147,7 +147,19 @@ private:
 
     void startCell(const XmlAttributes &attributes)
     {
-        const char *r = attributes.get("r");
+        // One pass over the cell's attributes for the three it may have.
+        const char *r = nullptr, *style = nullptr, *type = nullptr;
+        for (const char **a = attributes.raw(); *a != nullptr; a += 2) {
+            const char *name = a[0];
+            if (name[0] == '\0' || name[1] != '\0')
+                continue;
+            if (name[0] == 'r')
+                r = a[1];
+            else if (name[0] == 's')
+                style = a[1];
+            else if (name[0] == 't')
+                type = a[1];
+        }
         if (r != nullptr) {
             CellReference at;
             if (!parseCellReference(r, at))
@@ -164,11 +176,10 @@ private:
             if (m_column >= MaxColumns)
                 beyondLimits(columnName(m_column) + std::to_string(m_row + 1));
         }
-        const char *style = attributes.get("s");
         m_xf = 0;
         if (style != nullptr && !parseInteger(style, m_xf))
             m_xf = 0;
-        m_kind = kindOf(attributes.get("t"));
+        m_kind = kindOf(type);
         m_inCell = true;
         m_formula = false;
         m_hasInline = false;
@@ -347,7 +358,7 @@ void readWorksheet(const Package &package, const SheetEntry &sheet, XlsxReader &
                    std::uint64_t total)
 {
     WorksheetHandler handler(sheet, reader);
-    XmlStream stream(handler, sheet.part);
+    XmlStream stream(handler, sheet.part, XmlStream::Namespaces::Dropped, XmlStream::Reading::Scanner);
     package.read(sheet.part, [&](std::span<const char> chunk) {
         stream.feed(chunk);
         done += chunk.size();

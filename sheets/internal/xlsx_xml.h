@@ -6,6 +6,8 @@
 #include "sheets/internal/private.h"
 
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,9 +45,14 @@ public:
     // parts that carry relationship ids need it; the others are read faster without, an
     // element's prefix simply dropped.
     enum class Namespaces { Resolved, Dropped };
+    // Who reads the markup: expat alone, or the plain-markup scanner (xlsx_xml_scanner.h) with
+    // expat reading on from the first thing the scanner leaves to it. The scanner knows no byte
+    // offsets, so a handler that asks for eventOffset() needs expat alone; it drops namespaces.
+    enum class Reading { Expat, Scanner };
 
     // partName: named in the messages.
-    XmlStream(XmlHandler &handler, std::string partName, Namespaces namespaces = Namespaces::Dropped);
+    XmlStream(XmlHandler &handler, std::string partName, Namespaces namespaces = Namespaces::Dropped,
+              Reading reading = Reading::Expat);
     ~XmlStream();
     XmlStream(const XmlStream &) = delete;
     XmlStream &operator=(const XmlStream &) = delete;
@@ -54,18 +61,30 @@ public:
     // Ends the document: fails when it is not complete.
     void finish();
 
+    // Whether the scanner has read the whole document so far, expat not needed.
+    bool scannerOnly() const { return m_scanner != nullptr; }
+
     // Byte offset and length in the document of the event being handled.
     std::int64_t eventOffset() const;
     int eventLength() const;
 
 private:
     void parse(const char *data, int length, bool last);
+    void parseAll(std::string_view data);
+    // Leaves the rest of the document, from rest on, to expat; consumed is what the scanner read
+    // of the bytes it was last given.
+    void handOver(std::string_view consumed, std::string_view rest);
 
     XmlHandler &m_handler;
     std::string m_partName;
     XML_ParserStruct *m_parser;
     bool m_refused = false;
-    std::string m_handlerError;
+    std::exception_ptr m_handlerError;
+    std::unique_ptr<class XmlScanner> m_scanner;
+    std::string m_pending;      // the start of a token the scanner needs the next bytes for
+    std::string m_prolog;       // what the scanner read before the root opened
+    std::int64_t m_lineOffset = 0;  // lines the scanner read before expat took over
+    int m_skipStarts = 0, m_skipEnds = 0;  // events of the context expat is given again
 };
 
 // The namespace URI of the relationship attributes ("r:id"), transitional and strict.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,23 @@ TEST(CellDump, EscapesAndNumbers)
     EXPECT_EQ(formatCellValue(CellValue::fromBoolean(false)), "false");
     EXPECT_EQ(formatCellValue(CellValue::fromInteger(-7)), "-7");
     EXPECT_EQ(formatCellValue(CellValue::fromAnsi("#N/A")), "#N/A");
+}
+
+// The dump finds the short forms of whole numbers and of numbers of a few decimals by itself:
+// they must be std::to_chars's own, the shortest that reads back, sign and exponent included.
+TEST(CellDump, NumbersAreTheShortestFormThatReadsBack)
+{
+    std::vector<double> values = {0.0, -0.0, 1, -1, 99999, 100000, -100000, 120000, 1e21, 0.5, -41275.5,
+                                  41275.25, 0.001, 0.0009, -0.001, 0.1, 0.3, 1.0 / 3, 2.675, 1.005,
+                                  99999.999, 99999.9995, 4.35, 0.015, 1e-5, 5e-324};
+    for (int i = -30000; i <= 30000; i += 7)
+        for (const double scale : {1.0, 10.0, 100.0, 1000.0, 8.0, 3.0})
+            values.push_back(i / scale);
+    for (const double value : values) {
+        char expected[64];
+        const auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+        EXPECT_EQ(formatCellValue(CellValue::fromNumber(value)), std::string(expected, end)) << value;
+    }
 }
 
 TEST(CellDump, SheetsThenCellsInRowAndColumnOrder)

@@ -161,3 +161,51 @@ TEST(CellValue, KindsAndAccessors)
 }
 
 } // namespace
+
+namespace {
+
+// Rows that fill several of the sheet's blocks, one row wider than a block, and a cell that
+// comes back to an earlier row: every cell reads back where it was put, in order, and a copy of
+// the sheet is its own.
+TEST(CellStore, RowsAcrossBlocksAWideRowAndACopy)
+{
+    SheetCells cells;
+    for (int r = 0; r < 3000; ++r)
+        for (int c = 0; c < 3; ++c)
+            cells.setCell(c, r, CellValue::fromInteger(r * 10 + c), CellAlignment::Left, c, CellType::Integer);
+    for (int c = 0; c < 10000; ++c)
+        cells.setCell(c, 3000, CellValue::fromInteger(c), CellAlignment::Left, 0, CellType::Integer);
+    cells.setCell(5, 7, text(u"late"), CellAlignment::Left, 0, CellType::String);
+    const SheetCells copy = cells;
+    cells.setCell(0, 0, CellValue::fromInteger(-1), CellAlignment::Left, 0, CellType::Integer);
+    cells.setCell(1, 0, CellValue::fromInteger(-2), CellAlignment::Left, 0, CellType::Integer);  // out of order again
+
+    for (const SheetCells *sheet : {static_cast<const SheetCells *>(&cells), &copy}) {
+        const bool changed = sheet == &cells;
+        EXPECT_EQ(sheet->count(), 3001);
+        EXPECT_EQ(sheet->colCount, 10000);
+        EXPECT_EQ(sheet->getCell(0, 0), CellValue::fromInteger(changed ? -1 : 0));
+        EXPECT_EQ(sheet->getCell(1, 0), CellValue::fromInteger(changed ? -2 : 1));
+        EXPECT_EQ(sheet->getCell(2, 2999), CellValue::fromInteger(29992));
+        EXPECT_EQ(sheet->findCell(2, 2999)->formatIndex, 2);
+        EXPECT_EQ(sheet->getCell(5, 7), text(u"late"));
+        EXPECT_EQ(sheet->row(7).cells().size(), 4u);
+        EXPECT_EQ(sheet->row(3000).cells().size(), 10000u);
+        EXPECT_EQ(sheet->getCell(9999, 3000), CellValue::fromInteger(9999));
+        std::int64_t total = 0;
+        std::int32_t previous = -1;
+        sheet->forEachRow([&](std::int32_t r, const SheetRow &row) {
+            EXPECT_GT(r, previous);
+            previous = r;
+            std::int32_t column = -1;
+            for (const auto &entry : row.cells()) {
+                EXPECT_GT(entry.column, column);
+                column = entry.column;
+                ++total;
+            }
+        });
+        EXPECT_EQ(total, 3000 * 3 + 10000 + 1);
+    }
+}
+
+} // namespace

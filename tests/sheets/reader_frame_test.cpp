@@ -113,6 +113,29 @@ TEST(WideStrings, IndexRules)
     EXPECT_EQ(list.getObject(0), 9);
 }
 
+// The integers are kept only once one is not 0: a list that gets its first one late keeps every
+// item's right, through additions and removals on either side of it.
+TEST(WideStrings, AnIntegerGivenLate)
+{
+    WideStringList list;
+    list.add(u"a");
+    list.addObject(u"b", 0);
+    list.putObject(0, 0);
+    list.putObject(1, 7);
+    list.add(u"c");
+    list.addObject(u"d", 0);
+    list.addObject(u"e", 4);
+    list.remove(0);
+    const std::int32_t expected[] = {7, 0, 0, 4};
+    ASSERT_EQ(list.count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(list.getObject(i), expected[i]) << i;
+    EXPECT_EQ(list.get(0), u"b");
+    list.clear();
+    list.add(u"x");
+    EXPECT_EQ(list.getObject(0), 0);
+}
+
 TEST(ReaderFrame, DefaultSheetHandlerFollowsTheSheetFilter)
 {
     ExcelReader reader;

@@ -5,6 +5,7 @@
 #include "sheets/sheets_error.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/xlsx_reader.h"
+#include "sheets/internal/xlsx_package_writer.h"
 #include "sheets/internal/xlsx_worksheet.h"
 #include "sheets/internal/xlsx_xml.h"
 
@@ -12,6 +13,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 
 namespace {
@@ -140,6 +144,135 @@ TEST(XlsxReader, HostilePackagesAreRefused)
         XlsxReader reader;
         const std::string message = failureOf(reader, ReaderData + "xlsx_hostile/" + c.file);
         EXPECT_NE(message.find(c.message), std::string::npos) << c.file << ": " << message;
+    }
+}
+
+// A workbook of one worksheet and its shared strings, made here: the cases below need parts of
+// several MiB, too large to be committed.
+std::vector<std::uint8_t> workbookOf(const std::string &sheetRows, const std::string &sharedStrings)
+{
+    const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const auto rels = [](const std::string &entries) {
+        return "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+               "relationships\">" + entries + "</Relationships>";
+    };
+    return xlsx::buildPackage({
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/"
+                                "2006/content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                                "</Types>"},
+        {"_rels/.rels", rels("<Relationship Id=\"rId1\" Type=\"" + rel + "officeDocument\" Target=\"xl/workbook.xml\"/>")},
+        {"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook " + ns + " xmlns:r=\"" + rel.substr(0, rel.size() - 1) +
+                                "\"><sheets><sheet name=\"Лист\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         rels("<Relationship Id=\"rId1\" Type=\"" + rel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+              "<Relationship Id=\"rId2\" Type=\"" + rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>")},
+        {"xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + sheetRows +
+                                         "</sheetData></worksheet>"},
+        {"xl/sharedStrings.xml", "<?xml version=\"1.0\"?>\r\n<sst " + ns + ">" + sharedStrings},
+    });
+}
+
+// Says size for the entry's inflated length in its local header and in the central directory,
+// whatever it really inflates to.
+void declareSize(std::vector<std::uint8_t> &zip, const std::string &entry, std::uint32_t size)
+{
+    const struct {
+        std::uint32_t signature;
+        std::size_t sizeAt, nameLengthAt, nameAt;
+    } headers[] = {{0x04034b50, 22, 26, 30}, {0x02014b50, 24, 28, 46}};
+    const auto u16 = [&](std::size_t at) { return std::size_t(zip[at] | (zip[at + 1] << 8)); };
+    for (const auto &h : headers)
+        for (std::size_t at = 0; at + h.nameAt <= zip.size(); ++at) {
+            if ((zip[at] | (zip[at + 1] << 8) | (zip[at + 2] << 16) | (std::uint32_t(zip[at + 3]) << 24)) != h.signature)
+                continue;
+            const std::size_t length = u16(at + h.nameLengthAt);
+            if (at + h.nameAt + length <= zip.size() &&
+                std::string(zip.begin() + std::ptrdiff_t(at + h.nameAt), zip.begin() + std::ptrdiff_t(at + h.nameAt + length)) == entry)
+                for (int i = 0; i < 4; ++i)
+                    zip[at + h.sizeAt + std::size_t(i)] = std::uint8_t(size >> (8 * i));
+        }
+}
+
+std::string failureOf(std::vector<std::uint8_t> bytes)
+{
+    XlsxReader reader;
+    try {
+        reader.loadFromMemory(std::move(bytes));
+    } catch (const SheetsError &error) {
+        return error.what();
+    }
+    return {};
+}
+
+// The shared strings are read alongside the worksheets: a cell waits for the strings up to its
+// own, and a fault of the strings is still the one reported, as when they were read first.
+TEST(XlsxReader, SharedStringsReadAlongsideTheWorksheets)
+{
+    std::string strings;
+    for (int i = 0; i < 60000; ++i)
+        strings += "<si><t>строка " + std::to_string(i) + "</t></si>";
+    const std::string broken = strings + "<si><t>x</si>";
+    std::string rows;
+    for (int r = 1; r <= 3000; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>" +
+                std::to_string((r * 19) % 60000) + "</v></c></row>";
+    const std::string sstFault = "\"xl/sharedStrings.xml\" is not well-formed XML (line 2: mismatched tag)";
+
+    XlsxReader reader;
+    reader.loadFromMemory(workbookOf(rows + "<row r=\"3001\"><c r=\"A3001\" t=\"s\"><v>60000</v></c></row>",
+                                     strings + "</sst>"));
+    const SheetCells &cells = reader.sheets.sheet(0).cells;
+    EXPECT_EQ(text(cells, 0, 0), u"строка 19");
+    EXPECT_EQ(text(cells, 0, 2999), u"строка " + std::u16string(u"57000"));
+    EXPECT_EQ(text(cells, 0, 3000), u"");  // past the table's end
+    EXPECT_EQ(reader.sharedStrings.count(), 60000);
+    EXPECT_EQ(reader.sharedStrings.get(59999), u"строка 59999");
+
+    const struct {
+        const char *name;
+        std::string rows;
+    } faults[] = {
+        {"a cell waiting for a string the table never gives", rows + "<row r=\"3001\"><c r=\"A3001\" t=\"s\"><v>60000</v></c></row>"},
+        {"no cell waiting", "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"},
+        {"a worksheet with a fault of its own", rows + "<row r=\"3001\"><c r=\"A1048577\"><v>1</v></c></row>"},
+    };
+    for (const auto &f : faults)
+        EXPECT_NE(failureOf(workbookOf(f.rows, broken)).find(sstFault), std::string::npos) << f.name;
+    // Without a fault in the table, the worksheet's own is told.
+    EXPECT_NE(failureOf(workbookOf(faults[2].rows, strings + "</sst>")).find("a cell at A1048577, beyond"),
+              std::string::npos);
+}
+
+// Parts large enough to be inflated by a second thread ahead of their reading, whose entries lie
+// about their size: the lie is met where the bytes stop agreeing with it.
+TEST(XlsxReader, LargePartsWhoseEntriesLie)
+{
+    std::string rows;
+    for (int r = 1; r <= 60000; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r) +
+                "</v></c></row>";
+    std::string strings;
+    for (int i = 0; i < 80000; ++i)
+        strings += "<si><t>строка " + std::to_string(i) + "</t></si>";
+    strings += "</sst>";
+    const std::uint32_t sheetSize = std::uint32_t(rows.size() + 128), stringsSize = std::uint32_t(strings.size() + 64);
+    ASSERT_GT(sheetSize, 2u << 20);
+    ASSERT_GT(stringsSize, 2u << 20);
+    const struct {
+        const char *entry;
+        std::uint32_t size;
+        const char *message;
+    } cases[] = {
+        {"xl/worksheets/sheet1.xml", sheetSize * 2, "the part \"xl/worksheets/sheet1.xml\" is shorter than its entry says"},
+        {"xl/worksheets/sheet1.xml", sheetSize / 2, "the part \"xl/worksheets/sheet1.xml\" is longer than its entry says"},
+        {"xl/sharedStrings.xml", stringsSize * 2, "the part \"xl/sharedStrings.xml\" is shorter than its entry says"},
+        {"xl/sharedStrings.xml", stringsSize / 2, "the part \"xl/sharedStrings.xml\" is longer than its entry says"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::uint8_t> zip = workbookOf(rows, strings);
+        declareSize(zip, c.entry, c.size);
+        EXPECT_NE(failureOf(std::move(zip)).find(c.message), std::string::npos) << c.entry << " " << c.size;
     }
 }
 
