@@ -7,16 +7,15 @@
 #include <algorithm>
 
 Session::Session(std::function<QDate()> clock)
-    : clock(clock ? std::move(clock) : [] { return QDate::currentDate(); }),
+    : m_clock(clock ? std::move(clock) : [] { return QDate::currentDate(); }),
       m_documents(std::make_unique<CalendarDocuments>())
 {
     m_documents->addUserFolder(CalendarDocuments::userFolder());
     const int remembered = storedSettings().value(SettingsKey::PlanningYear, 0).toInt();
-    m_planningYear = m_documents->has(remembered) ? remembered : yearBeingPlanned(this->clock(), m_documents->years());
+    m_planningYear = m_documents->has(remembered) ? remembered : yearBeingPlanned(m_clock(), m_documents->years());
     if (m_planningYear == 0)
         m_planningYear = CalendarDocuments::DefaultYear;
-    calendarYear = m_planningYear;
-    viewStart = QDate(calendarYear, 1, 1);
+    m_viewStart = QDate(m_planningYear, 1, 1);
 }
 
 QSettings Session::storedSettings()
@@ -24,39 +23,81 @@ QSettings Session::storedSettings()
     return programSettings();
 }
 
+// ---- the workbook ----
+
+void Session::load(std::unique_ptr<ScheduleSource> source, Schedule schedule)
+{
+    m_schedule = std::move(schedule);
+    m_source = std::move(source);
+    m_shownSheet = -1;
+    m_cardRow = 0;
+    m_listYear = m_planningYear;
+}
+
 const std::vector<SheetEntry> &Session::sheets() const
 {
     static const std::vector<SheetEntry> none;
-    return source ? source->sheets() : none;
+    return m_source ? m_source->sheets() : none;
+}
+
+void Session::acceptChangesOnDisk()
+{
+    if (m_source)
+        m_source->acceptChangesOnDisk();
+}
+
+SaveReport Session::save()
+{
+    if (!m_source)
+        return {};
+    SaveReport report = m_source->save(m_schedule, m_planningYear);
+    m_schedule = m_source->stored();
+    return report;
+}
+
+SaveReport Session::saveAs(const QString &path)
+{
+    if (!m_source)
+        return {};
+    SaveReport report = m_source->saveAs(path, m_schedule, m_planningYear);
+    m_schedule = m_source->stored();
+    return report;
+}
+
+// ---- the shown worksheet ----
+
+void Session::showWorksheet(int sheetIndex)
+{
+    m_shownSheet = sheetIndex < 0 ? -1 : m_schedule.worksheetOfIndex(sheetIndex);
 }
 
 RowRef Session::rowRef(int row) const
 {
-    const RowRef ref{shownSheet, row - 1};
-    return schedule.contains(ref) ? ref : RowRef{};
+    const RowRef ref{m_shownSheet, row - 1};
+    return m_schedule.contains(ref) ? ref : RowRef{};
 }
 
 int Session::rowCount() const
 {
-    return shownSheet >= 0 && size_t(shownSheet) < schedule.worksheets.size()
-        ? int(schedule.worksheets[size_t(shownSheet)].rows.size())
+    return m_shownSheet >= 0 && size_t(m_shownSheet) < m_schedule.worksheets.size()
+        ? int(m_schedule.worksheets[size_t(m_shownSheet)].rows.size())
         : 0;
 }
 
 bool Session::isEmployeeRow(int row) const
 {
     const RowRef ref = rowRef(row);
-    return ref.isValid() && schedule.row(ref).holdsEmployee();
+    return ref.isValid() && m_schedule.row(ref).holdsEmployee();
 }
 
 int Session::nextEmployeeRow(int row) const
 {
-    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].nextEmployeeRow(row - 1, +1) + 1 : 0;
+    return rowCount() > 0 ? m_schedule.worksheets[size_t(m_shownSheet)].nextEmployeeRow(row - 1, +1) + 1 : 0;
 }
 
 int Session::previousEmployeeRow(int row) const
 {
-    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].nextEmployeeRow(row - 1, -1) + 1 : 0;
+    return rowCount() > 0 ? m_schedule.worksheets[size_t(m_shownSheet)].nextEmployeeRow(row - 1, -1) + 1 : 0;
 }
 
 int Session::employeeNumber(int row) const
@@ -69,34 +110,58 @@ int Session::employeeNumber(int row) const
 
 int Session::employeeCount() const
 {
-    return rowCount() > 0 ? schedule.worksheets[size_t(shownSheet)].employeeCount() : 0;
+    return rowCount() > 0 ? m_schedule.worksheets[size_t(m_shownSheet)].employeeCount() : 0;
+}
+
+int Session::moveEmployee(int row, int step)
+{
+    if (step == 0 || !isEmployeeRow(row))
+        return 0;
+    const int moved = m_schedule.worksheets[size_t(m_shownSheet)].moveEmployee(row - 1, step);
+    return moved < 0 ? 0 : moved + 1;
+}
+
+// ---- the stored rows and the card ----
+
+ScheduleRow Session::storedRow(int row) const
+{
+    const RowRef ref = rowRef(row);
+    return ref.isValid() ? m_schedule.row(ref) : ScheduleRow();
+}
+
+void Session::storeRow(RowRef ref, ScheduleRow row)
+{
+    if (m_schedule.contains(ref))
+        m_schedule.row(ref) = std::move(row);
+}
+
+QString Session::openCard(int row)
+{
+    m_cardRow = row;
+    viewPlanningYear();
+    return m_card.open(storedRow(row));
+}
+
+void Session::commitCard()
+{
+    if (m_cardRow > 0)
+        storeRow(rowRef(m_cardRow), m_card.working());
 }
 
 bool Session::lineChanged(int row) const
 {
     const RowRef ref = rowRef(row);
-    return (ref.isValid() ? schedule.row(ref) : ScheduleRow()) != card.working();
-}
-
-ScheduleRow Session::storedRow(int row) const
-{
-    const RowRef ref = rowRef(row);
-    return ref.isValid() ? schedule.row(ref) : ScheduleRow();
-}
-
-void Session::storeCard(int row)
-{
-    const RowRef ref = rowRef(row);
-    if (ref.isValid())
-        schedule.row(ref) = card.working();
+    return (ref.isValid() ? m_schedule.row(ref) : ScheduleRow()) != m_card.working();
 }
 
 bool Session::unsavedChanges() const
 {
     if (!loaded())
         return false;
-    return (cardRow > 0 && lineChanged(cardRow)) || schedule != source->stored();
+    return cardChanged() || m_schedule != m_source->stored();
 }
+
+// ---- the calendars ----
 
 bool Session::setPlanningYear(int year)
 {
@@ -110,13 +175,19 @@ bool Session::setPlanningYear(int year)
 
 void Session::rebuildCalendar()
 {
-    calendar.ensureBuilt(calendarYear, m_documents->document(calendarYear));
+    // Once for each year: the documents do not change while the program runs.
+    m_calendar.ensureBuilt(calendarYear(), m_documents->document(calendarYear()));
+}
+
+void Session::shiftView(int months)
+{
+    m_viewStart = m_viewStart.addMonths(months);
+    rebuildCalendar();
 }
 
 void Session::viewPlanningYear()
 {
-    calendarYear = m_planningYear;
-    viewStart = QDate(calendarYear, 1, 1);
+    m_viewStart = QDate(m_planningYear, 1, 1);
     rebuildCalendar();
 }
 
@@ -124,4 +195,11 @@ const ProductionCalendar &Session::checkCalendar()
 {
     m_checkCalendar.ensureBuilt(m_planningYear, m_documents->document(m_planningYear));
     return m_checkCalendar;
+}
+
+void Session::recalculateAll(std::vector<RecalcFailure> &failures)
+{
+    viewPlanningYear();
+    m_listYear = m_planningYear;
+    ::recalculateAll(m_schedule, m_calendar, m_recalcScratch, &failures);
 }

@@ -1,8 +1,10 @@
 // The program-wide state both pages work on: the schedule and the worksheet shown from it, the
 // source it came from (the workbook), the production calendars and the planning year, and the
-// card of the open employee with its working copy. It knows no widget; the pages read it, and the
-// rules of which commands apply (is a workbook loaded, is the card changed, is this the last
-// employee) are worked out here, so that the list and the card agree on them.
+// card of the open employee with its working copy. It knows no widget; the pages read it and
+// change it only through what the window does (a load, a move, a card committed, a
+// recalculation, another year), so that the rules of which commands apply (is a workbook loaded,
+// is the card changed, is this the last employee) hold in one place and the list and the card
+// agree on them.
 #pragma once
 
 #include "calendar/calendar_documents.h"
@@ -31,16 +33,39 @@ public:
     // programSettings() (records/program_settings.h), whose keys it uses.
     static QSettings storedSettings();
 
-    // ---- the schedule and the shown worksheet ----
-    Schedule schedule;
-    int shownSheet = -1;                     // the worksheet shown, among schedule.worksheets
-    std::unique_ptr<ScheduleSource> source;  // where the schedule was loaded from and is saved to
+    // The program's date: what "today" is for the documents and the planning year.
+    QDate today() const { return m_clock(); }
 
+    // ---- the workbook: loading and saving ----
+    // `schedule` read from `source` becomes the session's: no worksheet is shown and no card is
+    // open until the window shows them, and the list's end dates count as the planning year's.
+    void load(std::unique_ptr<ScheduleSource> source, Schedule schedule);
     // A workbook is shown once one has been loaded.
-    bool loaded() const { return source != nullptr; }
+    bool loaded() const { return m_source != nullptr; }
+    const Schedule &schedule() const { return m_schedule; }
+    // Where the schedule was loaded from and is saved to; null before a load.
+    const ScheduleSource *source() const { return m_source.get(); }
     // The workbook as the user chose it (empty before a load), and the worksheet selector's entries.
-    QString sourcePath() const { return source ? source->location() : QString(); }
+    QString sourcePath() const { return m_source ? m_source->location() : QString(); }
     const std::vector<SheetEntry> &sheets() const;
+    // Someone else wrote the loaded workbook since it was loaded; acceptChangesOnDisk makes the
+    // file as it stands now the one a save may replace.
+    bool changedOnDisk() const { return m_source && m_source->changedSinceLoad(); }
+    void acceptChangesOnDisk();
+    // The schedule written into its source, or into a copy at `path` that the session goes on
+    // with. Afterwards the schedule is what the file holds: each employee's row names the
+    // worksheet row it went to, so a second edit and a second save find every employee where the
+    // first one put her. Nothing changes when the save fails.
+    SaveReport save();
+    SaveReport saveAs(const QString &path);
+
+    // ---- the shown worksheet ----
+    // The worksheet of the workbook's worksheet number `sheetIndex` shown (none for -1 or a number
+    // no worksheet of the schedule has).
+    void showWorksheet(int sheetIndex);
+    // The worksheet shown, among schedule().worksheets; -1 while none is. The list's model follows
+    // it by reference, so it is given as one.
+    const int &shownSheet() const { return m_shownSheet; }
     // Where the shown worksheet's row `row` (from 1) stands in the schedule; invalid when it is none.
     RowRef rowRef(int row) const;
     // The shown worksheet's rows: every row of it, the blank rows and the signature below the
@@ -57,49 +82,87 @@ public:
     // and the order numbers of a move count), and how many employees the worksheet has.
     int employeeNumber(int row) const;
     int employeeCount() const;
+    // The employee of row `row` changes places with the next employee `step` rows up (-1) or down
+    // (+1), the rows between them that hold none keeping theirs; her new row, or 0 when she cannot
+    // move (no employee there, none beyond her).
+    int moveEmployee(int row, int step);
+
+    // ---- the stored rows ----
+    // Employee `row`'s stored row (an empty one for a row that is none).
+    ScheduleRow storedRow(int row) const;
+    // `row` stored in the place of the schedule's row `ref`, as the workbook would have given it;
+    // nothing for a place the schedule does not have.
+    void storeRow(RowRef ref, ScheduleRow row);
+
+    // ---- the open card ----
+    // The card of the shown worksheet's employee `row` opened on her stored row, its view on the
+    // planning year; what stopped the computation of its periods, or empty.
+    QString openCard(int row);
+    // The card's working copy stored into its employee's row; nothing while no card is open.
+    void commitCard();
+    // The card closed: the list is shown again, and a card no longer counts as unsaved work.
+    void closeCard() { m_cardRow = 0; }
+    // The employee row of the card shown; 0 while no card shows.
+    int cardRow() const { return m_cardRow; }
+    // The card the card page edits; it keeps its own rules (a period's end, its kind, the rows).
+    EmployeeCard &card() { return m_card; }
+    const EmployeeCard &card() const { return m_card; }
     // True while the card's working copy differs from employee `row`'s stored row: the card has
     // unsaved changes.
     bool lineChanged(int row) const;
-    // Employee `row`'s stored row, and the card's working copy stored in its place.
-    ScheduleRow storedRow(int row) const;
-    void storeCard(int row);
+    bool cardChanged() const { return m_cardRow > 0 && lineChanged(m_cardRow); }
 
     // ---- what the workbook on disk does not hold yet ----
-    int cardRow = 0;                    // the employee row of the card shown; 0 while no card shows
     // True while closing or replacing the schedule would lose work: a card with unsaved changes,
     // or a schedule that differs from the one its source holds (saved cards, moves, a
     // recalculation that changed a date). A change undone (a move back) is none.
     bool unsavedChanges() const;
 
     // ---- the production calendars and the planning year ----
-    std::function<QDate()> clock;
     const CalendarDocuments &calendarDocuments() const { return *m_documents; }
     int planningYear() const { return m_planningYear; }
     // Makes `year` the planning year, remembered for the next run, and builds its calendar; false
     // (nothing changes) when no calendar of that year is known.
     bool setPlanningYear(int year);
-    // The year the card's calendar is built for and the first month its view shows.
-    int calendarYear = CalendarDocuments::DefaultYear;
-    QDate viewStart;
-    ProductionCalendar calendar;
-    // calendar built for calendarYear (once: the documents do not change while the program runs).
-    void rebuildCalendar();
+    // The card's calendar: built for the year the card's view starts in, whose first month is
+    // viewStart (the card's calendar model follows it by reference).
+    const ProductionCalendar &calendar() const { return m_calendar; }
+    int calendarYear() const { return m_viewStart.year(); }
+    const QDate &viewStart() const { return m_viewStart; }
+    // The card's view `months` later (earlier when negative), its calendar built for the year it
+    // now starts in.
+    void shiftView(int months);
     // The card's view back on the planning year: January to December, its calendar built. A card
     // opens so, and a recalculation and a change of year count with it.
     void viewPlanningYear();
     // The calendar the checks count against: the planning year's, whatever year the card's view shows.
     const ProductionCalendar &checkCalendar();
-    // The year the list's end dates were loaded or last recalculated with (0 before a load).
-    int listYear = 0;
-    // True while the list's end dates were computed for another year than the planning year.
-    bool recalcPending() const { return !schedule.isEmpty() && listYear != 0 && listYear != m_planningYear; }
 
-    // ---- the open card ----
-    EmployeeCard card{calendar};
-    RecalcScratch recalcScratch;
+    // ---- the list's end dates ----
+    // Every period of the workbook computed again against the planning year's calendar ("Расчёт");
+    // the rows that could not be computed go into `failures`, the others keep their new dates.
+    void recalculateAll(std::vector<RecalcFailure> &failures);
+    // The list's end dates taken as they are for the planning year: no recalculation is offered.
+    void keepListDates() { m_listYear = m_planningYear; }
+    // True while the list's end dates were computed for another year than the planning year.
+    bool recalcPending() const { return !m_schedule.isEmpty() && m_listYear != 0 && m_listYear != m_planningYear; }
 
 private:
+    void rebuildCalendar();
+
+    std::function<QDate()> m_clock;
     std::unique_ptr<CalendarDocuments> m_documents;
-    ProductionCalendar m_checkCalendar;
+    Schedule m_schedule;
+    std::unique_ptr<ScheduleSource> m_source;
+    int m_shownSheet = -1;
+    int m_cardRow = 0;
     int m_planningYear = CalendarDocuments::DefaultYear;
+    // The year the list's end dates were loaded or last recalculated with (0 before a load).
+    int m_listYear = 0;
+    QDate m_viewStart;
+    // Built before the card, which computes against it.
+    ProductionCalendar m_calendar;
+    ProductionCalendar m_checkCalendar;
+    EmployeeCard m_card{m_calendar};
+    RecalcScratch m_recalcScratch;
 };

@@ -83,10 +83,11 @@ bool PeriodComputation::computePeriod()
     periodEnd = calendar().dateOf(endDay);
 
     const int count = workingCopy.dayCountParts();
-    int total = 0;
-    for (const VacationPart &part : workingCopy.parts)
-        if (!part.days.isEmpty())
-            total += parseInteger(part.days);
+    // Every count read as it stands: one that is no number ends the computation, with the
+    // message parseInteger gives for it.
+    const DayCountSum total = sumDayCounts(workingCopy, DayCountText::AsItStands);
+    if (!total.valid())
+        (void)parseInteger(total.firstBad);
 
     if (workingCopy.part(1).kind.isEmpty())
         workingCopy.part(1).kind = VacationKinds::main();
@@ -99,7 +100,7 @@ bool PeriodComputation::computePeriod()
     RecordLine::settle(workingCopy);
 
     gridRowCount = gridRowsOf(workingCopy, minimumGridRows);
-    totalDays = total;
+    totalDays = total.days;
     if (periodComputed)
         periodComputed();
     return true;
@@ -135,13 +136,8 @@ int PeriodComputation::computeAllPeriods()
 void PeriodComputation::showOwnDayCounts()
 {
     gridRowCount = gridRowsOf(workingCopy, minimumGridRows);
-    int total = 0;
-    for (const VacationPart &part : workingCopy.parts) {
-        int days = 0;
-        if (tryParseInteger(part.days, days))
-            total += days;
-    }
-    totalDays = total;
+    // The counts that are numbers as they stand; the others are the status line's to name.
+    totalDays = sumDayCounts(workingCopy, DayCountText::AsItStands).days;
 }
 
 void PeriodComputation::markStatedPeriods()

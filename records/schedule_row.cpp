@@ -59,11 +59,11 @@ void ScheduleRow::keepVerbatim(QString line)
     m_verbatim = std::move(line);
 }
 
-DayCountSum sumDayCounts(const ScheduleRow &row)
+DayCountSum sumDayCounts(const ScheduleRow &row, DayCountText text)
 {
     DayCountSum sum;
     for (const VacationPart &p : row.parts) {
-        const QString days = trimBlanks(p.days);
+        const QString days = text == DayCountText::Trimmed ? trimBlanks(p.days) : p.days;
         if (days.isEmpty())
             continue;
         int value = 0;

@@ -57,7 +57,8 @@ private:
     QString m_verbatim;
 };
 
-// The sum of a row's day counts, each read as a whole number once its blanks are trimmed; empty
+// The sum of a row's day counts, each read as a whole number once its blanks are trimmed (the
+// list's), or as it stands, a trailing blank making it no number (the card's computation); empty
 // ones count nothing. `firstBad` is the first that is no number (the sum then leaves it out), so a
 // caller can refuse, show "?" or count on, each as its rule says.
 struct DayCountSum {
@@ -65,7 +66,8 @@ struct DayCountSum {
     QString firstBad;
     bool valid() const { return firstBad.isNull(); }
 };
-DayCountSum sumDayCounts(const ScheduleRow &row);
+enum class DayCountText { Trimmed, AsItStands };
+DayCountSum sumDayCounts(const ScheduleRow &row, DayCountText text = DayCountText::Trimmed);
 
 // How the program names an employee in its messages and views: the full name, or for an employee
 // without one the personnel number ("personnel No. 0117").

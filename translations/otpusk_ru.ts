@@ -1453,6 +1453,12 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>The workbook&apos;s heading rows and its columns 7 to 9 could not be read again: %1
+The fields they fill are left empty: type what the document needs.</source>
+        <translation>Строки заголовка книги и её столбцы 7–9 не удалось прочитать повторно: %1
+Поля, которые они заполняют, оставлены пустыми: введите то, что нужно документу.</translation>
+    </message>
 </context>
 <context>
     <name>PrintMenu</name>

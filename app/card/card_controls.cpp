@@ -49,7 +49,7 @@ void CardPage::connectControls()
                 try {
                     m_editing->onDayCountEdited(column, row, text);
                 } catch (const std::exception &e) {
-                    showStatus(failureText(m_session.card.row(), errorText(e)));
+                    showStatus(failureText(m_session.card().row(), errorText(e)));
                 }
             });
     connect(m_entitlementDelegate, &EntitlementDelegate::editTextRefused, editing,
@@ -60,7 +60,7 @@ void CardPage::connectControls()
         try {
             m_editing->onStartTyped(row, text);
         } catch (const std::exception &e) {
-            showStatus(failureText(m_session.card.row(), errorText(e)));
+            showStatus(failureText(m_session.card().row(), errorText(e)));
         }
     });
     for (QAction *kind : m_kindActions) {
@@ -111,7 +111,7 @@ void CardPage::connectKeys()
 
 void CardPage::updateControls()
 {
-    const EmployeeCard &card = m_session.card;
+    const EmployeeCard &card = m_session.card();
     const int rows = card.gridRowCount();
     const bool last = m_session.nextEmployeeRow(m_row) == 0;
     const bool first = m_session.previousEmployeeRow(m_row) == 0;
@@ -120,7 +120,7 @@ void CardPage::updateControls()
     m_previousEmployeeButton->setVisible(!first);
     m_nextEmployeeButton->setVisible(!last);
     placeEntitlementGrid(rows);
-    if (!m_session.schedule.isEmpty()) {
+    if (!m_session.schedule().isEmpty()) {
         const bool changed = this->changed();
         m_saveCardButton->setVisible(changed);
         m_cancelCardButton->setVisible(changed);

@@ -27,7 +27,7 @@ void CardEditing::reportError(const QString &message)
 void CardEditing::closeCountEditor()
 {
     m_page.m_entitlementGrid->closeOpenEditor();
-    m_session.card.endCountEdit();
+    m_session.card().endCountEdit();
 }
 
 void CardEditing::onCalendarDayChosen(int column, int row)
@@ -41,12 +41,12 @@ void CardEditing::onCalendarDayChosen(int column, int row)
 void CardEditing::startCurrentPeriodOn(const QDate &day)
 {
     m_page.clearStatus();
-    showStart(m_session.card.startPeriodOn(day), day);
+    showStart(m_session.card().startPeriodOn(day), day);
 }
 
 void CardEditing::showStart(EmployeeCard::Start start, const QDate &day)
 {
-    const EmployeeCard &card = m_session.card;
+    const EmployeeCard &card = m_session.card();
     const int k = card.currentPeriod();
     switch (start) {
     case EmployeeCard::Start::NoDayCount:
@@ -70,7 +70,7 @@ void CardEditing::showStart(EmployeeCard::Start start, const QDate &day)
 
 void CardEditing::onStartTyped(int row, const QString &text)
 {
-    EmployeeCard &card = m_session.card;
+    EmployeeCard &card = m_session.card();
     QDate day;
     QString reason;
     const EmployeeCard::Start start = card.typeStart(row, text, &day, &reason);
@@ -109,12 +109,10 @@ void CardEditing::shiftCalendarView(int months)
 {
     const QModelIndex frame = m_page.m_calendarGrid->currentIndex();
     const QDate framed = m_page.m_calendarModel->dateAt(frame.row(), frame.column());
-    m_session.viewStart = m_session.viewStart.addMonths(months);
-    m_session.calendarYear = m_session.viewStart.year();
-    m_session.rebuildCalendar();
+    m_session.shiftView(months);
     m_page.repaintCard();
     // The frame stays on its day while that day is shown, and goes to the first day otherwise.
-    const QDate start = m_session.viewStart;
+    const QDate start = m_session.viewStart();
     m_page.placeCalendarFrame(framed.isValid() && framed >= start && framed < start.addYears(1) ? framed : start);
 }
 
@@ -140,19 +138,19 @@ void CardEditing::onEarlierView()
 
 void CardEditing::onEntitlementRowChosen()
 {
-    m_session.card.makeCurrent(m_page.m_entitlementGrid->currentIndex().row());
+    m_session.card().makeCurrent(m_page.m_entitlementGrid->currentIndex().row());
     m_page.repaintCard();
     m_page.updateControls();
 }
 
 void CardEditing::onCountEditStarted(int row)
 {
-    m_session.card.beginCountEdit(row);
+    m_session.card().beginCountEdit(row);
 }
 
 void CardEditing::refuseDayCount(int row, const QString &text)
 {
-    const QString kept = trimBlanks(m_session.card.row().part(row).days);
+    const QString kept = trimBlanks(m_session.card().row().part(row).days);
     m_page.showStatus(tr("Period %1: \"%2\" is no day count. A day count is typed in digits; %3")
                           .arg(row)
                           .arg(text, kept.isEmpty() ? tr("no day count given.") : tr("%1 days kept.").arg(kept)));
@@ -162,7 +160,7 @@ void CardEditing::onDayCountEdited(int column, int row, const QString &text)
 {
     if (text.isEmpty() || column != EntitlementModel::DaysColumn || row < 1 || row > ScheduleRow::MaxParts)
         return;
-    EmployeeCard &card = m_session.card;
+    EmployeeCard &card = m_session.card();
     EmployeeCard::CountEdit edit = EmployeeCard::CountEdit::Ignored;
     m_page.fillCard([&] { edit = card.setDayCount(row, text); });
     switch (edit) {
@@ -192,14 +190,14 @@ void CardEditing::onDayCountEdited(int column, int row, const QString &text)
 
 void CardEditing::onKindChosen(int tag)
 {
-    m_session.card.setKind(m_page.m_entitlementGrid->currentIndex().row(), tag);
+    m_session.card().setKind(m_page.m_entitlementGrid->currentIndex().row(), tag);
     m_page.repaintCard();
     m_page.updateControls();
 }
 
 void CardEditing::onAddRow()
 {
-    if (m_session.card.addPeriodRow())
+    if (m_session.card().addPeriodRow())
         m_page.repaintCard();
     m_page.updateControls();
 }
@@ -207,18 +205,18 @@ void CardEditing::onAddRow()
 void CardEditing::onDeleteRow()
 {
     const int k = m_page.m_entitlementGrid->currentIndex().row();
-    if (k < 1 || k > ScheduleRow::MaxParts || (k == 1 && !m_session.card.canDeletePeriodRow()))
+    if (k < 1 || k > ScheduleRow::MaxParts || (k == 1 && !m_session.card().canDeletePeriodRow()))
         return;
     // The rows below move up: an editor left open would stand over another period's row.
     closeCountEditor();
-    m_page.fillCard([&] { m_session.card.deletePeriodRow(k); });
+    m_page.fillCard([&] { m_session.card().deletePeriodRow(k); });
     m_page.repaintCard();
 }
 
 void CardEditing::fillPeriodMenu()
 {
     m_page.m_periodMenu->clear();
-    const EmployeeCard &card = m_session.card;
+    const EmployeeCard &card = m_session.card();
     const ScheduleRow &row = card.row();
     for (int i = 1; i < card.gridRowCount(); ++i) {
         // "2. Дополн: 01.08.2013-14.08.2013, 14 дн.": two periods of one kind are told apart by
@@ -240,5 +238,5 @@ void CardEditing::fillPeriodMenu()
 
 void CardEditing::choosePeriod(int period)
 {
-    m_page.fillCard([&] { m_session.card.choosePeriod(period); });
+    m_page.fillCard([&] { m_session.card().choosePeriod(period); });
 }

@@ -35,10 +35,8 @@ void CardPage::openEmployee(int row, const QString &sheetName)
         return;
     m_row = row;
     m_sheetName = sheetName;
-    m_session.cardRow = row;
     m_laterViewButton->show();
     m_earlierViewButton->hide();
-    m_session.viewPlanningYear();
     {
         // Whatever ends the fill, the card shows what it got to.
         struct Repaint {
@@ -49,10 +47,11 @@ void CardPage::openEmployee(int row, const QString &sheetName)
         // A card opened anew: no editor, no rows added, nothing left of the previous card.
         m_editing->closeCountEditor();
         clearStatus();
-        EmployeeCard &card = m_session.card;
         // A stored value that is no number or date stops the computation: the card says it in the
-        // error box and opens all the same, so that the user can mend the value or leave.
-        const QString failure = card.open(m_session.storedRow(m_row));
+        // error box and opens all the same, so that the user can mend the value or leave. The card
+        // opens on the planning year.
+        const QString failure = m_session.openCard(m_row);
+        const EmployeeCard &card = m_session.card();
         showHeader();
         updateControls();
 
@@ -71,7 +70,7 @@ void CardPage::openEmployee(int row, const QString &sheetName)
         m_entitlementGrid->setCurrentIndex(m_entitlementModel->index(1, EntitlementModel::DaysColumn));
         QDate start = card.computedStart(card.currentPeriod());
         if (!start.isValid())
-            start = m_session.viewStart;
+            start = m_session.viewStart();
         placeCalendarFrame(start);
         if (!failure.isEmpty()) {
             const QString text = failureText(card.row(), failure);
@@ -105,7 +104,7 @@ void CardPage::showHeader()
     // The employee's place among the worksheet's employees: the rows that hold none are not counted.
     setValue(m_sheetLabel, m_sheetName + QStringLiteral(" (") + QString::number(m_session.employeeNumber(m_row))
                                + QChar(u'/') + QString::number(m_session.employeeCount()) + QChar(u')'));
-    const ScheduleRow &row = m_session.card.row();
+    const ScheduleRow &row = m_session.card().row();
     setValue(m_personnelLabel, row.personnelNumber);
     setValue(m_nameLabel, row.fullName);
     setValue(m_positionLabel, row.position);
@@ -116,10 +115,10 @@ void CardPage::repaintCard()
     m_calendarModel->refresh();
     m_entitlementModel->refresh();
     fitEntitlementGrid();
-    m_totalLabel->setText(QString::number(m_session.card.totalDays()));
+    m_totalLabel->setText(QString::number(m_session.card().totalDays()));
     // The task bar names the open card, and a "*" says it has changes that are not saved yet;
     // the platform adds the program's name after it.
-    emit titleChanged(m_session.card.row().fullName + QStringLiteral("[*]"), changed());
+    emit titleChanged(m_session.card().row().fullName + QStringLiteral("[*]"), changed());
     emit repainted();
 }
 
@@ -136,7 +135,7 @@ void CardPage::placeCalendarFrame(const QDate &date)
 
 QStringList CardPage::periodsWithoutEndTexts() const
 {
-    const EmployeeCard &card = m_session.card;
+    const EmployeeCard &card = m_session.card();
     QStringList texts;
     for (int k : card.periodsWithoutEnd())
         texts << unreachableText(k, card.row().part(k).days, card.computedStart(k));
@@ -167,7 +166,7 @@ void CardPage::showStoredLine()
     if (!hasRow())
         return;
     m_editing->closeCountEditor();
-    m_session.card.showStored();
+    m_session.card().showStored();
     repaintCard();
     updateControls();
     showStatus(tr(
@@ -177,7 +176,7 @@ void CardPage::showStoredLine()
 
 QString CardPage::aboutEmployee(const QString &message) const
 {
-    const ScheduleRow &row = m_session.card.row();
+    const ScheduleRow &row = m_session.card().row();
     const QString name = trimBlanks(row.fullName);
     if (name.isEmpty() || message.contains(name))
         return message;

@@ -23,7 +23,7 @@ void CardNavigation::onSaveCard()
     if (!m_page.hasRow())
         return;
     m_editing.closeCountEditor();
-    m_session.storeCard(m_page.m_row);
+    m_session.commitCard();
     reopenKeepingRow();
 }
 
@@ -41,8 +41,8 @@ void CardNavigation::reopenKeepingRow()
         m_page.m_entitlementGrid->setCurrentIndex(m_page.m_entitlementModel->index(target, EntitlementModel::DaysColumn));
         const int current = m_page.m_entitlementGrid->currentIndex().row();
         if (current >= 1)
-            m_session.card.makeCurrent(current);
-        const QDate start = m_session.card.computedStart(m_session.card.currentPeriod());
+            m_session.card().makeCurrent(current);
+        const QDate start = m_session.card().computedStart(m_session.card().currentPeriod());
         if (start.isValid())
             m_page.placeCalendarFrame(start);
     }

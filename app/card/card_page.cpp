@@ -216,7 +216,7 @@ CardPage::CardPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     connectControls();
     connectKeys();
     // A period computed anywhere (a click, a typed count) may change which buttons apply.
-    m_session.card.periodComputed = [this] { updateControls(); };
+    m_session.card().periodComputed = [this] { updateControls(); };
 }
 
 void CardPage::saveCard()
@@ -488,8 +488,8 @@ void CardPage::layOutPage()
 
 void CardPage::attachModels()
 {
-    m_calendarModel = new CardCalendarModel(m_session.card, m_session.viewStart, this);
-    m_entitlementModel = new EntitlementModel(m_session.card, this);
+    m_calendarModel = new CardCalendarModel(m_session.card(), m_session.viewStart(), this);
+    m_entitlementModel = new EntitlementModel(m_session.card(), this);
     m_calendarGrid->setModel(m_calendarModel);
     m_entitlementGrid->setModel(m_entitlementModel);
     sizeGridColumns();

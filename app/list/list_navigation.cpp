@@ -62,9 +62,7 @@ void ListPage::showSheet(int item)
 void ListPage::replaceSchedule(Schedule schedule, std::unique_ptr<ScheduleSource> source)
 {
     m_model->beginChange();
-    m_session.schedule = std::move(schedule);
-    m_session.source = std::move(source);
-    m_session.shownSheet = -1;
+    m_session.load(std::move(source), std::move(schedule));
     m_model->endChange();
 }
 
@@ -86,9 +84,9 @@ void ListPage::showWorkbook()
     // Once the commands show, the file's name takes the room they leave.
     showFileLink();
 
-    m_session.listYear = m_session.planningYear();
+    m_session.keepListDates();
     m_savedFile.clear();
-    offerYearOf(m_session.schedule);
+    offerYearOf(m_session.schedule());
     m_grid->setFocus();
 }
 
@@ -118,7 +116,7 @@ void ListPage::onSheetChosen()
     // the same number in the workbook, not with its position in the selector.
     const int sheet = shownSheetIndex();
     m_model->beginChange();
-    m_session.shownSheet = sheet < 0 ? -1 : m_session.schedule.worksheetOfIndex(sheet);
+    m_session.showWorksheet(sheet);
     m_model->endChange();
     fitColumns();
     sizeRows(0, employeeCount() - 1);

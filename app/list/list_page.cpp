@@ -199,7 +199,7 @@ void ListPage::showOverPage(QWidget *overlay)
 
 void ListPage::buildGrid()
 {
-    m_model = new ListModel(m_session.schedule, m_session.shownSheet, this);
+    m_model = new ListModel(m_session.schedule(), m_session.shownSheet(), this);
     m_grid = new QTableView(m_picture);
     m_grid->setObjectName(QStringLiteral("listGrid"));
     m_grid->setFont(fontOf(QStringLiteral("Tahoma"), 11));

@@ -23,10 +23,8 @@ void ListPage::onRecalculateAll()
                 page->updateNoticeBars();
             }
         } repaint{this, selected};
-        m_session.viewPlanningYear();
-        m_session.listYear = m_session.planningYear();
         // A row that cannot be computed no longer stops the others: the user learns which and why.
-        ::recalculateAll(m_session.schedule, m_session.calendar, m_session.recalcScratch, &failures);
+        m_session.recalculateAll(failures);
     }
     emit recalculated(failures);
 }

@@ -9,13 +9,9 @@
 void ListPage::moveSelected(int step)
 {
     const int from = selectedRow();
-    if (step == 0 || !m_session.isEmployeeRow(from))
+    const int to = m_session.moveEmployee(from, step);
+    if (to == 0)
         return;
-    Worksheet &sheet = m_session.schedule.worksheets[size_t(m_session.shownSheet)];
-    const int moved = sheet.moveEmployee(from - 1, step);
-    if (moved < 0)
-        return;
-    const int to = moved + 1;
     // The findings are kept by row: they move with her, or the marks would stay where she was.
     // Checking the whole workbook again would cost most of a second on a large one, at every move.
     emit rowsSwapped(m_session.rowRef(from), m_session.rowRef(to));

@@ -25,7 +25,7 @@ namespace {
 int sheetItemOf(const Session &session, RowRef row)
 {
     int sheet = -1;
-    if (!tryParseInteger(session.schedule.row(row).sheetIndex, sheet))
+    if (!tryParseInteger(session.schedule().row(row).sheetIndex, sheet))
         return -1;
     const std::vector<SheetEntry> &sheets = session.sheets();
     for (size_t item = 0; item < sheets.size(); ++item)
@@ -104,7 +104,7 @@ void ListPage::searchFrom(int step, bool including)
         showSearchStatus(0, 0);
         return;
     }
-    std::vector<RowRef> found = search.matchingRows(m_session.schedule);
+    std::vector<RowRef> found = search.matchingRows(m_session.schedule());
     // A row of a worksheet the selector does not offer cannot be shown.
     std::erase_if(found, [this](RowRef row) { return sheetItemOf(m_session, row) < 0; });
     if (found.empty()) {
@@ -112,7 +112,7 @@ void ListPage::searchFrom(int step, bool including)
         return;
     }
     // From the selected employee on, or from the head of a worksheet that has none.
-    const RowRef current = employeeCount() > 0 ? m_session.rowRef(selectedRow()) : RowRef{m_session.shownSheet, -1};
+    const RowRef current = employeeCount() > 0 ? m_session.rowRef(selectedRow()) : RowRef{m_session.shownSheet(), -1};
     const RowRef row = nextMatch(found, current, step, including);
     showFoundRow(row);
     const auto position = std::lower_bound(found.begin(), found.end(), row) - found.begin();
@@ -124,9 +124,9 @@ void ListPage::showFoundRow(RowRef row)
     const int item = sheetItemOf(m_session, row);
     if (item < 0)
         return;
-    if (item != m_sheetSelector->currentIndex() || row.sheet != m_session.shownSheet)
+    if (item != m_sheetSelector->currentIndex() || row.sheet != m_session.shownSheet())
         showSheet(item);
-    if (row.sheet == m_session.shownSheet)
+    if (row.sheet == m_session.shownSheet())
         selectRow(row.row + 1);
 }
 
@@ -147,7 +147,7 @@ void ListPage::onSearchEntered()
     // Only a found employee: Enter on a text that finds no one must not open whoever is selected.
     const EmployeeSearch search(m_searchField->text());
     const RowRef row = m_session.rowRef(selectedRow());
-    if (employeeCount() > 0 && row.isValid() && search.matches(m_session.schedule.row(row)))
+    if (employeeCount() > 0 && row.isValid() && search.matches(m_session.schedule().row(row)))
         onOpenCard();
 }
 

@@ -55,7 +55,7 @@ void ListPage::buildNoticeBars()
     });
     connectGuarded(this, m_recalcOfferBar, &NoticeBar::accepted, &ListPage::onRecalculateAll);
     connect(m_recalcOfferBar, &NoticeBar::dismissed, this, [this] {
-        m_session.listYear = m_session.planningYear();
+        m_session.keepListDates();
         updateNoticeBars();
     });
     connect(m_savedBar, &NoticeBar::accepted, this, [this] {
@@ -105,7 +105,7 @@ void ListPage::setPlanningYear(int year)
     m_grid->viewport()->update();
     // An offer still standing is asked again against the new year (and goes once it is taken).
     if (m_offeredYear != 0)
-        offerYearOf(m_session.schedule);
+        offerYearOf(m_session.schedule());
     updateNoticeBars();
 }
 

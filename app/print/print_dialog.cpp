@@ -13,19 +13,23 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <exception>
+#include <utility>
 
 PrintDialog::PrintDialog(const PrintSource &source, const QString &title, const QString &pdfCaption, QWidget *parent)
     : QDialog(parent), m_source(source)
 {
     setWindowTitle(title);
     // The heading rows and columns 7..9 come from the workbook as it was loaded; one that cannot
-    // be read again only costs the prefill and those columns, which the user can type.
+    // be read again only costs the prefill and those columns, which the user can type. The dialog
+    // opens all the same and says so once it shows.
     try {
         m_texts = workbookTextsOf(m_source.workbookBytes);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         m_texts = {};
+        m_textsFailure = errorText(e);
     }
 
     organisationEdit = new QLineEdit(this);
@@ -51,6 +55,20 @@ PrintDialog::PrintDialog(const PrintSource &source, const QString &title, const 
         return QFileDialog::getSaveFileName(this, pdfCaption, proposed, QStringLiteral("PDF (*.pdf)"));
     };
     showError = [this](const QString &message) { QMessageBox::critical(this, windowTitle(), message); };
+}
+
+void PrintDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_textsFailure.isEmpty())
+        return;
+    const QString failure = std::exchange(m_textsFailure, QString());
+    // After the dialog is up, so that the message stands over it.
+    QTimer::singleShot(0, this, [this, failure] {
+        reportError(tr("The workbook's heading rows and its columns 7 to 9 could not be read again: %1\nThe fields "
+                       "they fill are left empty: type what the document needs.")
+                        .arg(failure));
+    });
 }
 
 void PrintDialog::reportError(const QString &message)

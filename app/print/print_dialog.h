@@ -17,6 +17,7 @@
 #include <functional>
 
 class QDate;
+class QShowEvent;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,7 @@ protected:
     // The row of the ways out, "Закрыть" apart at its end, for the dialog's layout.
     QHBoxLayout *outputRow() const { return m_outputRow; }
     void setOutputsEnabled(bool enabled);
+    void showEvent(QShowEvent *event) override;
 
     const PrintSource &source() const { return m_source; }
     const WorkbookTexts &texts() const { return m_texts; }
@@ -72,5 +74,6 @@ private:
 
     PrintSource m_source;
     WorkbookTexts m_texts;
+    QString m_textsFailure;  // why the workbook's texts could not be read, until the dialog has said it
     QHBoxLayout *m_outputRow = nullptr;
 };

@@ -1,6 +1,8 @@
 // The T-7's dialog: the header's fields of the form, the worksheets it covers, the T-7 document.
 #include "app/print/schedule_print_dialog.h"
 
+#include "app/widgets/guards.h"
+
 #include "documents/part_order.h"
 #include "documents/pdf_export.h"
 #include "records/core_error.h"
@@ -135,12 +137,13 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     fillFields(rememberedHeaderOf(chosenSheets()));
     updateRowCount();
     // What the user typed is kept however the dialog closes.
+    // A date field left unreadable keeps the date remembered before it; the other fields are kept
+    // as typed.
     connect(this, &QDialog::finished, this, [this] {
-        try {
-            rememberHeader(header());
-        } catch (const std::exception &) {
-            // A date field left unreadable is not kept; the others were kept with the last output.
-        }
+        runGuarded(this, [this] {
+            const ScheduleHeader remembered = rememberedHeaderOf(chosenSheets());
+            rememberHeader(readHeader(&remembered));
+        });
     });
 }
 
@@ -160,17 +163,31 @@ void SchedulePrintDialog::fillFields(const ScheduleHeader &header)
 
 ScheduleHeader SchedulePrintDialog::header() const
 {
+    return readHeader(nullptr);
+}
+
+ScheduleHeader SchedulePrintDialog::readHeader(const ScheduleHeader *kept) const
+{
+    // Without `kept` a field that holds no date ends the reading with its caption; with it, the
+    // field's date is the kept one.
+    const auto date = [kept](const QLineEdit *edit, const QString &caption, QDate ScheduleHeader::*field) {
+        QDate typed;
+        if (kept != nullptr && !edit->text().trimmed().isEmpty() && !tryParseDate(edit->text().trimmed(), typed))
+            return kept->*field;
+        return dateField(edit, caption);
+    };
     ScheduleHeader header;
     readCommonFields(header);
     header.okpo = okpoEdit->text().trimmed();
     header.documentNumber = numberEdit->text().trimmed();
-    header.drawnUp = dateField(drawnUpEdit, tr("Date of drawing up"));
+    header.drawnUp = date(drawnUpEdit, tr("Date of drawing up"), &ScheduleHeader::drawnUp);
     header.planningYear = yearEdit->value();
-    header.unionOpinionDate = dateField(unionDateEdit, tr("The trade union's opinion dated"));
+    header.unionOpinionDate =
+        date(unionDateEdit, tr("The trade union's opinion dated"), &ScheduleHeader::unionOpinionDate);
     header.unionOpinionNumber = unionNumberEdit->text().trimmed();
     header.approverPosition = approverPositionEdit->text().trimmed();
     header.approverName = approverNameEdit->text().trimmed();
-    header.approvalDate = dateField(approvalDateEdit, tr("Date of approval"));
+    header.approvalDate = date(approvalDateEdit, tr("Date of approval"), &ScheduleHeader::approvalDate);
     header.personnelHeadPosition = personnelPositionEdit->text().trimmed();
     return header;
 }

@@ -40,6 +40,9 @@ protected:
 
 private:
     ScheduleHeader header() const;
+    // The fields as typed; a date field that holds no date gives `kept`'s date, or throws when
+    // there is none to keep.
+    ScheduleHeader readHeader(const ScheduleHeader *kept) const;
     QList<int> chosenSheets() const;
     void fillFields(const ScheduleHeader &header);
     void updateRowCount();

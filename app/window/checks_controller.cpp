@@ -73,10 +73,10 @@ void ChecksController::runChecks()
 {
     m_pending = false;
     try {
-        if (m_session.schedule.isEmpty()) {
+        if (m_session.schedule().isEmpty()) {
             m_checks->clear();
         } else {
-            m_checks->run(m_session.schedule, m_session.checkCalendar());
+            m_checks->run(m_session.schedule(), m_session.checkCalendar());
         }
     } catch (...) {
         // Findings of the rows before must not stand for the rows as they are now.
@@ -97,7 +97,7 @@ RecalcReport ChecksController::recalcReport(const std::vector<RecalcFailure> &fa
 {
     // The repaint has run the checks on the new rows; a load's waiting ones run now.
     runPendingChecks();
-    return ::recalcReport(m_session.schedule, failures, m_checks->findings());
+    return ::recalcReport(m_session.schedule(), failures, m_checks->findings());
 }
 
 void ChecksController::restoreSettings()
@@ -113,17 +113,17 @@ void ChecksController::restoreSettings()
 
 void ChecksController::openFindingCard(RowRef row)
 {
-    if (!m_session.schedule.contains(row))
+    if (!m_session.schedule().contains(row))
         return;
     // The worksheet the row names, as the list's selector offers it.
     int sheet = -1;
-    tryParseInteger(m_session.schedule.row(row).sheetIndex, sheet);
+    tryParseInteger(m_session.schedule().row(row).sheetIndex, sheet);
     const std::vector<SheetEntry> &sheets = m_session.sheets();
     for (size_t item = 0; item < sheets.size(); ++item) {
         if (sheets[item].sheetIndex != sheet)
             continue;
         m_list->showSheet(int(item));
-        if (row.sheet != m_session.shownSheet)
+        if (row.sheet != m_session.shownSheet())
             return;
         m_navigator.openCardOfRow(row.row + 1, Navigator::Page::Checks);
         return;
@@ -134,7 +134,7 @@ void ChecksController::showCardFindings()
 {
     std::vector<Finding> findings;
     try {
-        findings = m_checks->employeeFindings(m_session.card.working(), m_session.checkCalendar());
+        findings = m_checks->employeeFindings(m_session.card().working(), m_session.checkCalendar());
     } catch (const std::exception &e) {
         // Said on the card's line itself, not in a message box: the card repaints at every
         // keystroke of its count editor, inside the editor's own key handler, where a modal box

@@ -81,7 +81,7 @@ void Navigator::openCardOfRow(int row, Page origin)
 
 void Navigator::leaveCard()
 {
-    m_session.cardRow = 0;
+    m_session.closeCard();
     const Page back = m_cardOrigin;
     emit leavingCard(back);
     // The card may have been saved: the overview is drawn again from the record list.

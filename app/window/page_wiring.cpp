@@ -97,7 +97,7 @@ void MainWindow::openOverview()
     m_overviewPage->proposedExportPath = source.absolutePath() + QChar(u'/') + source.completeBaseName();
     m_overviewPage->workbookFiles = m_workbook->workbookFiles();
     const QString sheet = m_listPage->sheetCaption();
-    m_overviewPage->showDepartment(m_session.schedule, m_session.shownSheet, m_session.calendar, sheet,
+    m_overviewPage->showDepartment(m_session.schedule(), m_session.shownSheet(), m_session.calendar(), sheet,
                                    m_checks->awayLimitOf(sheet));
     m_navigator->showOverview();
 }

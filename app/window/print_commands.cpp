@@ -22,14 +22,14 @@ void MainWindow::buildPrintMenu()
 PrintSource MainWindow::printSource() const
 {
     PrintSource source;
-    source.schedule = m_session.schedule;
+    source.schedule = m_session.schedule();
     source.sheets = m_session.sheets();
     source.shownSheetIndex = m_listPage->shownSheetIndex();
     source.workbookPath = m_session.sourcePath();
     source.workbookFiles = m_workbook->workbookFiles();
-    source.workbookBytes = m_session.source ? m_session.source->bytes() : QByteArray();
+    source.workbookBytes = m_session.loaded() ? m_session.source()->bytes() : QByteArray();
     source.planningYear = m_session.planningYear();
-    source.calendar = &m_session.calendar;
-    source.today = m_session.clock();
+    source.calendar = &m_session.calendar();
+    source.today = m_session.today();
     return source;
 }

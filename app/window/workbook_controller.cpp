@@ -92,7 +92,7 @@ WorkbookController::WorkbookController(Session &session, ListPage *listPage, QWi
 
 QStringList WorkbookController::workbookFiles() const
 {
-    return m_session.source ? m_session.source->protectedFiles() : QStringList();
+    return m_session.loaded() ? m_session.source()->protectedFiles() : QStringList();
 }
 
 // ---- opening ----
@@ -134,14 +134,13 @@ void WorkbookController::loadFile(const QString &path)
 {
     // A workbook that fails to load leaves the one shown before as it was.
     WorkbookFile::Loaded opened = readWithIndicator(path);
-    m_session.cardRow = 0;
     m_listPage->replaceSchedule(std::move(opened.schedule), std::move(opened.file));
 
     QStringList notes = opened.warnings;
     if (m_session.sheets().empty())
         notes.prepend(tr("The workbook \"%1\" has no worksheet with a schedule: the program does not read the "
                          "worksheet \"%2\".")
-                          .arg(m_session.source->name(), SkippedSheetName));
+                          .arg(m_session.source()->name(), SkippedSheetName));
     emit loaded(notes);
 }
 
@@ -164,29 +163,28 @@ void WorkbookController::save()
 
 void WorkbookController::commitOpenCard()
 {
-    if (m_session.cardRow > 0 && m_session.lineChanged(m_session.cardRow))
+    if (m_session.cardChanged())
         emit cardCommitRequested();
 }
 
 bool WorkbookController::saveInPlace()
 {
-    ScheduleSource &source = *m_session.source;
     // Another program, another officer or a second window of ours may have written the workbook
     // since it was loaded: their work is not overwritten unasked. Once the user agrees, the file as
     // it stands now is what the save may replace, and nothing written after this question.
-    if (source.changedSinceLoad()) {
+    if (m_session.changedOnDisk()) {
         if (!ask(tr("The workbook \"%1\" was changed on disk after it was opened (by another program or in "
                     "another window).\nWrite the schedule over it?")
-                     .arg(source.name())))
+                     .arg(m_session.source()->name())))
             return false;
-        source.acceptChangesOnDisk();
+        m_session.acceptChangesOnDisk();
     }
     SaveReport report;
     {
         WaitCursor wait;
-        report = source.save(m_session.schedule, m_session.planningYear());
+        report = m_session.save();
     }
-    goOnWith(source.location(), report);
+    goOnWith(m_session.sourcePath(), report);
     return true;
 }
 
@@ -196,7 +194,7 @@ void WorkbookController::saveAs()
         return;
     const QString proposed = proposedSaveName(m_session.sourcePath());
     // An Excel 2007 workbook is saved as one, an Excel 97-2003 one (or an older) as Excel 97-2003.
-    const bool xlsx = m_session.source->copySuffix() == QLatin1String("xlsx");
+    const bool xlsx = m_session.source()->copySuffix() == QLatin1String("xlsx");
     // The question about an existing file is ours, asked after the refusal of the loaded
     // workbook, so the user is never asked to replace a file that will not be replaced.
     QString path = chooseSaveFile
@@ -220,7 +218,7 @@ void WorkbookController::saveAs()
     SaveReport report;
     {
         WaitCursor wait;
-        report = m_session.source->saveAs(path, m_session.schedule, m_session.planningYear());
+        report = m_session.saveAs(path);
     }
     // The window goes on with the file just written, as an office program does: its checks'
     // settings and its T-7 header go with it, a later "Запись" writes it, and the first of those
@@ -235,10 +233,8 @@ void WorkbookController::saveAs()
 
 void WorkbookController::goOnWith(const QString &file, const SaveReport &report)
 {
-    // The schedule is now what the file holds: each employee's row names the worksheet row it went
-    // to, and the next save lays the schedule out from the bytes just written, so a second edit
-    // and a second save (after moves too) find every employee in the row the first one gave her.
-    m_session.schedule = m_session.source->stored();
+    // The session's schedule is now what the file holds, each employee's row naming the worksheet
+    // row it went to: the list shows those rows.
     m_listPage->showChangedLines();
     m_listPage->showFileLink();
     m_listPage->showSaved(file, report.message());
@@ -274,7 +270,7 @@ bool WorkbookController::mayDropSchedule()
 {
     if (!m_session.unsavedChanges())
         return true;
-    switch (askSaveChanges(tr("Save the changes to \"%1\"?").arg(m_session.source->name()))) {
+    switch (askSaveChanges(tr("Save the changes to \"%1\"?").arg(m_session.source()->name()))) {
     case SaveChoice::Cancel:
         return false;
     case SaveChoice::Discard:

@@ -94,7 +94,7 @@ void MainWindow::onWorkbookSaved()
     // Saved from a card: the card goes on with its line as the workbook now holds it, which names
     // the row the employee went to, and the task bar goes on naming the card.
     if (m_navigator->shown() == Navigator::Page::Card) {
-        if (m_session.lineChanged(m_session.cardRow))
+        if (m_session.lineChanged(m_session.cardRow()))
             m_cardPage->reopenOnStoredLine();
         updateControls();
         return;
@@ -128,7 +128,7 @@ void MainWindow::showUnsavedState()
 void MainWindow::showListTitle()
 {
     // The platform adds the program's name after it.
-    setWindowTitle(m_session.loaded() ? m_session.source->name() + QStringLiteral("[*]")
+    setWindowTitle(m_session.loaded() ? m_session.source()->name() + QStringLiteral("[*]")
                                       : ProductName);
     showUnsavedState();
 }

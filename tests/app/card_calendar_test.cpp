@@ -222,10 +222,10 @@ TEST_F(CalendarTest, TheViewButtonsAreReachedWithTab)
     card.key(Qt::Key_Tab);
     ASSERT_TRUE(card.button("laterViewButton")->hasFocus());
     card.key(Qt::Key_Space);
-    EXPECT_EQ(w->session().viewStart, date(1, 4));
+    EXPECT_EQ(w->session().viewStart(), date(1, 4));
     EXPECT_TRUE(card.button("earlierViewButton")->hasFocus()) << "the focus goes to the button that is shown now";
     card.key(Qt::Key_Space);
-    EXPECT_EQ(w->session().viewStart, date(1, 1));
+    EXPECT_EQ(w->session().viewStart(), date(1, 1));
     EXPECT_TRUE(card.button("laterViewButton")->hasFocus());
 }
 
@@ -279,8 +279,8 @@ TEST_F(CalendarTest, TheTwoViews)
     EXPECT_TRUE(earlier->isHidden());
 
     w.card.laterView();
-    EXPECT_EQ(w->session().viewStart, date(1, 4));
-    EXPECT_EQ(w->session().calendarYear, 2013);
+    EXPECT_EQ(w->session().viewStart(), date(1, 4));
+    EXPECT_EQ(w->session().calendarYear(), 2013);
     EXPECT_TRUE(later->isHidden());
     EXPECT_FALSE(earlier->isHidden());
     EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2013 Апрель"));
@@ -292,7 +292,7 @@ TEST_F(CalendarTest, TheTwoViews)
     EXPECT_EQ(w.card.background(date(6, 5)), Green) << "the periods stay marked";
 
     w.card.earlierView();
-    EXPECT_EQ(w->session().viewStart, date(1, 1));
+    EXPECT_EQ(w->session().viewStart(), date(1, 1));
     EXPECT_FALSE(later->isHidden());
     EXPECT_TRUE(earlier->isHidden());
     EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2013 Январь"));
@@ -307,8 +307,8 @@ TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
     w.loadSheet({employeeLine(5, QStringLiteral("Белов Андрей"),
                               {{QStringLiteral("28"), QStringLiteral("12.05.2014-08.06.2014"), QStringLiteral("Основной")}})});
     w.open(1);
-    EXPECT_EQ(w->session().calendarYear, 2014);
-    EXPECT_EQ(w->session().viewStart, date(1, 1, 2014));
+    EXPECT_EQ(w->session().calendarYear(), 2014);
+    EXPECT_EQ(w->session().viewStart(), date(1, 1, 2014));
     EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  01.2014 Январь"));
     EXPECT_EQ(w.card.calendar()->dateAt(1, 3), date(1, 1, 2014)) << "1 January 2014 is a Wednesday";
     EXPECT_EQ(w.card.background(date(1, 1, 2014)), Red);
@@ -317,7 +317,7 @@ TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
     w.card.laterView();
     EXPECT_EQ(w.card.calendar()->index(1, 0).data().toString(), QStringLiteral("  04.2014 Апрель"));
     EXPECT_EQ(w.card.calendar()->index(12, 0).data().toString(), QStringLiteral("  03.2015 Март"));
-    EXPECT_EQ(w->session().calendarYear, 2014);
+    EXPECT_EQ(w->session().calendarYear(), 2014);
     w.card.earlierView();
-    EXPECT_EQ(w->session().viewStart, date(1, 1, 2014));
+    EXPECT_EQ(w->session().viewStart(), date(1, 1, 2014));
 }

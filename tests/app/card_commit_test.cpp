@@ -92,7 +92,7 @@ TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
     w.card.save();
     EXPECT_EQ(w.card.entitlementGrid()->currentIndex().row(), 3);
     EXPECT_EQ(w.currentPeriod(), 3);
-    EXPECT_EQ(w->session().viewStart, date(1, 1));
+    EXPECT_EQ(w->session().viewStart(), date(1, 1));
     EXPECT_FALSE(w.card.button("laterViewButton")->isHidden());
     EXPECT_TRUE(w.card.button("earlierViewButton")->isHidden());
     EXPECT_TRUE(w.card.underlined(date(5, 9)));

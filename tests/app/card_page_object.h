@@ -230,7 +230,7 @@ struct Window : gui::Window {
     QStringList &errors = gui::Window::errors;
     CardPageObject card{*w};
 
-    const EmployeeCard &employeeCard() const { return w->session().card; }
+    const EmployeeCard &employeeCard() const { return w->session().card(); }
     // The row the card's grids show, and the working copy a save stores as its record line.
     const ScheduleRow &shown() const { return employeeCard().row(); }
     QString copyLine() const { return RecordLine::lineOf(employeeCard().working()); }

@@ -299,8 +299,8 @@ TEST_F(ListPageTest, RecalculateAllRewritesEveryWorksheetAndRepaints)
     ASSERT_EQ(win.notices.size(), 1);
     EXPECT_EQ(win.notices.front().toStdString(), "Рассчитано сотрудников: 6 из 6, с замечаниями: 4.");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(w.session().calendarYear, 2013);
-    EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.session().calendarYear(), 2013);
+    EXPECT_EQ(w.session().viewStart(), QDate(2013, 1, 1));
     // 28 days from 01.05.2013 end on 30.05.2013 (1 and 9 May are not counted).
     EXPECT_EQ(list.cell(1, ListModel::ColPeriods), "01.05.2013-30.05.2013\n01.08.2013-14.08.2013\n\n\n");
     EXPECT_EQ(field(w, 4, Field::kind(1)), "Основной");
@@ -384,9 +384,9 @@ TEST_F(ListPageTest, DoubleClickOpensTheSelectedEmployeesCard)
     gui::doubleClickCell(list.grid(), list.index(3, 2));
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(WindowObject(win).shownPage(), "cardPage");
-    EXPECT_EQ(w.session().card.currentPeriod(), 1);
-    EXPECT_EQ(w.session().calendarYear, 2013);
-    EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
+    EXPECT_EQ(w.session().card().currentPeriod(), 1);
+    EXPECT_EQ(w.session().calendarYear(), 2013);
+    EXPECT_EQ(w.session().viewStart(), QDate(2013, 1, 1));
     const card_test::CardPageObject card(w);
     EXPECT_EQ(card.sheetText(), "Отдел кадров (3/5)");
     EXPECT_EQ(card.nameText(), "Сидоров Пётр Ильич");
@@ -448,8 +448,8 @@ TEST_F(ListPageTest, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffer
         const QString stored = linesOf(w.session()).at(c.row + firstLineOf(w.session()) - 1);
         // The same fields in another line form count as a change: the comparison is on the text.
         // The card shows that line as it stands, nothing computed.
-        w.session().card.open(RecordLine::rowOf(c.changed ? stored.chopped(1) : stored));
-        w.session().card.showStored();
+        w.session().card().open(RecordLine::rowOf(c.changed ? stored.chopped(1) : stored));
+        w.session().card().showStored();
         card.updateControls();
         EXPECT_EQ(shown(card.button("saveCardButton")), c.save) << c.row << c.changed;
         EXPECT_EQ(shown(card.button("cancelCardButton")), c.cancel) << c.row << c.changed;

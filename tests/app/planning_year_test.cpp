@@ -63,7 +63,7 @@ TEST(PlanningYear, TheFirstStartPlansTheYearBeingPlannedOnTheProgramsClock)
     for (const auto &c : cases) {
         gui::Window win(true, false, c.today);
         EXPECT_EQ(win->session().planningYear(), c.year) << c.today.toString().toStdString();
-        EXPECT_EQ(win->session().calendar.calendarYear, c.year);
+        EXPECT_EQ(win->session().calendar().calendarYear, c.year);
         EXPECT_EQ(ListPageObject(win).yearSelector()->currentData().toInt(), c.year);
         EXPECT_EQ(WindowObject(win).yearTitle(), QStringLiteral("Otpusk %1").arg(c.year));
     }
@@ -86,10 +86,10 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         const QStringList loaded = linesOf(w.session());
         chooseYear(w, 2014);
         EXPECT_EQ(w.session().planningYear(), 2014);
-        EXPECT_EQ(w.session().calendarYear, 2014);
-        EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
-        EXPECT_EQ(w.session().calendar.calendarYear, 2014);
-        EXPECT_EQ(w.session().calendar.calendarStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().calendarYear(), 2014);
+        EXPECT_EQ(w.session().viewStart(), QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().calendar().calendarYear, 2014);
+        EXPECT_EQ(w.session().calendar().calendarStart, QDate(2014, 1, 1));
         EXPECT_EQ(WindowObject(&w).yearTitle(), "Otpusk 2014");
         EXPECT_EQ(linesOf(w.session()), loaded);
 
@@ -97,22 +97,22 @@ TEST(PlanningYear, ChangingItRebuildsTheCalendarWithoutRecalculatingAndIsRemembe
         list.doubleClickRow(2);
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
         EXPECT_EQ(WindowObject(win).shownPage(), "cardPage");
-        EXPECT_EQ(w.session().calendarYear, 2014);
-        EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().calendarYear(), 2014);
+        EXPECT_EQ(w.session().viewStart(), QDate(2014, 1, 1));
         card_test::CardPageObject(w).leave();
 
         // Recalculating against 2014: every period of this workbook began before the year.
         list.recalculate();
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        EXPECT_EQ(w.session().calendarYear, 2014);
-        EXPECT_EQ(w.session().viewStart, QDate(2014, 1, 1));
+        EXPECT_EQ(w.session().calendarYear(), 2014);
+        EXPECT_EQ(w.session().viewStart(), QDate(2014, 1, 1));
         EXPECT_EQ(field(w, 1, Field::Mark), "W");
         EXPECT_EQ(field(w, 1, Field::period(1)), "01.05.2013-31.05.2013");
     }
     gui::Window again(true, true);
     EXPECT_EQ(again->session().planningYear(), 2014);
-    EXPECT_EQ(again->session().calendarYear, 2014);
-    EXPECT_EQ(again->session().calendar.calendarYear, 2014);
+    EXPECT_EQ(again->session().calendarYear(), 2014);
+    EXPECT_EQ(again->session().calendar().calendarYear, 2014);
     EXPECT_EQ(ListPageObject(again).yearSelector()->currentData().toInt(), 2014);
     EXPECT_EQ(WindowObject(again).yearTitle(), "Otpusk 2014");
 }
@@ -176,7 +176,7 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
     EXPECT_EQ(list.offeredYear(), 2014);
     EXPECT_TRUE(list.yearOfferBar()->action()->text().contains("2014"));
     EXPECT_EQ(w.session().planningYear(), 2013);
-    EXPECT_EQ(w.session().calendar.calendarYear, 2013);
+    EXPECT_EQ(w.session().calendar().calendarYear, 2013);
     EXPECT_TRUE(win.errors.isEmpty());
     EXPECT_TRUE(win.notices.isEmpty()); // a bar on the page, not a box
 
@@ -189,7 +189,7 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
 
     gui::click(list.yearOfferBar()->action());
     EXPECT_EQ(w.session().planningYear(), 2014);
-    EXPECT_EQ(w.session().calendar.calendarYear, 2014);
+    EXPECT_EQ(w.session().calendar().calendarYear, 2014);
     EXPECT_FALSE(shown(list.yearOfferBar()));
     // The switch is taken, the dates are not yet computed for it.
     EXPECT_TRUE(shown(list.recalcOfferBar()));

@@ -134,8 +134,10 @@ TEST(SchedulePrintDialog, AnEmptyHeaderIsNotRememberedOverTheWorkbooks)
     LoadedSample s = sample(QDate(2012, 12, 1));
     PrintSource unreadable = s.source;
     unreadable.workbookBytes = QByteArrayLiteral("not a workbook");
+    QStringList errors;
     {
         SchedulePrintDialog dialog(unreadable);
+        dialog.showError = [&](const QString &message) { errors.append(message); };
         EXPECT_TRUE(dialog.organisationEdit->text().isEmpty());
         gui::click(dialog.closeButton);
     }
@@ -149,6 +151,7 @@ TEST(SchedulePrintDialog, AnEmptyHeaderIsNotRememberedOverTheWorkbooks)
     {
         // Emptied by hand, the fields typed before stay remembered.
         SchedulePrintDialog dialog(unreadable);
+        dialog.showError = [&](const QString &message) { errors.append(message); };
         EXPECT_EQ(dialog.okpoEdit->text(), QStringLiteral("87654321"));
         for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
             edit->clear();
@@ -156,6 +159,62 @@ TEST(SchedulePrintDialog, AnEmptyHeaderIsNotRememberedOverTheWorkbooks)
     }
     SchedulePrintDialog again(s.source);
     EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("87654321"));
+}
+
+TEST(SchedulePrintDialog, ClosedWithADateThatIsNoneKeepsTheOtherFieldsAsTyped)
+{
+    gui::clearSettings();
+    const LoadedSample s = sample(QDate(2012, 12, 1));
+    {
+        SchedulePrintDialog dialog(s.source);
+        dialog.organisationEdit->setText(QStringLiteral("АО «Первое»"));
+        dialog.drawnUpEdit->setText(QStringLiteral("01.12.2012"));
+        gui::click(dialog.closeButton);
+    }
+    {
+        SchedulePrintDialog dialog(s.source);
+        QStringList errors;
+        dialog.showError = [&](const QString &message) { errors.append(message); };
+        dialog.organisationEdit->setText(QStringLiteral("АО «Второе»"));
+        dialog.okpoEdit->setText(QStringLiteral("12345678"));
+        dialog.drawnUpEdit->setText(QStringLiteral("32.13.2012"));
+        gui::click(dialog.closeButton);
+        EXPECT_TRUE(errors.isEmpty()) << "closing asks nothing: " << errors.join('\n').toStdString();
+    }
+    SchedulePrintDialog again(s.source);
+    EXPECT_EQ(again.organisationEdit->text(), QStringLiteral("АО «Второе»"));
+    EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(again.drawnUpEdit->text(), QStringLiteral("01.12.2012")) << "the date remembered before";
+}
+
+TEST(PrintDialogs, AWorkbookWhoseTextsCannotBeReadAgainIsSaidOnceTheDialogShows)
+{
+    gui::clearSettings();
+    LoadedSample s = sample(QDate(2027, 4, 20));
+    s.source.workbookBytes = QByteArrayLiteral("not a workbook");
+    const struct {
+        const char *dialog;
+        std::function<std::unique_ptr<PrintDialog>()> open;
+    } dialogs[] = {
+        {"T-7", [&] { return std::make_unique<SchedulePrintDialog>(s.source); }},
+        {"notices", [&] { return std::make_unique<NoticesDialog>(s.source); }},
+    };
+    for (const auto &d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        const std::unique_ptr<PrintDialog> dialog = d.open();
+        QStringList errors;
+        dialog->showError = [&](const QString &message) { errors.append(message); };
+        EXPECT_TRUE(errors.isEmpty()) << "nothing before it shows";
+        for (int shown = 0; shown < 2; ++shown) {
+            dialog->show();
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            dialog->hide();
+        }
+        ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
+        EXPECT_TRUE(errors.first().contains(QStringLiteral("не удалось прочитать"))) << errors.first().toStdString();
+        EXPECT_TRUE(dialog->pdfButton->isEnabled()) << "the dialog works on all the same";
+    }
 }
 
 TEST(SchedulePrintDialog, ThePreviewPaintsTheSamePages)

@@ -100,7 +100,7 @@ TEST(QtTranslations, TheOpenDialogWritesSizesAndDatesInRussianAndOffersAllFiles)
 
     gui::Window win;
     // The workbook shown so far lies in that folder: the dialog opens there.
-    win->session().source = workbookOf(folder.filePath(QStringLiteral("график.xls")), Schedule(), {});
+    win->session().load(workbookOf(folder.filePath(QStringLiteral("график.xls")), Schedule(), {}), Schedule());
     win->workbook().chooseWorkbook = nullptr; // the real dialog
     QStringList file, subfolder, filters;
     bool seen = false;

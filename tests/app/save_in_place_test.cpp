@@ -313,13 +313,13 @@ TEST_F(SaveInPlace, NoOutputOfTheWindowReplacesTheWorkbook)
 
     // The T-7's PDF.
     PrintSource source;
-    source.schedule = w().session().schedule;
+    source.schedule = w().session().schedule();
     source.sheets = w().session().sheets();
     source.workbookPath = w().session().sourcePath();
-    source.workbookBytes = w().session().source->bytes();
+    source.workbookBytes = w().session().source()->bytes();
     source.workbookFiles = w().workbook().workbookFiles();
     source.planningYear = 2027;
-    source.calendar = &w().session().calendar;
+    source.calendar = &w().session().calendar();
     source.today = QDate(2026, 12, 1);
     SchedulePrintDialog dialog(source);
     QStringList errors;

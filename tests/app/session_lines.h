@@ -8,16 +8,27 @@
 #include "support/record_lines.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <memory>
 
-inline QStringList linesOf(const Session &session) { return RecordLine::linesOf(session.schedule); }
+inline QStringList linesOf(const Session &session) { return RecordLine::linesOf(session.schedule()); }
 
-// Line `index` of the session's lines replaced by `line`.
+// Line `index` of the session's lines replaced by `line`: the row it stands for stored as the
+// workbook would have given it (a worksheet's header line is no row and cannot be replaced).
 inline void setLine(Session &session, qsizetype index, const QString &line)
 {
-    QStringList lines = linesOf(session);
-    lines[index] = line;
-    session.schedule = RecordLine::scheduleOf(lines);
+    qsizetype at = 0;
+    const std::vector<Worksheet> &sheets = session.schedule().worksheets;
+    for (size_t s = 0; s < sheets.size(); ++s) {
+        if (sheets[s].hasHeader && at++ == index)
+            break;
+        for (size_t r = 0; r < sheets[s].rows.size(); ++r, ++at)
+            if (at == index) {
+                session.storeRow(RowRef{int(s), int(r)}, RecordLine::rowOf(line));
+                return;
+            }
+    }
+    ADD_FAILURE() << "line " << index << " is no row of the schedule";
 }
 
 // The index among the session's lines of the shown worksheet's first row (its header line's
@@ -25,10 +36,10 @@ inline void setLine(Session &session, qsizetype index, const QString &line)
 inline qsizetype firstLineOf(const Session &session)
 {
     qsizetype line = 0;
-    for (int s = 0; s < session.shownSheet && size_t(s) < session.schedule.worksheets.size(); ++s)
-        line += (session.schedule.worksheets[size_t(s)].hasHeader ? 1 : 0)
-            + qsizetype(session.schedule.worksheets[size_t(s)].rows.size());
-    return session.shownSheet >= 0 ? line + 1 : 0;
+    for (int s = 0; s < session.shownSheet() && size_t(s) < session.schedule().worksheets.size(); ++s)
+        line += (session.schedule().worksheets[size_t(s)].hasHeader ? 1 : 0)
+            + qsizetype(session.schedule().worksheets[size_t(s)].rows.size());
+    return session.shownSheet() >= 0 ? line + 1 : 0;
 }
 
 inline qsizetype lastLineOf(const Session &session)
@@ -43,7 +54,7 @@ inline qsizetype lineOfRow(const Session &session, int row) { return firstLineOf
 // The working copy of the workbook the session holds.
 inline QString workPathOf(const Session &session)
 {
-    const auto *file = dynamic_cast<const WorkbookFile *>(session.source.get());
+    const auto *file = dynamic_cast<const WorkbookFile *>(session.source());
     return file ? file->workPath() : QString();
 }
 

@@ -217,7 +217,7 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     // The Проверка page's findings lead to the line where she is now.
     for (const Finding &finding : CheckPageObject(win).findings()) {
         if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
-            EXPECT_EQ(finding.ref, (RowRef{w.session().shownSheet, 3})) << "her row, the fourth";
+            EXPECT_EQ(finding.ref, (RowRef{w.session().shownSheet(), 3})) << "her row, the fourth";
         }
     }
 }

@@ -36,9 +36,9 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_TRUE(shape.contains(QPoint(10, 0)));
     EXPECT_TRUE(shape.contains(QPoint(479, 286)));
 
-    EXPECT_EQ(w.session().calendarYear, 2013);
-    EXPECT_EQ(w.session().viewStart, QDate(2013, 1, 1));
-    EXPECT_EQ(w.session().calendar.calendarYear, 2013);
+    EXPECT_EQ(w.session().calendarYear(), 2013);
+    EXPECT_EQ(w.session().viewStart(), QDate(2013, 1, 1));
+    EXPECT_EQ(w.session().calendar().calendarYear, 2013);
     EXPECT_EQ(shell.picture()->picture(), QStringLiteral(":/images/background.svg"));
     EXPECT_EQ(shell.picture()->picture(), list.picture()->picture());
     EXPECT_FALSE(shell.picture()->picture().isEmpty());
@@ -195,7 +195,7 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
         ScheduleRow periods;
         for (int k = 1; k < c.rows; ++k)
             periods.part(k).days = QStringLiteral("7");
-        w.session().card.open(periods);
+        w.session().card().open(periods);
         card.updateControls();
         EXPECT_EQ(card.action("addRowAction")->isEnabled(), c.add) << c.rows;
         EXPECT_EQ(card.action("deleteRowAction")->isEnabled(), c.remove) << c.rows;
