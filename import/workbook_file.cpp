@@ -2,6 +2,7 @@
 
 #include "import/schedule_export.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 WorkbookFile::WorkbookFile(const LoadResult &loaded)
@@ -17,7 +18,13 @@ WorkbookFile::Loaded WorkbookFile::load(const QString &path, const OperationProg
     if (progress)
         reading = [&progress](qint64 position, qint64 total) { reportProgress(progress, 0, 900, position, total); };
     LoadResult result = loadWorkbook(path, reading);
-    reportProgress(progress, 0, 950, 1, 1);
+    try {
+        reportProgress(progress, 0, 950, 1, 1);
+    } catch (const OperationCancelled &) {
+        // As a cancelled reading leaves it: no working copy of a workbook that was not loaded.
+        QFile::remove(result.workPath);
+        throw;
+    }
     Loaded loaded;
     loaded.file = std::make_unique<WorkbookFile>(result);
     loaded.schedule = std::move(result.schedule);
