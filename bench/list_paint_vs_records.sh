@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's actions on a large list against `otpusk records` on the same workbook, in one run:
 # the start to a painted list, the year switch and "Расчёт", each until the list has painted
-# again, as a ratio to the command's time (process start and output included). Medians of three.
+# again (and "Расчёт" until its report, which waits for the checks), as a ratio to the command's
+# time (process start and output included). Medians of three.
 # Make the workbook first with bench/make_schedule_workbook.py --one-sheet.
 # Usage: bench/list_paint_vs_records.sh [BUILD_DIR] [WORKBOOK]
 set -euo pipefail
@@ -30,7 +31,8 @@ runs = json.load(open(sys.argv[1]))["benchmarks"]
 records = float(sys.argv[2])
 goals = {"BM_LoadedListPainted": ("start to a painted list", 1.5),
          "BM_YearSwitchListPainted": ("year switch", 1.0),
-         "BM_RecalculatedListPainted": ("Расчёт", 1.0)}
+         "BM_RecalculatedListPainted": ("Расчёт", 1.0),
+         "BM_RecalculatedReported": ("Расчёт to its report (the checks included)", None)}
 for run in runs:
     name = run.get("run_name", run["name"]).split("/")[0]
     if run.get("aggregate_name") != "median" or name not in goals:
@@ -38,5 +40,8 @@ for run in runs:
     what, goal = goals[name]
     ms = run["real_time"]
     ratio = ms / records
-    print(f"{what}: {ms:.0f} ms, {ratio:.2f}x records (goal <= {goal}x){'' if ratio <= goal else '  MISSED'}")
+    if goal is None:
+        print(f"{what}: {ms:.0f} ms, {ratio:.2f}x records")
+    else:
+        print(f"{what}: {ms:.0f} ms, {ratio:.2f}x records (goal <= {goal}x){'' if ratio <= goal else '  MISSED'}")
 EOF

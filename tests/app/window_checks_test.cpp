@@ -212,6 +212,8 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     const auto findingsAt = [&](int row) {
         return list.index(row + 1, ListModel::ColName).data(ListModel::FindingsRole).toStringList().join(" | ");
     };
+    // The year's checks run once the list has painted the year.
+    EXPECT_TRUE(gui::waitUntil([&] { return findingsAt(4).startsWith("Мельникова"); }));
     ASSERT_TRUE(findingsAt(4).startsWith("Мельникова")) << findingsAt(4).toStdString();
 
     gui::clickCell(list.grid(), list.index(5, ListModel::ColName));
@@ -220,6 +222,8 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     EXPECT_TRUE(findingsAt(3).startsWith("Мельникова")) << findingsAt(3).toStdString();
     EXPECT_EQ(findingsAt(4), QString());
     // The Проверка page's findings lead to the line where she is now.
+    gui::click(list.checkButton());
+    ASSERT_FALSE(CheckPageObject(win).findings().empty());
     for (const Finding &finding : CheckPageObject(win).findings()) {
         if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
             EXPECT_EQ(finding.ref, (RowRef{w.session().shownSheet, 3})) << "her row, the fourth";
