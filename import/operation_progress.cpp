@@ -1,3 +1,4 @@
+// A step of a load or save told as its stretch of the whole, and the answer to stop.
 #include "import/operation_progress.h"
 
 #include <algorithm>

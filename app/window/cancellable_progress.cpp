@@ -1,3 +1,4 @@
+// The delayed progress dialog of a load or save, and its «Отмена».
 #include "app/window/cancellable_progress.h"
 
 #include <QCoreApplication>
