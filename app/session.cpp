@@ -46,20 +46,20 @@ void Session::acceptChangesOnDisk()
         m_source->acceptChangesOnDisk();
 }
 
-SaveReport Session::save()
+SaveReport Session::save(const OperationProgress &progress)
 {
     if (!m_source)
         return {};
-    SaveReport report = m_source->save(m_schedule, m_planningYear);
+    SaveReport report = m_source->save(m_schedule, m_planningYear, progress);
     m_schedule = m_source->stored();
     return report;
 }
 
-SaveReport Session::saveAs(const QString &path)
+SaveReport Session::saveAs(const QString &path, const OperationProgress &progress)
 {
     if (!m_source)
         return {};
-    SaveReport report = m_source->saveAs(path, m_schedule, m_planningYear);
+    SaveReport report = m_source->saveAs(path, m_schedule, m_planningYear, progress);
     m_schedule = m_source->stored();
     return report;
 }

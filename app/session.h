@@ -56,8 +56,10 @@ public:
     // with. Afterwards the schedule is what the file holds: each employee's row names the
     // worksheet row it went to, so a second edit and a second save find every employee where the
     // first one put her. Nothing changes when the save fails.
-    SaveReport save();
-    SaveReport saveAs(const QString &path);
+    // `progress` hears how far the save is and may cancel it (OperationCancelled): nothing is
+    // written then and the schedule stays as it was.
+    SaveReport save(const OperationProgress &progress = {});
+    SaveReport saveAs(const QString &path, const OperationProgress &progress = {});
 
     // ---- the shown worksheet ----
     // The worksheet of the workbook's worksheet number `sheetIndex` shown (none for -1 or a number

@@ -11,9 +11,12 @@ department worksheet, as many as a worksheet of the .xls format holds with room 
 --employees N that worksheet holds the first N of them instead (the documents' benchmarks compare
 1,000, 10,000 and 65,000).
 
-Usage: make_schedule_workbook.py [--xlsx] [--one-sheet [--employees N]] [OUTPUT]
+With --departments D --employees N it writes N employees over D department worksheets (N/D each,
+the skipped «Тальвиса» sheet third among them): the save's memory benchmark takes 200,000 over 50.
+
+Usage: make_schedule_workbook.py [--xlsx] [--one-sheet [--employees N] | --departments D --employees N] [OUTPUT]
        (default bench/data/schedule_workbook.xls, .xlsx with --xlsx; one_sheet_workbook with --one-sheet,
-       one_sheet_workbook_N with --employees N)
+       one_sheet_workbook_N with --employees N; schedule_workbook_N_over_D with --departments D)
 """
 import datetime
 import random
@@ -134,19 +137,40 @@ def main():
     args = sys.argv[1:]
     xlsx = '--xlsx' in args
     one_sheet = '--one-sheet' in args
+    usage = ('usage: make_schedule_workbook.py [--xlsx] [--one-sheet [--employees 1..65000] | '
+             '--departments D --employees N] [OUTPUT]')
+    count = None
+    if '--departments' in args:
+        at = args.index('--departments')
+        if one_sheet or at + 1 >= len(args) or not args[at + 1].isdigit() or not 0 < int(args[at + 1]) <= 1000:
+            sys.exit(usage)
+        count = int(args[at + 1])
+        del args[at:at + 2]
     employees = None
     if '--employees' in args:
         at = args.index('--employees')
-        if not one_sheet or at + 1 >= len(args) or not args[at + 1].isdigit() or not 0 < int(args[at + 1]) <= 65000:
-            sys.exit('usage: make_schedule_workbook.py [--xlsx] [--one-sheet [--employees 1..65000]] [OUTPUT]')
+        if not (one_sheet or count) or at + 1 >= len(args) or not args[at + 1].isdigit():
+            sys.exit(usage)
         employees = int(args[at + 1])
+        if not 0 < employees <= 65000 * (count or 1):
+            sys.exit(usage)
         del args[at:at + 2]
+    if count and not employees:
+        sys.exit(usage)
     args = [a for a in args if a not in ('--xlsx', '--one-sheet')]
-    name = ('one_sheet_workbook' if one_sheet else 'schedule_workbook') + ('_%d' % employees if employees else '') \
-        + ('.xlsx' if xlsx else '.xls')
+    if count:
+        name = 'schedule_workbook_%d_over_%d' % (employees, count)
+    else:
+        name = ('one_sheet_workbook' if one_sheet else 'schedule_workbook') + ('_%d' % employees if employees else '')
+    name += '.xlsx' if xlsx else '.xls'
     out = Path(args[0]) if args else Path(__file__).resolve().parent / 'data' / name
-    departments = DEPARTMENTS[:1] if one_sheet else DEPARTMENTS
-    per_sheet = (employees or 65000) if one_sheet else EMPLOYEES_PER_SHEET
+    if count:
+        departments = ['Цех № %d' % (d + 1) for d in range(count)]
+        departments.insert(min(2, count), 'Тальвиса')
+        per_sheet = employees // count
+    else:
+        departments = DEPARTMENTS[:1] if one_sheet else DEPARTMENTS
+        per_sheet = (employees or 65000) if one_sheet else EMPLOYEES_PER_SHEET
     out.parent.mkdir(parents=True, exist_ok=True)
     rnd = random.Random(2013)
     surnames = ['Иванов', 'Петров', 'Сидоров', 'Кузнецов', 'Смирнов', 'Попов', 'Волков',

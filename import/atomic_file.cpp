@@ -6,9 +6,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+constexpr qint64 WritePiece = qint64(1) << 20;
+
+} // namespace
 
 void requireRegularFileOrNone(const QString &path)
 {
@@ -22,7 +29,8 @@ void requireRegularFileOrNone(const QString &path)
                                                                       : QStringLiteral("Not a regular file"));
 }
 
-void writeFileAtomically(const QString &path, QByteArrayView bytes)
+void writeFileAtomically(const QString &path, QByteArrayView bytes,
+                         const std::function<void(qint64 written, qint64 total)> &progress)
 {
     requireRegularFileOrNone(path);
     QSaveFile file(path);
@@ -32,10 +40,13 @@ void writeFileAtomically(const QString &path, QByteArrayView bytes)
         throwCannotCreate(path, file.errorString());
     qint64 written = 0;
     while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        // In pieces, so that a cancelled save stops before the rename.
+        const qint64 n = file.write(bytes.data() + written, std::min<qint64>(bytes.size() - written, WritePiece));
         if (n <= 0)
             throwCannotCreate(path, file.errorString());  // the destructor discards the temporary file
         written += n;
+        if (progress)
+            progress(written, bytes.size());
     }
     // commit() flushes, syncs the temporary file to disk and renames it over the target.
     if (!file.commit())

@@ -5,12 +5,17 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 // Throws CoreError "Cannot create file "%s". %s" with the system's reason (no permission, no
 // space, ...) when any step fails; an existing file at path is then untouched and the temporary
 // file is removed.
 // An existing path that is not a regular file (a device, a pipe, a folder) is refused the same
 // way before anything is written: the rename would replace the entry itself with a plain file.
-void writeFileAtomically(const QString &path, QByteArrayView bytes);
+// `written`, when given, hears after each piece how many bytes are in the temporary file; what it
+// throws stops the write there, the temporary file removed and the target untouched.
+void writeFileAtomically(const QString &path, QByteArrayView bytes,
+                         const std::function<void(qint64 written, qint64 total)> &written = {});
 
 // Throws that "Cannot create file" when path exists, links followed, as anything but a regular file.
 void requireRegularFileOrNone(const QString &path);

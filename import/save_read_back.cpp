@@ -235,7 +235,7 @@ ScheduleRow intendedRow(const ScheduleRow &row, int sheetIndex, int rowNumber, c
 }
 
 void checkReadBack(const QByteArray &written, const std::vector<IntendedSheet> &intended, const Schedule &saved,
-                   const Schedule &loaded)
+                   const Schedule &loaded, const std::function<void(qint64 position, qint64 total)> &reading)
 {
     ReadBack back(intended, saved, loaded);
     try {
@@ -243,6 +243,10 @@ void checkReadBack(const QByteArray &written, const std::vector<IntendedSheet> &
                                                  std::size_t(written.size()));
         const auto source = std::make_shared<MemoryByteSource>(view);
         const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
+        if (reading)
+            reader->onLoadProgress = [&reading](AbstractSheetReader &, std::int64_t position, std::int64_t total) {
+                reading(position, total);
+            };
         reader->loadFromSource(source);
         loadSheets(reader->sheets, back);
     } catch (const std::bad_alloc &) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // What a load of the written workbook must give at one of a worksheet's rows: the schedule's row
@@ -44,5 +45,6 @@ bool rowHoldsAnything(const ScheduleRow &row);
 // their employees) where it differs from `intended`, also when it cannot be read back at all.
 // The intended rows point into `saved` (the schedule the save was given) and `loaded` (the
 // schedule as loaded).
+// `reading`, when given, hears how far the reader has read; what it throws passes as it is.
 void checkReadBack(const QByteArray &written, const std::vector<IntendedSheet> &intended, const Schedule &saved,
-                   const Schedule &loaded);
+                   const Schedule &loaded, const std::function<void(qint64 position, qint64 total)> &reading = {});

@@ -37,10 +37,12 @@ public:
     // The schedule written into the source itself; stored() is then the schedule as written.
     // Refused (CoreError) when the source was written by someone else meanwhile and the user did
     // not accept that.
-    virtual SaveReport save(const Schedule &schedule, int planningYear) = 0;
+    // `progress` as for scheduleIntoWorkbook: a cancelled save leaves the source as it was.
+    virtual SaveReport save(const Schedule &schedule, int planningYear, const OperationProgress &progress = {}) = 0;
     // The schedule written elsewhere, into a copy named `target` (never the source itself); the
     // source is then that copy.
-    virtual SaveReport saveAs(const QString &target, const Schedule &schedule, int planningYear) = 0;
+    virtual SaveReport saveAs(const QString &target, const Schedule &schedule, int planningYear,
+                              const OperationProgress &progress = {}) = 0;
     // The extension a copy is written with ("xls", "xlsx").
     virtual QString copySuffix() const = 0;
 };

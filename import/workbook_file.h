@@ -14,13 +14,14 @@ public:
     // A loaded workbook: its schedule as loaded becomes the one the file holds.
     explicit WorkbookFile(const LoadResult &loaded);
 
-    // The workbook at path loaded (loadWorkbook), with what the load said.
+    // The workbook at path loaded (loadWorkbook), with what the load said. `progress` hears how
+    // far the reading is and may cancel it (OperationCancelled): nothing loaded is then kept.
     struct Loaded {
         std::unique_ptr<WorkbookFile> file;
         Schedule schedule;
         QStringList warnings;
     };
-    static Loaded load(const QString &path, const LoadProgress &progress = {});
+    static Loaded load(const QString &path, const OperationProgress &progress = {});
 
     QString name() const override;
     QString location() const override { return m_path; }
@@ -30,8 +31,9 @@ public:
     const QByteArray &bytes() const override { return m_source.bytes; }
     bool changedSinceLoad() const override;
     void acceptChangesOnDisk() override;
-    SaveReport save(const Schedule &schedule, int planningYear) override;
-    SaveReport saveAs(const QString &target, const Schedule &schedule, int planningYear) override;
+    SaveReport save(const Schedule &schedule, int planningYear, const OperationProgress &progress = {}) override;
+    SaveReport saveAs(const QString &target, const Schedule &schedule, int planningYear,
+                      const OperationProgress &progress = {}) override;
     QString copySuffix() const override;
 
     // An Excel 2007 workbook (a zip package), which a save keeps as one.

@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,7 +103,7 @@ QString changedOnDiskMessage(const QString &path)
 }
 
 void replaceWorkbookFile(const QString &path, QByteArrayView bytes, const FileFingerprint &expected,
-                         const QString &backup)
+                         const QString &backup, const std::function<void(qint64 written, qint64 total)> &progress)
 {
     requireRegularFileOrNone(path);
     const QString target = fileBehind(path);
@@ -118,10 +120,13 @@ void replaceWorkbookFile(const QString &path, QByteArrayView bytes, const FileFi
         static_cast<void>(::fchown(file.handle(), uid_t(-1), before.st_gid));
     qint64 written = 0;
     while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        // In pieces, so that a cancelled save stops before the backup and the rename.
+        const qint64 n = file.write(bytes.data() + written, std::min<qint64>(bytes.size() - written, qint64(1) << 20));
         if (n <= 0)
             throwCannotCreate(path, file.errorString());  // the destructor discards the temporary file
         written += n;
+        if (progress)
+            progress(written, bytes.size());
     }
     // Synced before the comparison, so that the time between it and the rename is as short as it can be.
     if (!file.flush())

@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 // "график.xls" → "график.bak.xls": it sorts beside the workbook, and its extension is still the
 // one Excel opens it by. A name without an extension gets ".bak".
 QString backupPathOf(const QString &workbookPath);
@@ -20,8 +22,10 @@ QString backupPathOf(const QString &workbookPath);
 // earlier session kept. Throws CoreError "Cannot create file ..." when a step fails (a folder we
 // may not write in, a workbook we may not write, something not a regular file at either path);
 // the workbook is then as it was.
+// `written` as for writeFileAtomically: what it throws leaves the workbook and its backup as they were.
 void replaceWorkbookFile(const QString &path, QByteArrayView bytes, const FileFingerprint &expected,
-                         const QString &backup);
+                         const QString &backup,
+                         const std::function<void(qint64 written, qint64 total)> &written = {});
 
 // The message of that refusal, for the window's question before it.
 QString changedOnDiskMessage(const QString &path);

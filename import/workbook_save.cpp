@@ -330,6 +330,20 @@ SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, co
     return saved;
 }
 
+// Where a save stands, in thousandths: the rows planned, the workbook laid out, its bytes read
+// back, and the file written.
+constexpr int PlannedAt = 50;
+constexpr int LaidOutAt = 350;
+constexpr int ReadBackAt = 900;
+constexpr int WrittenAt = 1000;
+
+std::function<void(qint64, qint64)> writing(const OperationProgress &progress)
+{
+    if (!progress)
+        return {};
+    return [&progress](qint64 written, qint64 total) { reportProgress(progress, ReadBackAt, WrittenAt, written, total); };
+}
+
 void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook &saved, const Schedule &schedule)
 {
     if (!written)
@@ -342,16 +356,24 @@ void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook
 } // namespace
 
 SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule &schedule,
-                                   const std::vector<SheetEntry> &sheets, int planningYear)
+                                   const std::vector<SheetEntry> &sheets, int planningYear,
+                                   const OperationProgress &progress)
 {
+    reportProgress(progress, 0, 0, 0, 0);
     const Plan plan = planRows(source.stored, schedule, isXlsxWorkbook(source));
     const std::vector<IntendedSheet> intended = source.bytes.isEmpty() ? intendedSchedule(schedule, sheets) : plan.intended;
+    reportProgress(progress, 0, PlannedAt, 1, 1);
     SavedWorkbook saved = writtenWorkbook(source, plan, schedule, sheets, planningYear);
+    reportProgress(progress, 0, LaidOutAt, 1, 1);
+    // The read-back is as long as a load of the bytes, the most of a save.
+    const auto reading = [&progress](qint64 position, qint64 total) {
+        reportProgress(progress, LaidOutAt, ReadBackAt, position, total);
+    };
     // Whatever wrote the bytes, nothing leaves here that would load as less than the list holds.
     const bool rewritten = !source.bytes.isEmpty() && !isXlsxWorkbook(source) && !saved.report.converted &&
                            !saved.report.rebuilt;
     try {
-        checkReadBack(saved.bytes, intended, schedule, source.stored);
+        checkReadBack(saved.bytes, intended, schedule, source.stored, reading);
         return saved;
     } catch (const CoreError &difference) {
         if (!rewritten)
@@ -365,7 +387,7 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
             ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
             rebuilt.bytes = std::move(converted.bytes);
             rebuilt.report.worksheets = converted.worksheets;
-            checkReadBack(rebuilt.bytes, intended, schedule, source.stored);
+            checkReadBack(rebuilt.bytes, intended, schedule, source.stored, reading);
         } catch (const std::bad_alloc &) {
             throw;
         } catch (const std::exception &) {
@@ -379,11 +401,12 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
 
 SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const Schedule &schedule,
-                        const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written)
+                        const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written,
+                        const OperationProgress &progress)
 {
     checkSaveTarget(target, protectedFiles);
-    SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear);
-    writeFileAtomically(target, saved.bytes);
+    SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear, progress);
+    writeFileAtomically(target, saved.bytes, writing(progress));
     saved.report.target = target;
     describeWritten(written, target, saved, schedule);
     return saved.report;
@@ -391,7 +414,8 @@ SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles
 
 SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protectedFiles, const FileFingerprint &onDisk,
                                bool keepBackup, const WorkbookSource &source, const Schedule &schedule,
-                               const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written)
+                               const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written,
+                               const OperationProgress &progress)
 {
     checkSaveTarget(path, protectedFiles);
     // Without the bytes as loaded (a workbook too large to keep) the schedule could only be laid
@@ -401,9 +425,9 @@ SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protected
         throw CoreError(QCoreApplication::translate("WorkbookSave", "The workbook \"%1\" is too large to be saved "
                                                                    "into; save the schedule into a new workbook instead")
                             .arg(QDir::toNativeSeparators(path)));
-    SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear);
+    SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear, progress);
     const QString backup = backupPathOf(path);
-    replaceWorkbookFile(path, saved.bytes, onDisk, keepBackup ? backup : QString());
+    replaceWorkbookFile(path, saved.bytes, onDisk, keepBackup ? backup : QString(), writing(progress));
     saved.report.target = path;
     // A backup kept by an earlier save of this session still holds the workbook as it was loaded.
     if (QFileInfo(backup).isFile())

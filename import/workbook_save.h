@@ -6,6 +6,7 @@
 // Excel 97-2003.
 #pragma once
 
+#include "import/operation_progress.h"
 #include "import/workbook_loader.h"
 
 #include <QByteArray>
@@ -44,8 +45,11 @@ bool isXlsxWorkbook(const WorkbookSource &source);
 // not read back either, CoreError names the worksheet and rows that differ. Throws CoreError for
 // the program's own refusals and the reader's SheetsError when the workbook cannot be read or
 // written, which the window and the command line translate where they report it.
+// `progress` hears how far the save has gone (the file written is its last tenth) and may stop it
+// (OperationCancelled) until the file replaces anything; a stopped save has written nothing.
 SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule &schedule,
-                                   const std::vector<SheetEntry> &sheets, int planningYear);
+                                   const std::vector<SheetEntry> &sheets, int planningYear,
+                                   const OperationProgress &progress = {});
 
 // scheduleIntoWorkbook written to target atomically, after checkSaveTarget's refusals. `written`,
 // when given, receives the file as the save left it, to go on with: its bytes, the schedule as it
@@ -53,7 +57,7 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
 SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
                         const WorkbookSource &source, const Schedule &schedule,
                         const std::vector<SheetEntry> &sheets, int planningYear,
-                        WorkbookSource *written = nullptr);
+                        WorkbookSource *written = nullptr, const OperationProgress &progress = {});
 
 // scheduleIntoWorkbook written over the loaded workbook at path itself, after checkSaveTarget's
 // refusals (protectedFiles: its working copy), through replaceWorkbookFile: nothing is written
@@ -63,7 +67,7 @@ SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles
 SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protectedFiles, const FileFingerprint &onDisk,
                                bool keepBackup, const WorkbookSource &source, const Schedule &schedule,
                                const std::vector<SheetEntry> &sheets, int planningYear,
-                               WorkbookSource *written = nullptr);
+                               WorkbookSource *written = nullptr, const OperationProgress &progress = {});
 
 // The schedule as a save lays it out: the rows of a worksheet in its rows from the fifth on, in
 // the list's order, so each row names the worksheet row it is written to.

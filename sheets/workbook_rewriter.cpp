@@ -177,6 +177,9 @@ std::vector<std::uint8_t> Rewriter::run(std::span<const SheetRows> edits)
             sheetOffsetFields.push_back(out.position() + 4);
         out.raw(m_records.whole(i));
     }
+    // The string table is written: its strings, the largest part of a schedule's workbook in
+    // memory, go before the sheets join the stream.
+    m_sst = SstTable();
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         const std::size_t base = out.position();
         out.patchU32(sheetOffsetFields[s], std::uint32_t(base));
@@ -258,6 +261,8 @@ std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t>
     } catch (const SheetsError &) {
         return std::nullopt;
     }
+    // The stream as it was is no longer needed: the new file is laid out without it.
+    std::vector<std::uint8_t>().swap(streams[*workbook]);
     CompoundRewrite result;
     std::vector<cfb::TreeEntry> entries;
     entries.reserve(elements.size());

@@ -2458,6 +2458,10 @@ Replace it?</source>
         <translation>Файл «%1» уже существует.
 Заменить его?</translation>
     </message>
+    <message>
+        <source>Writing %1</source>
+        <translation>Запись %1</translation>
+    </message>
 </context>
 <context>
     <name>WorkbookReplacement</name>

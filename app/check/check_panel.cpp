@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -183,6 +184,10 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
 void CheckPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_findingsWaiting) {
+        m_findingsWaiting = false;
+        m_model->setFindings(std::exchange(m_waitingFindings, {}));
+    }
     // The page opens on its findings, so that the arrows, Enter and Esc work at once.
     m_findingsTable->setFocus(Qt::OtherFocusReason);
 }
@@ -236,9 +241,18 @@ void CheckPanel::setSettings(const CheckSettings &settings)
 void CheckPanel::setFindings(std::vector<Finding> findings, int employees)
 {
     const int count = int(findings.size());
-    m_model->setFindings(std::move(findings));
     m_summary->setText(count == 0 ? tr("No findings")
                                 : tr("Findings: %1, employees with findings: %2").arg(count).arg(employees));
+    // Sorting the findings of a large workbook by their words takes longer than a year switch's
+    // whole work: a hidden page keeps the newest ones and sorts them when it is shown.
+    if (!isVisible()) {
+        m_waitingFindings = std::move(findings);
+        m_findingsWaiting = true;
+        return;
+    }
+    m_findingsWaiting = false;
+    m_waitingFindings.clear();
+    m_model->setFindings(std::move(findings));
 }
 
 void CheckPanel::showSheetLimit()

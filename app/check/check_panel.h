@@ -30,7 +30,8 @@ public:
     // Shows these settings; nothing is emitted.
     void setSettings(const CheckSettings &settings);
     const CheckSettings &settings() const { return m_settings; }
-    // The findings to list, in the workbook's order; the user's sort order stays.
+    // The findings to list, in the workbook's order; the user's sort order stays. A hidden page
+    // takes them into its table when it is shown.
     void setFindings(std::vector<Finding> findings, int employees);
 
 signals:
@@ -64,4 +65,7 @@ private:
     QToolButton *m_backButton = nullptr;
     FindingsModel *m_model = nullptr;
     QSortFilterProxyModel *m_proxy = nullptr;   // the user's sort order over the workbook's
+    // Findings given while the page was hidden, for its model when it is shown.
+    std::vector<Finding> m_waitingFindings;
+    bool m_findingsWaiting = false;
 };

@@ -56,6 +56,13 @@ void ChecksController::scheduleChecks()
                        [this] { runGuarded(this, [this] { runPendingChecks(); }); });
 }
 
+void ChecksController::recheckAfterPaint()
+{
+    m_pending = true;
+    QTimer::singleShot(m_window->isVisible() ? 300 : 0, this,
+                       [this] { runGuarded(this, [this] { runPendingChecks(); }); });
+}
+
 void ChecksController::onListPainted()
 {
     // A moment after the list's paint, so that the window system has shown it before the checks start.

@@ -40,6 +40,9 @@ public:
     // first. onListPainted is the list's word that it has.
     void scheduleChecks();
     void onListPainted();
+    // After a switch of the planning year: the checks of the whole workbook run again once the list
+    // has painted the year, as a load's do; the findings of the year before stand until then.
+    void recheckAfterPaint();
     // Two employees' rows changed places: their findings go with them.
     void rowsSwapped(RowRef a, RowRef b);
 

@@ -31,7 +31,7 @@ void MainWindow::connectListPage()
     connectGuarded<int>(this, m_listPage, &ListPage::planningYearChanged, [this](int year) {
         showPlanningYear(year);
         showUnsavedState();
-        m_checks->runChecks();
+        m_checks->recheckAfterPaint();
     });
     connectGuarded(this, m_listPage, &ListPage::gridPainted, [this] { m_checks->onListPainted(); });
 }

@@ -3,87 +3,18 @@
 #include "app/list/list_page.h"
 #include "app/session.h"
 #include "app/widgets/guards.h"
-#include "app/widgets/look.h"
+#include "app/window/cancellable_progress.h"
 #include "records/workbook_settings.h"
 #include "import/load_xls.h"
 #include "import/schedule_export.h"
 #include "import/workbook_file.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFrame>
-#include <QLabel>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-// The indicator of a load on the list page: the file's name and a bar that moves with the reading.
-// While it stands the window paints but takes no input, so nothing can touch the schedule that is
-// being replaced.
-class LoadIndicator {
-public:
-    LoadIndicator(ListPage *page, const QString &fileName) : m_frame(new QFrame(page))
-    {
-        m_frame->setObjectName(QStringLiteral("loadIndicator"));
-        m_frame->setStyleSheet(QStringLiteral(
-            "#loadIndicator { background: rgb(240, 251, 255); border: 1px solid rgb(120, 150, 200);"
-            " border-radius: 4px; }"));
-        m_frame->setFixedSize(480, 64);
-        auto *column = new QVBoxLayout(m_frame);
-        column->setContentsMargins(12, 8, 12, 10);
-        auto *caption = new QLabel(QCoreApplication::translate("MainWindow", "Reading %1").arg(fileName), m_frame);
-        caption->setFont(fontOf(QStringLiteral("Verdana"), 11));
-        m_bar = new QProgressBar(m_frame);
-        m_bar->setRange(0, 1000);
-        m_bar->setTextVisible(false);
-        m_bar->setFixedHeight(14);
-        column->addWidget(caption);
-        column->addWidget(m_bar);
-        page->showOverPage(m_frame);
-        m_shown.start();
-        repaint();
-    }
-    ~LoadIndicator() { delete m_frame; }
-    LoadIndicator(const LoadIndicator &) = delete;
-    LoadIndicator &operator=(const LoadIndicator &) = delete;
-
-    // Reading is the most of a load; the lines and the list take the last tenth.
-    void reading(qint64 position, qint64 total)
-    {
-        set(total > 0 ? int(std::clamp<qint64>(position * 900 / total, 0, 900)) : 0);
-    }
-    void set(int value)
-    {
-        if (value == m_bar->value())
-            return;
-        m_bar->setValue(value);
-        // Painting costs time of its own: a few times a second is enough to show it moving.
-        if (m_shown.elapsed() - m_painted >= 40)
-            repaint();
-    }
-
-private:
-    void repaint()
-    {
-        m_painted = m_shown.elapsed();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    QFrame *m_frame;
-    QProgressBar *m_bar = nullptr;
-    QElapsedTimer m_shown;
-    qint64 m_painted = 0;
-};
-
-} // namespace
 
 WorkbookController::WorkbookController(Session &session, ListPage *listPage, QWidget *window)
     : QObject(window), m_session(session), m_listPage(listPage), m_window(window)
@@ -120,20 +51,20 @@ void WorkbookController::openFile(const QString &path)
         loadFile(path);
 }
 
-WorkbookFile::Loaded WorkbookController::readWithIndicator(const QString &path)
-{
-    WaitCursor wait;
-    LoadIndicator indicator(m_listPage, QFileInfo(path).fileName());
-    const auto report = [&indicator](qint64 position, qint64 total) { indicator.reading(position, total); };
-    WorkbookFile::Loaded loaded = WorkbookFile::load(QFileInfo(path).absoluteFilePath(), report);
-    indicator.set(950);
-    return loaded;
-}
-
 void WorkbookController::loadFile(const QString &path)
 {
-    // A workbook that fails to load leaves the one shown before as it was.
-    WorkbookFile::Loaded opened = readWithIndicator(path);
+    // A workbook that fails to load, or whose load the user cancels, leaves the one shown before
+    // as it was.
+    WorkbookFile::Loaded opened;
+    try {
+        WaitCursor wait;
+        CancellableProgress progress(m_window,
+                                     QCoreApplication::translate("MainWindow", "Reading %1").arg(QFileInfo(path).fileName()),
+                                     progressDelay);
+        opened = WorkbookFile::load(QFileInfo(path).absoluteFilePath(), progress.callback());
+    } catch (const OperationCancelled &) {
+        return;
+    }
     m_listPage->replaceSchedule(std::move(opened.schedule), std::move(opened.file));
 
     QStringList notes = opened.warnings;
@@ -180,9 +111,13 @@ bool WorkbookController::saveInPlace()
         m_session.acceptChangesOnDisk();
     }
     SaveReport report;
-    {
+    try {
         WaitCursor wait;
-        report = m_session.save();
+        CancellableProgress progress(m_window, tr("Writing %1").arg(m_session.source()->name()), progressDelay);
+        report = m_session.save(progress.callback());
+    } catch (const OperationCancelled &) {
+        // Nothing was written: the work stays unsaved, and what waited for the save does not go on.
+        return false;
     }
     goOnWith(m_session.sourcePath(), report);
     return true;
@@ -216,9 +151,12 @@ void WorkbookController::saveAs()
         return;
     const QString previous = m_session.sourcePath();
     SaveReport report;
-    {
+    try {
         WaitCursor wait;
-        report = m_session.saveAs(path);
+        CancellableProgress progress(m_window, tr("Writing %1").arg(QFileInfo(path).fileName()), progressDelay);
+        report = m_session.saveAs(path, progress.callback());
+    } catch (const OperationCancelled &) {
+        return;
     }
     // The window goes on with the file just written, as an office program does: its checks'
     // settings and its T-7 header go with it, a later "Запись" writes it, and the first of those

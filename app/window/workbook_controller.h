@@ -1,4 +1,4 @@
-// The window's workbook: opening one (the dialog, the load and its indicator), writing the schedule
+// The window's workbook: opening one (the dialog, the load and its progress), writing the schedule
 // into it ("Запись", Ctrl+S: in place, its backup kept) or elsewhere ("Записать как…", after
 // which the window works on the file written), and the question asked before anything that is not
 // yet in the file would be dropped (closing the window, opening another workbook). The window owns
@@ -33,6 +33,8 @@ public:
     std::function<bool(const QString &question)> confirm;
     // "Сохранить изменения в «…»?" with Сохранить / Не сохранять / Отмена.
     std::function<SaveChoice(const QString &question)> askToSave;
+    // How long a load or a save runs before its progress shows with «Отмена», in milliseconds.
+    int progressDelay = 500;
 
     // ---- the commands (each throws what ends it, for the window's guard) ----
     // The open button and Ctrl+O: the question, the dialog, the load.
@@ -65,9 +67,8 @@ signals:
 
 private:
     void loadFile(const QString &path);
-    WorkbookFile::Loaded readWithIndicator(const QString &path);
     // The save into the loaded workbook; false when the user would not write over a workbook
-    // changed on disk.
+    // changed on disk or cancelled the save.
     bool saveInPlace();
     // The card's unsaved changes into the record list, before a save writes it.
     void commitOpenCard();

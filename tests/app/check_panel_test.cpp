@@ -90,6 +90,26 @@ struct Panel : ::testing::Test {
     }
 };
 
+// A hidden page (the list in front, its checks run after every change) says its count at once and
+// takes the newest findings into its table, sorted as the user left it, only when it is shown.
+TEST_F(Panel, AHiddenPageTakesItsNewestFindingsWhenShown)
+{
+    clickHeader(FindingsModel::ColEmployee);
+    const QStringList byEmployee = column(FindingsModel::ColEmployee);
+    panel->hide();
+    panel->setFindings({sample()[4]}, 1);
+    panel->setFindings(sample(), 3);
+    EXPECT_EQ(page.summary()->text(), "Замечаний: 5, сотрудников с замечаниями: 3");
+    panel->setFindings({sample()[4]}, 1);
+    EXPECT_EQ(page.summary()->text(), "Замечаний: 1, сотрудников с замечаниями: 1");
+    EXPECT_EQ(page.findingsModel()->rowCount(), 5) << "the table waits while hidden";
+
+    panel->show();
+    EXPECT_EQ(column(FindingsModel::ColSheet), QStringList{"Администрация"});
+    panel->setFindings(sample(), 3);
+    EXPECT_EQ(column(FindingsModel::ColEmployee), byEmployee) << "shown, at once and in the user's order";
+}
+
 TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
 {
     EXPECT_EQ(page.summary()->text(), "Замечаний: 5, сотрудников с замечаниями: 3");

@@ -71,10 +71,12 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     gui::click(list.yearOfferBar()->action());
     ASSERT_EQ(w.session().planningYear(), 2027);
 
-    EXPECT_EQ(markedEmployees(w),
-              QStringList({"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
-                           " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
-                           "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"}));
+    // The year's checks run once the list has painted the year.
+    const QStringList marked({"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
+                              " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
+                              "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"});
+    EXPECT_TRUE(gui::waitUntil([&] { return markedEmployees(w) == marked; }));
+    EXPECT_EQ(markedEmployees(w), marked);
     // The marker is painted: a red corner on Мельникова's name (row 5), none on Корнилов's.
     list.chooseSheet(0);
     const QImage painted = list.grid()->viewport()->grab().toImage();
@@ -182,9 +184,12 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
     EXPECT_EQ(checks.settings().awayLimitOf("Отдел кадров"), AwayLimit::percent(40));
     EXPECT_EQ(checks.normBox()->value(), 14);
     EXPECT_EQ(checks.awayLimitEdit()->text(), "40%");
-    // The checks run once the list has painted.
-    EXPECT_TRUE(gui::waitUntil([&] { return checks.findings().size() == 2u; }))
-        << checks.findings().size();
+    // The checks run once the list has painted: its marker shows before the page is opened, whose
+    // table then lists what they found.
+    EXPECT_TRUE(gui::waitUntil([&] { return markedEmployees(*again.w).size() == 1; }));
+    gui::click(ListPageObject(again).checkButton());
+    EXPECT_EQ(checks.findings().size(), 2u);
+    checks.back();
 
     // Another workbook has settings of its own.
     again.load(sample);
@@ -207,6 +212,8 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     const auto findingsAt = [&](int row) {
         return list.index(row + 1, ListModel::ColName).data(ListModel::FindingsRole).toStringList().join(" | ");
     };
+    // The year's checks run once the list has painted the year.
+    EXPECT_TRUE(gui::waitUntil([&] { return findingsAt(4).startsWith("Мельникова"); }));
     ASSERT_TRUE(findingsAt(4).startsWith("Мельникова")) << findingsAt(4).toStdString();
 
     gui::clickCell(list.grid(), list.index(5, ListModel::ColName));
@@ -215,6 +222,8 @@ TEST(WindowChecks, MarkersFollowAnEmployeeMovedInTheList)
     EXPECT_TRUE(findingsAt(3).startsWith("Мельникова")) << findingsAt(3).toStdString();
     EXPECT_EQ(findingsAt(4), QString());
     // The Проверка page's findings lead to the line where she is now.
+    gui::click(list.checkButton());
+    ASSERT_FALSE(CheckPageObject(win).findings().empty());
     for (const Finding &finding : CheckPageObject(win).findings()) {
         if (finding.employee.startsWith(QStringLiteral("Мельникова"))) {
             EXPECT_EQ(finding.ref, (RowRef{w.session().shownSheet(), 3})) << "her row, the fourth";
