@@ -79,6 +79,7 @@ public:
 
 signals:
     void openWorkbookRequested();
+    void openStoreRequested();              // «Открыть общий график…»: a schedule in a store
     void workbookFileRequested();           // the file link: the workbook as the user chose it
     void saveRequested();                   // "Запись": into the loaded workbook
     void saveAsRequested();                 // "Записать как…": into a file the user chooses
