@@ -145,8 +145,10 @@ std::vector<RowRef> StoreSource::takeChanges(const ScheduleChanges &changes, Sch
         RowStamp &stamp = m_stored.stamps[size_t(at.sheet)][size_t(at.row)];
         if (stamp.version >= changed.stamp.version)
             continue; // our own save, already in
-        if (at == m_cardRow && !m_cardStamp)
+        if (at == m_cardRow && !m_cardStamp) {
             m_cardStamp = stamp;
+            m_cardShownRow = m_stored.schedule.row(at);
+        }
         stamp = changed.stamp;
         m_stored.schedule.row(at) = changed.row;
         shown.row(at) = changed.row;
@@ -178,4 +180,12 @@ void StoreSource::resolve(const RowConflict &conflict, const ScheduleRow &chosen
         shown.row(at) = chosen;
     if (at == m_cardRow)
         m_cardStamp.reset();
+}
+
+ScheduleRow StoreSource::shownRow(qint64 rowId) const
+{
+    const RowRef at = m_stored.find(rowId);
+    if (!at.isValid())
+        return ScheduleRow();
+    return at == m_cardRow && m_cardStamp ? m_cardShownRow : m_stored.schedule.row(at);
 }

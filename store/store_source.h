@@ -55,7 +55,7 @@ public:
     void holdCardRow(RowRef ref)
     {
         if (ref != m_cardRow)
-            m_cardStamp.reset();
+            releaseCardRow();
         m_cardRow = ref;
     }
     void releaseCardRow();
@@ -69,6 +69,9 @@ public:
     // A refused row settled: `chosen` is what the user keeps of the two, saved against `theirs`;
     // stored() takes the row as the store holds it after the save.
     void resolve(const RowConflict &conflict, const ScheduleRow &chosen, Schedule &shown);
+    // The row a refused edit started from (as the card was opened, or the list last showed it):
+    // the fields the user changed are those where the edit differs from it.
+    ScheduleRow shownRow(qint64 rowId) const;
 
 private:
     StoreSource(std::unique_ptr<ScheduleStore> store, StoredSchedule stored);
@@ -81,5 +84,7 @@ private:
     ScheduleTemplate m_template;
     std::vector<SheetEntry> m_sheets;
     RowRef m_cardRow;
-    std::optional<RowStamp> m_cardStamp; // the card's row as it was opened, when a colleague changed it since
+    // The card's row as it was opened, when a colleague changed it since: its version and its fields.
+    std::optional<RowStamp> m_cardStamp;
+    ScheduleRow m_cardShownRow;
 };

@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-ConflictDialog::ConflictDialog(const RowConflict &conflict, QWidget *parent)
+ConflictDialog::ConflictDialog(const RowConflict &conflict, const ScheduleRow &shown, QWidget *parent)
     : QDialog(parent), m_conflict(conflict), m_fields(differingFields(conflict.mine, conflict.stored))
 {
     setObjectName(QStringLiteral("conflictDialog"));
@@ -32,18 +32,19 @@ ConflictDialog::ConflictDialog(const RowConflict &conflict, QWidget *parent)
     for (size_t i = 0; i < m_fields.size(); ++i) {
         const RowField &field = m_fields[i];
         const int line = int(i) + 1;
-        const auto shown = [](const QString &text) { return text.isEmpty() ? tr("(empty)") : text; };
+        const auto shownText = [](const QString &text) { return text.isEmpty() ? tr("(empty)") : text; };
         grid->addWidget(new QLabel(fieldCaption(field.part, QString::fromLatin1(field.column))), line, 0);
-        auto *mine = new QRadioButton(shown(fieldText(conflict.mine, field)));
-        auto *theirs = new QRadioButton(shown(fieldText(conflict.stored, field)));
+        auto *mine = new QRadioButton(shownText(fieldText(conflict.mine, field)));
+        auto *theirs = new QRadioButton(shownText(fieldText(conflict.stored, field)));
         const QString name = QStringLiteral("%1_%2").arg(field.part).arg(QLatin1String(field.column));
         mine->setObjectName(QStringLiteral("mine_") + name);
         theirs->setObjectName(QStringLiteral("theirs_") + name);
         auto *choice = new QButtonGroup(this);
         choice->addButton(mine);
         choice->addButton(theirs);
-        // The user's own work is what the save was for: it stays chosen unless the user says otherwise.
-        mine->setChecked(true);
+        // Neither person's work is dropped unasked: what the user changed stays the user's, what
+        // only the colleague changed stays the colleague's.
+        (fieldText(conflict.mine, field) != fieldText(shown, field) ? mine : theirs)->setChecked(true);
         grid->addWidget(mine, line, 1);
         grid->addWidget(theirs, line, 2);
         m_mine.push_back(mine);

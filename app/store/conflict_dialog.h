@@ -14,11 +14,13 @@ class QRadioButton;
 class ConflictDialog : public QDialog {
     Q_OBJECT
 public:
-    ConflictDialog(const RowConflict &conflict, QWidget *parent = nullptr);
+    // `shown`: the row the user's edit started from; a field the user changed from it starts with
+    // the user's text chosen, one only the colleague changed with the colleague's.
+    ConflictDialog(const RowConflict &conflict, const ScheduleRow &shown, QWidget *parent = nullptr);
 
     // The row as the user chose it: the colleague's, with the fields chosen from the user's own.
     ScheduleRow chosenRow() const;
-    // Each differing field's choice; true keeps the user's own text. For the tests, as clicks are.
+    // The fields the two versions differ in, one line each.
     const std::vector<RowField> &fields() const { return m_fields; }
 
 private:

@@ -198,10 +198,11 @@ void StoreController::settle(const StoreConflict &conflict)
     StoreSource *store = source();
     for (const RowConflict &row : conflict.conflicts()) {
         std::optional<ScheduleRow> chosen;
+        const ScheduleRow shown = store->shownRow(row.shown.id);
         if (chooseVersion) {
-            chosen = chooseVersion(row);
+            chosen = chooseVersion(row, shown);
         } else {
-            ConflictDialog dialog(row, m_window);
+            ConflictDialog dialog(row, shown, m_window);
             if (dialog.exec() == QDialog::Accepted)
                 chosen = dialog.chosenRow();
         }

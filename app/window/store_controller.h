@@ -41,8 +41,9 @@ public:
         chooseStore;
     // The server's password for this opening (empty: cancelled); never kept.
     std::function<QString(const QString &prompt)> askPassword;
-    // A refused save: the row the user keeps of the two (nullopt: the colleague's as it is).
-    std::function<std::optional<ScheduleRow>(const RowConflict &conflict)> chooseVersion;
+    // A refused save, with the row the user's edit started from: the row the user keeps of the
+    // two (nullopt: the colleague's as it is).
+    std::function<std::optional<ScheduleRow>(const RowConflict &conflict, const ScheduleRow &shown)> chooseVersion;
     // The card's employee's history.
     std::function<void(const QString &employee, const std::vector<HistoryEntry> &entries)> showHistoryOf;
     // Whether the schedule shown may go (the workbook controller's question); unset: it may.
