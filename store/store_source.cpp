@@ -11,7 +11,7 @@
 StoreSource::StoreSource(std::unique_ptr<ScheduleStore> store, StoredSchedule stored)
     : m_address(store->address().withSchedule(stored.name)), m_store(std::move(store)), m_stored(std::move(stored))
 {
-    takeTemplate();
+    m_sheets = loadResultOf(m_stored, ScheduleTemplate()).sheets;
 }
 
 StoreSource::Opened StoreSource::open(const StoreAddress &address, const StoreOptions &options)
@@ -28,10 +28,11 @@ StoreSource::Opened StoreSource::open(const StoreAddress &address, const StoreOp
     return opened;
 }
 
-void StoreSource::takeTemplate()
+const ScheduleTemplate &StoreSource::workbook() const
 {
-    m_template = m_store->templateOf(m_stored.id);
-    m_sheets = loadResultOf(m_stored, m_template).sheets;
+    if (!m_template)
+        m_template = m_store->templateOf(m_stored.id);
+    return *m_template;
 }
 
 QStringList StoreSource::protectedFiles() const
@@ -41,7 +42,7 @@ QStringList StoreSource::protectedFiles() const
 
 QString StoreSource::copySuffix() const
 {
-    return m_template.bytes.startsWith("PK") ? QStringLiteral("xlsx") : QStringLiteral("xls");
+    return workbook().bytes.startsWith("PK") ? QStringLiteral("xlsx") : QStringLiteral("xls");
 }
 
 RowStamp StoreSource::stamp(RowRef ref) const
@@ -95,7 +96,7 @@ SaveReport StoreSource::save(const Schedule &schedule, int planningYear)
 SaveReport StoreSource::saveAs(const QString &target, const Schedule &schedule, int planningYear)
 {
     save(schedule, planningYear);
-    return exportWorkbook(target, protectedFiles(), m_stored, m_template);
+    return exportWorkbook(target, protectedFiles(), m_stored, workbook());
 }
 
 void StoreSource::move(RowRef first, RowRef second, const Schedule &schedule)
@@ -161,7 +162,8 @@ std::vector<RowRef> StoreSource::takeChanges(const ScheduleChanges &changes, Sch
 Schedule StoreSource::reopen()
 {
     m_stored = m_store->open(m_stored.name);
-    takeTemplate();
+    m_template.reset();
+    m_sheets = loadResultOf(m_stored, ScheduleTemplate()).sheets;
     releaseCardRow();
     return m_stored.schedule;
 }

@@ -27,7 +27,9 @@ public:
     QStringList protectedFiles() const override;
     const std::vector<SheetEntry> &sheets() const override { return m_sheets; }
     const Schedule &stored() const override { return m_stored.schedule; }
-    const QByteArray &bytes() const override { return m_template.bytes; }
+    // The workbook the schedule was imported from, read from the store when first asked for: the
+    // list and the card need none of it, and reading it would cost the opening as much again.
+    const QByteArray &bytes() const override { return workbook().bytes; }
     // A colleague's change is refused row by row when saved against, never the whole schedule.
     bool changedSinceLoad() const override { return false; }
     void acceptChangesOnDisk() override {}
@@ -75,13 +77,13 @@ public:
 
 private:
     StoreSource(std::unique_ptr<ScheduleStore> store, StoredSchedule stored);
-    void takeTemplate();
+    const ScheduleTemplate &workbook() const;
     RowStamp shownStamp(RowRef ref) const;
 
     StoreAddress m_address;
     std::unique_ptr<ScheduleStore> m_store;
     StoredSchedule m_stored;
-    ScheduleTemplate m_template;
+    mutable std::optional<ScheduleTemplate> m_template;
     std::vector<SheetEntry> m_sheets;
     RowRef m_cardRow;
     // The card's row as it was opened, when a colleague changed it since: its version and its fields.
