@@ -23,7 +23,6 @@ StoreSource::Opened StoreSource::open(const StoreAddress &address, const StoreOp
     StoredSchedule stored = store->open(address.schedule);
     Opened opened;
     opened.schedule = stored.schedule;
-    opened.planningYear = stored.planningYear;
     opened.source.reset(new StoreSource(std::move(store), std::move(stored)));
     return opened;
 }
@@ -61,7 +60,12 @@ void StoreSource::releaseCardRow()
     m_cardStamp.reset();
 }
 
-SaveReport StoreSource::save(const Schedule &schedule, int planningYear)
+SaveReport StoreSource::save(const Schedule &schedule, int)
+{
+    return saveChanges(schedule, std::nullopt);
+}
+
+SaveReport StoreSource::saveChanges(const Schedule &schedule, std::optional<int> planningYear)
 {
     std::vector<RowEdit> edits;
     std::vector<RowRef> refs;
@@ -78,14 +82,15 @@ SaveReport StoreSource::save(const Schedule &schedule, int planningYear)
     });
     const std::vector<RowStamp> stamps =
         m_store->saveRows(m_stored.id, edits, QString(),
-                          planningYear != m_stored.planningYear ? std::optional<int>(planningYear) : std::nullopt);
+                          planningYear != m_stored.planningYear ? planningYear : std::nullopt);
     for (size_t i = 0; i < refs.size(); ++i) {
         m_stored.schedule.row(refs[i]) = edits[i].row;
         m_stored.stamps[size_t(refs[i].sheet)][size_t(refs[i].row)] = stamps[i];
         if (refs[i] == m_cardRow)
             m_cardStamp.reset();
     }
-    m_stored.planningYear = planningYear;
+    if (planningYear)
+        m_stored.planningYear = *planningYear;
     SaveReport report;
     report.target = location();
     schedule.forEachRow([&](RowRef, const ScheduleRow &row) { report.employees += row.holdsEmployee() ? 1 : 0; });

@@ -16,7 +16,6 @@ public:
     struct Opened {
         std::unique_ptr<StoreSource> source;
         Schedule schedule;
-        int planningYear = 0; // the schedule's own, as last saved
     };
     // The schedule address.schedule of the store at address, opened and read in one snapshot.
     // Throws StoreError (StorePasswordNeeded when the server wants a password not given).
@@ -34,8 +33,11 @@ public:
     bool changedSinceLoad() const override { return false; }
     void acceptChangesOnDisk() override {}
     // The rows of `schedule` that differ from stored() saved in one transaction, each against the
-    // version it was shown at, with the planning year. Throws StoreConflict (nothing written).
+    // version it was shown at. Throws StoreConflict (nothing written). The planning year is the
+    // schedule's only by a year switch (saveChanges): a save is no vote on it.
     SaveReport save(const Schedule &schedule, int planningYear) override;
+    // The same, with the schedule's planning year set to `planningYear` when given (a year switch).
+    SaveReport saveChanges(const Schedule &schedule, std::optional<int> planningYear);
     // The schedule exported into a copy of the workbook it was imported from; the window goes on
     // with the store.
     SaveReport saveAs(const QString &target, const Schedule &schedule, int planningYear) override;

@@ -97,7 +97,7 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     connect(m_openButton, &QToolButton::clicked, this, &ListPage::openWorkbookRequested);
     // Beside a workbook of one's own, a schedule that several people share in a store.
     auto *openMenu = new QMenu(m_openButton);
-    QAction *openStore = openMenu->addAction(withKey(tr("Open a Shared Schedule…"), KeyCommand::OpenStore));
+    QAction *openStore = openMenu->addAction(tr("Open a Shared Schedule…") + QLatin1Char('\t') + keyText(KeyCommand::OpenStore));
     openStore->setObjectName(QStringLiteral("openStoreAction"));
     connect(openStore, &QAction::triggered, this, &ListPage::openStoreRequested);
     m_openButton->setMenu(openMenu);

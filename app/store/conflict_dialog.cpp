@@ -49,6 +49,8 @@ ConflictDialog::ConflictDialog(const RowConflict &conflict, const ScheduleRow &s
         grid->addWidget(theirs, line, 2);
         m_mine.push_back(mine);
     }
+    // The lines stand at the top, however few they are.
+    grid->setRowStretch(int(m_fields.size()) + 1, 1);
     auto *scroll = new QScrollArea(this);
     scroll->setWidget(table);
     scroll->setWidgetResizable(true);

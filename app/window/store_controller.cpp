@@ -40,7 +40,7 @@ StoreController::StoreController(Session &session, ListPage *listPage, CardPage 
     connectGuarded<RowRef, RowRef>(this, listPage, &ListPage::rowsSwapped,
                                    [this](RowRef a, RowRef b) { onRowsSwapped(a, b); });
     connectGuarded(this, listPage, &ListPage::recalculated, [this] { saveNow(); });
-    connectGuarded(this, listPage, &ListPage::planningYearChanged, [this] { saveNow(); });
+    connectGuarded(this, listPage, &ListPage::planningYearChanged, [this] { saveNow(true); });
 }
 
 StoreController::~StoreController() = default;
@@ -149,8 +149,6 @@ void StoreController::openWith(const StoreAddress &address, const StoreOptions &
         m_watchFailed = true;
     });
 
-    if (opened.planningYear != 0 && opened.planningYear != m_session.planningYear())
-        m_session.setPlanningYear(opened.planningYear);
     m_session.cardRow = 0;
     m_listPage->replaceSchedule(std::move(opened.schedule), std::move(opened.source));
     remember(address);
@@ -174,7 +172,7 @@ void StoreController::remember(const StoreAddress &address)
 
 // ---- saving ----
 
-void StoreController::saveNow()
+void StoreController::saveNow(bool withYear)
 {
     StoreSource *store = source();
     if (!store)
@@ -182,7 +180,8 @@ void StoreController::saveNow()
     for (int round = 1;; ++round) {
         try {
             WaitCursor wait;
-            store->save(m_session.schedule, m_session.planningYear());
+            store->saveChanges(m_session.schedule,
+                               withYear ? std::optional<int>(m_session.planningYear()) : std::nullopt);
             break;
         } catch (const StoreConflict &conflict) {
             if (round == SettleRounds)

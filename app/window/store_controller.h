@@ -55,8 +55,9 @@ public:
     void openAddress(const StoreAddress &address);
     // The session's source when it is a store.
     StoreSource *source() const;
-    // Everything the session's schedule holds that the store does not, saved now.
-    void saveNow();
+    // Everything the session's schedule holds that the store does not, saved now; with
+    // withYear (a year switch) the planning year too.
+    void saveNow(bool withYear = false);
     // Ctrl+H on the card.
     void showHistory();
     // The card gives way to another page: a colleague's change of its row is no longer set against it.

@@ -30,6 +30,8 @@ using card_test::CardPageObject;
 constexpr const char *ScheduleName = "Отпуска 2027";
 // A colleague's change shows in the other window within this.
 constexpr int WithinASecond = 1000;
+// A day of the autumn before the sample's year: the window plans 2027, as its officers do.
+const QDate PlanningToday(2026, 11, 2);
 
 // «Открыть общий график…» chosen as the user does: the open button's arrow, then the entry of the
 // menu it opens (the menu is modal: it is worked from the event loop it runs).
@@ -68,7 +70,7 @@ protected:
     // dialog's answer the store's address.
     std::unique_ptr<gui::Window> openWindow()
     {
-        auto window = std::make_unique<gui::Window>(true, true);
+        auto window = std::make_unique<gui::Window>(true, false, PlanningToday);
         StoreController &store = (*window)->store();
         store.setPollInterval(50);
         const StoreAddress chosen = address(QString::fromUtf8(ScheduleName));
@@ -210,7 +212,7 @@ TEST_P(StoreWindows, TheSecondSaveOfOneEmployeeIsSettledFieldByFieldAndNothingIs
 
 TEST_P(StoreWindows, TheOpenDialogListsTheStoresSchedulesAndRemembersTheStoreWithoutAPassword)
 {
-    gui::Window window(true, true);
+    gui::Window window(true, false, PlanningToday);
     StoreController &store = window->store();
     std::optional<StoreAddress> chosen;
     bool answered = false;
