@@ -57,6 +57,12 @@ void StoreController::setPollInterval(int milliseconds)
         m_watcher->setPollInterval(milliseconds);
 }
 
+void StoreController::stopWatching()
+{
+    delete m_watcher;
+    m_watcher = nullptr;
+}
+
 // ---- opening ----
 
 template <class F> auto StoreController::withPassword(const StoreAddress &address, QString &password, F &&open)

@@ -62,6 +62,9 @@ public:
     void showHistory();
     // The card gives way to another page: a colleague's change of its row is no longer set against it.
     void cardLeft();
+    // Another source took the store's place (a workbook opened): its colleagues' changes are no
+    // longer listened to.
+    void stopWatching();
     // How often the watcher looks at an SQLite store (ms).
     void setPollInterval(int milliseconds);
 

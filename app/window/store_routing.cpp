@@ -24,6 +24,7 @@ void MainWindow::connectStore()
         showUnsavedState();
     });
     connect(m_store, &StoreController::saved, this, &MainWindow::showUnsavedState);
+    connect(m_workbook, &WorkbookController::loaded, m_store, &StoreController::stopWatching);
     connectGuarded<Navigator::Page>(this, m_navigator, &Navigator::leavingCard,
                                     [this](Navigator::Page) { m_store->cardLeft(); });
 }

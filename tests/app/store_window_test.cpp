@@ -21,7 +21,10 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +139,12 @@ TEST_P(StoreWindows, EachSeesTheOthersSaveOfAnotherEmployee)
     EXPECT_TRUE(gui::waitUntil([&] { return ListPageObject(*second).names().value(1) == "Корнилов Андрей Викторович"; },
                                WithinASecond));
     EXPECT_EQ(ListPageObject(*second).names().value(0), QStringLiteral("Лебедева Ирина Павловна"));
+
+    // A card's save leaves the schedule's planning year alone; a year switch sets it.
+    EXPECT_EQ(openStore()->open(QString::fromUtf8(ScheduleName)).planningYear, 2027);
+    ListPageObject(*first).chooseYear(2026);
+    EXPECT_EQ(openStore()->open(QString::fromUtf8(ScheduleName)).planningYear, 2026);
+    EXPECT_TRUE(first->errors.isEmpty()) << first->errors.join('\n').toStdString();
 }
 
 TEST_P(StoreWindows, TheSecondSaveOfOneEmployeeIsSettledFieldByFieldAndNothingIsLost)
@@ -242,19 +251,36 @@ TEST_P(StoreWindows, TheOpenDialogListsTheStoresSchedulesAndRemembersTheStoreWit
     EXPECT_EQ(recent.front(), address(QString::fromUtf8(ScheduleName)).displayText());
     EXPECT_FALSE(recent.front().contains(QStringLiteral("password")));
 
-    // A schedule the store does not hold is refused with the store's message; the one shown stays.
+    // A schedule the store does not hold, or an SQLite "store" that is a device, a folder or a
+    // named pipe, is refused with the store's message; the schedule shown stays, and nothing
+    // waits on the pipe.
+    const QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("pipe.db"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const int rows = window->session().rowCount();
-    window->showError = [&](const QString &message) { window.errors << message; };
-    store.chooseStore = [this](const QStringList &given, const auto &) {
-        EXPECT_FALSE(given.isEmpty()) << "the dialog is offered the stores opened before";
-        return std::optional<StoreAddress>(address(QStringLiteral("нет такого")));
+    const struct {
+        StoreAddress chosen;
+        QString named; // what the message names
+    } refusals[] = {
+        {address(QStringLiteral("нет такого")), QStringLiteral("нет такого")},
+        {StoreAddress::parse(QStringLiteral("sqlite:/dev/null#Отпуска")), QStringLiteral("/dev/null")},
+        {StoreAddress::parse(QStringLiteral("sqlite:") + folder.path() + QStringLiteral("#Отпуска")), folder.path()},
+        {StoreAddress::parse(QStringLiteral("sqlite:") + fifo + QStringLiteral("#Отпуска")), fifo},
     };
-    // Once a schedule shows, the list's key opens the dialog too.
-    gui::key(ListPageObject(window).grid(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_EQ(window.errors.size(), 1);
-    EXPECT_TRUE(window.errors.front().contains(QStringLiteral("нет такого"))) << window.errors.front().toStdString();
-    EXPECT_EQ(window->session().rowCount(), rows);
-    EXPECT_EQ(window->session().source->name(), QString::fromUtf8(ScheduleName));
+    for (const auto &refusal : refusals) {
+        SCOPED_TRACE(refusal.chosen.displayText().toStdString());
+        window.errors.clear();
+        store.chooseStore = [&](const QStringList &given, const auto &) {
+            EXPECT_FALSE(given.isEmpty()) << "the dialog is offered the stores opened before";
+            return std::optional<StoreAddress>(refusal.chosen);
+        };
+        // Once a schedule shows, the list's key opens the dialog too.
+        gui::key(ListPageObject(window).grid(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(window.errors.size(), 1);
+        EXPECT_TRUE(window.errors.front().contains(refusal.named)) << window.errors.front().toStdString();
+        EXPECT_EQ(window->session().rowCount(), rows);
+        EXPECT_EQ(window->session().source->name(), QString::fromUtf8(ScheduleName));
+    }
 }
 
 INSTANTIATE_STORE_TEST(StoreWindows);
