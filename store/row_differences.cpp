@@ -6,7 +6,8 @@
 
 namespace {
 
-QString *fieldOf(ScheduleRow &row, const RowField &field)
+// The field's text in `row`, const or not as the row is; null for a field the tables do not have.
+template <class Row> auto fieldOf(Row &row, const RowField &field) -> decltype(&row.fullName)
 {
     if (field.part == 0) {
         for (const RowColumn &column : RowColumns)
@@ -39,7 +40,7 @@ std::vector<RowField> differingFields(const ScheduleRow &a, const ScheduleRow &b
 
 QString fieldText(const ScheduleRow &row, const RowField &field)
 {
-    const QString *text = fieldOf(const_cast<ScheduleRow &>(row), field);
+    const QString *text = fieldOf(row, field);
     return text ? *text : QString();
 }
 
