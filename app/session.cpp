@@ -34,6 +34,17 @@ void Session::load(std::unique_ptr<ScheduleSource> source, Schedule schedule)
     m_listYear = m_planningYear;
 }
 
+void Session::reload(Schedule schedule)
+{
+    load(std::move(m_source), std::move(schedule));
+}
+
+std::vector<RowRef> Session::changeFromSource(
+    const std::function<std::vector<RowRef>(ScheduleSource &source, Schedule &schedule)> &change)
+{
+    return m_source ? change(*m_source, m_schedule) : std::vector<RowRef>();
+}
+
 const std::vector<SheetEntry> &Session::sheets() const
 {
     static const std::vector<SheetEntry> none;

@@ -40,11 +40,22 @@ public:
     // `schedule` read from `source` becomes the session's: no worksheet is shown and no card is
     // open until the window shows them, and the list's end dates count as the planning year's.
     void load(std::unique_ptr<ScheduleSource> source, Schedule schedule);
+    // The same with the schedule read again from the source it came from (a shared store whose
+    // schedule was imported anew).
+    void reload(Schedule schedule);
     // A workbook is shown once one has been loaded.
     bool loaded() const { return m_source != nullptr; }
     const Schedule &schedule() const { return m_schedule; }
     // Where the schedule was loaded from and is saved to; null before a load.
     const ScheduleSource *source() const { return m_source.get(); }
+    // The source, for what only a source shared with colleagues does (a store's move of an
+    // employee, its colleagues' changes); it keeps its own rules.
+    ScheduleSource *source() { return m_source.get(); }
+    // A change the source makes to the schedule itself (a colleague's rows taken in, a conflict
+    // settled in the store): `change` gets the source and the schedule and gives back the rows it
+    // changed. The open card keeps its working copy; nothing happens before a load.
+    std::vector<RowRef> changeFromSource(
+        const std::function<std::vector<RowRef>(ScheduleSource &source, Schedule &schedule)> &change);
     // The workbook as the user chose it (empty before a load), and the worksheet selector's entries.
     QString sourcePath() const { return m_source ? m_source->location() : QString(); }
     const std::vector<SheetEntry> &sheets() const;

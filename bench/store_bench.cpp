@@ -8,6 +8,7 @@
 #include "store/loaded_workbook.h"
 #include "store/schedule_store.h"
 #include "store/store_connection.h"
+#include "store/store_source.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,7 @@ public:
         options.create = true;
         return std::make_unique<ScheduleStore>(m_address, options);
     }
+    const StoreAddress &address() const { return m_address; }
 
 private:
     bool m_postgres;
@@ -125,6 +127,25 @@ void BM_Open(benchmark::State &state)
         benchmark::DoNotOptimize(store->open(Name).schedule.rowCount());
 }
 
+// The window's opening of the schedule: the connection, the migration's look, the rows with their
+// versions, the worksheets' entries (the workbook it was imported from is left until a document
+// or an export asks for it).
+void BM_OpenInWindow(benchmark::State &state)
+{
+    const bool postgres = state.range(0) != 0;
+    if (!ready(state, postgres))
+        return;
+    BenchStore bench(postgres);
+    bench.open()->importWorkbook(Name, importedWorkbookOf(loadWorkbook(workbookPath()), 2013));
+    for (auto _ : state) {
+        StoreSource::Opened opened = StoreSource::open(bench.address().withSchedule(Name));
+        benchmark::DoNotOptimize(opened.schedule.rowCount());
+        state.PauseTiming();
+        opened = {};
+        state.ResumeTiming();
+    }
+}
+
 // A card's save: one employee's part moved, against the version shown, with its history.
 void BM_CardSave(benchmark::State &state)
 {
@@ -150,6 +171,7 @@ void BM_CardSave(benchmark::State &state)
 BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Import)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Open)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenInWindow)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_CardSave)
     ->Arg(0)
     ->Arg(1)

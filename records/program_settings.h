@@ -20,6 +20,10 @@ inline const QString WindowGeometry = QStringLiteral("window/geometry");
 // The planning year chosen last.
 inline const QString PlanningYear = QStringLiteral("schedule/planningYear");
 
+// The shared schedules opened last, newest first, each "STORE#NAME" as StoreAddress writes it
+// (an address never holds a password).
+inline const QString RecentStores = QStringLiteral("stores/recent");
+
 // The group of the workbooks' own settings, one subgroup a workbook.
 inline const QString Workbooks = QStringLiteral("workbooks");
 

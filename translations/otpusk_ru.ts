@@ -497,6 +497,41 @@
     </message>
 </context>
 <context>
+    <name>ConflictDialog</name>
+    <message>
+        <source>Changed by someone else</source>
+        <translation>Изменено другим пользователем</translation>
+    </message>
+    <message>
+        <source>%1 was changed by someone else after you opened the card. Choose for each field which version is saved.</source>
+        <translation>Запись «%1» изменена другим пользователем после того, как вы открыли карточку. Выберите для каждого поля, какое значение сохранить.</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>Ваше</translation>
+    </message>
+    <message>
+        <source>In the store now</source>
+        <translation>Сейчас в графике</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(пусто)</translation>
+    </message>
+    <message>
+        <source>Save the Choice</source>
+        <translation>Сохранить выбранное</translation>
+    </message>
+    <message>
+        <source>Keep Theirs</source>
+        <translation>Оставить их вариант</translation>
+    </message>
+</context>
+<context>
     <name>DocumentProgressDialog</name>
     <message>
         <source>Writing the PDF</source>
@@ -663,6 +698,37 @@
     </message>
 </context>
 <context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>History: %1</source>
+        <translation>История: %1</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Когда</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Кто</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Old → new</source>
+        <translation>Было → стало</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Основание</translation>
+    </message>
+    <message>
+        <source>Nothing was changed since the schedule came into the store.</source>
+        <translation>С момента загрузки графика изменений не было.</translation>
+    </message>
+</context>
+<context>
     <name>KeyTable</name>
     <message>
         <source>This list of keys</source>
@@ -807,6 +873,14 @@
     <message>
         <source>Save the schedule into the workbook, the card&apos;s changes with it</source>
         <translation>Записать график в книгу Excel вместе с изменениями карточки</translation>
+    </message>
+    <message>
+        <source>Open a shared schedule</source>
+        <translation>Открыть общий график</translation>
+    </message>
+    <message>
+        <source>The employee&apos;s history in the shared schedule</source>
+        <translation>История изменений сотрудника в общем графике</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1062,10 @@
     <message>
         <source>Switch to %1</source>
         <translation>Перейти на %1</translation>
+    </message>
+    <message>
+        <source>Open a Shared Schedule…</source>
+        <translation>Открыть общий график…</translation>
     </message>
 </context>
 <context>
@@ -2262,6 +2340,179 @@ The fields they fill are left empty: type what the document needs.</source>
     <message>
         <source>The store &quot;%1&quot; holds no schedule &quot;%2&quot;</source>
         <translation>В хранилище «%1» нет графика «%2»</translation>
+    </message>
+    <message>
+        <source>Choose a schedule of the store %1</source>
+        <translation>Выберите график в хранилище %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreController</name>
+    <message>
+        <source>Colleagues&apos; changes can no longer be shown: %1</source>
+        <translation>Изменения коллег больше не отображаются: %1</translation>
+    </message>
+    <message>
+        <source>The schedule &quot;%1&quot; has no worksheet with employees.</source>
+        <translation>В графике «%1» нет листа с сотрудниками.</translation>
+    </message>
+    <message>
+        <source>The schedule &quot;%1&quot; was imported anew in the store: the list shows it as it is now.</source>
+        <translation>График «%1» загружен в хранилище заново: список показывает его текущее состояние.</translation>
+    </message>
+    <message>
+        <source>Password of %1 (used for this opening only):</source>
+        <translation>Пароль для %1 (только для этого открытия, нигде не хранится):</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFields</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Отметка</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>ФИО</translation>
+    </message>
+    <message>
+        <source>Personnel number</source>
+        <translation>Табельный номер</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Строк</translation>
+    </message>
+    <message>
+        <source>Spare field</source>
+        <translation>Резервное поле</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид отпуска</translation>
+    </message>
+    <message>
+        <source>Actual start</source>
+        <translation>Фактическое начало</translation>
+    </message>
+    <message>
+        <source>Basis of the move</source>
+        <translation>Основание переноса</translation>
+    </message>
+    <message>
+        <source>Moved to</source>
+        <translation>Перенесён на</translation>
+    </message>
+    <message>
+        <source>Place in the list</source>
+        <translation>Место в списке</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Загружен</translation>
+    </message>
+    <message>
+        <source>Imported anew</source>
+        <translation>Загружен заново</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Утверждён</translation>
+    </message>
+    <message>
+        <source>Planning year</source>
+        <translation>Год планирования</translation>
+    </message>
+    <message>
+        <source>Part %1, %2</source>
+        <translation>Часть %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOpenDialog</name>
+    <message>
+        <source>Open a Shared Schedule</source>
+        <translation>Открыть общий график</translation>
+    </message>
+    <message>
+        <source>Opened before:</source>
+        <translation>Открывались ранее:</translation>
+    </message>
+    <message>
+        <source>sqlite:/path/file.sqlite or postgresql://server/database</source>
+        <translation>sqlite:/путь/файл.sqlite или postgresql://сервер/база</translation>
+    </message>
+    <message>
+        <source>File…</source>
+        <translation>Файл…</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <source>Store:</source>
+        <translation>Хранилище:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>График:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Give the store: an SQLite file or a PostgreSQL connection string</source>
+        <translation>Укажите хранилище: файл SQLite или строку подключения PostgreSQL</translation>
+    </message>
+    <message>
+        <source>Choose a schedule store</source>
+        <translation>Выберите хранилище графиков</translation>
+    </message>
+    <message>
+        <source>Schedule stores (*.sqlite *.db)</source>
+        <translation>Хранилища графиков (*.sqlite *.db)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The store %1 holds no schedule yet: import a workbook with otpusk import</source>
+        <translation>В хранилище %1 пока нет графиков: загрузите книгу командой otpusk import</translation>
+    </message>
+    <message>
+        <source>Choose a schedule of the store %1</source>
+        <translation>Выберите график в хранилище %1</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,7 @@ void CardPage::connectControls()
     connectGuarded(navigation, m_previousEmployeeButton, &QToolButton::clicked, &CardNavigation::onPreviousEmployee);
     connect(navigation, &CardNavigation::backRequested, this, &CardPage::backRequested);
     connect(navigation, &CardNavigation::employeeChanged, this, &CardPage::employeeChanged);
+    connect(navigation, &CardNavigation::cardStored, this, &CardPage::cardStored);
 }
 
 void CardPage::connectKeys()

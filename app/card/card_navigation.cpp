@@ -25,6 +25,7 @@ void CardNavigation::onSaveCard()
     m_editing.closeCountEditor();
     m_session.commitCard();
     reopenKeepingRow();
+    emit cardStored(m_page.m_row);
 }
 
 void CardNavigation::reopenKeepingRow()

@@ -33,6 +33,8 @@ signals:
     void backRequested();
     // The card moved to employee `row` of the worksheet.
     void employeeChanged(int row);
+    // «Сохр.»: the working copy went into the schedule's row `row`.
+    void cardStored(int row);
 
 private:
     // The card of employee `row` opened, the list told to select it.

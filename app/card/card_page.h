@@ -66,6 +66,9 @@ signals:
     void saveWorkbookRequested();
     // The card moved to employee `row` of the worksheet: the list selects that row too.
     void employeeChanged(int row);
+    // «Сохр.»: the card's working copy went into the schedule's row `row`, for a source that
+    // keeps each save at once.
+    void cardStored(int row);
     // The window's title names the open card; `modified` while it has unsaved changes.
     void titleChanged(const QString &title, bool modified);
     // The card shows another state of its working copy: what is derived from it (the checks'

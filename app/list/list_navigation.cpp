@@ -66,6 +66,13 @@ void ListPage::replaceSchedule(Schedule schedule, std::unique_ptr<ScheduleSource
     m_model->endChange();
 }
 
+void ListPage::rereadSchedule(Schedule schedule)
+{
+    m_model->beginChange();
+    m_session.reload(std::move(schedule));
+    m_model->endChange();
+}
+
 void ListPage::showWorkbook()
 {
     m_sheetSelector->clear();

@@ -95,6 +95,13 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
                                withKey(tr("Choose a file"), KeyCommand::OpenWorkbook), QSize(59, 66), 48);
     m_openButton->setObjectName(QStringLiteral("openButton"));
     connect(m_openButton, &QToolButton::clicked, this, &ListPage::openWorkbookRequested);
+    // Beside a workbook of one's own, a schedule that several people share in a store.
+    auto *openMenu = new QMenu(m_openButton);
+    QAction *openStore = openMenu->addAction(tr("Open a Shared Schedule…") + QLatin1Char('\t') + keyText(KeyCommand::OpenStore));
+    openStore->setObjectName(QStringLiteral("openStoreAction"));
+    connect(openStore, &QAction::triggered, this, &ListPage::openStoreRequested);
+    m_openButton->setMenu(openMenu);
+    m_openButton->setPopupMode(QToolButton::MenuButtonPopup);
 
     m_fileLink = linkLabel(m_picture, tr("File"), fontOf(QStringLiteral("Verdana"), 11), QStringLiteral("navy"));
     m_fileLink->setObjectName(QStringLiteral("fileLink"));
@@ -292,6 +299,7 @@ void ListPage::setupKeys()
     };
     const auto withChildren = Qt::WidgetWithChildrenShortcut;
     pageKey(KeyCommand::OpenWorkbook, this, withChildren, "openKey", [this] { emit openWorkbookRequested(); });
+    pageKey(KeyCommand::OpenStore, this, withChildren, "openStoreKey", [this] { emit openStoreRequested(); });
     pageKey(KeyCommand::Recalculate, this, withChildren, "recalculateKey", [this] {
         if (!m_recalculateButton->isHidden())
             onRecalculateAll();

@@ -47,6 +47,8 @@ public:
     void showSheet(int item);
     // A new schedule under the grid, from its source (nothing shown of it until showWorkbook).
     void replaceSchedule(Schedule schedule, std::unique_ptr<ScheduleSource> source);
+    // The schedule read again from the source shown (a shared store's schedule imported anew).
+    void rereadSchedule(Schedule schedule);
     // The session's workbook just loaded: its file, its worksheets with the first one shown, the
     // end dates counted as of the planning year, the offer of the year it plans.
     void showWorkbook();
@@ -79,6 +81,7 @@ public:
 
 signals:
     void openWorkbookRequested();
+    void openStoreRequested();              // «Открыть общий график…»: a schedule in a store
     void workbookFileRequested();           // the file link: the workbook as the user chose it
     void saveRequested();                   // "Запись": into the loaded workbook
     void saveAsRequested();                 // "Записать как…": into a file the user chooses

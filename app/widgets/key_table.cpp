@@ -29,6 +29,8 @@ std::vector<KeyBinding> makeTable()
          QT_TRANSLATE_NOOP("KeyTable", "Press the button or the link that has the focus"), false},
 
         {C::OpenWorkbook, P::List, {keys(Qt::CTRL | Qt::Key_O)}, 1, QT_TRANSLATE_NOOP("KeyTable", "Open a workbook")},
+        {C::OpenStore, P::List, {keys(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, 1,
+         QT_TRANSLATE_NOOP("KeyTable", "Open a shared schedule")},
         {C::SaveWorkbook, P::List, {keys(Qt::CTRL | Qt::Key_S)}, 1,
          QT_TRANSLATE_NOOP("KeyTable", "Save the schedule into a workbook")},
         {C::SaveWorkbookAs, P::List, {keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, 1,
@@ -54,6 +56,8 @@ std::vector<KeyBinding> makeTable()
         // the card as it does from the list, the card's changes with it.
         {C::SaveCard, P::Card, {keys(Qt::CTRL | Qt::Key_Enter), keys(Qt::CTRL | Qt::Key_Return)}, 1,
          QT_TRANSLATE_NOOP("KeyTable", "Save the card's changes into the schedule")},
+        {C::ShowHistory, P::Card, {keys(Qt::CTRL | Qt::Key_H)}, 1,
+         QT_TRANSLATE_NOOP("KeyTable", "The employee's history in the shared schedule")},
         {C::SaveWorkbookFromCard, P::Card, {keys(Qt::CTRL | Qt::Key_S)}, 1,
          QT_TRANSLATE_NOOP("KeyTable", "Save the schedule into the workbook, the card's changes with it")},
         {C::CancelCard, P::Card, EscKeys, 1,

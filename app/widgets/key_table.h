@@ -22,6 +22,7 @@ enum class KeyCommand {
     PressButton,
     // the list page
     OpenWorkbook,
+    OpenStore,
     SaveWorkbook,
     SaveWorkbookAs,
     Recalculate,
@@ -36,6 +37,7 @@ enum class KeyCommand {
     TypeToFind,
     // the card
     SaveCard,
+    ShowHistory,
     SaveWorkbookFromCard,
     CancelCard,
     NextEmployee,

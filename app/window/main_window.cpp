@@ -18,6 +18,7 @@
 #include "app/window/checks_controller.h"
 #include "app/window/keys_dialog.h"
 #include "app/window/navigator.h"
+#include "app/window/store_controller.h"
 #include "app/window/workbook_controller.h"
 
 #include <QAction>
@@ -130,6 +131,7 @@ void MainWindow::buildPages()
 
     m_navigator = new Navigator(m_session, m_pages, m_listPage, m_cardPage, m_overviewPage, m_checkPage, this);
     m_workbook = new WorkbookController(m_session, m_listPage, this);
+    m_store = new StoreController(m_session, m_listPage, m_cardPage, this);
     m_checks = new ChecksController(m_session, m_listPage, m_checkPage, m_cardPage, *m_navigator, this);
     connect(m_checks, &ChecksController::failed, this, &MainWindow::reportError);
     connectListPage();
@@ -137,6 +139,7 @@ void MainWindow::buildPages()
     connectCheckPage();
     connectOverviewPage();
     connectWorkbook();
+    connectStore();
     buildPrintMenu();
 }
 

@@ -34,6 +34,7 @@ class ListPage;
 class Navigator;
 class OverviewPage;
 class CheckPanel;
+class StoreController;
 class WorkbookController;
 
 class MainWindow : public QWidget {
@@ -57,6 +58,8 @@ public:
 
     // Opening and saving the workbook, with the seams of its dialogs and questions.
     WorkbookController &workbook() { return *m_workbook; }
+    // Opening a shared schedule and keeping it in step with the store, with the seams of its dialogs.
+    StoreController &store() { return *m_store; }
 
     // Seams for the tests (the date taken as today is the session's clock): where an error or a
     // notice goes (the standard message boxes by default) and how a document or an address is
@@ -143,6 +146,9 @@ private:
     // Away from a card the task bar names the workbook, as office programs do ("график.xls*").
     void showListTitle();
 
+    // ---- a shared schedule (store_routing.cpp; the commands in StoreController) ----
+    void connectStore();
+
     // ---- printing (print_commands.cpp) ----
     void buildPrintMenu();
     // The schedule as the print dialogs take it: the lines, the worksheets, the shown one, today.
@@ -180,6 +186,7 @@ private:
     // Who carries out what the pages ask for.
     Navigator *m_navigator = nullptr;
     WorkbookController *m_workbook = nullptr;
+    StoreController *m_store = nullptr;
     ChecksController *m_checks = nullptr;
 
     std::unique_ptr<QTemporaryDir> m_aboutDir;

@@ -10,6 +10,7 @@
 #include "app/widgets/guards.h"
 #include "app/window/checks_controller.h"
 #include "app/window/navigator.h"
+#include "app/window/store_controller.h"
 #include "app/window/workbook_controller.h"
 
 #include <QApplication>
@@ -49,7 +50,13 @@ void MainWindow::connectWorkbook()
 
 void MainWindow::openWorkbook(const QString &path)
 {
-    runGuarded(this, [&] { m_workbook->openFile(path); });
+    runGuarded(this, [&] {
+        // The command line's FILE may be a shared schedule, as it may for the subcommands.
+        if (StoreAddress::looksLikeStore(path))
+            m_store->openAddress(StoreAddress::parse(path));
+        else
+            m_workbook->openFile(path);
+    });
 }
 
 void MainWindow::startWith(const QStringList &arguments)

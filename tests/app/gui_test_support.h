@@ -5,6 +5,8 @@
 // widget object.
 #pragma once
 
+#include "support/qstring_printer.h"
+
 #include "app/program_translations.h"
 #include "app/window/main_window.h"
 #include "app/window/workbook_controller.h"
@@ -29,11 +31,6 @@
 #include <ostream>
 #include <string>
 
-// A failed comparison of texts shows the texts, not their bytes.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace gui {
 
