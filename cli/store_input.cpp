@@ -37,4 +37,11 @@ LoadResult loadStoreArgument(const QString &argument)
 }
 
 
+Schedule storeSchedule(const QString &argument)
+{
+    const StoreAddress address = storeArgument(argument);
+    ScheduleStore store(address);
+    return store.open(address.schedule).schedule;
+}
+
 } // namespace Cli

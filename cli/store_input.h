@@ -18,5 +18,8 @@ StoreAddress storeArgument(const QString &argument);
 // imported from (for the documents and a save); sourcePath is the SQLite file, which a save
 // does not write over.
 LoadResult loadStoreArgument(const QString &argument);
+// Only the schedule, without its workbook (what records, recalc and check read): the template is
+// not read.
+Schedule storeSchedule(const QString &argument);
 
 } // namespace Cli

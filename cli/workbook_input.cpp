@@ -58,7 +58,7 @@ QStringList standardInputLines()
 Schedule scheduleOf(const QString &path)
 {
     if (isStoreArgument(path))
-        return loadStoreArgument(path).schedule;
+        return storeSchedule(path);
     return path == QLatin1String("-") ? RecordLine::scheduleOf(standardInputLines()) : loadWorkbookArgument(path).schedule;
 }
 
