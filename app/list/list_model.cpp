@@ -3,6 +3,7 @@
 #include "records/text_conversions.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QSize>
 
 namespace {
@@ -111,7 +112,9 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         if (index.column() == ColTotal) {
             const DayCountSum sum = sumDayCounts(row);
             if (!sum.valid())
-                tips.prepend(QStringLiteral("'%1' is not a valid integer value").arg(sum.firstBad));
+                // The conversion's own words, which the window shows in Russian like its other messages.
+                tips.prepend(
+                    QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value").arg(sum.firstBad));
         }
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QChar(u'\n')));
     }

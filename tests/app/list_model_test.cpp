@@ -134,8 +134,8 @@ TEST(ListModel, AnswersThroughTheModelInterfaceFromTheLinesAsTheyAreNow)
 
     EXPECT_EQ(model.index(0, ListModel::ColPersonnel).data().toString(), "77");
     EXPECT_EQ(model.index(1, ListModel::ColTotal).data().toString(), "?");
-    EXPECT_EQ(model.index(1, ListModel::ColTotal).data(Qt::ToolTipRole).toString(),
-              "'1x' is not a valid integer value");
+    // In the window's Russian, as the conversion's own message is everywhere else.
+    EXPECT_EQ(model.index(1, ListModel::ColTotal).data(Qt::ToolTipRole).toString(), "«1x» — не целое число");
     EXPECT_EQ(model.index(0, ListModel::ColName).data(Qt::SizeHintRole).toSize().height(), 36);
     EXPECT_EQ(model.index(1, ListModel::ColName).data(Qt::SizeHintRole).toSize().height(), 72);
 
