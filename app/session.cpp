@@ -87,8 +87,13 @@ ScheduleRow Session::storedRow(int row) const
 void Session::storeCard(int row)
 {
     const RowRef ref = rowRef(row);
-    if (ref.isValid())
-        schedule.row(ref) = card.working();
+    if (!ref.isValid())
+        return;
+    schedule.row(ref) = card.working();
+    for (EarlierMove move : card.replacedMoves()) {
+        move.worksheet = schedule.worksheets[size_t(ref.sheet)].name;
+        earlierMoves.moves.push_back(std::move(move));
+    }
 }
 
 bool Session::unsavedChanges() const

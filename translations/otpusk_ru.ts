@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>ActualStartDialog</name>
+    <message>
+        <source>Period %1 began</source>
+        <translation>Период %1 начат</translation>
+    </message>
+    <message>
+        <source>The day period %1 actually began; its end is counted from it.</source>
+        <translation>День, когда период %1 фактически начался; окончание считается от него.</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>дд.мм.гггг</translation>
+    </message>
+    <message>
+        <source>Began on:</source>
+        <translation>Начат:</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CalendarCache</name>
     <message>
         <source>There is no calendar for the year %1; the years available are %2</source>
@@ -169,6 +196,10 @@
         <source>; vacation: %1</source>
         <translation>; отпуск: %1</translation>
     </message>
+    <message>
+        <source>; planned before it was moved: %1</source>
+        <translation>; было запланировано до переноса: %1</translation>
+    </message>
 </context>
 <context>
     <name>CardEditing</name>
@@ -223,6 +254,10 @@
     <message>
         <source>, %1 days</source>
         <translation>, %1 дн.</translation>
+    </message>
+    <message>
+        <source>Choose a period of the grid that holds a vacation, then move it or record its start.</source>
+        <translation>Выберите в таблице период с отпуском, затем перенесите его или отметьте начало.</translation>
     </message>
 </context>
 <context>
@@ -311,10 +346,6 @@
         <translation>Всего :</translation>
     </message>
     <message>
-        <source>Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or delete it (%2)</source>
-        <translation>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить (%1) или удалить строку (%2)</translation>
-    </message>
-    <message>
         <source>Add a row</source>
         <translation>Добавить строку</translation>
     </message>
@@ -369,6 +400,18 @@
     <message>
         <source>List</source>
         <translation>Список</translation>
+    </message>
+    <message>
+        <source>Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or delete it (%2), move the period (%3) or record its actual start (%4)</source>
+        <translation>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить строку (%1) или удалить её (%2), перенести период (%3) или отметить его фактическое начало (%4)</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Перенести…</translation>
+    </message>
+    <message>
+        <source>Began…</source>
+        <translation>Начат…</translation>
     </message>
 </context>
 <context>
@@ -551,6 +594,46 @@
     <message>
         <source>The period starts before %1: it is not calculated for this year and not marked in the calendar</source>
         <translation>Период начинается до %1 года: он не рассчитывается для этого года и не отмечен в календаре</translation>
+    </message>
+    <message>
+        <source>%1, began</source>
+        <translation>%1, начат</translation>
+    </message>
+    <message>
+        <source>%1, moved</source>
+        <translation>%1, перенесён</translation>
+    </message>
+    <message>
+        <source>Planned: no dates</source>
+        <translation>По графику: без дат</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>По графику: %1</translation>
+    </message>
+    <message>
+        <source>Moved to %1</source>
+        <translation>Перенесён на %1</translation>
+    </message>
+    <message>
+        <source>Moved to: &quot;%1&quot; is no date</source>
+        <translation>Перенесён на: «%1» — не дата</translation>
+    </message>
+    <message>
+        <source>Basis: %1</source>
+        <translation>Основание: %1</translation>
+    </message>
+    <message>
+        <source>Began on %1</source>
+        <translation>Фактически начат %1</translation>
+    </message>
+    <message>
+        <source>Began on: &quot;%1&quot; is no date</source>
+        <translation>Фактически начат: «%1» — не дата</translation>
+    </message>
+    <message>
+        <source>Carried over into %1 (art. 124 of the Labour Code)</source>
+        <translation>Перенесён на %1 год (ст. 124 ТК РФ)</translation>
     </message>
 </context>
 <context>
@@ -807,6 +890,14 @@
     <message>
         <source>Save the schedule into the workbook, the card&apos;s changes with it</source>
         <translation>Записать график в книгу Excel вместе с изменениями карточки</translation>
+    </message>
+    <message>
+        <source>Move the current period to another start</source>
+        <translation>Перенести текущий период на другую дату</translation>
+    </message>
+    <message>
+        <source>Record the day the current period actually began</source>
+        <translation>Отметить фактическое начало текущего периода</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1524,77 @@
     <message>
         <source>All five periods of this employee are in use: the %1 days that stay have no period of their own; move all %2 days or free a period first</source>
         <translation>У сотрудника заняты все пять периодов: остающимся %1 дн. некуда встать отдельным периодом; перенесите все %2 дн. или сначала освободите период</translation>
+    </message>
+</context>
+<context>
+    <name>PartMoveDialog</name>
+    <message>
+        <source>Move period %1</source>
+        <translation>Перенос периода %1</translation>
+    </message>
+    <message>
+        <source>Period %1: %2 days from %3. The planned dates stay in the schedule; the move fills the columns of the transfer.</source>
+        <translation>Период %1: %2 дн. с %3. Даты по графику остаются; перенос заполняет графы переноса.</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy, or click a day on the calendar</source>
+        <translation>дд.мм.гггг или щёлкните день в календаре</translation>
+    </message>
+    <message>
+        <source>Fewer days: the rest stays a period of its own where the period stood</source>
+        <translation>Меньше дней: остаток остаётся отдельным периодом на прежних датах</translation>
+    </message>
+    <message>
+        <source>the employee&apos;s request</source>
+        <translation>заявление работника</translation>
+    </message>
+    <message>
+        <source>an order</source>
+        <translation>приказ</translation>
+    </message>
+    <message>
+        <source>a memo</source>
+        <translation>служебная записка</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>дд.мм.гггг</translation>
+    </message>
+    <message>
+        <source>New start:</source>
+        <translation>Новое начало:</translation>
+    </message>
+    <message>
+        <source>Days moved:</source>
+        <translation>Переносится дней:</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Основание:</translation>
+    </message>
+    <message>
+        <source>Its number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Its date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>A move into %1: the vacation of %2 carried over into the next year (art. 124 of the Labour Code)</source>
+        <translation>Перенос на %1 год: отпуск за %2 год переносится на следующий год (ст. 124 ТК РФ)</translation>
+    </message>
+    <message>
+        <source>The basis of a move needs its date</source>
+        <translation>У основания переноса должна быть дата</translation>
     </message>
 </context>
 <context>

@@ -2,12 +2,14 @@
 // the page hands it on, says what the card refused and repaints.
 #include "app/card/card_editing.h"
 
+#include "app/card/actual_start_dialog.h"
 #include "app/card/card_calendar_grid.h"
 #include "app/card/card_calendar_model.h"
 #include "app/card/card_messages.h"
 #include "app/card/card_page.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
+#include "app/card/part_move_dialog.h"
 #include "app/session.h"
 #include "app/widgets/guards.h"
 #include "records/text_conversions.h"
@@ -28,6 +30,9 @@ void CardEditing::closeCountEditor()
 {
     m_page.m_entitlementGrid->closeOpenEditor();
     m_session.card.endCountEdit();
+    // A move typed for the card as it was would land on another period, or another employee.
+    if (m_page.m_moveDialog)
+        m_page.m_moveDialog->reject();
 }
 
 void CardEditing::onCalendarDayChosen(int column, int row)
@@ -35,7 +40,91 @@ void CardEditing::onCalendarDayChosen(int column, int row)
     const QDate day = m_page.m_calendarModel->dateAt(row, column);
     if (!day.isValid())
         return;
+    // While the move's dialog is open, a day clicked is its new start, not the period's planned one.
+    if (m_page.m_moveDialog) {
+        m_page.m_moveDialog->setNewStart(day);
+        m_page.m_moveDialog->activateWindow();
+        return;
+    }
     startCurrentPeriodOn(day);
+}
+
+int CardEditing::currentGridPeriod() const
+{
+    const int k = m_page.m_entitlementGrid->currentIndex().row();
+    return k >= 1 && k <= ScheduleRow::MaxParts ? k : 0;
+}
+
+WorkingDays CardEditing::planningDays() const
+{
+    return WorkingDays(m_session.checkCalendar());
+}
+
+bool CardEditing::offersYearCommands(int k)
+{
+    if (k == 0 || !m_session.card.row().part(k).isStated()) {
+        m_page.showStatus(tr("Choose a period of the grid that holds a vacation, then move it or record its start."));
+        return false;
+    }
+    return true;
+}
+
+void CardEditing::onMovePart()
+{
+    const int k = currentGridPeriod();
+    if (m_page.m_moveDialog) {
+        m_page.m_moveDialog->activateWindow();
+        return;
+    }
+    if (!offersYearCommands(k))
+        return;
+    const EffectivePart part = m_session.card.effective(k);
+    auto *dialog = new PartMoveDialog(k, part.dayCount.isPositive() ? part.dayCount.days : 0, part.start,
+                                      m_session.planningYear(), &m_page);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlag(Qt::Tool);
+    dialog->apply = [this, k](const PartMove &move) {
+        m_page.m_entitlementGrid->closeOpenEditor();
+        m_session.card.endCountEdit();
+        m_page.clearStatus();
+        // Whatever the computation after it says, the card shows what the move made.
+        struct Repaint {
+            CardPage &page;
+            ~Repaint()
+            {
+                page.repaintCard();
+                page.updateControls();
+            }
+        } repaint{m_page};
+        m_session.card.movePart(k, move, planningDays());
+    };
+    m_page.m_moveDialog = dialog;
+    dialog->show();
+}
+
+void CardEditing::onRecordActualStart()
+{
+    const int k = currentGridPeriod();
+    if (!offersYearCommands(k))
+        return;
+    closeCountEditor();
+    const EffectivePart part = m_session.card.effective(k);
+    const QDate today = m_session.clock();
+    auto *dialog = new ActualStartDialog(k, part.start, today, &m_page);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->apply = [this, k, today](const QDate &start) {
+        m_page.clearStatus();
+        struct Repaint {
+            CardPage &page;
+            ~Repaint()
+            {
+                page.repaintCard();
+                page.updateControls();
+            }
+        } repaint{m_page};
+        m_session.card.recordActualStart(k, start, today, planningDays());
+    };
+    dialog->open();
 }
 
 void CardEditing::startCurrentPeriodOn(const QDate &day)

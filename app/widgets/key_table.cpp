@@ -65,6 +65,10 @@ std::vector<KeyBinding> makeTable()
          QT_TRANSLATE_NOOP("KeyTable", "Add a row to the periods (in their grid)")},
         {C::DeletePeriodRow, P::Card, {keys(Qt::Key_Delete)}, 1,
          QT_TRANSLATE_NOOP("KeyTable", "Delete the row of the periods (in their grid)")},
+        {C::MovePart, P::Card, {keys(Qt::CTRL | Qt::Key_M)}, 1,
+         QT_TRANSLATE_NOOP("KeyTable", "Move the current period to another start")},
+        {C::RecordActualStart, P::Card, {keys(Qt::CTRL | Qt::Key_B)}, 1,
+         QT_TRANSLATE_NOOP("KeyTable", "Record the day the current period actually began")},
         {C::ChooseDay, P::Card, {keys(Qt::Key_Space), keys(Qt::Key_Enter), keys(Qt::Key_Return)}, 2,
          QT_TRANSLATE_NOOP("KeyTable", "The framed day of the calendar starts the current period"), false},
 

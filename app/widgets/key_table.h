@@ -42,6 +42,8 @@ enum class KeyCommand {
     PreviousEmployee,
     AddPeriodRow,
     DeletePeriodRow,
+    MovePart,
+    RecordActualStart,
     ChooseDay,
     // the "Проверка" page
     ChecksBack,
