@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QToolButton>
 
@@ -31,8 +32,8 @@ void CardEditing::closeCountEditor()
     m_page.m_entitlementGrid->closeOpenEditor();
     m_session.card.endCountEdit();
     // A move typed for the card as it was would land on another period, or another employee.
-    if (m_page.m_moveDialog)
-        m_page.m_moveDialog->reject();
+    if (PartMoveDialog *dialog = openMoveDialog())
+        dialog->reject();
 }
 
 void CardEditing::onCalendarDayChosen(int column, int row)
@@ -41,12 +42,19 @@ void CardEditing::onCalendarDayChosen(int column, int row)
     if (!day.isValid())
         return;
     // While the move's dialog is open, a day clicked is its new start, not the period's planned one.
-    if (m_page.m_moveDialog) {
-        m_page.m_moveDialog->setNewStart(day);
-        m_page.m_moveDialog->activateWindow();
+    if (PartMoveDialog *dialog = openMoveDialog()) {
+        dialog->setNewStart(day);
+        dialog->activateWindow();
         return;
     }
     startCurrentPeriodOn(day);
+}
+
+PartMoveDialog *CardEditing::openMoveDialog() const
+{
+    // A dialog closed is deleted later: until then it is there, but no longer open.
+    PartMoveDialog *dialog = m_page.m_moveDialog;
+    return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
 int CardEditing::currentGridPeriod() const
@@ -72,8 +80,8 @@ bool CardEditing::offersYearCommands(int k)
 void CardEditing::onMovePart()
 {
     const int k = currentGridPeriod();
-    if (m_page.m_moveDialog) {
-        m_page.m_moveDialog->activateWindow();
+    if (PartMoveDialog *open = openMoveDialog()) {
+        open->activateWindow();
         return;
     }
     if (!offersYearCommands(k))
@@ -99,6 +107,7 @@ void CardEditing::onMovePart()
         m_session.card.movePart(k, move, planningDays());
     };
     m_page.m_moveDialog = dialog;
+    returnFocusAfter(dialog);
     dialog->show();
 }
 
@@ -124,7 +133,17 @@ void CardEditing::onRecordActualStart()
         } repaint{m_page};
         m_session.card.recordActualStart(k, start, today, planningDays());
     };
+    returnFocusAfter(dialog);
     dialog->open();
+}
+
+void CardEditing::returnFocusAfter(QDialog *dialog)
+{
+    // The card is where the user goes on working: its window active again, the grid's keys at hand.
+    connect(dialog, &QDialog::finished, this, [this] {
+        m_page.window()->activateWindow();
+        m_page.m_entitlementGrid->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void CardEditing::startCurrentPeriodOn(const QDate &day)

@@ -13,7 +13,9 @@
 #include <QString>
 
 class CardPage;
+class PartMoveDialog;
 class QDate;
+class QDialog;
 class Session;
 
 class CardEditing : public QObject {
@@ -53,6 +55,10 @@ public:
     void reportError(const QString &message);
 
 private:
+    // When `dialog` closes, the card's window is active again with the focus in the grid.
+    void returnFocusAfter(QDialog *dialog);
+    // The move's dialog while it is open beside the card, else nullptr.
+    PartMoveDialog *openMoveDialog() const;
     // The period the grid's current row stands on, 0 when it is none of 1 to 5.
     int currentGridPeriod() const;
     // Whether period k holds a vacation the year's commands can act on; says why not when it does not.

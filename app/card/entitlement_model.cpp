@@ -112,14 +112,14 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
             return {};
         }
     }
-    if (role == Qt::ToolTipRole && column == StartColumn && !startsBeforePlanningYear(row))
-        return tr("Type the start as dd.mm.yyyy, or click its day in the calendar");
-
-    const bool beforeYear = startsBeforePlanningYear(row);
     const EffectivePart effective = m_card.effective(row);
     const bool shifted = isShifted(effective);
     if (role == Qt::ToolTipRole && (shifted || hasUnreadableYearText(effective)))
         return yearToolTip(row, effective);
+    if (role == Qt::ToolTipRole && column == StartColumn && !startsBeforePlanningYear(row))
+        return tr("Type the start as dd.mm.yyyy, or click its day in the calendar");
+
+    const bool beforeYear = startsBeforePlanningYear(row);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
