@@ -2302,6 +2302,29 @@
     </message>
 </context>
 <context>
+    <name>SpoilingLinesPanel</name>
+    <message>
+        <source>The document would be wrong about these lines</source>
+        <translation>Документ будет неверен в этих строках</translation>
+    </message>
+    <message>
+        <source>Go to the line</source>
+        <translation>Перейти к строке</translation>
+    </message>
+    <message>
+        <source>Close the dialog and open the card of the chosen line to put it right</source>
+        <translation>Закрыть окно и открыть карточку выбранной строки, чтобы исправить её</translation>
+    </message>
+    <message>
+        <source>Print anyway</source>
+        <translation>Всё равно печатать</translation>
+    </message>
+    <message>
+        <source>%1, row %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <source>&quot;%1&quot; is not a role&apos;s name the program gives rights to</source>

@@ -71,6 +71,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(noticeList, 1);
     layout->addWidget(summaryLabel);
+    layout->addWidget(spoilingLines);
     layout->addLayout(outputRow());
     resize(900, 480);
 
@@ -83,6 +84,8 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
 
     connectGuarded(this, fromEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);
     connectGuarded(this, toEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);
+    // The notices are of every worksheet: a line of any of them that would make a notice wrong is listed.
+    checkLines(sheets);
     fillList();
 }
 

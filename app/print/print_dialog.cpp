@@ -46,6 +46,12 @@ PrintDialog::PrintDialog(const PrintSource &source, const QString &title, const 
     connectGuarded(this, printButton, &QPushButton::clicked, &PrintDialog::onPrint);
     connectGuarded(this, pdfButton, &QPushButton::clicked, &PrintDialog::onPdf);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    spoilingLines = new SpoilingLinesPanel(this);
+    connect(spoilingLines, &SpoilingLinesPanel::blockingChanged, this, &PrintDialog::applyOutputsEnabled);
+    connect(spoilingLines, &SpoilingLinesPanel::lineChosen, this, [this](RowRef row) {
+        m_chosenLine = row;
+        reject();
+    });
 
     choosePdfFile = [this, pdfCaption](const QString &proposed) {
         return QFileDialog::getSaveFileName(this, pdfCaption, proposed, QStringLiteral("PDF (*.pdf)"));
@@ -61,8 +67,21 @@ void PrintDialog::reportError(const QString &message)
 
 void PrintDialog::setOutputsEnabled(bool enabled)
 {
+    m_outputsWanted = enabled;
+    applyOutputsEnabled();
+}
+
+void PrintDialog::applyOutputsEnabled()
+{
+    const bool enabled = m_outputsWanted && !spoilingLines->blocksOutput();
     for (QPushButton *button : {previewButton, printButton, pdfButton})
         button->setEnabled(enabled);
+}
+
+void PrintDialog::checkLines(const QList<int> &sheetIndices)
+{
+    if (m_source.calendar != nullptr)
+        spoilingLines->showLinesOf(m_source.schedule, *m_source.calendar, sheetIndices);
 }
 
 QString PrintDialog::dateText(const QDate &date)
@@ -94,16 +113,22 @@ void PrintDialog::readCommonFields(ScheduleHeader &header) const
 
 void PrintDialog::onPreview()
 {
+    if (spoilingLines->blocksOutput())
+        return;
     showPreview(this, documentOutput(), windowTitle());
 }
 
 void PrintDialog::onPrint()
 {
+    if (spoilingLines->blocksOutput())
+        return;
     printDocument(this, documentOutput());
 }
 
 void PrintDialog::onPdf()
 {
+    if (spoilingLines->blocksOutput())
+        return;
     const DocumentOutput out = documentOutput();
     const QString proposed = QDir(QFileInfo(m_source.workbookPath).absolutePath()).filePath(pdfFileName());
     const QString path = choosePdfFile(proposed);

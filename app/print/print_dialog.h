@@ -8,6 +8,7 @@
 #include "app/print/document_output.h"
 #include "app/print/document_progress_dialog.h"
 #include "app/print/print_source.h"
+#include "app/print/spoiling_lines_panel.h"
 
 #include "documents/schedule_header.h"
 #include "documents/workbook_texts.h"
@@ -35,6 +36,12 @@ public:
     QPushButton *printButton = nullptr;
     QPushButton *pdfButton = nullptr;
     QPushButton *closeButton = nullptr;
+    // The lines the document would be wrong about, over the ways out, which they keep closed.
+    SpoilingLinesPanel *spoilingLines = nullptr;
+
+    // The row whose card the user asked for with "Go to the line" (the dialog closed then);
+    // invalid when the dialog closed otherwise.
+    RowRef chosenLine() const { return m_chosenLine; }
 
     // Where the dialog's guarded handlers send what ended them: showError.
     void reportError(const QString &message);
@@ -52,7 +59,11 @@ protected:
 
     // The row of the ways out, "Закрыть" apart at its end, for the dialog's layout.
     QHBoxLayout *outputRow() const { return m_outputRow; }
+    // The ways out open when the document has something to show and no line spoils it (or the
+    // user prints anyway).
     void setOutputsEnabled(bool enabled);
+    // The lines of these worksheets that would spoil the document, listed anew.
+    void checkLines(const QList<int> &sheetIndices);
 
     const PrintSource &source() const { return m_source; }
     const WorkbookTexts &texts() const { return m_texts; }
@@ -70,7 +81,11 @@ private:
     void onPrint();
     void onPdf();
 
+    void applyOutputsEnabled();
+
     PrintSource m_source;
     WorkbookTexts m_texts;
     QHBoxLayout *m_outputRow = nullptr;
+    bool m_outputsWanted = true;
+    RowRef m_chosenLine;
 };

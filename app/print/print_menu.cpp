@@ -7,16 +7,18 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-void openSchedulePrint(QWidget *parent, const PrintSource &source)
+RowRef openSchedulePrint(QWidget *parent, const PrintSource &source)
 {
     SchedulePrintDialog dialog(source, parent);
     dialog.exec();
+    return dialog.chosenLine();
 }
 
-void openNoticesPrint(QWidget *parent, const PrintSource &source)
+RowRef openNoticesPrint(QWidget *parent, const PrintSource &source)
 {
     NoticesDialog dialog(source, parent);
     dialog.exec();
+    return dialog.chosenLine();
 }
 
 PrintMenuEntries fillPrintMenu(QMenu *menu)

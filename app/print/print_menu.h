@@ -16,5 +16,7 @@ struct PrintMenuEntries {
 // Fills menu with its two entries; what they open is the caller's to connect.
 PrintMenuEntries fillPrintMenu(QMenu *menu);
 
-void openSchedulePrint(QWidget *parent, const PrintSource &source);
-void openNoticesPrint(QWidget *parent, const PrintSource &source);
+// Each returns the row whose card the user asked for from the dialog's lines that would spoil
+// the document; an invalid one when the dialog closed otherwise.
+RowRef openSchedulePrint(QWidget *parent, const PrintSource &source);
+RowRef openNoticesPrint(QWidget *parent, const PrintSource &source);

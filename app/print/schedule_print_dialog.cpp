@@ -122,6 +122,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     columns->addLayout(right, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
+    layout->addWidget(spoilingLines);
     layout->addLayout(outputRow());
     setMinimumWidth(860);
     // Tab walks the form's fields in reading order, then the ways out.
@@ -202,6 +203,7 @@ void SchedulePrintDialog::updateRowCount()
                                ? collectVacations(source().schedule, *source().calendar, chosenSheets()).size()
                                : 0;
     rowCountLabel->setText(tr("Rows in the schedule: %1").arg(rows));
+    checkLines(chosenSheets());
 }
 
 DocumentOutput SchedulePrintDialog::documentOutput()

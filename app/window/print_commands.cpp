@@ -5,6 +5,8 @@
 #include "app/list/list_page.h"
 #include "app/print/print_menu.h"
 #include "app/widgets/guards.h"
+#include "app/window/checks_controller.h"
+#include "app/window/navigator.h"
 #include "app/window/workbook_controller.h"
 
 #include <QAction>
@@ -14,8 +16,18 @@ void MainWindow::buildPrintMenu()
 {
     auto *menu = new QMenu(m_listPage);
     const PrintMenuEntries entries = fillPrintMenu(menu);
-    connectGuarded(this, entries.schedule, &QAction::triggered, [this] { openSchedulePrint(this, printSource()); });
-    connectGuarded(this, entries.notices, &QAction::triggered, [this] { openNoticesPrint(this, printSource()); });
+    // A line the document would be wrong about, chosen in the dialog, opens its card; its "Список"
+    // leads back to the list, where "Печать" is.
+    connectGuarded(this, entries.schedule, &QAction::triggered, [this] {
+        const RowRef line = openSchedulePrint(this, printSource());
+        if (line.isValid())
+            m_checks->openFindingCard(line, Navigator::Page::List);
+    });
+    connectGuarded(this, entries.notices, &QAction::triggered, [this] {
+        const RowRef line = openNoticesPrint(this, printSource());
+        if (line.isValid())
+            m_checks->openFindingCard(line, Navigator::Page::List);
+    });
     m_listPage->setPrintMenu(menu);
 }
 
