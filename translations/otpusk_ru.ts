@@ -1099,6 +1099,10 @@
         <source>The worksheet &quot;%1&quot; is damaged: its rows %2 to %3 stand after the record that ends it. They are loaded, but other programs may not show them; a save writes them in their place.</source>
         <translation>Лист «%1» повреждён: его строки с %2 по %3 стоят после записи, которой лист кончается. Они загружены, но другие программы могут их не показать; при записи они встанут на своё место.</translation>
     </message>
+    <message>
+        <source>Worksheet &quot;%1&quot;, row %2: %3</source>
+        <translation>Лист «%1», строка %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>
@@ -1710,6 +1714,10 @@
         <source>The schedule was not saved: read back, the workbook as written differs from the list (%1). Nothing was written or replaced.</source>
         <translation>График не записан: записанная книга, прочитанная заново, расходится со списком (%1). Ничего не записано и не заменено.</translation>
     </message>
+    <message>
+        <source>the worksheet &quot;%1&quot; differs</source>
+        <translation>лист «%1» отличается</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleCheck</name>
@@ -1826,10 +1834,6 @@
     <message>
         <source>the basic leave is %1 days, less than %2 days</source>
         <translation>основной отпуск составляет %1 дн., меньше %2 дн.</translation>
-    </message>
-    <message>
-        <source>the leave is split into %1, none of them 14 days long</source>
-        <translation>отпуск разделён на %1, и ни одна из них не составляет 14 дней</translation>
     </message>
     <message>
         <source>on %1, %2 of %3 are away at once, at most %4 are allowed</source>
@@ -2674,6 +2678,10 @@ Replace it?</source>
     <message>
         <source>%1 The workbook was written anew from its cell values: some of its formatting may be lost.</source>
         <translation>%1 Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.</translation>
+    </message>
+    <message>
+        <source>The schedule was not saved: the workbook has no worksheet &quot;%1&quot; for what it now holds, and an Excel 2007 workbook gets none added. Add an empty worksheet of that name in Excel and save again. Nothing was written or replaced.</source>
+        <translation>График не записан: в книге нет листа «%1» для того, что в нём теперь есть, а в книгу Excel 2007 лист не добавляется. Добавьте в Excel пустой лист с этим именем и запишите снова. Ничего не записано и не заменено.</translation>
     </message>
 </context>
 </TS>
