@@ -92,7 +92,7 @@ void Session::storeCard(int row)
     schedule.row(ref) = card.working();
     for (EarlierMove move : card.replacedMoves()) {
         move.worksheet = schedule.worksheets[size_t(ref.sheet)].name;
-        earlierMoves.moves.push_back(std::move(move));
+        schedule.earlierMoves.moves.push_back(std::move(move));
     }
 }
 

@@ -10,7 +10,6 @@
 #include "calendar/production_calendar.h"
 #include "calendar/recalculate_all.h"
 #include "import/schedule_source.h"
-#include "records/earlier_moves.h"
 #include "records/schedule.h"
 
 #include <QDate>
@@ -61,12 +60,11 @@ public:
     // True while the card's working copy differs from employee `row`'s stored row: the card has
     // unsaved changes.
     bool lineChanged(int row) const;
-    // Employee `row`'s stored row, and the card's working copy stored in its place, with the
-    // earlier moves its moves replaced.
+    // Employee `row`'s stored row, and the card's working copy stored in its place, the earlier
+    // moves its moves replaced going to the schedule's «Переносы отпусков».
     ScheduleRow storedRow(int row) const;
     void storeCard(int row);
-    // The moves of parts that later moves replaced, kept for «Переносы отпусков».
-    EarlierMoves earlierMoves;
+
 
     // ---- what the workbook on disk does not hold yet ----
     int cardRow = 0;                    // the employee row of the card shown; 0 while no card shows

@@ -7,9 +7,12 @@
 
 #include "app/kind_colour.h"
 #include "app/session.h"
+#include "import/workbook_loader.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,7 +145,7 @@ TEST_F(CardYear, SomeDaysMovedFromTheGridsMenuLeaveTheRestAndAMovedPartMovedAgai
     gui::click(gui::control<QPushButton>(dialog, "applyMoveButton"));
     ASSERT_TRUE(gui::waitUntil([] { return openDialog("partMoveDialog") == nullptr; }));
     card.save();
-    const std::vector<EarlierMove> &earlier = win->session().earlierMoves.moves;
+    const std::vector<EarlierMove> &earlier = win->session().schedule.earlierMoves.moves;
     ASSERT_EQ(earlier.size(), 1u);
     EXPECT_EQ(earlier[0].worksheet, "Отдел");
     EXPECT_EQ(earlier[0].movedTo, "01.07.2027");
@@ -219,6 +222,57 @@ TEST_F(CardYear, AnActualStartIsRecordedByItsKeyAndNeverAfterToday)
     card.key(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(openDialog("partMoveDialog"), nullptr);
     EXPECT_TRUE(card.statusShown());
+}
+
+// The sample through the real window: a move of Корнилов's part 2 and the actual start of his part 1
+// made on the card, the card saved, the workbook saved with Ctrl+S; the workbook read again has them
+// in columns 7 to 9 of their own parts.
+TEST(CardYearSave, AMoveAndAnActualStartMadeOnTheCardReachTheSavedWorkbooksColumns7To9)
+{
+    QTemporaryDir dir;
+    const QString workbook = dir.filePath(QStringLiteral("график.xls"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"), workbook));
+    card_test::Window win{QDate(2027, 6, 10)};
+    win.load(workbook);
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+    ListPageObject(win).chooseYear(2027);
+    ListPageObject(win).doubleClickRow(1);
+    card_test::CardPageObject &card = win.card;
+    ASSERT_TRUE(card.isCurrent());
+    ASSERT_EQ(win.employeeCard().row().fullName, QStringLiteral("Корнилов Андрей Викторович"));
+
+    card.clickDays(2);
+    card.chooseFromKindsMenu("movePartAction");
+    QDialog *move = waitForDialog("partMoveDialog");
+    ASSERT_NE(move, nullptr);
+    card.clickDay(QDate(2027, 8, 2));
+    typeInto(gui::control<QLineEdit>(move, "basisNumberEdit"), QStringLiteral("5"));
+    typeInto(gui::control<QLineEdit>(move, "basisDateEdit"), QStringLiteral("01.06.2027"));
+    gui::click(gui::control<QPushButton>(move, "applyMoveButton"));
+    ASSERT_TRUE(gui::waitUntil([] { return openDialog("partMoveDialog") == nullptr; }));
+
+    card.clickDays(1);
+    card.chooseFromKindsMenu("actualStartAction");
+    QDialog *began = waitForDialog("actualStartDialog");
+    ASSERT_NE(began, nullptr);
+    typeInto(gui::control<QLineEdit>(began, "actualStartEdit"), QStringLiteral("03.05.2027"));
+    gui::click(gui::control<QPushButton>(began, "applyActualStartButton"));
+    ASSERT_TRUE(gui::waitUntil([] { return openDialog("actualStartDialog") == nullptr; }));
+
+    card.save();
+    gui::key(card.page(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(gui::waitUntil([&] { return !win->session().unsavedChanges(); }));
+    ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
+
+    const LoadResult reread = loadWorkbook(workbook);
+    const ScheduleRow &row = reread.schedule.worksheets.front().rows.front();
+    ASSERT_EQ(row.fullName, QStringLiteral("Корнилов Андрей Викторович"));
+    EXPECT_EQ(row.part(1).actualStart, "03.05.2027");
+    EXPECT_TRUE(row.part(1).expectedStart.isEmpty());
+    EXPECT_EQ(row.part(2).transferBasis, "Заявление работника № 5 от 01.06.2027");
+    EXPECT_EQ(row.part(2).expectedStart, "02.08.2027");
+    EXPECT_EQ(row.part(2).period, "15.07.2027-21.07.2027") << "the planned dates stay";
+    EXPECT_TRUE(row.part(2).actualStart.isEmpty());
 }
 
 } // namespace
