@@ -6,6 +6,7 @@
 #include "list_page_object.h"
 
 #include "app/kind_colour.h"
+#include "app/overview/overview_page.h"
 #include "app/session.h"
 #include "import/workbook_loader.h"
 
@@ -119,6 +120,30 @@ TEST_F(CardYear, AMoveMadeInItsDialogIsTheCardsChangeAndItsSaveStoresIt)
     EXPECT_EQ(stored.part(2).expectedStart, "01.10.2027");
     EXPECT_EQ(stored.part(2).transferBasis, "Приказ № 12-к от 20.08.2027");
     EXPECT_EQ(card.visibleButtons(), "backToListButton");
+}
+
+// Ctrl+G after the move: the overview draws the part where it is now, with where it was planned as
+// a ghost behind it.
+TEST_F(CardYear, TheOverviewShowsWhereAMovedPartWasPlanned)
+{
+    QDialog *dialog = openMoveDialog(2);
+    ASSERT_NE(dialog, nullptr);
+    typeInto(gui::control<QLineEdit>(dialog, "newStartEdit"), QStringLiteral("01.10.2027"));
+    typeInto(gui::control<QLineEdit>(dialog, "basisDateEdit"), QStringLiteral("01.08.2027"));
+    gui::click(gui::control<QPushButton>(dialog, "applyMoveButton"));
+    ASSERT_TRUE(gui::waitUntil([] { return openDialog("partMoveDialog") == nullptr; }));
+    card.save();
+    card.backToList();
+    gui::click(ListPageObject(win).overviewButton());
+    auto *overview = gui::control<OverviewPage>(win.w.get(), "overviewPage");
+    ASSERT_TRUE(gui::waitUntil([&] { return overview->isVisible(); }));
+    const std::vector<PlannedGhost> &ghosts = overview->ghosts().of(0);
+    ASSERT_EQ(ghosts.size(), 1u);
+    const QDate yearStart(2027, 1, 1);
+    EXPECT_EQ(ghosts[0].firstDay, yearStart.daysTo(QDate(2027, 9, 1)));
+    EXPECT_EQ(ghosts[0].lastDay, yearStart.daysTo(QDate(2027, 9, 14)));
+    EXPECT_EQ(ghosts[0].kind, "Ненорм");
+    EXPECT_TRUE(overview->ghosts().of(1).empty());
 }
 
 TEST_F(CardYear, SomeDaysMovedFromTheGridsMenuLeaveTheRestAndAMovedPartMovedAgainKeepsItsEarlierMove)
