@@ -1,5 +1,7 @@
 #include "documents/notice_document.h"
 
+#include "calendar/vacation_kind_table.h"
+
 #include "calendar/production_calendar.h"
 #include "documents/document_page.h"
 #include "documents/painter_canvas.h"
@@ -119,7 +121,7 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
         QStringLiteral("В соответствии с частью третьей статьи 123 Трудового кодекса Российской Федерации "
                        "уведомляем Вас о том, что согласно %1 Вам предоставляется %2 продолжительностью %3 "
                        "с %4 по %5 включительно.")
-            .arg(schedule, kindWording(vacation.kind), calendarDays(vacation.dayCount), dateOrDash(vacation.start),
+            .arg(schedule, kindFullName(vacation.kind), calendarDays(vacation.dayCount), dateOrDash(vacation.start),
                  dateOrDash(vacation.end));
     const qreal bodyHeight = page.textHeight(body, normal, width);
     page.text(QRectF(0, y, width, bodyHeight), QStringLiteral("\u2003") + body, normal, Qt::AlignLeft | Qt::AlignTop);

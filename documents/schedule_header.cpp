@@ -76,6 +76,29 @@ void readApproval(ScheduleHeader &header, const QStringList &row, qsizetype colu
         header.approvalDate = date;
 }
 
+} // namespace
+
+QDate drawnUpDateOf(const SheetTexts &texts)
+{
+    static const QRegularExpression caption = pattern("^\\s*дата\\s+составления\\s*:?(.*)$");
+    for (const QStringList &row : texts.headingRows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const QRegularExpressionMatch match = caption.match(row.at(c));
+            if (!match.hasMatch())
+                continue;
+            if (const QDate date = dateIn(match.captured(1)); date.isValid())
+                return date;
+            for (qsizetype next = c + 1; next < row.size(); ++next)
+                if (const QDate date = dateIn(row.at(next)); date.isValid())
+                    return date;
+            return {};
+        }
+    }
+    return {};
+}
+
+namespace {
+
 void readUnionOpinion(ScheduleHeader &header, const QString &text)
 {
     static const QRegularExpression number = pattern("№\\s*([^\\s,]+)");

@@ -32,6 +32,10 @@ struct ScheduleHeader {
 // the caption when nothing does). Fields it does not recognise stay as they are in `header`.
 void prefillHeader(ScheduleHeader &header, const SheetTexts &texts);
 
+// The date of drawing up a worksheet's heading gives: beside «Дата составления» in the same cell
+// or the first date to its right; invalid when it gives none.
+QDate drawnUpDateOf(const SheetTexts &texts);
+
 struct WorkbookTexts;
 
 // The header a schedule starts from: prefilled from the first of the chosen worksheets that says

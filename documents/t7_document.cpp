@@ -1,5 +1,7 @@
 #include "documents/t7_document.h"
 
+#include "calendar/vacation_kind_table.h"
+
 #include "documents/document_page.h"
 #include "documents/painter_canvas.h"
 #include "documents/text_layouter.h"
@@ -53,7 +55,7 @@ bool sameEmployee(const VacationEntry &a, const VacationEntry &b)
 std::array<const QString *, ColumnCount> rowCells(const VacationEntry &entry, QString &date, QString &kind)
 {
     date = dateText(entry.start);
-    kind = kindFullName(entry.kind);
+    kind = kindColumnWording(entry.kind);
     return {&entry.department,  &entry.position,   &entry.fullName,      &entry.personnelNumber, &entry.dayCount,
             &date,              &entry.actualDate, &entry.transferBasis, &entry.expectedDate,    &kind};
 }
@@ -130,7 +132,7 @@ private:
             if (previous == nullptr || entry.personnelNumber != previous->personnelNumber)
                 numberWidth = std::max(numberWidth, m_page.textWidth(entry.personnelNumber, m_bodyFont));
             previous = &entry;
-            const QString kind = kindFullName(entry.kind);
+            const QString kind = kindColumnWording(entry.kind);
             const std::array<const QString *, 4> texts{&entry.department, &entry.position, &entry.transferBasis, &kind};
             for (size_t i = 0; i < flexible.size(); ++i) {
                 const TextWidths &widths = bodyTextWidths(*texts[i]);

@@ -94,41 +94,6 @@ QList<VacationEntry> collectVacations(const Schedule &schedule, const Production
     return entries;
 }
 
-namespace {
-
-// The wordings of the kinds the program knows; empty for any other.
-QString knownKindWording(const QString &kind)
-{
-    static const QHash<QString, QString> wordings{
-        {QStringLiteral("Основной"), QStringLiteral("ежегодный основной оплачиваемый отпуск")},
-        {QStringLiteral("Дополн"), QStringLiteral("ежегодный дополнительный оплачиваемый отпуск")},
-        {QStringLiteral("Вредность"),
-         QStringLiteral("ежегодный дополнительный оплачиваемый отпуск за работу во вредных условиях труда")},
-        {QStringLiteral("Ненорм"),
-         QStringLiteral("ежегодный дополнительный оплачиваемый отпуск за ненормированный рабочий день")},
-        {QStringLiteral("КолДоговор"),
-         QStringLiteral("ежегодный дополнительный оплачиваемый отпуск по коллективному договору")},
-        {QStringLiteral("Стаж"), QStringLiteral("ежегодный дополнительный оплачиваемый отпуск за стаж работы")},
-    };
-    return wordings.value(kind);
-}
-
-} // namespace
-
-QString kindWording(const QString &kind)
-{
-    if (const QString known = knownKindWording(kind); !known.isEmpty())
-        return known;
-    return kind.isEmpty() ? QStringLiteral("ежегодный оплачиваемый отпуск")
-                          : QStringLiteral("отпуск (%1)").arg(kind);
-}
-
-QString kindFullName(const QString &kind)
-{
-    const QString known = knownKindWording(kind);
-    return known.isEmpty() ? kind : known;
-}
-
 QList<int> sheetIndicesOf(const Schedule &schedule)
 {
     QList<int> indices;

@@ -37,11 +37,5 @@ struct VacationEntry {
 QList<VacationEntry> collectVacations(const Schedule &schedule, const ProductionCalendar &calendar,
                                       const QList<int> &sheetIndices = {});
 
-// The Russian wording of a kind for the notices: "ежегодный основной оплачиваемый отпуск"
-// for "Основной" and so on; a kind the program does not know is given as it stands.
-QString kindWording(const QString &kind);
-// The same wording of a known kind for the T-7's column 10; any other kind, or none, as it stands.
-QString kindFullName(const QString &kind);
-
 // The sheet indices of the schedule's worksheets, in order.
 QList<int> sheetIndicesOf(const Schedule &schedule);
