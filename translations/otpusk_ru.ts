@@ -899,6 +899,10 @@
         <source>Record the day the current period actually began</source>
         <translation>Отметить фактическое начало текущего периода</translation>
     </message>
+    <message>
+        <source>The register of notices: who was handed over which notice, and when</source>
+        <translation>Журнал уведомлений: кому какое уведомление вручено и когда</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -1272,6 +1276,73 @@
     </message>
 </context>
 <context>
+    <name>NoticeRegisterDialog</name>
+    <message>
+        <source>Register of notices</source>
+        <translation>Журнал уведомлений</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Сотрудник</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Часть</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Дней</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Hand over by</source>
+        <translation>Вручить не позднее</translation>
+    </message>
+    <message>
+        <source>Handed over</source>
+        <translation>Вручено</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>&quot;Handed over&quot;: type the day the employee signed the notice (dd.mm.yyyy)</source>
+        <translation>«Вручено»: введите день, когда сотрудник расписался в уведомлении (дд.мм.гггг)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No notices: no vacation of the year has a start yet.</source>
+        <translation>Уведомлений нет: ни у одного отпуска года ещё нет даты начала.</translation>
+    </message>
+    <message>
+        <source>Notices: %1, overdue: %2.</source>
+        <translation>Уведомлений: %1, из них просрочено: %2.</translation>
+    </message>
+    <message>
+        <source>Notice No. %1: %2</source>
+        <translation>Уведомление № %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NoticesDialog</name>
     <message>
         <source>Vacation notices</source>
@@ -1629,6 +1700,10 @@
     <message>
         <source>Vacation notices…</source>
         <translation>Уведомления о начале отпуска…</translation>
+    </message>
+    <message>
+        <source>Register of notices…</source>
+        <translation>Журнал уведомлений…</translation>
     </message>
 </context>
 <context>

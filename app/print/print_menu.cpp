@@ -29,5 +29,8 @@ PrintMenuEntries fillPrintMenu(QMenu *menu)
     entries.schedule->setShortcuts(keysOf(KeyCommand::PrintSchedule));
     entries.notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation notices…"));
     entries.notices->setObjectName(QStringLiteral("printNoticesAction"));
+    entries.noticeRegister = menu->addAction(QCoreApplication::translate("PrintMenu", "Register of notices…"));
+    entries.noticeRegister->setObjectName(QStringLiteral("noticeRegisterAction"));
+    entries.noticeRegister->setShortcuts(keysOf(KeyCommand::NoticeRegister));
     return entries;
 }

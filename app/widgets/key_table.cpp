@@ -39,6 +39,8 @@ std::vector<KeyBinding> makeTable()
         {C::Overview, P::List, {keys(Qt::CTRL | Qt::Key_G)}, 1, QT_TRANSLATE_NOOP("KeyTable", "Who is away when")},
         {C::PrintSchedule, P::List, {keys(Qt::CTRL | Qt::Key_P)}, 1,
          QT_TRANSLATE_NOOP("KeyTable", "Print the schedule (form T-7)")},
+        {C::NoticeRegister, P::List, {keys(Qt::CTRL | Qt::Key_J)}, 1,
+         QT_TRANSLATE_NOOP("KeyTable", "The register of notices: who was handed over which notice, and when")},
         {C::Find, P::List, {keys(Qt::CTRL | Qt::Key_F)}, 1,
          QT_TRANSLATE_NOOP("KeyTable", "Find an employee by name or personnel number on every worksheet")},
         {C::FindNext, P::List, {keys(Qt::Key_F3)}, 1, QT_TRANSLATE_NOOP("KeyTable", "The next employee found")},

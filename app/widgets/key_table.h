@@ -28,6 +28,7 @@ enum class KeyCommand {
     Checks,
     Overview,
     PrintSchedule,
+    NoticeRegister,
     Find,
     FindNext,
     FindPrevious,

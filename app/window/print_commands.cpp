@@ -4,6 +4,7 @@
 
 #include "app/list/list_page.h"
 #include "app/print/print_menu.h"
+#include "app/register/notice_register_dialog.h"
 #include "app/widgets/guards.h"
 #include "app/window/checks_controller.h"
 #include "app/window/navigator.h"
@@ -27,6 +28,15 @@ void MainWindow::buildPrintMenu()
         const RowRef line = openNoticesPrint(this, printSource());
         if (line.isValid())
             m_checks->openFindingCard(line, Navigator::Page::List);
+    });
+    // The register changes the schedule only by a hand-over date entered in it.
+    connectGuarded(this, entries.noticeRegister, &QAction::triggered, [this] {
+        if (!m_session.loaded())
+            return;
+        NoticeRegisterDialog dialog(m_session, this);
+        dialog.exec();
+        if (dialog.changedSchedule())
+            showUnsavedState();
     });
     m_listPage->setPrintMenu(menu);
 }
