@@ -1,6 +1,8 @@
 #include "documents/notice_document.h"
 
+#include "calendar/notice_deadline.h"
 #include "calendar/vacation_kind_table.h"
+#include "calendar/working_days.h"
 
 #include "calendar/production_calendar.h"
 #include "documents/document_page.h"
@@ -189,14 +191,19 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
 
 void completeNotice(Notice &notice, const QDate &today, const ProductionCalendar &calendar)
 {
-    notice.handOverBy = handOverDeadline(notice.vacation.start, calendar);
+    // A moved vacation's notice is of its new start.
+    notice.vacation.end = notice.vacation.announcedEnd();
+    notice.vacation.start = notice.vacation.announcedStart();
+    const WorkingDays days(calendar);
+    notice.handOverBy = noticeDeadline(days.firstCountedDay(notice.vacation.start), days);
     notice.returnToWork = firstWorkingDayAfter(calendar, notice.vacation.end);
     notice.late = today.isValid() && today > notice.handOverBy;
 }
 
 bool startsIn(const VacationEntry &vacation, const QDate &from, const QDate &to)
 {
-    return vacation.start.isValid() && vacation.start >= from && vacation.start <= to;
+    const QDate start = vacation.announcedStart();
+    return start.isValid() && start >= from && start <= to;
 }
 
 void sortByStart(QList<Notice> &notices)

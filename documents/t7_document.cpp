@@ -2,6 +2,9 @@
 
 #include "calendar/vacation_kind_table.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "documents/document_page.h"
 #include "documents/painter_canvas.h"
 #include "documents/text_layouter.h"
@@ -502,8 +505,20 @@ QPageLayout t7PageLayout()
 
 int paintT7(PageCanvas &canvas, TextLayouter &layouter, const T7Document &document, const DocumentProgress &progress)
 {
+    // A vacation begun in the year before is that year's schedule's row. Most schedules have none,
+    // and only then are the rows copied without them.
+    const auto begunBefore = [](const VacationEntry &entry) { return entry.begunBeforeYear; };
+    std::optional<T7Document> thisYear;
+    if (std::any_of(document.rows.cbegin(), document.rows.cend(), begunBefore)) {
+        thisYear.emplace();
+        thisYear->header = document.header;
+        thisYear->rows.reserve(document.rows.size());
+        for (const VacationEntry &entry : document.rows)
+            if (!entry.begunBeforeYear)
+                thisYear->rows.append(entry);
+    }
     DocumentPage page(canvas, layouter);
-    T7Painter t7(page, document);
+    T7Painter t7(page, thisYear ? *thisYear : document);
     t7.paint(progress);
     return t7.pageCount();
 }

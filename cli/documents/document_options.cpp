@@ -68,6 +68,8 @@ LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGive
         prefilledHeader(schedule.texts, sheetIndicesOf(loaded.schedule), yearGiven ? planningYear : 0, QDate::currentDate());
     if (schedule.header.planningYear == 0)
         schedule.header.planningYear = planningYear;
+    if (schedule.header.personnelHeadPosition.isEmpty())
+        schedule.header.personnelHeadPosition = signatoryPosition(loaded.schedule, schedule.header.personnelHeadName);
     if (!organisation.isNull())
         schedule.header.organisation = organisation;
     schedule.schedule = std::move(loaded.schedule);
