@@ -596,14 +596,6 @@
         <translation>Период начинается до %1 года: он не рассчитывается для этого года и не отмечен в календаре</translation>
     </message>
     <message>
-        <source>%1, began</source>
-        <translation>%1, начат</translation>
-    </message>
-    <message>
-        <source>%1, moved</source>
-        <translation>%1, перенесён</translation>
-    </message>
-    <message>
         <source>Planned: no dates</source>
         <translation>По графику: без дат</translation>
     </message>
@@ -634,6 +626,14 @@
     <message>
         <source>Carried over into %1 (art. 124 of the Labour Code)</source>
         <translation>Перенесён на %1 год (ст. 124 ТК РФ)</translation>
+    </message>
+    <message>
+        <source>%1 ✓</source>
+        <translation>%1 ✓</translation>
+    </message>
+    <message>
+        <source>%1 →</source>
+        <translation>%1 →</translation>
     </message>
 </context>
 <context>

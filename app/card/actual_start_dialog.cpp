@@ -56,6 +56,8 @@ void ActualStartDialog::onApply()
     } catch (const std::exception &e) {
         m_errorLine->setText(errorText(e));
         m_errorLine->show();
+        // The dialog grows to the message, which may take two lines.
+        adjustSize();
         return;
     }
     accept();

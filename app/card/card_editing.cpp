@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QMenu>
 #include <QToolButton>
 
@@ -109,6 +110,7 @@ void CardEditing::onMovePart()
     m_page.m_moveDialog = dialog;
     returnFocusAfter(dialog);
     dialog->show();
+    placeBesideCard(dialog);
 }
 
 void CardEditing::onRecordActualStart()
@@ -135,6 +137,28 @@ void CardEditing::onRecordActualStart()
     };
     returnFocusAfter(dialog);
     dialog->open();
+}
+
+void CardEditing::placeBesideCard(QWidget *dialog)
+{
+    // The calendar is where the user clicks the new start: the dialog goes beside the window where
+    // the screen has room, else over the card's header on the left, the grid of periods and most
+    // months left in view.
+    const QRect window = m_page.window()->frameGeometry();
+    const QSize size = dialog->frameSize();
+    const QScreen *screen = m_page.window()->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QPoint candidates[] = {
+        {window.right() + 8, window.top()},
+        {window.left() - size.width() - 8, window.top()},
+        {window.left(), window.bottom() + 8},
+    };
+    for (const QPoint &at : candidates)
+        if (room.contains(QRect(at, size))) {
+            dialog->move(at);
+            return;
+        }
+    dialog->move(m_page.mapToGlobal(QPoint(8, 0)));
 }
 
 void CardEditing::returnFocusAfter(QDialog *dialog)

@@ -16,6 +16,7 @@ class CardPage;
 class PartMoveDialog;
 class QDate;
 class QDialog;
+class QWidget;
 class Session;
 
 class CardEditing : public QObject {
@@ -55,6 +56,8 @@ public:
     void reportError(const QString &message);
 
 private:
+    // The move's dialog where it leaves the card's calendar in view.
+    void placeBesideCard(QWidget *dialog);
     // When `dialog` closes, the card's window is active again with the focus in the grid.
     void returnFocusAfter(QDialog *dialog);
     // The move's dialog while it is open beside the card, else nullptr.

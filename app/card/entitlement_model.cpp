@@ -133,10 +133,11 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
                 return effective.hasEnd() ? formatDate(effective.end) : QString();
             return endText(period);
         case 2:
+            // A mark short enough for the column; the tooltip says what it means.
             if (role == Qt::DisplayRole && effective.source == EffectivePart::Source::Actual)
-                return tr("%1, began").arg(kind);
+                return tr("%1 ✓").arg(kind);
             if (role == Qt::DisplayRole && effective.source == EffectivePart::Source::Moved)
-                return tr("%1, moved").arg(kind);
+                return tr("%1 →").arg(kind);
             return kind;
         default:
             return days;

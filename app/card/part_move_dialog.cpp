@@ -113,6 +113,7 @@ void PartMoveDialog::showNextYearNote()
                                 .arg(start.year())
                                 .arg(m_planningYear));
     m_nextYearLine->setVisible(nextYear);
+    adjustSize();
 }
 
 PartMove PartMoveDialog::typedMove() const
@@ -137,6 +138,8 @@ void PartMoveDialog::onApply()
         // The dialog stays open on what was typed, so that one field can be put right.
         m_errorLine->setText(errorText(e));
         m_errorLine->show();
+        // The dialog grows to the message, which may take two lines.
+        adjustSize();
         return;
     }
     accept();
