@@ -538,6 +538,19 @@
         <source>%1: page %2 of %3</source>
         <translation>%1: страница %2 из %3</translation>
     </message>
+    <message>
+        <source>%1: the document would be wrong about these lines; mend them, or give --force to make it all the same:
+%2</source>
+        <translation>%1: документ был бы неверен в этих строках; исправьте их или укажите --force, чтобы сделать его всё равно:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFindings</name>
+    <message>
+        <source>%1, row %2, %3: %4 (%5)</source>
+        <translation>%1, строка %2, %3: %4 (%5)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentProgressDialog</name>
