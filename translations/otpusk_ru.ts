@@ -1354,6 +1354,14 @@
         <source>Notice No. %1: %2</source>
         <translation>Уведомление № %1: %2</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>The register on paper, with the columns the employees sign and date</source>
+        <translation>Журнал на бумаге, с графами для подписи сотрудника и даты</translation>
+    </message>
 </context>
 <context>
     <name>NoticesDialog</name>
@@ -1755,6 +1763,25 @@
     <message>
         <source>Could not be calculated:</source>
         <translation>Не удалось рассчитать:</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPrintDialog</name>
+    <message>
+        <source>Register of notices</source>
+        <translation>Журнал уведомлений</translation>
+    </message>
+    <message>
+        <source>Save the register of notices</source>
+        <translation>Сохранить журнал уведомлений</translation>
+    </message>
+    <message>
+        <source>Organisation:</source>
+        <translation>Организация:</translation>
+    </message>
+    <message>
+        <source>Notices in the register: %1</source>
+        <translation>Уведомлений в журнале: %1</translation>
     </message>
 </context>
 <context>
@@ -2410,10 +2437,6 @@
     <message>
         <source>Print anyway</source>
         <translation>Всё равно печатать</translation>
-    </message>
-    <message>
-        <source>%1, row %2: %3</source>
-        <translation>%1, строка %2: %3</translation>
     </message>
 </context>
 <context>

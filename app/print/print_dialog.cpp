@@ -3,6 +3,8 @@
 
 #include "app/print/remembered_header.h"
 #include "app/widgets/guards.h"
+#include "check/document_findings.h"
+#include "check/schedule_check.h"
 #include "import/schedule_export.h"
 #include "records/text_conversions.h"
 
@@ -78,10 +80,18 @@ void PrintDialog::applyOutputsEnabled()
         button->setEnabled(enabled);
 }
 
-void PrintDialog::checkLines(const QList<int> &sheetIndices)
+void PrintDialog::checkLines(const QList<int> &sheetIndices,
+                             const std::function<std::vector<Finding>(const std::vector<Finding> &)> &pick)
 {
-    if (m_source.calendar != nullptr)
-        spoilingLines->showLinesOf(m_source.schedule, *m_source.calendar, sheetIndices);
+    if (m_source.calendar == nullptr)
+        return;
+    if (!m_findings) {
+        CheckSettings settings;
+        settings.today = m_source.today;
+        ScheduleCheck check(*m_source.calendar, settings);
+        m_findings = check.scheduleFindings(m_source.schedule);
+    }
+    spoilingLines->showLines(pick(*m_findings), sheetIndices);
 }
 
 QString PrintDialog::dateText(const QDate &date)

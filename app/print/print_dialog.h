@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QDate;
 class QHBoxLayout;
@@ -62,8 +64,11 @@ protected:
     // The ways out open when the document has something to show and no line spoils it (or the
     // user prints anyway).
     void setOutputsEnabled(bool enabled);
-    // The lines of these worksheets that would spoil the document, listed anew.
-    void checkLines(const QList<int> &sheetIndices);
+    // The findings of these worksheets that would spoil the document, listed anew; `pick` chooses
+    // those of the schedule's findings the document prints (documentFindings for the T-7,
+    // noticeDocumentFindings for the notices of a span).
+    void checkLines(const QList<int> &sheetIndices,
+                    const std::function<std::vector<Finding>(const std::vector<Finding> &)> &pick);
 
     const PrintSource &source() const { return m_source; }
     const WorkbookTexts &texts() const { return m_texts; }
@@ -87,5 +92,7 @@ private:
     WorkbookTexts m_texts;
     QHBoxLayout *m_outputRow = nullptr;
     bool m_outputsWanted = true;
+    // The schedule's findings, checked once when the first document asks for them.
+    std::optional<std::vector<Finding>> m_findings;
     RowRef m_chosenLine;
 };

@@ -1,6 +1,8 @@
 // The T-7's dialog: the header's fields of the form, the worksheets it covers, the T-7 document.
 #include "app/print/schedule_print_dialog.h"
 
+#include "check/document_findings.h"
+
 #include "documents/part_order.h"
 #include "documents/pdf_export.h"
 #include "records/core_error.h"
@@ -203,7 +205,7 @@ void SchedulePrintDialog::updateRowCount()
                                ? collectVacations(source().schedule, *source().calendar, chosenSheets()).size()
                                : 0;
     rowCountLabel->setText(tr("Rows in the schedule: %1").arg(rows));
-    checkLines(chosenSheets());
+    checkLines(chosenSheets(), [](const std::vector<Finding> &findings) { return documentFindings(findings); });
 }
 
 DocumentOutput SchedulePrintDialog::documentOutput()

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 SpoilingLinesPanel::SpoilingLinesPanel(QWidget *parent) : QGroupBox(parent)
 {
@@ -37,20 +38,28 @@ SpoilingLinesPanel::SpoilingLinesPanel(QWidget *parent) : QGroupBox(parent)
     hide();
 }
 
-void SpoilingLinesPanel::showLinesOf(const Schedule &schedule, const ProductionCalendar &calendar,
-                                     const QList<int> &sheetIndices)
+void SpoilingLinesPanel::showLines(const std::vector<Finding> &findings, const QList<int> &sheetIndices)
 {
+    std::vector<Finding> before = std::move(m_findings);
     m_findings.clear();
-    ScheduleCheck check(calendar, CheckSettings{});
-    for (Finding &finding : check.scheduleFindings(schedule))
+    for (const Finding &finding : findings)
         if (spoilsDocuments(finding.code) && sheetIndices.contains(finding.sheetIndex))
-            m_findings.push_back(std::move(finding));
+            m_findings.push_back(finding);
+    // "Print anyway" was said of the lines then listed: a line not among them asks again.
+    const auto listedBefore = [&before](const Finding &finding) {
+        return std::any_of(before.begin(), before.end(), [&finding](const Finding &old) {
+            return old.ref == finding.ref && old.code == finding.code && old.period == finding.period;
+        });
+    };
+    if (!std::all_of(m_findings.begin(), m_findings.end(), listedBefore))
+        m_printAnywayBox->setChecked(false);
     m_linesList->clear();
-    for (const Finding &finding : m_findings)
-        m_linesList->addItem(tr("%1, row %2: %3").arg(finding.sheetName).arg(finding.row).arg(finding.text));
+    for (const Finding &finding : m_findings) {
+        auto *item = new QListWidgetItem(documentFindingLine(finding), m_linesList);
+        item->setToolTip(finding.text);
+    }
     if (!m_findings.empty())
         m_linesList->setCurrentRow(0);
-    m_printAnywayBox->setChecked(false);
     setVisible(!m_findings.empty());
     emit blockingChanged();
 }

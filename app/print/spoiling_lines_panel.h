@@ -19,9 +19,9 @@ class SpoilingLinesPanel : public QGroupBox {
 public:
     explicit SpoilingLinesPanel(QWidget *parent = nullptr);
 
-    // The findings of these worksheets (by sheet index) that spoil a document, from the schedule
-    // checked against the planning year's calendar; the panel hides when there are none.
-    void showLinesOf(const Schedule &schedule, const ProductionCalendar &calendar, const QList<int> &sheetIndices);
+    // The findings that spoil the document (check/document_findings.h), those of these worksheets
+    // (by sheet index) listed; the panel hides when there are none.
+    void showLines(const std::vector<Finding> &findings, const QList<int> &sheetIndices);
     // While lines are listed and "print anyway" is not ticked, the document is not made.
     bool blocksOutput() const;
     int lineCount() const { return int(m_findings.size()); }

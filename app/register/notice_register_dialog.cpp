@@ -1,5 +1,6 @@
 #include "app/register/notice_register_dialog.h"
 
+#include "app/register/register_print_dialog.h"
 #include "app/session.h"
 #include "app/widgets/guards.h"
 #include "check/notice_register_sheet.h"
@@ -54,10 +55,15 @@ NoticeRegisterDialog::NoticeRegisterDialog(Session &session, QWidget *parent) : 
     auto *closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeRegisterButton"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto *printButton = new QPushButton(tr("Print…"), this);
+    printButton->setObjectName(QStringLiteral("printRegisterButton"));
+    printButton->setToolTip(tr("The register on paper, with the columns the employees sign and date"));
+    connectGuarded(this, printButton, &QPushButton::clicked, &NoticeRegisterDialog::onPrint);
     connect(m_table, &QTableWidget::itemChanged, this, &NoticeRegisterDialog::onItemChanged);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_summaryLine, 1);
+    buttons->addWidget(printButton);
     buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table, 1);
@@ -123,4 +129,18 @@ void NoticeRegisterDialog::onItemChanged(QTableWidgetItem *item)
     m_session.schedule.noticeRegisterRows = noticeRegisterRows(m_register);
     m_changed = true;
     fillTable();
+}
+
+void NoticeRegisterDialog::onPrint()
+{
+    if (!printSource)
+        return;
+    RegisterPrintDialog dialog(printSource(), m_register, this);
+    dialog.exec();
+}
+
+void NoticeRegisterDialog::reportError(const QString &message)
+{
+    m_errorLine->setText(message);
+    m_errorLine->show();
 }

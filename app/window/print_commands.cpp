@@ -34,6 +34,7 @@ void MainWindow::buildPrintMenu()
         if (!m_session.loaded())
             return;
         NoticeRegisterDialog dialog(m_session, this);
+        dialog.printSource = [this] { return printSource(); };
         dialog.exec();
         if (dialog.changedSchedule())
             showUnsavedState();

@@ -5,11 +5,14 @@
 #include "list_page_object.h"
 
 #include "app/register/notice_register_dialog.h"
+#include "app/register/register_print_dialog.h"
 #include "app/session.h"
 #include "check/notice_register_sheet.h"
 #include "import/workbook_loader.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -104,6 +107,59 @@ TEST(NoticeRegister, TheOverdueFirstAndAHandOverDateTypedGoesIntoTheSavedWorkboo
     const NoticeEntry *entry = saved.entry(handedNumber);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->handedOver, QDate(2027, 4, 20));
+}
+
+// "Печать…" in the register: the print dialogs' base writes the register as PDF, every notice by
+// number with the columns the employees sign and date.
+TEST(NoticeRegister, ItsPrintWritesTheRegisterAsPdf)
+{
+    card_test::Window win{QDate(2027, 4, 20)};
+    win.load(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"));
+    ListPageObject(win).chooseYear(2027);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("журнал.pdf"));
+    bool printing = false;
+    bool written = false;
+    bool closed = false;
+    // The register and its print dialog are modal: they are worked from the event loops they run.
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto *print = qobject_cast<RegisterPrintDialog *>(widget); print && !written) {
+                written = true;
+                print->choosePdfFile = [&](const QString &) { return pdf; };
+                QTimer::singleShot(0, print, [print] {
+                    gui::click(print->pdfButton);
+                    gui::click(print->closeButton);
+                });
+                return;
+            }
+        }
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *reg = qobject_cast<NoticeRegisterDialog *>(widget);
+            if (!reg || !reg->isVisible())
+                continue;
+            if (!printing) {
+                printing = true;
+                QTimer::singleShot(0, reg, [reg] { gui::click(gui::control<QPushButton>(reg, "printRegisterButton")); });
+            } else if (written && !closed) {
+                closed = true;
+                QTimer::singleShot(0, reg, [reg] { gui::click(gui::control<QPushButton>(reg, "closeRegisterButton")); });
+            }
+            return;
+        }
+    });
+    hand.start(100);
+    gui::key(ListPageObject(win).grid(), Qt::Key_J, Qt::ControlModifier);
+    ASSERT_TRUE(gui::waitUntil([&] { return closed && QFileInfo(pdf).size() > 0; }, 30000));
+    hand.stop();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(QStringLiteral("Корнилов"))) << words.left(400).toStdString();
 }
 
 } // namespace
