@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct CliRun {
@@ -158,6 +160,16 @@ TEST(CliYearDocuments, AMovedPartsNoticeIsForItsNewStartAndItsOldOneVoid)
     const QString registerText = pdfText(registerPdf, QStringLiteral("-raw")).simplified();
     for (const char *word : {"Журнал уведомлений", "Подпись работника", "Дата ознакомления", "аннулировано", "01.10.2027"})
         EXPECT_TRUE(registerText.contains(QString::fromUtf8(word))) << word << ": " << registerText.toStdString();
+
+    // A FIFO or a device is no file to write the register into.
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &target : {fifo, QStringLiteral("/dev/null")}) {
+        const CliRun refused = otpusk({QStringLiteral("notices"), book, QStringLiteral("--year"), QStringLiteral("2027"),
+                                       QStringLiteral("--register-tsv"), target});
+        EXPECT_EQ(refused.exitCode, 1) << target.toStdString() << ": " << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(target)) << refused.err.toStdString();
+    }
 
     // Usage: the register alone, one form of it.
     EXPECT_EQ(otpusk({QStringLiteral("notices"), book, QStringLiteral("--register"), registerPdf,

@@ -4,6 +4,7 @@
 #include "import/load_xls.h"
 #include "import/workbook_save.h"
 #include "records/core_error.h"
+#include "records/record_line.h"
 #include "records/service_worksheets.h"
 #include "sheets/excel_reader.h"
 #include "sheets/workbook_reader.h"
@@ -102,6 +103,21 @@ INSTANTIATE_TEST_SUITE_P(Formats, YearCellsSave, testing::Values(sampleXls, samp
                          [](const testing::TestParamInfo<QString> &info) {
                              return info.param.endsWith(QStringLiteral(".xlsx")) ? "Xlsx" : "Xls";
                          });
+
+// A row kept as the text it was read as, renumbered where the save puts it, keeps its columns 7 to 9.
+TEST(YearCellsSaved, ARowRenumberedAsTextKeepsItsPartCells)
+{
+    const Loaded loaded = load(readAll(sampleXls));
+    Schedule schedule = loaded.result.schedule;
+    ScheduleRow &first = schedule.worksheets[0].rows[0];
+    first.keepVerbatim(RecordLine::lineOf(first));
+    first.sourceRow = QStringLiteral("99");
+    first.part(1).actualStart = QStringLiteral("03.05.2027");
+    first.unplaced.expectedStart = QStringLiteral("01.01.2030");
+    const Schedule saved = scheduleAsSaved(schedule);
+    EXPECT_EQ(saved.worksheets[0].rows[0].part(1).actualStart, "03.05.2027");
+    EXPECT_EQ(saved.worksheets[0].rows[0].unplaced.expectedStart, "01.01.2030");
+}
 
 TEST(ServiceWorksheetsSave, AnExcel97WorkbookGetsThemAddedAndKeepsThemPassedByAsDepartments)
 {
