@@ -11,6 +11,7 @@
 #include "import/workbook_loader.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -144,6 +145,11 @@ TEST_F(CardYear, TheOverviewShowsWhereAMovedPartWasPlanned)
     EXPECT_EQ(ghosts[0].lastDay, yearStart.daysTo(QDate(2027, 9, 14)));
     EXPECT_EQ(ghosts[0].kind, "Ненорм");
     EXPECT_TRUE(overview->ghosts().of(1).empty());
+    // The bar itself stands where the part is now.
+    const std::vector<AbsenceSpan> &bars = overview->absences().employees().front().spans;
+    EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [&](const AbsenceSpan &bar) {
+        return bar.firstDay == yearStart.daysTo(QDate(2027, 10, 1)) && bar.lastDay == yearStart.daysTo(QDate(2027, 10, 14));
+    }));
 }
 
 TEST_F(CardYear, SomeDaysMovedFromTheGridsMenuLeaveTheRestAndAMovedPartMovedAgainKeepsItsEarlierMove)
