@@ -155,8 +155,15 @@ QString Session::openCard(int row)
 
 void Session::commitCard()
 {
-    if (m_cardRow > 0)
-        storeRow(rowRef(m_cardRow), m_card.working());
+    const RowRef ref = m_cardRow > 0 ? rowRef(m_cardRow) : RowRef{};
+    if (!ref.isValid())
+        return;
+    storeRow(ref, m_card.working());
+    // A part moved again: the move it replaced goes to the schedule's «Переносы отпусков».
+    for (EarlierMove move : m_card.replacedMoves()) {
+        move.worksheet = m_schedule.worksheets[size_t(ref.sheet)].name;
+        m_schedule.earlierMoves.moves.push_back(std::move(move));
+    }
 }
 
 bool Session::lineChanged(int row) const

@@ -106,12 +106,16 @@ public:
     // `row` stored in the place of the schedule's row `ref`, as the workbook would have given it;
     // nothing for a place the schedule does not have.
     void storeRow(RowRef ref, ScheduleRow row);
+    // The register of notices as the officer brought it up to date, kept for the workbook's
+    // «Журнал уведомлений» (its rows as the worksheet holds them).
+    void keepNoticeRegister(QList<QStringList> rows) { m_schedule.noticeRegisterRows = std::move(rows); }
 
     // ---- the open card ----
     // The card of the shown worksheet's employee `row` opened on her stored row, its view on the
     // planning year; what stopped the computation of its periods, or empty.
     QString openCard(int row);
-    // The card's working copy stored into its employee's row; nothing while no card is open.
+    // The card's working copy stored into its employee's row, the earlier moves its moves replaced
+    // going to the schedule's «Переносы отпусков»; nothing while no card is open.
     void commitCard();
     // The card closed: the list is shown again, and a card no longer counts as unsaved work.
     void closeCard() { m_cardRow = 0; }
@@ -124,6 +128,7 @@ public:
     // unsaved changes.
     bool lineChanged(int row) const;
     bool cardChanged() const { return m_cardRow > 0 && lineChanged(m_cardRow); }
+
 
     // ---- what the workbook on disk does not hold yet ----
     // True while closing or replacing the schedule would lose work: a card with unsaved changes,

@@ -52,8 +52,8 @@ for n in "${sizes[@]}"; do
   read -r rt rm < <(median_of_three "$otpusk" records "$workbook")
   awk -v n="$n" -v t="$rt" -v m="$rm" 'BEGIN { printf "%-9s %-8s %10.3f %8s %10.1f %8s\n", "records", n, t, 1, m / 1024, 1 }' 
   for action in t7 notices; do
-    args=("$otpusk" t7 "$workbook" "$work/out.pdf")
-    [ "$action" = notices ] && args=("$otpusk" notices "$workbook" "$work/out.pdf" --from 01.01.2013 --to 31.12.2013)
+    args=("$otpusk" t7 "$workbook" "$work/out.pdf" --force)
+    [ "$action" = notices ] && args=("$otpusk" notices "$workbook" "$work/out.pdf" --from 01.01.2013 --to 31.12.2013 --force)
     result=$(median_of_three "${args[@]}")
     case $result in
       timeout) printf '%-9s %-8s %10s\n' "$action" "$n" "timeout (>${limit} s)"; continue ;;

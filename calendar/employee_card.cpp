@@ -1,5 +1,7 @@
 #include "calendar/employee_card.h"
 
+#include "calendar/actual_start.h"
+
 #include "calendar/vacation_kinds.h"
 #include "records/core_error.h"
 #include "records/record_line.h"
@@ -43,6 +45,7 @@ QString EmployeeCard::open(const ScheduleRow &stored)
     m_stored = stored;
     m_countEditStart.reset();
     m_addedLineCount.reset();
+    m_replacedMoves.clear();
     m_computation.minimumGridRows = 0;
     m_computation.currentPeriod = 1;
     m_computation.workingCopy = stored;
@@ -70,6 +73,7 @@ void EmployeeCard::showStored()
 {
     m_countEditStart.reset();
     m_addedLineCount.reset();
+    m_replacedMoves.clear();
     m_computation.workingCopy = m_stored;
     m_computation.markStatedPeriods();
 }
@@ -241,12 +245,12 @@ bool EmployeeCard::deletePeriodRow(int k)
         row.part(j).period = row.part(j + 1).period;
         row.part(j).kind = row.part(j + 1).kind;
         row.part(j).days = row.part(j + 1).days;
+        // Columns 7 to 9 are the part's own: its move and its actual start go up with it.
+        row.part(j).actualStart = row.part(j + 1).actualStart;
+        row.part(j).transferBasis = row.part(j + 1).transferBasis;
+        row.part(j).expectedStart = row.part(j + 1).expectedStart;
     }
-    // Columns 7 to 9 stay where they are: the workbook gives them per employee for now.
-    VacationPart &last = row.part(ScheduleRow::MaxParts);
-    last.period.clear();
-    last.kind.clear();
-    last.days.clear();
+    row.part(ScheduleRow::MaxParts) = VacationPart{};
     // The periods before the deleted row, but at least two.
     row.lineCount = k <= 3 ? QStringLiteral("2") : QString::number(k - 1);
     if (m_computation.minimumGridRows > 0)
@@ -257,4 +261,36 @@ bool EmployeeCard::deletePeriodRow(int k)
     if (m_computation.currentPeriod > gridRowCount() - 1)
         m_computation.currentPeriod = gridRowCount() - 1;
     return true;
+}
+
+EffectivePart EmployeeCard::effective(int k) const
+{
+    return effectivePart(row().part(k), k, WorkingDays(calendar()));
+}
+
+PartMoveResult EmployeeCard::movePart(int k, const PartMove &move, const WorkingDays &days)
+{
+    m_countEditStart.reset();
+    ScheduleRow row = working();
+    const PartMoveResult result = ::movePart(row, k, move, days);
+    // The list gives the row a line for each of its periods, the days that stay among them.
+    if (result.restPart > row.shownLineCount())
+        row.lineCount = QString::number(result.restPart);
+    rewrite(row);
+    m_computation.workingCopy = row;
+    m_addedLineCount.reset();
+    if (result.replaced)
+        m_replacedMoves.push_back(*result.replaced);
+    recompute();
+    return result;
+}
+
+void EmployeeCard::recordActualStart(int k, const QDate &start, const QDate &today, const WorkingDays &days)
+{
+    m_countEditStart.reset();
+    ScheduleRow row = working();
+    ::recordActualStart(row, k, start, today, days);
+    m_computation.workingCopy = row;
+    m_addedLineCount.reset();
+    recompute();
 }

@@ -5,7 +5,11 @@
 // an end. The card page drives it and paints what it says; nothing here knows a widget.
 #pragma once
 
+#include "calendar/effective_part.h"
+#include "calendar/part_move.h"
 #include "calendar/period_computation.h"
+#include "calendar/working_days.h"
+#include "records/earlier_moves.h"
 #include "records/schedule_row.h"
 
 #include <QDate>
@@ -119,6 +123,21 @@ public:
     bool canDeletePeriodRow() const { return gridRowCount() > 2; }
     bool deletePeriodRow(int k);
 
+    // ---- the year's moves and actual starts ----
+    // Part k as the year lives it, read against the card's calendar: the calendar and the grid
+    // paint the planned days and the effective ones from it.
+    EffectivePart effective(int k) const;
+    // "Перенести…" on period k of the working copy (movePart's rules and refusals, thrown as
+    // CoreError with nothing changed); the card is computed again, so the days that stay as a part
+    // of their own show at once. The move it replaces is kept for «Переносы отпусков» until the
+    // card is opened again; a save hands them on with the row (replacedMoves).
+    PartMoveResult movePart(int k, const PartMove &move, const WorkingDays &days);
+    // "Начат…": period k began on `start` (recordActualStart's rules, `today` the program's clock).
+    void recordActualStart(int k, const QDate &start, const QDate &today, const WorkingDays &days);
+    // The earlier moves this card's moves replaced since it opened, in the order they were made,
+    // the worksheet left for the caller to name.
+    const std::vector<EarlierMove> &replacedMoves() const { return m_replacedMoves; }
+
 private:
     struct Edit {
         int period = 0;
@@ -135,6 +154,7 @@ private:
     // The line count "Добавить строку" wrote into what a save stores, while the row shown keeps its own.
     std::optional<QString> m_addedLineCount;
     std::optional<Edit> m_countEditStart;
+    std::vector<EarlierMove> m_replacedMoves;
 };
 
 // The start and the end as the card's grid shows a period's text: the text before its first "-"

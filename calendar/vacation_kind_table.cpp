@@ -36,3 +36,9 @@ QString kindFullName(const QString &kind)
     const QString name = trimBlanks(kind);
     return name.isEmpty() ? QStringLiteral("ежегодный оплачиваемый отпуск") : QStringLiteral("отпуск (%1)").arg(name);
 }
+
+QString kindColumnWording(const QString &kind)
+{
+    const VacationKindRule *rule = findVacationKind(kind);
+    return rule ? rule->fullName : kind;
+}

@@ -25,3 +25,5 @@ const VacationKindRule *findVacationKind(const QString &kind);
 // The full wording of a kind for the documents; a kind the program does not know is given after
 // «отпуск», an empty one as the annual paid leave.
 QString kindFullName(const QString &kind);
+// The T-7's column 10: a known kind's full wording, any other (or none) as it stands.
+QString kindColumnWording(const QString &kind);

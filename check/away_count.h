@@ -2,6 +2,7 @@
 // the production calendar. An employee counts once a day, however many of his periods cover it.
 #pragma once
 
+#include "calendar/effective_part.h"
 #include "check/employee_periods.h"
 #include "calendar/production_calendar.h"
 #include "records/schedule.h"
@@ -17,6 +18,10 @@ std::vector<int> awayPerDay(const Schedule &schedule, int sheetIndex, const Prod
 // Adds one employee's days away, those of his computed periods, to a count per day as awayPerDay
 // gives it; a day two of his periods share counts once.
 void addDaysAway(std::vector<int> &perDay, const std::vector<EmployeePeriod> &periods);
+
+// The same of an employee's parts as the year lives them: the days of the calendar's planning year
+// each keeps him away (daysInYear), the overview's rule.
+void addDaysAway(std::vector<int> &perDay, const std::vector<EffectivePart> &parts, const ProductionCalendar &calendar);
 
 // A stretch of consecutive days on which more employees were away than allowed.
 struct AwayRun {

@@ -1,20 +1,10 @@
 #include "check/department_absences.h"
 
-#include "check/employee_periods.h"
+#include "calendar/effective_part.h"
+#include "calendar/working_days.h"
 #include "records/text_conversions.h"
 
 #include <algorithm>
-
-namespace {
-
-// The end a period field names after its start ("dd.mm.yyyy-dd.mm.yyyy"), if any.
-bool endOf(const QString &period, QDate &end)
-{
-    const QString rest = trimBlanks(period.mid(10));
-    return rest.startsWith(QChar(u'-')) && tryParseDate(rest.mid(1), end);
-}
-
-} // namespace
 
 DepartmentAbsences DepartmentAbsences::build(const Worksheet &sheet, const ProductionCalendar &calendar)
 {
@@ -24,6 +14,7 @@ DepartmentAbsences DepartmentAbsences::build(const Worksheet &sheet, const Produ
     const int days = yearStart.daysInYear();
     result.m_awayPerDay.assign(days, 0);
     std::vector<int> coverage(days, 0);
+    const WorkingDays workingDays(calendar);
 
     for (size_t index = 0; index < sheet.rows.size(); ++index) {
         const ScheduleRow &row = sheet.rows[index];
@@ -35,26 +26,25 @@ DepartmentAbsences DepartmentAbsences::build(const Worksheet &sheet, const Produ
         employee.position = trimBlanks(row.position);
 
         std::fill(coverage.begin(), coverage.end(), 0);
-        for (const EmployeePeriod &period : employeePeriods(row, calendar)) {
-            AbsenceSpan span;
-            span.period = period.number;
-            span.kind = trimBlanks(period.kind);
-            span.days = trimBlanks(period.daysText);
-            // A period of the year is drawn as the schedule check counts it, to the day its count
-            // is reached; one that began the year before can only show the end its row holds.
-            if (period.hasEnd()) {
-                span.start = calendar.dateOf(period.firstDay);
-                span.end = calendar.dateOf(period.lastDay);
-            } else if (period.placement == EmployeePeriod::Placement::BeforeYear
-                       && endOf(period.periodText, span.end)) {
-                span.start = period.start;
-            } else {
+        for (const EffectivePart &part : effectiveParts(row, workingDays)) {
+            // Drawn on the days the away limit counts: from the first day that counts of its
+            // effective start to the day its count is reached, cut to the year.
+            const YearDays away = daysInYear(part, result.m_year);
+            if (away.isEmpty())
                 continue;
+            AbsenceSpan span;
+            span.period = part.number;
+            span.kind = trimBlanks(part.kind);
+            span.days = trimBlanks(part.daysText);
+            span.start = part.firstDay;
+            span.end = part.end;
+            span.firstDay = int(yearStart.daysTo(away.first));
+            span.lastDay = int(yearStart.daysTo(away.last));
+            if (part.source != EffectivePart::Source::Planned && part.plannedStart.isValid()
+                && part.plannedStart != part.start) {
+                span.plannedStart = part.plannedStart;
+                span.plannedEnd = part.plannedEnd;
             }
-            span.firstDay = int(std::max<qint64>(0, yearStart.daysTo(span.start)));
-            span.lastDay = int(std::min<qint64>(days - 1, yearStart.daysTo(span.end)));
-            if (span.firstDay > span.lastDay)
-                continue; // ended before the year began
             for (int day = span.firstDay; day <= span.lastDay; ++day)
                 ++coverage[day];
             employee.spans.push_back(std::move(span));

@@ -12,12 +12,16 @@
 
 struct AbsenceSpan {
     int period = 0;          // 1..5, the period's place among the employee's parts
-    QDate start;             // as the row holds it (may lie outside the year)
+    QDate start;             // its effective first day that counts (may lie outside the year)
     QDate end;
     int firstDay = 0;        // the span clipped to the year: day indexes from 0 = 1 January
     int lastDay = 0;
     QString kind;
     QString days;            // the day count as the row holds it, trimmed
+    // Where it was planned, for a part moved or begun elsewhere (the overview's ghost behind it);
+    // invalid when it stands where it was planned.
+    QDate plannedStart;
+    QDate plannedEnd;
 };
 
 struct EmployeeAbsences {
@@ -32,11 +36,11 @@ struct EmployeeAbsences {
 class DepartmentAbsences {
 public:
     // The employees of the worksheet in its order, against the calendar of the planning year. Rows
-    // that hold no employee (blank rows, signature rows) are left out. A period of the year runs
-    // from its start until its day count is reached on the calendar, as the schedule check counts
-    // it, whatever end the row holds so far; a period that began the year before shows from
-    // 1 January to the end its row holds. Periods with no valid start or whole day count, or
-    // entirely outside the year, have no span.
+    // that hold no employee (blank rows, signature rows) are left out. A part runs from the first
+    // day that counts of its effective start (actual, else moved, else planned) until its day count
+    // is reached on the calendar, whatever end the row holds so far, cut to the year: the days the
+    // away limit counts, also of a vacation that began the year before. Parts with no valid start
+    // or whole day count, or entirely outside the year, have no span.
     static DepartmentAbsences build(const Worksheet &sheet, const ProductionCalendar &calendar);
 
     int year() const { return m_year; }

@@ -2,7 +2,7 @@
 
 #include "calendar/effective_part.h"
 #include "check/employee_lookup.h"
-#include "check/notice_deadline.h"
+#include "calendar/notice_deadline.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
 

@@ -49,8 +49,15 @@ std::vector<RestStretch> restStretches(const std::vector<EffectivePart> &parts, 
     for (const EffectivePart *p : placed) {
         if (!joined.empty() && (p->firstDay <= joined.back().last || follows(joined.back().last, p->firstDay, days))) {
             RestStretch &stretch = joined.back();
+            // Parts that overlap (a finding of their own) rest no day twice: of a part that begins
+            // inside the stretch only its counted days after the stretch's end add to it.
+            if (p->firstDay <= stretch.last) {
+                for (QDate day = stretch.last.addDays(1); day <= p->end; day = day.addDays(1))
+                    stretch.days += days.isHoliday(day) ? 0 : 1;
+            } else {
+                stretch.days += p->dayCount.days;
+            }
             stretch.last = std::max(stretch.last, p->end);
-            stretch.days += p->dayCount.days;
             stretch.periods.push_back(p->number);
         } else {
             joined.push_back(RestStretch{p->firstDay, p->end, p->dayCount.days, {p->number}});

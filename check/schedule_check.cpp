@@ -1,7 +1,14 @@
 #include "check/schedule_check.h"
 
 #include "check/away_count.h"
+#include "check/duplicate_employees.h"
 #include "check/employee_periods.h"
+#include "check/approval_dates.h"
+#include "check/kind_minimum_rule.h"
+#include "check/notice_findings.h"
+#include "check/notice_register_sheet.h"
+#include "check/part_rules.h"
+#include "check/rest_stretches.h"
 #include "calendar/recalculate_all.h"
 #include "records/core_error.h"
 #include "records/text_conversions.h"
@@ -128,9 +135,6 @@ QString sheetFindingText(const QString &sheetName, const QString &what)
 
 namespace {
 
-// The part of art. 125 that no rule setting changes.
-constexpr int LongestPartMinimum = 14;
-
 // "of 21 employees", "из 21 сотрудника", "из 5 сотрудников": Russian takes the genitive singular
 // after a count ending in 1 (but not 11), so the word is chosen here and told apart for the
 // translator by its comment.
@@ -141,15 +145,6 @@ QString ofEmployees(int count)
         : singular ? QCoreApplication::translate("ScheduleCheck", "employees", "after 21, 31, …, not 11")
                    : QCoreApplication::translate("ScheduleCheck", "employees");
     return QStringLiteral("%1 %2").arg(count).arg(word);
-}
-
-// "into 2 parts", "на 2 части", "на 5 частей".
-QString parts(int count)
-{
-    const int last = count % 10;
-    const bool few = last >= 2 && last <= 4 && (count % 100 < 12 || count % 100 > 14);
-    return QStringLiteral("%1 %2").arg(count).arg(few ? QCoreApplication::translate("ScheduleCheck", "parts", "after 2, 3 or 4")
-                                                      : QCoreApplication::translate("ScheduleCheck", "parts"));
 }
 
 bool isBasicKind(const QString &kind)
@@ -171,8 +166,10 @@ struct ScheduleCheck::Scratch {
     RowRecalculation recalculation;
 };
 
-ScheduleCheck::ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings)
-    : m_calendar(calendar), m_settings(std::move(settings)), m_scratch(std::make_unique<Scratch>(calendar))
+ScheduleCheck::ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings,
+                             const ProductionCalendar *previousYear)
+    : m_calendar(calendar), m_days(calendar, previousYear), m_settings(std::move(settings)),
+      m_scratch(std::make_unique<Scratch>(calendar))
 {
 }
 
@@ -194,7 +191,7 @@ std::vector<Finding> ScheduleCheck::employeeFindings(const ScheduleRow &row)
     const ScheduleRow computed = recalculated(row);
     if (!computed.holdsEmployee())
         return unnamedFindings(computed);
-    return findingsOf(computed, employeePeriods(computed, m_calendar));
+    return findingsOf(computed, effectiveParts(computed, m_days));
 }
 
 std::vector<Finding> ScheduleCheck::unnamedFindings(const ScheduleRow &row) const
@@ -217,7 +214,7 @@ std::vector<Finding> ScheduleCheck::unnamedFindings(const ScheduleRow &row) cons
     return {finding};
 }
 
-std::vector<Finding> ScheduleCheck::findingsOf(const ScheduleRow &row, const std::vector<EmployeePeriod> &all) const
+std::vector<Finding> ScheduleCheck::findingsOf(const ScheduleRow &row, const std::vector<EffectivePart> &all) const
 {
     std::vector<Finding> findings = unnamedFindings(row);
     const QString name = employeeLabel(row);
@@ -230,76 +227,89 @@ std::vector<Finding> ScheduleCheck::findingsOf(const ScheduleRow &row, const std
         finding.text = name + QStringLiteral(": ") + text;
         findings.push_back(std::move(finding));
     };
+    const auto addRule = [&](const RuleFinding &rule) { add(rule.code, rule.period, rule.text); };
 
-    using Placement = EmployeePeriod::Placement;
-    const QString year = QString::number(m_calendar.calendarYear);
-    for (const EmployeePeriod &p : all) {
+    const int planningYear = m_calendar.calendarYear;
+    const QString year = QString::number(planningYear);
+    for (const RuleFinding &rule : partFindings(all))
+        addRule(rule);
+    for (const EffectivePart &p : all) {
         const QString days = trimBlanks(p.daysText);
-        if (p.daysGiven && !p.daysIsNumber)
-            add(FindingCode::DaysNotNumber, p.number,
-                tr("the day count of period %1 (\"%2\") is not a whole number").arg(p.number).arg(days));
-        if (p.daysGiven && p.placement == Placement::NoStart) {
-            if (isBlank(p.periodText))
+        const bool daysGiven = !days.isEmpty();
+        const QString periodText = row.part(p.number).period;
+        if (daysGiven && !p.start.isValid()) {
+            if (isBlank(periodText))
                 add(FindingCode::NoStart, p.number,
                     tr("period %1 of %2 days has no start date").arg(p.number).arg(days));
             else
                 add(FindingCode::NoStart, p.number,
                     tr("period %1 of %2 days has an invalid start date \"%3\"")
                         .arg(p.number)
-                        .arg(days, trimBlanks(p.periodText.left(10))));
+                        .arg(days, trimBlanks(periodText.left(10))));
         }
-        if (!p.daysGiven && p.placement != Placement::NoStart)
+        if (!daysGiven && p.start.isValid())
             add(FindingCode::NoDays, p.number,
                 tr("period %1 from %2 has no day count").arg(p.number).arg(formatDate(p.start)));
-        if (p.daysGiven && p.daysIsNumber && p.placement == Placement::InYear && !p.hasEnd())
+        // Where the year is the planning year's: one that began before it ended where it ended.
+        if (p.dayCount.isPositive() && p.start.isValid() && p.year() == planningYear && !p.hasEnd())
             add(FindingCode::NoEnd, p.number,
                 tr("period %1 from %2 of %3 days does not end within the production calendar")
                     .arg(p.number)
                     .arg(formatDate(p.start))
-                    .arg(p.days));
-        if (p.daysGiven && p.placement == Placement::BeforeYear)
+                    .arg(p.dayCount.days));
+        // A move into the next year has a finding of its own; the planned start says whose it is.
+        if (daysGiven && p.start.isValid() && p.year() < planningYear)
             add(FindingCode::BeforeYear, p.number,
                 tr("period %1 starts on %2, before the year %3 begins").arg(p.number).arg(formatDate(p.start), year));
-        if (p.daysGiven && p.placement == Placement::AfterYear)
+        if (daysGiven && p.start.isValid() && p.year() > planningYear)
             add(FindingCode::AfterYear, p.number,
                 tr("period %1 starts on %2, after the year %3 ends").arg(p.number).arg(formatDate(p.start), year));
     }
 
-    const auto span = [&](const EmployeePeriod &p) {
-        return formatDate(m_calendar.dateOf(p.firstDay)) + QChar(u'–') + formatDate(m_calendar.dateOf(p.lastDay));
-    };
+    const auto span = [](const EffectivePart &p) { return formatDate(p.firstDay) + QChar(u'–') + formatDate(p.end); };
     for (size_t a = 0; a < all.size(); ++a) {
         for (size_t b = a + 1; b < all.size(); ++b) {
-            const EmployeePeriod &p = all[a];
-            const EmployeePeriod &q = all[b];
-            if (p.hasEnd() && q.hasEnd() && p.firstDay <= q.lastDay && q.firstDay <= p.lastDay)
+            const EffectivePart &p = all[a];
+            const EffectivePart &q = all[b];
+            if (p.hasEnd() && q.hasEnd() && p.firstDay <= q.end && q.firstDay <= p.end)
                 add(FindingCode::Overlap, p.number,
                     tr("periods %1 (%2) and %3 (%4) overlap").arg(p.number).arg(span(p)).arg(q.number).arg(span(q)));
         }
     }
 
+    for (const RuleFinding &rule : kindMinimumFindings(all, planningYear))
+        addRule(rule);
     int basic = 0;
-    int periods = 0;
-    bool longPart = false;
-    for (const EmployeePeriod &p : all) {
-        if (!p.daysGiven)
-            continue;
-        ++periods;
-        if (p.daysIsNumber && isBasicKind(p.kind))
-            basic += p.days;
-        if (p.daysIsNumber && p.days >= LongestPartMinimum)
-            longPart = true;
-    }
+    for (const EffectivePart &p : all)
+        if (countsTowardYear(p, planningYear) && isBasicKind(p.kind))
+            basic += p.dayCount.days;
     if (basic < m_settings.basicNorm)
         add(FindingCode::BasicBelowNorm, 0,
             tr("the basic leave is %1 days, less than %2 days").arg(basic).arg(m_settings.basicNorm));
-    if (periods >= 2 && !longPart)
-        add(FindingCode::NoPartOf14, 0,
-            tr("the leave is split into %1, none of them 14 days long").arg(parts(periods)));
+    if (const std::optional<RuleFinding> rest = noLongRestFinding(all, planningYear, m_days))
+        addRule(*rest);
 
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &x, const Finding &y) { return x.code < y.code; });
     return findings;
+}
+
+void ScheduleCheck::appendRowFindings(std::vector<Finding> &findings, const Schedule &schedule,
+                                      const std::vector<RowFinding> &rules) const
+{
+    for (const RowFinding &rule : rules) {
+        if (!schedule.contains(rule.row))
+            continue;
+        const ScheduleRow &row = schedule.row(rule.row);
+        Finding finding;
+        finding.code = rule.finding.code;
+        locate(finding, row);
+        finding.ref = rule.row;
+        finding.employee = employeeLabel(row);
+        finding.period = rule.finding.period;
+        finding.text = finding.employee + QStringLiteral(": ") + rule.finding.text;
+        findings.push_back(std::move(finding));
+    }
 }
 
 std::vector<Finding> ScheduleCheck::scheduleFindings(const Schedule &schedule)
@@ -342,14 +352,31 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const Schedule &schedule)
             tryParseInteger(row.sheetIndex, index);
             Sheet &sheet = sheetOf(index);
             ++sheet.employees;
-            const std::vector<EmployeePeriod> periods = employeePeriods(row, m_calendar);
+            const std::vector<EffectivePart> periods = effectiveParts(row, m_days);
             for (Finding &finding : findingsOf(row, periods)) {
                 finding.ref = ref;
                 findings.push_back(std::move(finding));
             }
             if (sheet.awayPerDay.empty())
                 sheet.awayPerDay.assign(ProductionCalendar::DayCount + 1, 0);
-            addDaysAway(sheet.awayPerDay, periods);
+            addDaysAway(sheet.awayPerDay, periods, m_calendar);
+        }
+    }
+
+    appendRowFindings(findings, schedule, duplicateEmployeeFindings(schedule));
+    if (m_settings.today.isValid())
+        appendRowFindings(findings, schedule,
+                          noticeFindings(noticeRegisterOfRows(schedule.noticeRegisterRows), schedule, m_settings.today));
+    for (auto &[index, sheet] : sheets) {
+        const auto dates = m_settings.sheetDates.constFind(index);
+        if (dates == m_settings.sheetDates.cend())
+            continue;
+        for (const RuleFinding &rule : approvalFindings(dates->approved, dates->drawnUp, m_days)) {
+            Finding finding;
+            finding.code = rule.code;
+            finding.sheetIndex = index;
+            finding.text = sheetFindingText(sheet.name, rule.text);
+            findings.push_back(std::move(finding));
         }
     }
 

@@ -5,7 +5,9 @@
 
 #include "check/away_limit.h"
 #include "check/employee_periods.h"
+#include "calendar/effective_part.h"
 #include "calendar/production_calendar.h"
+#include "calendar/working_days.h"
 #include "records/schedule.h"
 
 #include <QHash>
@@ -14,6 +16,8 @@
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+struct RowFinding;
 
 // In the order a reader wants them for one employee; the names are what the command line prints.
 enum class FindingCode {
@@ -61,11 +65,19 @@ struct Finding {
     QString text;            // a sentence for the user, naming the employee
 };
 
+// What a worksheet's heading says of its schedule; an invalid date is not given.
+struct SheetDates {
+    QDate approved;
+    QDate drawnUp;
+};
+
 struct CheckSettings {
     static constexpr int DefaultBasicNorm = 28;
     int basicNorm = DefaultBasicNorm;        // days of "Основной" leave a year
     AwayLimit awayLimit;                     // for every worksheet without its own
     QHash<QString, AwayLimit> sheetAwayLimits; // by worksheet name
+    QHash<int, SheetDates> sheetDates;       // by sheet index, for approved-late and drawn-after-approval
+    QDate today;                             // the register's notices are judged on it; none when invalid
 
     AwayLimit awayLimitOf(const QString &sheetName) const;
 };
@@ -74,8 +86,10 @@ class ScheduleCheck {
     Q_DECLARE_TR_FUNCTIONS(ScheduleCheck)
 
 public:
-    // The calendar must be built for the planning year and outlive the check.
-    ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings);
+    // The calendar must be built for the planning year and outlive the check, as must the year
+    // before's when given (a vacation that began in December, the approval's 17 December).
+    ScheduleCheck(const ProductionCalendar &calendar, CheckSettings settings,
+                  const ProductionCalendar *previousYear = nullptr);
     ~ScheduleCheck();
 
     const CheckSettings &settings() const { return m_settings; }
@@ -94,11 +108,15 @@ private:
     // The row as "Расчёт" leaves it; what it would default (the kind of the first period) counts,
     // and a row it cannot finish is still checked as far as it can be read.
     ScheduleRow recalculated(const ScheduleRow &row);
-    std::vector<Finding> findingsOf(const ScheduleRow &row, const std::vector<EmployeePeriod> &periods) const;
+    std::vector<Finding> findingsOf(const ScheduleRow &row, const std::vector<EffectivePart> &parts) const;
+    // The findings of a rule about rows of the schedule, placed as the employee's own are.
+    void appendRowFindings(std::vector<Finding> &findings, const Schedule &schedule,
+                           const std::vector<RowFinding> &rules) const;
     // The finding of a row with vacation data but no full name, if it is one.
     std::vector<Finding> unnamedFindings(const ScheduleRow &row) const;
 
     const ProductionCalendar &m_calendar;
+    WorkingDays m_days;
     CheckSettings m_settings;
     struct Scratch;
     std::unique_ptr<Scratch> m_scratch;

@@ -4,6 +4,8 @@
 #include "cli/workbook_input.h"
 #include "cli/command_line.h"
 #include "check/schedule_check.h"
+#include "documents/schedule_header.h"
+#include "documents/workbook_texts.h"
 
 #include <QCoreApplication>
 
@@ -51,6 +53,18 @@ QString escaped(QString text)
     return text;
 }
 
+// What each worksheet's heading says of its approval and drawing up.
+QHash<int, SheetDates> sheetDatesOf(const WorkbookTexts &texts)
+{
+    QHash<int, SheetDates> dates;
+    for (const auto &[index, sheet] : texts.sheets) {
+        ScheduleHeader header;
+        prefillHeader(header, sheet);
+        dates.insert(index, SheetDates{header.approvalDate, drawnUpDateOf(sheet)});
+    }
+    return dates;
+}
+
 } // namespace
 
 int runCheck(const QStringList &arguments)
@@ -61,8 +75,23 @@ int runCheck(const QStringList &arguments)
     settings.awayLimit = takeAwayLimitOption(args);
     if (args.size() != 1)
         throw UsageError(QStringLiteral("usage: otpusk check [--year YEAR] [--max-away N|P%] FILE|-"));
-    const Schedule schedule = scheduleOf(args.at(0));
-    ScheduleCheck check(calendar, settings);
+    Schedule schedule;
+    if (args.at(0) == QLatin1String("-")) {
+        schedule = scheduleOf(args.at(0));
+    } else {
+        LoadResult loaded = loadWorkbookArgument(args.at(0));
+        settings.sheetDates = sheetDatesOf(workbookTextsOf(loaded.source.bytes));
+        schedule = std::move(loaded.schedule);
+    }
+    settings.today = QDate::currentDate();
+    // The year before's calendar places the approval's 17 December and a vacation begun in December;
+    // without one the weekdays and the fixed public holidays stand for it.
+    const ProductionCalendar *previous = nullptr;
+    try {
+        previous = &calendarOfYear(calendar.calendarYear - 1);
+    } catch (const std::exception &) {
+    }
+    ScheduleCheck check(calendar, settings, previous);
     for (const Finding &finding : check.scheduleFindings(schedule))
         printLine(QStringLiteral("%1\t%2\t%3\t%4")
                       .arg(escaped(finding.sheetName))

@@ -1,5 +1,9 @@
 #include "documents/notice_document.h"
 
+#include "calendar/notice_deadline.h"
+#include "calendar/vacation_kind_table.h"
+#include "calendar/working_days.h"
+
 #include "calendar/production_calendar.h"
 #include "documents/document_page.h"
 #include "documents/painter_canvas.h"
@@ -119,7 +123,7 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
         QStringLiteral("В соответствии с частью третьей статьи 123 Трудового кодекса Российской Федерации "
                        "уведомляем Вас о том, что согласно %1 Вам предоставляется %2 продолжительностью %3 "
                        "с %4 по %5 включительно.")
-            .arg(schedule, kindWording(vacation.kind), calendarDays(vacation.dayCount), dateOrDash(vacation.start),
+            .arg(schedule, kindFullName(vacation.kind), calendarDays(vacation.dayCount), dateOrDash(vacation.start),
                  dateOrDash(vacation.end));
     const qreal bodyHeight = page.textHeight(body, normal, width);
     page.text(QRectF(0, y, width, bodyHeight), QStringLiteral("\u2003") + body, normal, Qt::AlignLeft | Qt::AlignTop);
@@ -187,14 +191,19 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
 
 void completeNotice(Notice &notice, const QDate &today, const ProductionCalendar &calendar)
 {
-    notice.handOverBy = handOverDeadline(notice.vacation.start, calendar);
+    // A moved vacation's notice is of its new start.
+    notice.vacation.end = notice.vacation.announcedEnd();
+    notice.vacation.start = notice.vacation.announcedStart();
+    const WorkingDays days(calendar);
+    notice.handOverBy = noticeDeadline(days.firstCountedDay(notice.vacation.start), days);
     notice.returnToWork = firstWorkingDayAfter(calendar, notice.vacation.end);
     notice.late = today.isValid() && today > notice.handOverBy;
 }
 
 bool startsIn(const VacationEntry &vacation, const QDate &from, const QDate &to)
 {
-    return vacation.start.isValid() && vacation.start >= from && vacation.start <= to;
+    const QDate start = vacation.announcedStart();
+    return start.isValid() && start >= from && start <= to;
 }
 
 void sortByStart(QList<Notice> &notices)

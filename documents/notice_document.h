@@ -3,7 +3,6 @@
 #pragma once
 
 #include "documents/document_progress.h"
-#include "documents/hand_over_deadline.h"
 #include "documents/schedule_header.h"
 #include "documents/vacation_entries.h"
 
@@ -16,7 +15,7 @@ class TextLayouter;
 
 struct Notice {
     VacationEntry vacation;
-    QDate handOverBy;      // handOverDeadline of the start
+    QDate handOverBy;      // noticeDeadline of its first day that counts
     QDate returnToWork;    // the first working day after the end, invalid beyond the calendar
     bool late = false;     // today is already past handOverBy
 };

@@ -3,6 +3,7 @@
 #include "documents/notice_document.h"
 #include "documents/pdf_canvas.h"
 #include "documents/pdf_file.h"
+#include "documents/register_document.h"
 #include "documents/t7_document.h"
 #include "documents/text_layouter.h"
 #include "import/atomic_file.h"
@@ -55,4 +56,10 @@ bool writeNoticesPdf(const QString &path, const NoticeDocument &document, const 
                     [&](PageCanvas &canvas, TextLayouter &layouter) {
                         paintNotices(canvas, layouter, document, progress);
                     });
+}
+
+bool writeRegisterPdf(const QString &path, const RegisterDocument &document, const DocumentProgress &progress)
+{
+    return writePdf(path, registerPageLayout(), QStringLiteral("Журнал уведомлений"),
+                    [&](PageCanvas &canvas, TextLayouter &layouter) { paintRegister(canvas, layouter, document, progress); });
 }

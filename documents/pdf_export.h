@@ -8,10 +8,12 @@
 #include <QString>
 
 struct NoticeDocument;
+struct RegisterDocument;
 struct T7Document;
 
-// Both throw CoreError "Cannot create file "%s". %s" when the file cannot be written, and return
+// Each throws CoreError "Cannot create file "%s". %s" when the file cannot be written, and return
 // false when progress asked them to stop; either way what was at the path stays as it was and no
 // temporary file is left.
 bool writeT7Pdf(const QString &path, const T7Document &document, const DocumentProgress &progress = {});
 bool writeNoticesPdf(const QString &path, const NoticeDocument &document, const DocumentProgress &progress = {});
+bool writeRegisterPdf(const QString &path, const RegisterDocument &document, const DocumentProgress &progress = {});

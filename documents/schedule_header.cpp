@@ -76,6 +76,29 @@ void readApproval(ScheduleHeader &header, const QStringList &row, qsizetype colu
         header.approvalDate = date;
 }
 
+} // namespace
+
+QDate drawnUpDateOf(const SheetTexts &texts)
+{
+    static const QRegularExpression caption = pattern("^\\s*дата\\s+составления\\s*:?(.*)$");
+    for (const QStringList &row : texts.headingRows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const QRegularExpressionMatch match = caption.match(row.at(c));
+            if (!match.hasMatch())
+                continue;
+            if (const QDate date = dateIn(match.captured(1)); date.isValid())
+                return date;
+            for (qsizetype next = c + 1; next < row.size(); ++next)
+                if (const QDate date = dateIn(row.at(next)); date.isValid())
+                    return date;
+            return {};
+        }
+    }
+    return {};
+}
+
+namespace {
+
 void readUnionOpinion(ScheduleHeader &header, const QString &text)
 {
     static const QRegularExpression number = pattern("№\\s*([^\\s,]+)");
@@ -137,10 +160,10 @@ void prefillHeader(ScheduleHeader &header, const SheetTexts &texts)
         QString position, name;
         if (personnel.match(text).hasMatch() && splitSignature(text, position, name)) {
             // The form's own caption followed by the signatory's position is that position; the
-            // caption alone is the position the sheet gives.
+            // caption alone gives none: the form prints the caption itself, and the position is
+            // the signatory's own row's (signatoryPosition).
             static const QRegularExpression caption = pattern("^руководитель\\s+кадровой\\s+службы[\\s:,]*");
-            const QString after = QString(position).remove(caption).trimmed();
-            header.personnelHeadPosition = after.isEmpty() ? position : after;
+            header.personnelHeadPosition = QString(position).remove(caption).trimmed();
             header.personnelHeadName = name;
             break;
         }
@@ -162,6 +185,47 @@ ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &she
         header.planningYear = planningYear;
     header.drawnUp = header.approvalDate.isValid() ? header.approvalDate : today;
     return header;
+}
+
+QString signatoryPosition(const Schedule &schedule, const QString &signatory)
+{
+    // «Л.П. Гусева», «Гусева Л.П.» or the full name: the surname and the initials in order.
+    static const QRegularExpression initialsFirst = pattern("^((?:\\w\\.\\s*)+)\\s*(\\w[\\w-]*)$");
+    static const QRegularExpression surnameFirst = pattern("^(\\w[\\w-]*)\\s+((?:\\w\\.\\s*)+)$");
+    QString surname;
+    QString initials;
+    const QString text = signatory.simplified();
+    if (const QRegularExpressionMatch m = initialsFirst.match(text); m.hasMatch()) {
+        initials = m.captured(1);
+        surname = m.captured(2);
+    } else if (const QRegularExpressionMatch m = surnameFirst.match(text); m.hasMatch()) {
+        surname = m.captured(1);
+        initials = m.captured(2);
+    } else {
+        surname = text;
+    }
+    initials.remove(QRegularExpression(QStringLiteral("[.\\s]")));
+    if (surname.isEmpty())
+        return {};
+    QString found;
+    bool several = false;
+    schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
+        if (!row.holdsEmployee())
+            return;
+        const QStringList words = row.fullName.simplified().split(QLatin1Char(' '));
+        if (words.isEmpty() || words.front().compare(surname, Qt::CaseInsensitive) != 0)
+            return;
+        if (initials.isEmpty() ? words.size() != 1 && text != row.fullName.simplified() : false)
+            return;
+        for (qsizetype i = 0; i < initials.size(); ++i)
+            if (i + 1 >= words.size() || !words.at(i + 1).startsWith(initials.at(i), Qt::CaseInsensitive))
+                return;
+        const QString position = trimBlanks(row.position);
+        if (!found.isNull() && found != position)
+            several = true;
+        found = position;
+    });
+    return several ? QString() : found;
 }
 
 ScheduleCitation citationOf(const SheetTexts &texts)

@@ -2,6 +2,8 @@
 // once by the personnel officer and prefilled from what a workbook's heading rows say.
 #pragma once
 
+#include "records/schedule.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -31,6 +33,14 @@ struct ScheduleHeader {
 // Гусева" (the position being what stands before the line: what follows the form's own caption, or
 // the caption when nothing does). Fields it does not recognise stay as they are in `header`.
 void prefillHeader(ScheduleHeader &header, const SheetTexts &texts);
+
+// The date of drawing up a worksheet's heading gives: beside «Дата составления» in the same cell
+// or the first date to its right; invalid when it gives none.
+QDate drawnUpDateOf(const SheetTexts &texts);
+
+// The position of the signatory («Л.П. Гусева») as the employee row of that name gives it
+// («Начальник отдела кадров»); empty when no row, or rows of different positions, bear the name.
+QString signatoryPosition(const Schedule &schedule, const QString &signatory);
 
 struct WorkbookTexts;
 

@@ -1,5 +1,10 @@
 #include "documents/t7_document.h"
 
+#include "calendar/vacation_kind_table.h"
+
+#include <algorithm>
+#include <optional>
+
 #include "documents/document_page.h"
 #include "documents/painter_canvas.h"
 #include "documents/text_layouter.h"
@@ -53,7 +58,7 @@ bool sameEmployee(const VacationEntry &a, const VacationEntry &b)
 std::array<const QString *, ColumnCount> rowCells(const VacationEntry &entry, QString &date, QString &kind)
 {
     date = dateText(entry.start);
-    kind = kindFullName(entry.kind);
+    kind = kindColumnWording(entry.kind);
     return {&entry.department,  &entry.position,   &entry.fullName,      &entry.personnelNumber, &entry.dayCount,
             &date,              &entry.actualDate, &entry.transferBasis, &entry.expectedDate,    &kind};
 }
@@ -130,7 +135,7 @@ private:
             if (previous == nullptr || entry.personnelNumber != previous->personnelNumber)
                 numberWidth = std::max(numberWidth, m_page.textWidth(entry.personnelNumber, m_bodyFont));
             previous = &entry;
-            const QString kind = kindFullName(entry.kind);
+            const QString kind = kindColumnWording(entry.kind);
             const std::array<const QString *, 4> texts{&entry.department, &entry.position, &entry.transferBasis, &kind};
             for (size_t i = 0; i < flexible.size(); ++i) {
                 const TextWidths &widths = bodyTextWidths(*texts[i]);
@@ -500,8 +505,20 @@ QPageLayout t7PageLayout()
 
 int paintT7(PageCanvas &canvas, TextLayouter &layouter, const T7Document &document, const DocumentProgress &progress)
 {
+    // A vacation begun in the year before is that year's schedule's row. Most schedules have none,
+    // and only then are the rows copied without them.
+    const auto begunBefore = [](const VacationEntry &entry) { return entry.begunBeforeYear; };
+    std::optional<T7Document> thisYear;
+    if (std::any_of(document.rows.cbegin(), document.rows.cend(), begunBefore)) {
+        thisYear.emplace();
+        thisYear->header = document.header;
+        thisYear->rows.reserve(document.rows.size());
+        for (const VacationEntry &entry : document.rows)
+            if (!entry.begunBeforeYear)
+                thisYear->rows.append(entry);
+    }
     DocumentPage page(canvas, layouter);
-    T7Painter t7(page, document);
+    T7Painter t7(page, thisYear ? *thisYear : document);
     t7.paint(progress);
     return t7.pageCount();
 }

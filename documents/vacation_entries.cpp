@@ -1,6 +1,8 @@
 #include "documents/vacation_entries.h"
 
+#include "calendar/effective_part.h"
 #include "calendar/period_computation.h"
+#include "calendar/working_days.h"
 #include "calendar/production_calendar.h"
 #include "records/text_conversions.h"
 
@@ -44,6 +46,7 @@ QList<VacationEntry> collectVacations(const Schedule &schedule, const Production
 {
     QList<VacationEntry> entries;
     auto marks = std::make_unique<PeriodMarkTable>();
+    const WorkingDays days(calendar);
     QHash<int, QString> departments;
     for (const Worksheet &worksheet : schedule.worksheets) {
         int headerIndex = 0;
@@ -59,7 +62,6 @@ QList<VacationEntry> collectVacations(const Schedule &schedule, const Production
                 continue;
             int number = 0;
             tryParseInteger(row.sourceRow, number);
-            bool first = true;
             for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
                 const VacationPart &part = row.part(k);
                 const QString dayCount = trimBlanks(part.days);
@@ -80,53 +82,20 @@ QList<VacationEntry> collectVacations(const Schedule &schedule, const Production
                 if (!entry.end.isValid() && dates.size() > 11 && dates.at(10) == QLatin1Char('-'))
                     entry.end = dateOrInvalid(dates.mid(11));
                 entry.kind = trimBlanks(part.kind);
-                // The workbook gives columns 7 to 9 once a row, to its first part: they are the
-                // employee's first vacation's, whichever part that is.
-                const VacationPart &transfer = first ? row.part(1) : part;
-                first = false;
-                entry.actualDate = transfer.actualStart.trimmed();
-                entry.transferBasis = transfer.transferBasis.trimmed();
-                entry.expectedDate = transfer.expectedStart.trimmed();
+                entry.actualDate = part.actualStart.trimmed();
+                entry.transferBasis = part.transferBasis.trimmed();
+                entry.expectedDate = part.expectedStart.trimmed();
+                const EffectivePart effective = effectivePart(part, k, days);
+                entry.noticeStart = effective.announcedStart();
+                entry.noticeEnd = entry.noticeStart == entry.start && entry.end.isValid()
+                    ? entry.end
+                    : computedEnd(calendar, entry.noticeStart, dayCount, *marks);
+                entry.begunBeforeYear = effective.year() != 0 && effective.year() < calendar.calendarYear;
                 entries.append(entry);
             }
         }
     }
     return entries;
-}
-
-namespace {
-
-// The wordings of the kinds the program knows; empty for any other.
-QString knownKindWording(const QString &kind)
-{
-    static const QHash<QString, QString> wordings{
-        {QStringLiteral("Основной"), QStringLiteral("ежегодный основной оплачиваемый отпуск")},
-        {QStringLiteral("Дополн"), QStringLiteral("ежегодный дополнительный оплачиваемый отпуск")},
-        {QStringLiteral("Вредность"),
-         QStringLiteral("ежегодный дополнительный оплачиваемый отпуск за работу во вредных условиях труда")},
-        {QStringLiteral("Ненорм"),
-         QStringLiteral("ежегодный дополнительный оплачиваемый отпуск за ненормированный рабочий день")},
-        {QStringLiteral("КолДоговор"),
-         QStringLiteral("ежегодный дополнительный оплачиваемый отпуск по коллективному договору")},
-        {QStringLiteral("Стаж"), QStringLiteral("ежегодный дополнительный оплачиваемый отпуск за стаж работы")},
-    };
-    return wordings.value(kind);
-}
-
-} // namespace
-
-QString kindWording(const QString &kind)
-{
-    if (const QString known = knownKindWording(kind); !known.isEmpty())
-        return known;
-    return kind.isEmpty() ? QStringLiteral("ежегодный оплачиваемый отпуск")
-                          : QStringLiteral("отпуск (%1)").arg(kind);
-}
-
-QString kindFullName(const QString &kind)
-{
-    const QString known = knownKindWording(kind);
-    return known.isEmpty() ? kind : known;
 }
 
 QList<int> sheetIndicesOf(const Schedule &schedule)

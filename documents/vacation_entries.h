@@ -22,9 +22,18 @@ struct VacationEntry {
     QDate start;               // invalid when the period has no start date
     QDate end;                 // computed, else as the row holds it; invalid when neither gives one
     QString kind;
-    QString actualDate;        // worksheet columns 7..9 as the part holds them (the first part, for now)
+    QString actualDate;        // worksheet columns 7..9 as the part holds them
     QString transferBasis;
     QString expectedDate;
+    // Where its notice puts it: the latest move's expected start, else the planned one; its end
+    // counted from there. Invalid (an entry made by hand) means start and end.
+    QDate noticeStart;
+    QDate noticeEnd;
+    // A vacation of the year before the calendar's that began then: no row of this year's T-7.
+    bool begunBeforeYear = false;
+
+    QDate announcedStart() const { return noticeStart.isValid() ? noticeStart : start; }
+    QDate announcedEnd() const { return noticeStart.isValid() ? noticeEnd : end; }
 };
 
 // The periods of the employees of the chosen worksheets (all when sheetIndices is empty) in the
@@ -36,12 +45,6 @@ struct VacationEntry {
 // on a bad field: a document prints what the schedule says.
 QList<VacationEntry> collectVacations(const Schedule &schedule, const ProductionCalendar &calendar,
                                       const QList<int> &sheetIndices = {});
-
-// The Russian wording of a kind for the notices: "ежегодный основной оплачиваемый отпуск"
-// for "Основной" and so on; a kind the program does not know is given as it stands.
-QString kindWording(const QString &kind);
-// The same wording of a known kind for the T-7's column 10; any other kind, or none, as it stands.
-QString kindFullName(const QString &kind);
 
 // The sheet indices of the schedule's worksheets, in order.
 QList<int> sheetIndicesOf(const Schedule &schedule);

@@ -4,6 +4,8 @@
 #include "import/cell_values.h"
 #include "import/record_text.h"
 #include "records/core_error.h"
+#include "records/part_cells.h"
+#include "records/service_worksheets.h"
 #include "records/text_conversions.h"
 #include "sheets/cell_store.h"
 #include "sheets/schedule_layout.h"
@@ -142,15 +144,26 @@ public:
         for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
             out.part(k).kind = valueText(k, &m_texts.kinds);
 
-        // Columns 7 to 9 do not go into the record line; for now they are the first part's.
-        VacationPart &first = out.part(1);
-        first.actualStart = textAt(ActualStartColumn, true).toString();
-        first.transferBasis = textAt(TransferBasisColumn, true).toString();
-        first.expectedStart = textAt(ExpectedStartColumn, true).toString();
+        readPartColumns(out, row);
         m_sink.row(std::move(out));
     }
 
 private:
+    // Columns 7 to 9 go to the parts they are for; most rows have nothing in them.
+    void readPartColumns(ScheduleRow &out, int row)
+    {
+        const QString actual = textAt(ActualStartColumn, true).toString();
+        const QString basis = textAt(TransferBasisColumn, true).toString();
+        const QString expected = textAt(ExpectedStartColumn, true).toString();
+        if (actual.isEmpty() && basis.isEmpty() && expected.isEmpty())
+            return;
+        const PartCellsReading reading = readPartCells(actual, basis, expected, out);
+        applyPartCells(out, reading);
+        for (const PartCellNote &note : reading.notes)
+            m_warnings.append(QCoreApplication::translate("LoadXls", "Worksheet \"%1\", row %2: %3")
+                                  .arg(m_caption, QString::number(row), partCellNoteText(note)));
+    }
+
     // The text of the row's cell at column; a text value is looked at where the store keeps it.
     QStringView textAt(int column, bool booleanEmpty)
     {
@@ -252,12 +265,43 @@ SheetExtent sheetExtent(const Sheet &sheet)
 
 namespace {
 
+// The worksheets that hold no department.
+bool isPassedBy(const QString &caption)
+{
+    return caption == SkippedSheetName || ServiceWorksheets::isServiceWorksheet(caption);
+}
+
+// A service worksheet's rows from the first, each cell as its text; a row ends at its last value.
+QList<QStringList> sheetTexts(const SheetCells &cells)
+{
+    QList<QStringList> rows;
+    for (std::int32_t r = 0; r < cells.count(); ++r) {
+        QStringList texts;
+        if (const SheetRow *stored = cells.findRow(r)) {
+            for (const SheetRow::Entry &entry : stored->cells()) {
+                // A register is a few columns wide; a stray value far to the right is not one of them.
+                if (entry.column < 0 || entry.column >= MaxServiceColumns)
+                    continue;
+                while (texts.size() < entry.column)
+                    texts.append(QString());
+                texts.append(cellValueText(entry.cell.value));
+            }
+            while (!texts.isEmpty() && texts.constLast().isEmpty())
+                texts.removeLast();
+        }
+        rows.append(texts);
+    }
+    while (!rows.isEmpty() && rows.constLast().isEmpty())
+        rows.removeLast();
+    return rows;
+}
+
 // The extent of every sheet, in the store's order (the skipped one's left at zero).
 std::vector<SheetExtent> sheetExtents(const CellStore &sheets)
 {
     std::vector<SheetExtent> extents(std::size_t(sheets.count()));
     for (int s = 0; s < sheets.count(); ++s)
-        if (QString::fromStdU16String(sheets.sheet(s).caption) != SkippedSheetName)
+        if (!isPassedBy(QString::fromStdU16String(sheets.sheet(s).caption)))
             extents[std::size_t(s)] = sheetExtent(sheets.sheet(s));
     return extents;
 }
@@ -270,7 +314,7 @@ void checkLineCount(const CellStore &sheets, const std::vector<SheetExtent> &ext
     for (int s = 0; s < sheets.count(); ++s) {
         const Sheet &sheet = sheets.sheet(s);
         const QString caption = QString::fromStdU16String(sheet.caption);
-        if (caption == SkippedSheetName)
+        if (isPassedBy(caption))
             continue;
         const qint64 lines = std::max<qint64>(0, qint64(extents[std::size_t(s)].lastRow) - (FirstRow - 1));
         total += lines;
@@ -300,6 +344,19 @@ public:
             m_schedule.worksheets.back().rows.reserve(size_t(rows));
     }
     void row(ScheduleRow &&row) override { m_schedule.worksheets.back().rows.push_back(std::move(row)); }
+    void serviceWorksheet(const QString &name, int sheetIndex, QList<QStringList> &&rows) override
+    {
+        ServiceSheetPlace place{sheetIndex, int(rows.size()), 0};
+        for (const QStringList &row : rows)
+            place.columns = std::max(place.columns, int(row.size()));
+        if (name == ServiceWorksheets::moves()) {
+            m_schedule.earlierMoves = EarlierMoves::fromRows(rows);
+            m_schedule.servicePlaces.moves = place;
+        } else {
+            m_schedule.noticeRegisterRows = std::move(rows);
+            m_schedule.servicePlaces.noticeRegister = place;
+        }
+    }
 
 private:
     Schedule &m_schedule;
@@ -337,6 +394,12 @@ LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink, const std::functio
         const QString caption = QString::fromStdU16String(sheet.caption);
         if (caption == SkippedSheetName)
             continue;
+        if (ServiceWorksheets::isServiceWorksheet(caption)) {
+            sink.serviceWorksheet(caption, s, sheetTexts(sheet.cells));
+            if (sheetDone)
+                sheetDone(s);
+            continue;
+        }
         notes.sheets.push_back(SheetEntry{caption, s});
 
         const SheetCells &cells = sheet.cells;

@@ -11,6 +11,10 @@ class Sheet;
 // The worksheet the schedule keeps for itself; it is not listed but keeps its number.
 inline const QString SkippedSheetName = QStringLiteral("Тальвиса");
 
+// The columns of a service worksheet a load reads (records/service_worksheets.h); the register has
+// eleven.
+inline constexpr int MaxServiceColumns = 16;
+
 // The most employee rows a load makes. Every worksheet row from the fifth to the last one of the
 // table is a line, so stray values down many sheets could otherwise ask for tens of millions of
 // lines; a workbook beyond this is refused before any line is made.

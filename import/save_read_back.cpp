@@ -4,6 +4,8 @@
 #include "import/message_translation.h"
 #include "import/record_text.h"
 #include "records/core_error.h"
+#include "records/part_cells.h"
+#include "records/service_worksheets.h"
 #include "records/record_line.h"
 #include "records/text_conversions.h"
 #include "sheets/byte_source.h"
@@ -99,6 +101,16 @@ public:
         compare(found, number, holds ? &got : nullptr);
     }
 
+    void serviceWorksheet(const QString &name, int, QList<QStringList> &&rows) override
+    {
+        m_service[name] = std::move(rows);
+    }
+    QList<QStringList> serviceRows(const QString &name) const
+    {
+        const auto at = m_service.find(name);
+        return at == m_service.end() ? QList<QStringList>() : at->second;
+    }
+
     // The rows meant that the load did not give at all, once the whole workbook is read.
     void finish()
     {
@@ -142,7 +154,7 @@ private:
         const std::optional<ScheduleRow> meant = meantAt(number);
         if (!meant && !got)
             return;
-        if (meant && got && RecordLine::sameLine(*meant, *got))
+        if (meant && got && RecordLine::sameLine(*meant, *got) && samePartCells(*meant, *got))
             return;
         // The employee it concerns: the list's, or for a row the list does not have, the file's.
         QString name = meant ? trimBlanks(meant->fullName) : QString();
@@ -155,9 +167,21 @@ private:
     const Schedule &m_loaded;
     std::map<int, const IntendedSheet *> m_intendedAt;
     std::map<int, Found> m_found;
+    std::map<QString, QList<QStringList>> m_service;
     int m_current = -1;
     const IntendedSheet *m_meant = nullptr;
 };
+
+// Rows as a load gives them back: no empty cells after a row's last value, no empty rows at the end.
+QList<QStringList> normalisedRows(QList<QStringList> rows)
+{
+    for (QStringList &row : rows)
+        while (!row.isEmpty() && row.constLast().isEmpty())
+            row.removeLast();
+    while (!rows.isEmpty() && rows.constLast().isEmpty())
+        rows.removeLast();
+    return rows;
+}
 
 } // namespace
 
@@ -192,7 +216,7 @@ ScheduleRow intendedRow(const ScheduleRow &row, int sheetIndex, int rowNumber, c
     const QString sheetText = QString::number(sheetIndex);
     const QString rowText = QString::number(rowNumber);
     // Most rows of a recalculated schedule are what they were loaded as, in their own row.
-    if (kept && row == *kept && kept->sheetIndex == sheetText && kept->sourceRow == rowText)
+    if (kept && row == *kept && samePartCells(row, *kept) && kept->sheetIndex == sheetText && kept->sourceRow == rowText)
         return *kept;
 
     ScheduleRow out;
@@ -231,6 +255,13 @@ ScheduleRow intendedRow(const ScheduleRow &row, int sheetIndex, int rowNumber, c
         if (days)
             out.lineCount = QString::number(std::max(2, last));
     }
+    // Columns 7 to 9 are kept or written so that they read back as the row's texts.
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        out.part(k).actualStart = row.part(k).actualStart;
+        out.part(k).transferBasis = row.part(k).transferBasis;
+        out.part(k).expectedStart = row.part(k).expectedStart;
+    }
+    out.unplaced = row.unplaced;
     return out;
 }
 
@@ -283,6 +314,12 @@ void checkReadBack(const QByteArray &written, const std::vector<IntendedSheet> &
         if (!seen.contains(index))
             differences.append(QCoreApplication::translate("SaveReadBack", "a worksheet \"%1\" is added")
                                    .arg(shownCaption(found.caption)));
+    if (!(EarlierMoves::fromRows(back.serviceRows(ServiceWorksheets::moves())) == saved.earlierMoves))
+        differences.append(QCoreApplication::translate("SaveReadBack", "the worksheet \"%1\" differs")
+                               .arg(ServiceWorksheets::moves()));
+    if (normalisedRows(back.serviceRows(ServiceWorksheets::noticeRegister())) != normalisedRows(saved.noticeRegisterRows))
+        differences.append(QCoreApplication::translate("SaveReadBack", "the worksheet \"%1\" differs")
+                               .arg(ServiceWorksheets::noticeRegister()));
     if (!differences.isEmpty())
         throw CoreError(QCoreApplication::translate("SaveReadBack",
                                                     "The schedule was not saved: read back, the workbook as written "

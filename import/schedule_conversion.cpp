@@ -175,7 +175,8 @@ void placeRows(xls::Worksheet &sheet, const SheetRows &edit)
 
 } // namespace
 
-ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<SheetRows> &rows)
+ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<SheetRows> &rows,
+                                  const std::vector<AddedSheet> &added)
 {
     const auto bytes = makeMemorySource(std::vector<std::uint8_t>(source.begin(), source.end()));
     const std::unique_ptr<SheetReader> file = makeWorkbookReader(detectWorkbookFormat(*bytes));
@@ -218,6 +219,10 @@ ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<Sh
     for (const SheetRows &edit : rows)
         if (edit.sheet < book.sheets.size())
             placeRows(book.sheets[edit.sheet], edit);
+    for (const AddedSheet &sheet : added) {
+        book.sheets.emplace_back().name = sheet.name;
+        placeRows(book.sheets.back(), SheetRows{book.sheets.size() - 1, sheet.rows});
+    }
 
     const std::vector<std::uint8_t> written = xls::writeXls(book);
     return {QByteArray(reinterpret_cast<const char *>(written.data()), qsizetype(written.size())),

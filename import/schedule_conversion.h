@@ -14,5 +14,12 @@ struct ConvertedWorkbook {
     int worksheets = 0;
 };
 
+// A worksheet the conversion adds after the workbook's own, with its rows.
+struct AddedSheet {
+    std::u16string name;
+    std::vector<RowPlacement> rows;
+};
+
 // Throws SheetsError with the reader's or the writer's message.
-ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<SheetRows> &rows);
+ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<SheetRows> &rows,
+                                  const std::vector<AddedSheet> &added = {});

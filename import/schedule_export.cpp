@@ -211,9 +211,19 @@ xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<Sheet
 }
 
 QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                       int planningYear)
+                       int planningYear, const std::vector<AddedSheet> &added)
 {
-    const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(schedule, sheets, planningYear));
+    xls::Workbook book = scheduleWorkbook(schedule, sheets, planningYear);
+    for (const AddedSheet &sheet : added) {
+        xls::Worksheet &out = book.sheets.emplace_back();
+        out.name = sheet.name;
+        SheetBuilder builder(out);
+        for (const RowPlacement &row : sheet.rows)
+            for (const CellChange &change : row.changes)
+                if (change.kind == CellChange::Kind::Text)
+                    builder.text(row.target, change.column, QString::fromStdU16String(change.text));
+    }
+    const std::vector<std::uint8_t> bytes = xls::writeXls(book);
     return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
 }
 

@@ -3,6 +3,7 @@
 // same employees with the same days, periods and kinds back.
 #pragma once
 
+#include "import/schedule_conversion.h"
 #include "import/workbook_loader.h"
 #include "records/schedule.h"
 #include "sheets/xls_writer.h"
@@ -37,7 +38,7 @@ xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<Sheet
 // Excel refuses, no worksheet at all), which the window and the command line translate where
 // they report it.
 QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                       int planningYear);
+                       int planningYear, const std::vector<AddedSheet> &added = {});
 
 // Throws CoreError when target is one of the protected files (the loaded workbook, its working
 // copy), also when reached under another name, or is there as anything but a regular file.

@@ -41,6 +41,15 @@ public:
     virtual ~LoadSink() = default;
     virtual void worksheet(Worksheet &&header) = 0;
     virtual void row(ScheduleRow &&row) = 0;
+    // A service worksheet (records/service_worksheets.h) the load passed by: its name, its place
+    // among the workbook's sheets and its rows from the first, each cell as its text, the empty
+    // cells after a row's last value left out.
+    virtual void serviceWorksheet(const QString &name, int sheetIndex, QList<QStringList> &&rows)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(sheetIndex);
+        Q_UNUSED(rows);
+    }
 };
 
 struct LoadResult {

@@ -7,6 +7,8 @@
 #include "import/schedule_export.h"
 #include "import/workbook_replacement.h"
 #include "records/core_error.h"
+#include "records/part_cells.h"
+#include "records/service_worksheets.h"
 #include "records/record_line.h"
 #include "records/text_conversions.h"
 #include "sheets/byte_source.h"
@@ -70,6 +72,34 @@ QString joinedGroup(const ScheduleRow &row, QString VacationPart::*group)
     return joinCellValues(values);
 }
 
+constexpr std::array<std::pair<PartColumn, std::uint16_t>, 3> PartColumns{{
+    {PartColumn::ActualStart, ActualStartColumn},
+    {PartColumn::TransferBasis, TransferBasisColumn},
+    {PartColumn::ExpectedStart, ExpectedStartColumn},
+}};
+
+// Columns 7 to 9 as the row holds them. A lone line is read against the row's parts and the other
+// two columns, so once any of that changes, every one of the three cells that holds something is
+// written anew in the form that reads back the same against the row as it now is; a cell typed by
+// hand stays as it was while nothing it is read against changed.
+void appendPartCellChanges(std::vector<CellChange> &changes, const ScheduleRow &row, const ScheduleRow &loaded)
+{
+    bool changed = !sameGroup(row, loaded, &VacationPart::days) || !sameGroup(row, loaded, &VacationPart::period);
+    std::array<PartCellTexts, 3> texts;
+    std::array<bool, 3> loadedEmpty{};
+    for (std::size_t c = 0; c < PartColumns.size(); ++c) {
+        texts[c] = partCellTextsOf(row, PartColumns[c].first);
+        const PartCellTexts was = partCellTextsOf(loaded, PartColumns[c].first);
+        loadedEmpty[c] = was.isEmpty();
+        changed = changed || texts[c] != was;
+    }
+    if (!changed)
+        return;
+    for (std::size_t c = 0; c < PartColumns.size(); ++c)
+        if (!texts[c].isEmpty() || !loadedEmpty[c])
+            changes.push_back(textChange(PartColumns[c].second, partCellText(texts[c], row)));
+}
+
 // The cells of one employee's row that the row changed against the row as loaded; a row the
 // load did not make (none loaded) gets every cell the row has.
 std::vector<CellChange> changedCells(const ScheduleRow &row, const ScheduleRow &loaded)
@@ -89,6 +119,7 @@ std::vector<CellChange> changedCells(const ScheduleRow &row, const ScheduleRow &
         changes.push_back(textChange(PeriodsColumn, joinedGroup(row, &VacationPart::period)));
     if (!sameGroup(row, loaded, &VacationPart::kind))
         changes.push_back(textChange(KindsColumn, joinedGroup(row, &VacationPart::kind)));
+    appendPartCellChanges(changes, row, loaded);
     return changes;
 }
 
@@ -189,7 +220,7 @@ Plan planRows(const Schedule &loaded, const Schedule &schedule, bool xlsx)
                 placement.source = number - 1;
                 // Most rows of a recalculated schedule are what they were loaded as.
                 const ScheduleRow &was = loaded.row(from);
-                if (!RecordLine::sameLine(row, was))
+                if (!RecordLine::sameLine(row, was) || !samePartCells(row, was))
                     placement.changes = changedCells(row, was);
             } else {
                 placement.changes = changedCells(row, none);
@@ -226,6 +257,51 @@ Plan planRows(const Schedule &loaded, const Schedule &schedule, bool xlsx)
         });
     });
     return plan;
+}
+
+// A service worksheet the save writes: its name, its place in the loaded workbook (-1: it is added
+// after the last sheet), and its rows from the first.
+struct ServiceSheet {
+    QString name;
+    ServiceSheetPlace place;
+    QList<QStringList> rows;
+};
+
+// The service worksheets whose content the schedule changed against the workbook as loaded; a
+// workbook that never had one and still needs none gets none.
+std::vector<ServiceSheet> changedServiceSheets(const Schedule &loaded, const Schedule &schedule)
+{
+    std::vector<ServiceSheet> changed;
+    if (!(schedule.earlierMoves == loaded.earlierMoves)
+        && (loaded.servicePlaces.moves.sheet >= 0 || !schedule.earlierMoves.moves.empty()
+            || !schedule.earlierMoves.unreadableRows.empty()))
+        changed.push_back({ServiceWorksheets::moves(), loaded.servicePlaces.moves, schedule.earlierMoves.rows()});
+    if (schedule.noticeRegisterRows != loaded.noticeRegisterRows
+        && (loaded.servicePlaces.noticeRegister.sheet >= 0 || !schedule.noticeRegisterRows.isEmpty()))
+        changed.push_back({ServiceWorksheets::noticeRegister(), loaded.servicePlaces.noticeRegister,
+                           schedule.noticeRegisterRows});
+    return changed;
+}
+
+// The rows of a service worksheet written over what it held (`heldRows` rows): each row its texts
+// and nothing after them, the rows it held beyond the new ones emptied, every cell keeping its look.
+SheetRows serviceSheetRows(std::size_t sheet, const QList<QStringList> &rows, const ServiceSheetPlace &held)
+{
+    SheetRows out{sheet, {}};
+    const qsizetype heldRows = held.sheet >= 0 ? held.rows : 0;
+    int columns = held.sheet >= 0 ? held.columns : 0;
+    for (const QStringList &row : rows)
+        columns = std::max(columns, int(row.size()));
+    for (qsizetype r = 0; r < std::max(rows.size(), heldRows); ++r) {
+        RowPlacement placement;
+        placement.target = std::uint32_t(r);
+        placement.source = r < heldRows ? r : -1;
+        const QStringList texts = r < rows.size() ? rows.at(r) : QStringList();
+        for (int c = 0; c < columns; ++c)
+            placement.changes.push_back(textChange(std::uint16_t(c), c < texts.size() ? texts.at(c) : QString()));
+        out.rows.push_back(std::move(placement));
+    }
+    return out;
 }
 
 QByteArray toByteArray(const std::vector<std::uint8_t> &bytes)
@@ -290,12 +366,32 @@ QString SaveReport::message() const
 
 namespace {
 
-SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, const Schedule &schedule,
-                              const std::vector<SheetEntry> &sheets, int planningYear)
+// The service worksheets a workbook does not have yet, as the conversion adds them.
+std::vector<AddedSheet> addedSheets(const std::vector<ServiceSheet> &services)
 {
+    std::vector<AddedSheet> added;
+    for (const ServiceSheet &service : services)
+        if (service.place.sheet < 0)
+            added.push_back({service.name.toStdU16String(), serviceSheetRows(0, service.rows, service.place).rows});
+    return added;
+}
+
+SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, const std::vector<ServiceSheet> &services,
+                              const Schedule &schedule, const std::vector<SheetEntry> &sheets, int planningYear)
+{
+    const std::vector<AddedSheet> added = addedSheets(services);
     SavedWorkbook saved;
     saved.report.employees = plan.employees;
     if (isXlsxWorkbook(source)) {
+        // The package rewrite changes the parts a workbook has; a part of its own for a new
+        // worksheet it does not write.
+        if (!added.empty())
+            throw CoreError(QCoreApplication::translate("WorkbookSave",
+                                                        "The schedule was not saved: the workbook has no worksheet "
+                                                        "\"%1\" for what it now holds, and an Excel 2007 workbook "
+                                                        "gets none added. Add an empty worksheet of that name in "
+                                                        "Excel and save again. Nothing was written or replaced.")
+                                .arg(QString::fromStdU16String(added.front().name)));
         // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows
         // change rewritten.
         const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
@@ -305,17 +401,21 @@ SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, co
         return saved;
     }
     bool biff8 = false;
+    // A worksheet added to an Excel 97-2003 workbook takes the conversion below, which writes it
+    // anew from its values: the record rewrite keeps the sheets the workbook has. The rewrite is
+    // still tried, to tell an Excel 97-2003 workbook from an older one.
     if (!source.bytes.isEmpty() && isCompoundFile(source.bytes)) {
         const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
                                                  std::size_t(source.bytes.size()));
-        if (std::optional<biff8::CompoundRewrite> rewrite = biff8::rewriteCompoundFile(file, plan.sheets, biff8)) {
+        std::optional<biff8::CompoundRewrite> rewrite = biff8::rewriteCompoundFile(file, plan.sheets, biff8);
+        if (rewrite && added.empty()) {
             saved.bytes = toByteArray(rewrite->bytes);
             saved.report.worksheets = rewrite->worksheets;
             return saved;
         }
     }
     if (!source.bytes.isEmpty()) {
-        ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
+        ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets, added);
         saved.bytes = std::move(converted.bytes);
         saved.report.worksheets = converted.worksheets;
         // An Excel 97-2003 workbook whose records the rewrite cannot keep is written anew
@@ -325,8 +425,8 @@ SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, co
         return saved;
     }
     // Nothing was loaded from a file: the schedule in a workbook of its own.
-    saved.bytes = scheduleXls(schedule, sheets, planningYear);
-    saved.report.worksheets = int(sheets.size());
+    saved.bytes = scheduleXls(schedule, sheets, planningYear, added);
+    saved.report.worksheets = int(sheets.size() + added.size());
     return saved;
 }
 
@@ -360,10 +460,15 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
                                    const OperationProgress &progress)
 {
     reportProgress(progress, 0, 0, 0, 0);
-    const Plan plan = planRows(source.stored, schedule, isXlsxWorkbook(source));
+    Plan plan = planRows(source.stored, schedule, isXlsxWorkbook(source));
+    const std::vector<ServiceSheet> services =
+        source.bytes.isEmpty() ? changedServiceSheets(Schedule(), schedule) : changedServiceSheets(source.stored, schedule);
+    for (const ServiceSheet &service : services)
+        if (service.place.sheet >= 0)
+            plan.sheets.push_back(serviceSheetRows(std::size_t(service.place.sheet), service.rows, service.place));
     const std::vector<IntendedSheet> intended = source.bytes.isEmpty() ? intendedSchedule(schedule, sheets) : plan.intended;
     reportProgress(progress, 0, PlannedAt, 1, 1);
-    SavedWorkbook saved = writtenWorkbook(source, plan, schedule, sheets, planningYear);
+    SavedWorkbook saved = writtenWorkbook(source, plan, services, schedule, sheets, planningYear);
     reportProgress(progress, 0, LaidOutAt, 1, 1);
     // The read-back is as long as a load of the bytes, the most of a save.
     const auto reading = [&progress](qint64 position, qint64 total) {
@@ -384,7 +489,7 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
         // that does not read back either, the rewrite's difference is the one reported.
         SavedWorkbook rebuilt;
         try {
-            ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets);
+            ConvertedWorkbook converted = convertWorkbook(source.bytes, plan.sheets, addedSheets(services));
             rebuilt.bytes = std::move(converted.bytes);
             rebuilt.report.worksheets = converted.worksheets;
             checkReadBack(rebuilt.bytes, intended, schedule, source.stored, reading);
@@ -455,7 +560,15 @@ Schedule scheduleAsSaved(const Schedule &schedule)
             if (field.data() == nullptr)
                 return;
             const qsizetype start = field.data() - line.constData();
-            row = RecordLine::rowOf(line.left(start) + number + line.mid(start + field.size()));
+            ScheduleRow renumbered = RecordLine::rowOf(line.left(start) + number + line.mid(start + field.size()));
+            // Columns 7 to 9 are no field of the line: they stay the row's.
+            for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+                renumbered.part(k).actualStart = row.part(k).actualStart;
+                renumbered.part(k).transferBasis = row.part(k).transferBasis;
+                renumbered.part(k).expectedStart = row.part(k).expectedStart;
+            }
+            renumbered.unplaced = row.unplaced;
+            row = std::move(renumbered);
             return;
         }
         row.sourceRow = number;

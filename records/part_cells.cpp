@@ -22,6 +22,19 @@ QString VacationPart::*fieldOf(PartColumn column)
     return &VacationPart::expectedStart;
 }
 
+QString UnplacedPartCells::*unplacedOf(PartColumn column)
+{
+    switch (column) {
+    case PartColumn::ActualStart:
+        return &UnplacedPartCells::actualStart;
+    case PartColumn::TransferBasis:
+        return &UnplacedPartCells::transferBasis;
+    case PartColumn::ExpectedStart:
+        break;
+    }
+    return &UnplacedPartCells::expectedStart;
+}
+
 PartCellTexts PartCellsReading::*memberOf(PartColumn column)
 {
     switch (column) {
@@ -211,9 +224,11 @@ PartCellsReading readPartCells(const QString &actualStart, const QString &transf
 
 void applyPartCells(ScheduleRow &row, const PartCellsReading &reading)
 {
-    for (PartColumn column : {PartColumn::ActualStart, PartColumn::TransferBasis, PartColumn::ExpectedStart})
+    for (PartColumn column : {PartColumn::ActualStart, PartColumn::TransferBasis, PartColumn::ExpectedStart}) {
         for (int k = 1; k <= MaxParts; ++k)
             row.part(k).*fieldOf(column) = reading.of(column).parts[size_t(k - 1)];
+        row.unplaced.*unplacedOf(column) = reading.of(column).unplaced;
+    }
 }
 
 PartCellTexts partCellTextsOf(const ScheduleRow &row, PartColumn column)
@@ -221,7 +236,19 @@ PartCellTexts partCellTextsOf(const ScheduleRow &row, PartColumn column)
     PartCellTexts texts;
     for (int k = 1; k <= MaxParts; ++k)
         texts.parts[size_t(k - 1)] = row.part(k).*fieldOf(column);
+    texts.unplaced = row.unplaced.*unplacedOf(column);
     return texts;
+}
+
+bool samePartCells(const ScheduleRow &a, const ScheduleRow &b)
+{
+    for (int k = 1; k <= MaxParts; ++k) {
+        const VacationPart &x = a.part(k);
+        const VacationPart &y = b.part(k);
+        if (x.actualStart != y.actualStart || x.transferBasis != y.transferBasis || x.expectedStart != y.expectedStart)
+            return false;
+    }
+    return a.unplaced == b.unplaced;
 }
 
 QString partCellText(const PartCellTexts &texts, const ScheduleRow &row)

@@ -61,11 +61,14 @@ PartCellsReading readPartCells(const QString &actualStart, const QString &transf
                                const QString &expectedStart, const ScheduleRow &row);
 
 // The texts put on the row's parts (actualStart, transferBasis, expectedStart), what no part takes
-// left to the caller.
+// on the row's `unplaced`.
 void applyPartCells(ScheduleRow &row, const PartCellsReading &reading);
 
-// What the row's parts hold for one column (nothing unplaced).
+// What the row holds for one column: its parts' texts and what of the cell is no part's.
 PartCellTexts partCellTextsOf(const ScheduleRow &row, PartColumn column);
+
+// Whether two rows hold the same texts in columns 7 to 9, character for character.
+bool samePartCells(const ScheduleRow &a, const ScheduleRow &b);
 
 // The cell of a column, as readPartCells reads it back against the same row: every part up to the
 // row's last one that holds a vacation or a value gets a line; a cell whose only value is part 1's

@@ -188,8 +188,17 @@ void settle(ScheduleRow &row)
 {
     // The line stays the text it was written as, and its fields are what cutting it gives; the
     // row keeps that text, since joining those fields again would make another.
-    if (!splitsBack(row))
-        row = rowOf(lineOf(row));
+    if (splitsBack(row))
+        return;
+    // Columns 7 to 9 are no field of the line: they stay the row's.
+    ScheduleRow settled = rowOf(lineOf(row));
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        settled.part(k).actualStart = row.part(k).actualStart;
+        settled.part(k).transferBasis = row.part(k).transferBasis;
+        settled.part(k).expectedStart = row.part(k).expectedStart;
+    }
+    settled.unplaced = row.unplaced;
+    row = std::move(settled);
 }
 
 } // namespace RecordLine

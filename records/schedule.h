@@ -3,7 +3,11 @@
 // line is only how it is read and written as text.
 #pragma once
 
+#include "records/earlier_moves.h"
 #include "records/worksheet.h"
+
+#include <QList>
+#include <QStringList>
 
 #include <QMetaType>
 
@@ -21,9 +25,30 @@ struct RowRef {
 };
 Q_DECLARE_METATYPE(RowRef)
 
+// A service worksheet of the workbook (records/service_worksheets.h) as a load found it: its place
+// among the workbook's sheets (-1 when the workbook has none) and how many rows and columns it
+// held, which a save writing it anew empties.
+struct ServiceSheetPlace {
+    int sheet = -1;
+    int rows = 0;
+    int columns = 0;
+    bool operator==(const ServiceSheetPlace &) const = default;
+};
+struct ServiceSheetPlaces {
+    ServiceSheetPlace moves;
+    ServiceSheetPlace noticeRegister;
+    bool operator==(const ServiceSheetPlaces &) const = default;
+};
+
 class Schedule {
 public:
     std::vector<Worksheet> worksheets;
+    // The earlier moves of parts, from «Переносы отпусков».
+    EarlierMoves earlierMoves;
+    // «Журнал уведомлений» row by row as it stands, the heading first; the register's rules are the
+    // checks' (check/notice_register_sheet.h reads and writes these rows).
+    QList<QStringList> noticeRegisterRows;
+    ServiceSheetPlaces servicePlaces;
 
     bool isEmpty() const { return worksheets.empty(); }
     // All rows of every worksheet.

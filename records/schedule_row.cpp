@@ -35,7 +35,7 @@ bool ScheduleRow::operator==(const ScheduleRow &other) const
             || !sameText(parts[k].transferBasis, other.parts[k].transferBasis)
             || !sameText(parts[k].expectedStart, other.parts[k].expectedStart))
             return false;
-    return true;
+    return unplaced == other.unplaced;
 }
 
 int ScheduleRow::dayCountParts() const

@@ -10,6 +10,17 @@
 #include <QString>
 #include <array>
 
+// What the row's cells of columns 7, 8 and 9 hold that belongs to none of its parts, kept as it
+// stood so that the save writes it back (records/part_cells.h).
+struct UnplacedPartCells {
+    QString actualStart;
+    QString transferBasis;
+    QString expectedStart;
+
+    bool isEmpty() const { return actualStart.isEmpty() && transferBasis.isEmpty() && expectedStart.isEmpty(); }
+    bool operator==(const UnplacedPartCells &) const = default;
+};
+
 class ScheduleRow {
 public:
     static constexpr int MaxParts = 5;
@@ -24,6 +35,7 @@ public:
     QString lineCount;        // how many text lines the list gives the row (at least 2)
     std::array<VacationPart, MaxParts> parts;
     QString spare;            // the record line's field 24, copied by every writer
+    UnplacedPartCells unplaced;
 
     // Part k, from 1 to MaxParts.
     VacationPart &part(int k) { return parts[size_t(k - 1)]; }
@@ -48,7 +60,7 @@ public:
     void keepVerbatim(QString line);
 
     // Two rows are the same when their record lines are and the parts agree on what the lines do
-    // not hold (columns 7 to 9): the loaded form and the 24-field one of an empty spare field are
+    // not hold (columns 7 to 9, what of them is no part's among it): the loaded form and the 24-field one of an empty spare field are
     // one text, so a row the computation rewrote to what it was is no change.
     bool operator==(const ScheduleRow &other) const;
 

@@ -82,6 +82,33 @@
     </message>
 </context>
 <context>
+    <name>ActualStartDialog</name>
+    <message>
+        <source>Period %1 began</source>
+        <translation>Период %1 начат</translation>
+    </message>
+    <message>
+        <source>The day period %1 actually began; its end is counted from it.</source>
+        <translation>День, когда период %1 фактически начался; окончание считается от него.</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>дд.мм.гггг</translation>
+    </message>
+    <message>
+        <source>Began on:</source>
+        <translation>Начат:</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CalendarCache</name>
     <message>
         <source>There is no calendar for the year %1; the years available are %2</source>
@@ -169,6 +196,10 @@
         <source>; vacation: %1</source>
         <translation>; отпуск: %1</translation>
     </message>
+    <message>
+        <source>; planned before it was moved: %1</source>
+        <translation>; было запланировано до переноса: %1</translation>
+    </message>
 </context>
 <context>
     <name>CardEditing</name>
@@ -223,6 +254,10 @@
     <message>
         <source>, %1 days</source>
         <translation>, %1 дн.</translation>
+    </message>
+    <message>
+        <source>Choose a period of the grid that holds a vacation, then move it or record its start.</source>
+        <translation>Выберите в таблице период с отпуском, затем перенесите его или отметьте начало.</translation>
     </message>
 </context>
 <context>
@@ -311,10 +346,6 @@
         <translation>Всего :</translation>
     </message>
     <message>
-        <source>Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or delete it (%2)</source>
-        <translation>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить (%1) или удалить строку (%2)</translation>
-    </message>
-    <message>
         <source>Add a row</source>
         <translation>Добавить строку</translation>
     </message>
@@ -369,6 +400,18 @@
     <message>
         <source>List</source>
         <translation>Список</translation>
+    </message>
+    <message>
+        <source>Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or delete it (%2), move the period (%3) or record its actual start (%4)</source>
+        <translation>Дни: введите число дней; правая кнопка мыши: вид отпуска, добавить строку (%1) или удалить её (%2), перенести период (%3) или отметить его фактическое начало (%4)</translation>
+    </message>
+    <message>
+        <source>Move…</source>
+        <translation>Перенести…</translation>
+    </message>
+    <message>
+        <source>Began…</source>
+        <translation>Начат…</translation>
     </message>
 </context>
 <context>
@@ -495,6 +538,12 @@
         <source>%1: page %2 of %3</source>
         <translation>%1: страница %2 из %3</translation>
     </message>
+    <message>
+        <source>%1: the document would be wrong about these lines; mend them, or give --force to make it all the same:
+%2</source>
+        <translation>%1: документ был бы неверен в этих строках; исправьте их или укажите --force, чтобы сделать его всё равно:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ConflictDialog</name>
@@ -529,6 +578,13 @@
     <message>
         <source>Keep Theirs</source>
         <translation>Оставить их вариант</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFindings</name>
+    <message>
+        <source>%1, row %2, %3: %4 (%5)</source>
+        <translation>%1, строка %2, %3: %4 (%5)</translation>
     </message>
 </context>
 <context>
@@ -586,6 +642,46 @@
     <message>
         <source>The period starts before %1: it is not calculated for this year and not marked in the calendar</source>
         <translation>Период начинается до %1 года: он не рассчитывается для этого года и не отмечен в календаре</translation>
+    </message>
+    <message>
+        <source>%1 ✓</source>
+        <translation>%1 ✓</translation>
+    </message>
+    <message>
+        <source>%1 →</source>
+        <translation>%1 →</translation>
+    </message>
+    <message>
+        <source>Planned: no dates</source>
+        <translation>По графику: без дат</translation>
+    </message>
+    <message>
+        <source>Planned: %1</source>
+        <translation>По графику: %1</translation>
+    </message>
+    <message>
+        <source>Moved to %1</source>
+        <translation>Перенесён на %1</translation>
+    </message>
+    <message>
+        <source>Moved to: &quot;%1&quot; is no date</source>
+        <translation>Перенесён на: «%1» — не дата</translation>
+    </message>
+    <message>
+        <source>Basis: %1</source>
+        <translation>Основание: %1</translation>
+    </message>
+    <message>
+        <source>Began on %1</source>
+        <translation>Фактически начат %1</translation>
+    </message>
+    <message>
+        <source>Began on: &quot;%1&quot; is no date</source>
+        <translation>Фактически начат: «%1» — не дата</translation>
+    </message>
+    <message>
+        <source>Carried over into %1 (art. 124 of the Labour Code)</source>
+        <translation>Перенесён на %1 год (ст. 124 ТК РФ)</translation>
     </message>
 </context>
 <context>
@@ -882,6 +978,18 @@
         <source>The employee&apos;s history in the shared schedule</source>
         <translation>История изменений сотрудника в общем графике</translation>
     </message>
+    <message>
+        <source>The register of notices: who was handed over which notice, and when</source>
+        <translation>Журнал уведомлений: кому какое уведомление вручено и когда</translation>
+    </message>
+    <message>
+        <source>Move the current period to another start</source>
+        <translation>Перенести текущий период на другую дату</translation>
+    </message>
+    <message>
+        <source>Record the day the current period actually began</source>
+        <translation>Отметить фактическое начало текущего периода</translation>
+    </message>
 </context>
 <context>
     <name>KeysDialog</name>
@@ -1086,6 +1194,10 @@
         <source>The worksheet &quot;%1&quot; is damaged: its rows %2 to %3 stand after the record that ends it. They are loaded, but other programs may not show them; a save writes them in their place.</source>
         <translation>Лист «%1» повреждён: его строки с %2 по %3 стоят после записи, которой лист кончается. Они загружены, но другие программы могут их не показать; при записи они встанут на своё место.</translation>
     </message>
+    <message>
+        <source>Worksheet &quot;%1&quot;, row %2: %3</source>
+        <translation>Лист «%1», строка %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>
@@ -1252,6 +1364,81 @@
     <message>
         <source>%1 is after today, %2: a notice is recorded as handed over once the employee has signed it</source>
         <translation>%1 позже сегодняшнего дня, %2: уведомление отмечается врученным, когда работник расписался в нём</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeRegisterDialog</name>
+    <message>
+        <source>Register of notices</source>
+        <translation>Журнал уведомлений</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Сотрудник</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Часть</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Дней</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Hand over by</source>
+        <translation>Вручить не позднее</translation>
+    </message>
+    <message>
+        <source>Handed over</source>
+        <translation>Вручено</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>&quot;Handed over&quot;: type the day the employee signed the notice (dd.mm.yyyy)</source>
+        <translation>«Вручено»: введите день, когда сотрудник расписался в уведомлении (дд.мм.гггг)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>The register on paper, with the columns the employees sign and date</source>
+        <translation>Журнал на бумаге, с графами для подписи сотрудника и даты</translation>
+    </message>
+    <message>
+        <source>No notices: no vacation of the year has a start yet.</source>
+        <translation>Уведомлений нет: ни у одного отпуска года ещё нет даты начала.</translation>
+    </message>
+    <message>
+        <source>Notices: %1, overdue: %2.</source>
+        <translation>Уведомлений: %1, из них просрочено: %2.</translation>
+    </message>
+    <message>
+        <source>Notice No. %1: %2</source>
+        <translation>Уведомление № %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1701,77 @@
     </message>
 </context>
 <context>
+    <name>PartMoveDialog</name>
+    <message>
+        <source>Move period %1</source>
+        <translation>Перенос периода %1</translation>
+    </message>
+    <message>
+        <source>Period %1: %2 days from %3. The planned dates stay in the schedule; the move fills the columns of the transfer.</source>
+        <translation>Период %1: %2 дн. с %3. Даты по графику остаются; перенос заполняет графы переноса.</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy, or click a day on the calendar</source>
+        <translation>дд.мм.гггг или щёлкните день в календаре</translation>
+    </message>
+    <message>
+        <source>Fewer days: the rest stays a period of its own where the period stood</source>
+        <translation>Меньше дней: остаток остаётся отдельным периодом на прежних датах</translation>
+    </message>
+    <message>
+        <source>the employee&apos;s request</source>
+        <translation>заявление работника</translation>
+    </message>
+    <message>
+        <source>an order</source>
+        <translation>приказ</translation>
+    </message>
+    <message>
+        <source>a memo</source>
+        <translation>служебная записка</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy</source>
+        <translation>дд.мм.гггг</translation>
+    </message>
+    <message>
+        <source>New start:</source>
+        <translation>Новое начало:</translation>
+    </message>
+    <message>
+        <source>Days moved:</source>
+        <translation>Переносится дней:</translation>
+    </message>
+    <message>
+        <source>Basis:</source>
+        <translation>Основание:</translation>
+    </message>
+    <message>
+        <source>Its number:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Its date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>A move into %1: the vacation of %2 carried over into the next year (art. 124 of the Labour Code)</source>
+        <translation>Перенос на %1 год: отпуск за %2 год переносится на следующий год (ст. 124 ТК РФ)</translation>
+    </message>
+    <message>
+        <source>The basis of a move needs its date</source>
+        <translation>У основания переноса должна быть дата</translation>
+    </message>
+</context>
+<context>
     <name>PrintDialog</name>
     <message>
         <source>Preview…</source>
@@ -1547,6 +1805,10 @@ The fields they fill are left empty: type what the document needs.</source>
     <message>
         <source>Vacation notices…</source>
         <translation>Уведомления о начале отпуска…</translation>
+    </message>
+    <message>
+        <source>Register of notices…</source>
+        <translation>Журнал уведомлений…</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1847,25 @@ The fields they fill are left empty: type what the document needs.</source>
     <message>
         <source>Could not be calculated:</source>
         <translation>Не удалось рассчитать:</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterPrintDialog</name>
+    <message>
+        <source>Register of notices</source>
+        <translation>Журнал уведомлений</translation>
+    </message>
+    <message>
+        <source>Save the register of notices</source>
+        <translation>Сохранить журнал уведомлений</translation>
+    </message>
+    <message>
+        <source>Organisation:</source>
+        <translation>Организация:</translation>
+    </message>
+    <message>
+        <source>Notices in the register: %1</source>
+        <translation>Уведомлений в журнале: %1</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1912,10 @@ The fields they fill are left empty: type what the document needs.</source>
     <message>
         <source>The schedule was not saved: read back, the workbook as written differs from the list (%1). Nothing was written or replaced.</source>
         <translation>График не записан: записанная книга, прочитанная заново, расходится со списком (%1). Ничего не записано и не заменено.</translation>
+    </message>
+    <message>
+        <source>the worksheet &quot;%1&quot; differs</source>
+        <translation>лист «%1» отличается</translation>
     </message>
 </context>
 <context>
@@ -1748,10 +2033,6 @@ The fields they fill are left empty: type what the document needs.</source>
     <message>
         <source>the basic leave is %1 days, less than %2 days</source>
         <translation>основной отпуск составляет %1 дн., меньше %2 дн.</translation>
-    </message>
-    <message>
-        <source>the leave is split into %1, none of them 14 days long</source>
-        <translation>отпуск разделён на %1, и ни одна из них не составляет 14 дней</translation>
     </message>
     <message>
         <source>on %1, %2 of %3 are away at once, at most %4 are allowed</source>
@@ -2221,6 +2502,25 @@ The fields they fill are left empty: type what the document needs.</source>
     <message>
         <source>It is not a regular file</source>
         <translation>Это не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>SpoilingLinesPanel</name>
+    <message>
+        <source>The document would be wrong about these lines</source>
+        <translation>Документ будет неверен в этих строках</translation>
+    </message>
+    <message>
+        <source>Go to the line</source>
+        <translation>Перейти к строке</translation>
+    </message>
+    <message>
+        <source>Close the dialog and open the card of the chosen line to put it right</source>
+        <translation>Закрыть окно и открыть карточку выбранной строки, чтобы исправить её</translation>
+    </message>
+    <message>
+        <source>Print anyway</source>
+        <translation>Всё равно печатать</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +3050,10 @@ Replace it?</source>
     <message>
         <source>%1 The workbook was written anew from its cell values: some of its formatting may be lost.</source>
         <translation>%1 Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.</translation>
+    </message>
+    <message>
+        <source>The schedule was not saved: the workbook has no worksheet &quot;%1&quot; for what it now holds, and an Excel 2007 workbook gets none added. Add an empty worksheet of that name in Excel and save again. Nothing was written or replaced.</source>
+        <translation>График не записан: в книге нет листа «%1» для того, что в нём теперь есть, а в книгу Excel 2007 лист не добавляется. Добавьте в Excel пустой лист с этим именем и запишите снова. Ничего не записано и не заменено.</translation>
     </message>
 </context>
 </TS>

@@ -3,11 +3,13 @@
 #include "app/kind_colour.h"
 #include "app/widgets/look.h"
 #include "calendar/employee_card.h"
+#include "calendar/effective_part.h"
 #include "records/text_conversions.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 namespace {
 
@@ -21,17 +23,46 @@ const QColor Black(0, 0, 0);
 // Weekday of a column 1..37: Monday 1 ... Sunday 7.
 int weekdayOf(int column) { return (column - 1) % 7 + 1; }
 
-// What a day cell looks like: the kind of day first, then the periods counting it, then overlap.
-struct DayLook {
-    QColor background = White;
-    QColor text = Black;
-    bool underline = false;
-};
+// A planned day of a period that was moved or has begun: its kind's colour, faint.
+QColor faint(const QColor &colour)
+{
+    return QColor((colour.red() + 3 * 255) / 4, (colour.green() + 3 * 255) / 4, (colour.blue() + 3 * 255) / 4);
+}
 
-DayLook lookOfDay(const EmployeeCard &card, int dayNumber)
+} // namespace
+
+CardCalendarModel::CardCalendarModel(const EmployeeCard &card, const QDate &viewStart, QObject *parent)
+    : QAbstractTableModel(parent), m_card(card), m_viewStart(viewStart)
+{
+    readYearSpans();
+}
+
+void CardCalendarModel::readYearSpans()
+{
+    for (int p = 1; p <= ScheduleRow::MaxParts; ++p) {
+        YearSpan &span = m_spans[size_t(p)];
+        span = YearSpan{};
+        const VacationPart &part = m_card.row().part(p);
+        if (isBlank(part.actualStart) && isBlank(part.expectedStart))
+            continue;
+        const EffectivePart effective = m_card.effective(p);
+        if (effective.source != EffectivePart::Source::Moved && effective.source != EffectivePart::Source::Actual)
+            continue;
+        span.shifted = true;
+        if (effective.firstDay.isValid() && effective.hasEnd()) {
+            span.first = effective.firstDay;
+            span.last = effective.end;
+        }
+    }
+}
+
+// What a day cell looks like: the kind of day first, then the periods counting it, then overlap.
+CardCalendarModel::DayLook CardCalendarModel::lookOfDay(int dayNumber) const
 {
     DayLook look;
-    switch (card.calendar().dayKinds[dayNumber]) {
+    const ProductionCalendar &calendar = m_card.calendar();
+    const int dayKind = calendar.dayKinds[dayNumber];
+    switch (dayKind) {
     case DayKind::SaturdayOff:
     case DayKind::SundayOff:
         look.text = Red;
@@ -46,26 +77,35 @@ DayLook lookOfDay(const EmployeeCard &card, int dayNumber)
     default:
         break;
     }
+    const QDate date = calendar.dateOf(dayNumber);
     int marks = 0;
+    bool plannedOnly = false;
     for (int p = 1; p <= ScheduleRow::MaxParts; ++p) {
-        if (card.marks()[dayNumber][p] != 1)
+        const YearSpan &span = m_spans[size_t(p)];
+        const QColor colour = QColor::fromRgb(kindColour(m_card.row().part(p).kind));
+        // The effective days of a moved or begun period count as the planned ones of the others:
+        // a public holiday inside is no vacation day and keeps its red.
+        const bool effectiveDay = span.shifted && dayKind != DayKind::Holiday && date >= span.first
+            && date <= span.last && span.first.isValid();
+        if (effectiveDay || (!span.shifted && m_card.marks()[dayNumber][p] == 1)) {
+            ++marks;
+            look.background = colour;
+            look.underline = p == m_card.currentPeriod();
             continue;
-        ++marks;
-        look.background = QColor::fromRgb(kindColour(card.row().part(p).kind));
-        look.underline = p == card.currentPeriod();
+        }
+        // Where it was planned is shown, faintly, under whatever else the day is.
+        if (span.shifted && m_card.marks()[dayNumber][p] == 1 && marks == 0) {
+            look.background = faint(colour);
+            plannedOnly = true;
+        }
     }
     if (marks >= 2) {
         look.background = Blue;
         look.text = White;
+    } else if (marks == 0 && plannedOnly && dayKind != DayKind::Holiday) {
+        look.text = QColor(128, 128, 128);
     }
     return look;
-}
-
-} // namespace
-
-CardCalendarModel::CardCalendarModel(const EmployeeCard &card, const QDate &viewStart, QObject *parent)
-    : QAbstractTableModel(parent), m_card(card), m_viewStart(viewStart)
-{
 }
 
 int CardCalendarModel::rowCount(const QModelIndex &parent) const
@@ -205,11 +245,22 @@ QString CardCalendarModel::dayToolTip(const QDate &date, int dayNumber) const
         break;
     }
     QStringList kinds;
-    for (int p = 1; p <= ScheduleRow::MaxParts; ++p)
-        if (m_card.marks()[dayNumber][p] == 1)
-            kinds << m_card.row().part(p).kind;
+    QStringList planned;
+    for (int p = 1; p <= ScheduleRow::MaxParts; ++p) {
+        const YearSpan &span = m_spans[size_t(p)];
+        const QString &kind = m_card.row().part(p).kind;
+        const bool marked = m_card.marks()[dayNumber][p] == 1;
+        if (!span.shifted && marked)
+            kinds << kind;
+        else if (span.shifted && span.first.isValid() && date >= span.first && date <= span.last)
+            kinds << kind;
+        else if (span.shifted && marked)
+            planned << kind;
+    }
     if (!kinds.isEmpty())
         tip += tr("; vacation: %1").arg(kinds.join(QStringLiteral(", ")));
+    if (!planned.isEmpty())
+        tip += tr("; planned before it was moved: %1").arg(planned.join(QStringLiteral(", ")));
     return tip;
 }
 
@@ -219,7 +270,7 @@ QVariant CardCalendarModel::dayCellData(int row, int column, int role) const
     const int number = dayNumberAt(row, column);
     DayLook look;
     if (number != 0)
-        look = lookOfDay(m_card, number);
+        look = lookOfDay(number);
 
     switch (role) {
     case Qt::DisplayRole:
@@ -241,5 +292,6 @@ QVariant CardCalendarModel::dayCellData(int row, int column, int role) const
 
 void CardCalendarModel::refresh()
 {
+    readYearSpans();
     emit dataChanged(index(0, 0), index(RowCount - 1, ColumnCount - 1));
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QDate>
+#include <array>
 
 class EmployeeCard;
 
@@ -39,9 +41,25 @@ public:
     void refresh();
 
 private:
+    // Where each period is as the year lives it: a moved or begun one shows its planned days
+    // faintly and its effective days in its kind's colour. Read anew at every refresh().
+    struct YearSpan {
+        bool shifted = false;
+        QDate first;   // the effective days that count, holidays inside left unmarked
+        QDate last;
+    };
+    struct DayLook {
+        QColor background = QColor(255, 255, 255);
+        QColor text = QColor(0, 0, 0);
+        bool underline = false;
+    };
+    void readYearSpans();
+    DayLook lookOfDay(int dayNumber) const;
+
     QVariant dayCellData(int row, int column, int role) const;
     QString dayToolTip(const QDate &date, int dayNumber) const;
 
     const EmployeeCard &m_card;
     const QDate &m_viewStart;
+    std::array<YearSpan, 6> m_spans;  // by period, 1..5
 };

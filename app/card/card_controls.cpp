@@ -70,6 +70,14 @@ void CardPage::connectControls()
     connectGuarded(editing, m_addRowAction, &QAction::triggered, &CardEditing::onAddRow);
     connectGuarded(editing, m_deleteRowAction, &QAction::triggered, &CardEditing::onDeleteRow);
     connectGuarded(editing, m_periodMenu, &QMenu::aboutToShow, &CardEditing::fillPeriodMenu);
+    connectGuarded(editing, m_movePartAction, &QAction::triggered, [this] {
+        if (isVisible())
+            m_editing->onMovePart();
+    });
+    connectGuarded(editing, m_actualStartAction, &QAction::triggered, [this] {
+        if (isVisible())
+            m_editing->onRecordActualStart();
+    });
 
     CardNavigation *navigation = m_navigation;
     connectGuarded(navigation, m_cancelCardButton, &QToolButton::clicked, &CardNavigation::onCancelCard);

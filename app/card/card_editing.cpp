@@ -2,18 +2,22 @@
 // the page hands it on, says what the card refused and repaints.
 #include "app/card/card_editing.h"
 
+#include "app/card/actual_start_dialog.h"
 #include "app/card/card_calendar_grid.h"
 #include "app/card/card_calendar_model.h"
 #include "app/card/card_messages.h"
 #include "app/card/card_page.h"
 #include "app/card/entitlement_grid.h"
 #include "app/card/entitlement_model.h"
+#include "app/card/part_move_dialog.h"
 #include "app/session.h"
 #include "app/widgets/guards.h"
 #include "records/text_conversions.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QScreen>
 #include <QMenu>
 #include <QToolButton>
 
@@ -28,6 +32,9 @@ void CardEditing::closeCountEditor()
 {
     m_page.m_entitlementGrid->closeOpenEditor();
     m_session.card().endCountEdit();
+    // A move typed for the card as it was would land on another period, or another employee.
+    if (PartMoveDialog *dialog = openMoveDialog())
+        dialog->reject();
 }
 
 void CardEditing::onCalendarDayChosen(int column, int row)
@@ -35,7 +42,132 @@ void CardEditing::onCalendarDayChosen(int column, int row)
     const QDate day = m_page.m_calendarModel->dateAt(row, column);
     if (!day.isValid())
         return;
+    // While the move's dialog is open, a day clicked is its new start, not the period's planned one.
+    if (PartMoveDialog *dialog = openMoveDialog()) {
+        dialog->setNewStart(day);
+        dialog->activateWindow();
+        return;
+    }
     startCurrentPeriodOn(day);
+}
+
+PartMoveDialog *CardEditing::openMoveDialog() const
+{
+    // A dialog closed is deleted later: until then it is there, but no longer open.
+    PartMoveDialog *dialog = m_page.m_moveDialog;
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+int CardEditing::currentGridPeriod() const
+{
+    const int k = m_page.m_entitlementGrid->currentIndex().row();
+    return k >= 1 && k <= ScheduleRow::MaxParts ? k : 0;
+}
+
+WorkingDays CardEditing::planningDays() const
+{
+    return WorkingDays(m_session.checkCalendar());
+}
+
+bool CardEditing::offersYearCommands(int k)
+{
+    if (k == 0 || !m_session.card().row().part(k).isStated()) {
+        m_page.showStatus(tr("Choose a period of the grid that holds a vacation, then move it or record its start."));
+        return false;
+    }
+    return true;
+}
+
+void CardEditing::onMovePart()
+{
+    const int k = currentGridPeriod();
+    if (PartMoveDialog *open = openMoveDialog()) {
+        open->activateWindow();
+        return;
+    }
+    if (!offersYearCommands(k))
+        return;
+    const EffectivePart part = m_session.card().effective(k);
+    auto *dialog = new PartMoveDialog(k, part.dayCount.isPositive() ? part.dayCount.days : 0, part.start,
+                                      m_session.planningYear(), &m_page);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlag(Qt::Tool);
+    dialog->apply = [this, k](const PartMove &move) {
+        m_page.m_entitlementGrid->closeOpenEditor();
+        m_session.card().endCountEdit();
+        m_page.clearStatus();
+        // Whatever the computation after it says, the card shows what the move made.
+        struct Repaint {
+            CardPage &page;
+            ~Repaint()
+            {
+                page.repaintCard();
+                page.updateControls();
+            }
+        } repaint{m_page};
+        m_session.card().movePart(k, move, planningDays());
+    };
+    m_page.m_moveDialog = dialog;
+    returnFocusAfter(dialog);
+    dialog->show();
+    placeBesideCard(dialog);
+}
+
+void CardEditing::onRecordActualStart()
+{
+    const int k = currentGridPeriod();
+    if (!offersYearCommands(k))
+        return;
+    closeCountEditor();
+    const EffectivePart part = m_session.card().effective(k);
+    const QDate today = m_session.today();
+    auto *dialog = new ActualStartDialog(k, part.start, today, &m_page);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->apply = [this, k, today](const QDate &start) {
+        m_page.clearStatus();
+        struct Repaint {
+            CardPage &page;
+            ~Repaint()
+            {
+                page.repaintCard();
+                page.updateControls();
+            }
+        } repaint{m_page};
+        m_session.card().recordActualStart(k, start, today, planningDays());
+    };
+    returnFocusAfter(dialog);
+    dialog->open();
+}
+
+void CardEditing::placeBesideCard(QWidget *dialog)
+{
+    // The calendar is where the user clicks the new start: the dialog goes beside the window where
+    // the screen has room, else over the card's header on the left, the grid of periods and most
+    // months left in view.
+    const QRect window = m_page.window()->frameGeometry();
+    const QSize size = dialog->frameSize();
+    const QScreen *screen = m_page.window()->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QPoint candidates[] = {
+        {window.right() + 8, window.top()},
+        {window.left() - size.width() - 8, window.top()},
+        {window.left(), window.bottom() + 8},
+    };
+    for (const QPoint &at : candidates)
+        if (room.contains(QRect(at, size))) {
+            dialog->move(at);
+            return;
+        }
+    dialog->move(m_page.mapToGlobal(QPoint(8, 0)));
+}
+
+void CardEditing::returnFocusAfter(QDialog *dialog)
+{
+    // The card is where the user goes on working: its window active again, the grid's keys at hand.
+    connect(dialog, &QDialog::finished, this, [this] {
+        m_page.window()->activateWindow();
+        m_page.m_entitlementGrid->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void CardEditing::startCurrentPeriodOn(const QDate &day)

@@ -7,12 +7,16 @@
 #pragma once
 
 #include "calendar/employee_card.h"
+#include "calendar/working_days.h"
 
 #include <QObject>
 #include <QString>
 
 class CardPage;
+class PartMoveDialog;
 class QDate;
+class QDialog;
+class QWidget;
 class Session;
 
 class CardEditing : public QObject {
@@ -40,6 +44,10 @@ public:
     void onKindChosen(int tag);
     void onAddRow();
     void onDeleteRow();
+    // "Перенести…" and "Начат…" on the current period: the dialog, the card's rule applied to the
+    // working copy, the card repainted; a period that holds no vacation is refused on the status line.
+    void onMovePart();
+    void onRecordActualStart();
     // Closes the grid's in-place editor and has the card forget where its count started, before the card
     // changes under it (a save, a cancel, a move, a card opened anew).
     void closeCountEditor();
@@ -48,6 +56,18 @@ public:
     void reportError(const QString &message);
 
 private:
+    // The move's dialog where it leaves the card's calendar in view.
+    void placeBesideCard(QWidget *dialog);
+    // When `dialog` closes, the card's window is active again with the focus in the grid.
+    void returnFocusAfter(QDialog *dialog);
+    // The move's dialog while it is open beside the card, else nullptr.
+    PartMoveDialog *openMoveDialog() const;
+    // The period the grid's current row stands on, 0 when it is none of 1 to 5.
+    int currentGridPeriod() const;
+    // Whether period k holds a vacation the year's commands can act on; says why not when it does not.
+    bool offersYearCommands(int k);
+    // The days the year's rules count against: the planning year's.
+    WorkingDays planningDays() const;
     // The current period started on `day`, as a click on the calendar starts it: refused, with the
     // reason on the status line, when the period has no count to count off or no end is found.
     void startCurrentPeriodOn(const QDate &day);

@@ -275,8 +275,9 @@ void CardPage::buildEntitlementGrid()
     m_entitlementDelegate = new EntitlementDelegate(grid);
     grid->setItemDelegate(m_entitlementDelegate);
     grid->setToolTip(tr("Days: type the day count; right mouse button: the kind of vacation, add a row (%1) or "
-                        "delete it (%2)")
-                         .arg(keyText(KeyCommand::AddPeriodRow), keyText(KeyCommand::DeletePeriodRow)));
+                        "delete it (%2), move the period (%3) or record its actual start (%4)")
+                         .arg(keyText(KeyCommand::AddPeriodRow), keyText(KeyCommand::DeletePeriodRow),
+                              keyText(KeyCommand::MovePart), keyText(KeyCommand::RecordActualStart)));
 
     // The kinds menu with its row entries.
     m_kindsMenu = new QMenu(this);
@@ -301,6 +302,18 @@ void CardPage::buildEntitlementGrid()
         // Taken while the focus is in the grid or in its in-place editor, and only there.
         rowAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         grid->addAction(rowAction);
+    }
+    m_kindsMenu->addSeparator()->setObjectName(QStringLiteral("yearActionSeparator"));
+    m_movePartAction = m_kindsMenu->addAction(tr("Move…"));
+    m_movePartAction->setObjectName(QStringLiteral("movePartAction"));
+    m_movePartAction->setShortcuts(keysOf(KeyCommand::MovePart));
+    m_actualStartAction = m_kindsMenu->addAction(tr("Began…"));
+    m_actualStartAction->setObjectName(QStringLiteral("actualStartAction"));
+    m_actualStartAction->setShortcuts(keysOf(KeyCommand::RecordActualStart));
+    for (QAction *yearAction : {m_movePartAction, m_actualStartAction}) {
+        // Taken anywhere on the card: the period is the current one, whichever control has the focus.
+        yearAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(yearAction);
     }
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_kindsMenu->popup(m_entitlementGrid->viewport()->mapToGlobal(at)); });

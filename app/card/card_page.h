@@ -8,6 +8,7 @@
 // message box, bring the checks' findings) the page asks for with signals.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,7 @@ class CardCalendarModel;
 class EntitlementDelegate;
 class EntitlementGrid;
 class EntitlementModel;
+class PartMoveDialog;
 class Session;
 
 class CardPage : public QWidget {
@@ -178,6 +180,12 @@ private:
     QAction *m_kindActions[6] = {};
     QAction *m_addRowAction = nullptr;
     QAction *m_deleteRowAction = nullptr;
+    // "Перенести…" (Ctrl+M) and "Начат…" (Ctrl+B) on the current period, in the grid's menu and
+    // taken anywhere on the card. The move's dialog stays open beside the card, so that a day
+    // clicked on the calendar is its new start; it closes when the card changes under it.
+    QAction *m_movePartAction = nullptr;
+    QAction *m_actualStartAction = nullptr;
+    QPointer<PartMoveDialog> m_moveDialog;
 
     // The card's keys, taken anywhere on the page: Ctrl+Enter saves the card, Esc cancels (or goes
     // back to the list when there is nothing to cancel), Ctrl+PgDown and Ctrl+PgUp go to the next

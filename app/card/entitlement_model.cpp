@@ -8,6 +8,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -23,6 +24,8 @@ QColor muted(const QColor &colour)
     return QColor((colour.red() + 3 * grey.red()) / 4, (colour.green() + 3 * grey.green()) / 4,
                   (colour.blue() + 3 * grey.blue()) / 4);
 }
+
+const QColor ShiftedText(0, 0, 150);       // the dates of a period moved or begun
 
 int clampedRows(int rows) { return std::clamp(rows, 2, EntitlementModel::MaxRowCount); }
 
@@ -109,6 +112,10 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
             return {};
         }
     }
+    const EffectivePart effective = m_card.effective(row);
+    const bool shifted = isShifted(effective);
+    if (role == Qt::ToolTipRole && (shifted || hasUnreadableYearText(effective)))
+        return yearToolTip(row, effective);
     if (role == Qt::ToolTipRole && column == StartColumn && !startsBeforePlanningYear(row))
         return tr("Type the start as dd.mm.yyyy, or click its day in the calendar");
 
@@ -116,12 +123,21 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        // A moved or begun period shows where it is now; what was planned is in its tooltip and
+        // faint on the calendar.
         switch (column) {
         case 0:
-            return startText(period);
+            return shifted && role == Qt::DisplayRole ? formatDate(effective.start) : startText(period);
         case 1:
+            if (shifted && role == Qt::DisplayRole)
+                return effective.hasEnd() ? formatDate(effective.end) : QString();
             return endText(period);
         case 2:
+            // A mark short enough for the column; the tooltip says what it means.
+            if (role == Qt::DisplayRole && effective.source == EffectivePart::Source::Actual)
+                return tr("%1 ✓").arg(kind);
+            if (role == Qt::DisplayRole && effective.source == EffectivePart::Source::Moved)
+                return tr("%1 →").arg(kind);
             return kind;
         default:
             return days;
@@ -131,6 +147,8 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
         return QBrush(beforeYear ? muted(colour) : colour);
     }
     case Qt::ForegroundRole:
+        if (shifted && column <= 1)
+            return QBrush(ShiftedText);
         return QBrush(beforeYear ? MutedText : QColor(Qt::black));
     case Qt::TextAlignmentRole:
         return int((column == 2 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
@@ -142,6 +160,37 @@ QVariant EntitlementModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+bool EntitlementModel::isShifted(const EffectivePart &part)
+{
+    return part.source == EffectivePart::Source::Moved || part.source == EffectivePart::Source::Actual;
+}
+
+bool EntitlementModel::hasUnreadableYearText(const EffectivePart &part)
+{
+    return part.expectedUnreadable || part.actualUnreadable;
+}
+
+QString EntitlementModel::yearToolTip(int row, const EffectivePart &part) const
+{
+    const VacationPart &texts = m_card.row().part(row);
+    QStringList lines;
+    const QString planned = trimBlanks(texts.period);
+    lines << (planned.isEmpty() ? tr("Planned: no dates") : tr("Planned: %1").arg(planned));
+    if (part.isMoved())
+        lines << tr("Moved to %1").arg(formatDate(part.expectedStart));
+    else if (part.expectedUnreadable)
+        lines << tr("Moved to: \"%1\" is no date").arg(trimBlanks(texts.expectedStart));
+    if (!trimBlanks(texts.transferBasis).isEmpty())
+        lines << tr("Basis: %1").arg(trimBlanks(texts.transferBasis));
+    if (part.hasBegun())
+        lines << tr("Began on %1").arg(formatDate(part.actualStart));
+    else if (part.actualUnreadable)
+        lines << tr("Began on: \"%1\" is no date").arg(trimBlanks(texts.actualStart));
+    if (part.movedToNextYear())
+        lines << tr("Carried over into %1 (art. 124 of the Labour Code)").arg(part.expectedStart.year());
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool EntitlementModel::startsBeforePlanningYear(int row) const

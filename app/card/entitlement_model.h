@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 
 class EmployeeCard;
+struct EffectivePart;
 
 class EntitlementModel : public QAbstractTableModel {
     Q_OBJECT
@@ -39,6 +40,12 @@ public:
     bool resizing() const { return m_resizing; }
 
 private:
+    // Moved or begun: the period's effective dates are others than the planned ones.
+    static bool isShifted(const EffectivePart &part);
+    static bool hasUnreadableYearText(const EffectivePart &part);
+    // "Запланирован: ...", the move and its basis, the actual start, the carry-over into the next year.
+    QString yearToolTip(int row, const EffectivePart &part) const;
+
     const EmployeeCard &m_card;
     int m_rows;
     bool m_resizing = false;

@@ -41,6 +41,14 @@ void AbsenceChart::setAbsences(const DepartmentAbsences *absences, const Product
     relayout();
 }
 
+void AbsenceChart::setGhosts(const PlannedGhosts *ghosts)
+{
+    m_ghosts = ghosts;
+    if (m_painter)
+        m_painter->setGhosts(ghosts);
+    viewport()->update();
+}
+
 void AbsenceChart::setVisibleDays(int days)
 {
     // The day in the middle of the view stays there; coming in from the whole year, the view
@@ -77,6 +85,7 @@ void AbsenceChart::relayout()
     const int daysArea = std::max(50, viewport()->width() - geometry.nameWidth);
     geometry.dayWidth = std::max(1.0, double(daysArea) / m_visibleDays);
     m_painter = std::make_unique<AbsenceChartPainter>(*m_absences, *m_calendar, geometry, m_awayLimit);
+    m_painter->setGhosts(m_ghosts);
 
     const int contentWidth = geometry.daysWidth(m_absences->dayCount());
     horizontalScrollBar()->setRange(0, std::max(0, contentWidth - daysArea));

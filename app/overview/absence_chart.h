@@ -15,6 +15,9 @@ public:
     // The chart draws `absences` (which must outlive it or the next setAbsences) on `calendar`.
     void setAbsences(const DepartmentAbsences *absences, const ProductionCalendar *calendar,
                      std::optional<int> awayLimit);
+    // The planned spans of moved and begun parts behind the bars (must outlive the chart or the
+    // next call; nullptr: none).
+    void setGhosts(const PlannedGhosts *ghosts);
     // How many days fill the width: 365 for the whole year down to 31 for a month.
     void setVisibleDays(int days);
     int visibleDays() const { return m_visibleDays; }
@@ -44,6 +47,7 @@ private:
     const DepartmentAbsences *m_absences = nullptr;
     const ProductionCalendar *m_calendar = nullptr;
     std::optional<int> m_awayLimit;
+    const PlannedGhosts *m_ghosts = nullptr;
     std::unique_ptr<AbsenceChartPainter> m_painter;
     int m_visibleDays = 365;
 };

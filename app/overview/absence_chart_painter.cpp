@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPen>
 #include <functional>
 #include <algorithm>
 #include <cmath>
@@ -187,6 +188,20 @@ void AbsenceChartPainter::paintRow(QPainter &painter, const QRect &target, int r
     painter.setClipRect(QRect(left + g.nameWidth, top, target.width() - g.nameWidth, g.rowHeight)
                             .intersected(target));
     paintDayShading(painter, left, top, g.rowHeight, xOffset, target);
+    // Where a moved or begun part was planned: its kind's colour, faint, in a dashed outline, under
+    // whatever bar stands there now.
+    if (m_ghosts) {
+        for (const PlannedGhost &ghost : m_ghosts->of(row)) {
+            const QRectF shape(dayLeft(ghost.firstDay, left, xOffset), top + 3,
+                               (ghost.lastDay - ghost.firstDay + 1) * g.dayWidth, g.rowHeight - 6);
+            QColor colour = QColor::fromRgb(kindColour(ghost.kind));
+            const QColor outline = colour.darker(130);
+            colour.setAlpha(70);
+            painter.fillRect(shape, colour);
+            painter.setPen(QPen(outline, 1, Qt::DashLine));
+            painter.drawRect(shape.adjusted(0, 0, -0.5, -0.5));
+        }
+    }
     for (const AbsenceSpan &span : employee.spans) {
         const QRectF bar(dayLeft(span.firstDay, left, xOffset), top + 3,
                          (span.lastDay - span.firstDay + 1) * g.dayWidth, g.rowHeight - 6);

@@ -3,6 +3,7 @@
 // drawing serves the screen (only the rows in view) and the PNG and PDF exports (every row).
 #pragma once
 
+#include "app/overview/planned_ghosts.h"
 #include "check/department_absences.h"
 
 #include <QFont>
@@ -30,6 +31,9 @@ public:
                         AbsenceChartGeometry geometry, std::optional<int> awayLimit);
 
     const AbsenceChartGeometry &geometry() const { return m_geometry; }
+    // The planned spans of moved and begun parts, drawn as ghosts behind the bars (must outlive
+    // the painter; none by default).
+    void setGhosts(const PlannedGhosts *ghosts) { m_ghosts = ghosts; }
 
     // Paints into `target` the part of the chart that starts `xOffset` pixels into the days and
     // `yOffset` pixels into the rows; the names and the header stay in place. Only the rows that
@@ -61,6 +65,7 @@ private:
     const ProductionCalendar &m_calendar;
     AbsenceChartGeometry m_geometry;
     std::optional<int> m_awayLimit;
+    const PlannedGhosts *m_ghosts = nullptr;
     QFont m_font;
     QFont m_smallFont;
 };

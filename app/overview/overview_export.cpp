@@ -54,7 +54,8 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     {
         QPainter painter(&image);
         paintTitle(painter, QRect(8, 0, width - 16, TitleHeight), document);
-        const AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
+        AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
+        chart.setGhosts(document.ghosts);
         const int chartHeight = geometry.headerHeight() + rows * geometry.rowHeight;
         chart.paintRows(painter, QRect(0, TitleHeight, width, chartHeight), 0, rows);
         AbsenceChartPainter::paintLegend(painter, QRect(8, TitleHeight + chartHeight + 6, width - 16,
@@ -87,7 +88,8 @@ bool writeOverviewPdf(const OverviewDocument &document, const QString &path, con
 
         AbsenceChartGeometry geometry;
         geometry.dayWidth = double(page.width() - geometry.nameWidth) / document.absences.dayCount();
-        const AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
+        AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
+        chart.setGhosts(document.ghosts);
         const int rows = int(document.absences.employees().size());
         const int perPage = std::max(1, (page.height() - TitleHeight - FooterHeight - geometry.headerHeight())
                                             / geometry.rowHeight);

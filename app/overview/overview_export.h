@@ -2,6 +2,7 @@
 // whole year across, every employee, the title naming the worksheet and the planning year.
 #pragma once
 
+#include "app/overview/planned_ghosts.h"
 #include "check/department_absences.h"
 #include "documents/document_progress.h"
 
@@ -14,6 +15,7 @@ struct OverviewDocument {
     QString title;
     QString summary;         // the line under the title: the busiest day, the limit
     std::optional<int> awayLimit;
+    const PlannedGhosts *ghosts = nullptr;  // where moved parts were planned, behind their bars
 };
 
 // A PNG a little over a thousand pixels wide. A worksheet too long for one picture is refused with

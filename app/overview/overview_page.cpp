@@ -156,10 +156,13 @@ void OverviewPage::refresh()
         return;
     static const Worksheet none;
     const bool shown = m_sheet >= 0 && size_t(m_sheet) < m_schedule->worksheets.size();
-    m_absences = DepartmentAbsences::build(shown ? m_schedule->worksheets[size_t(m_sheet)] : none, *m_calendar);
+    const Worksheet &sheet = shown ? m_schedule->worksheets[size_t(m_sheet)] : none;
+    m_absences = DepartmentAbsences::build(sheet, *m_calendar);
+    m_ghosts = PlannedGhosts::build(sheet, m_absences, *m_calendar);
     m_allowedAway.reset();
     if (m_awayLimit.isSet())
         m_allowedAway = m_awayLimit.allowed(int(m_absences.employees().size()));
+    m_chart->setGhosts(&m_ghosts);
     m_chart->setAbsences(&m_absences, m_calendar, m_allowedAway);
     m_title->setText(title());
     m_summary->setText(summaryText());
@@ -205,7 +208,7 @@ void OverviewPage::exportAs(const QString &suffix)
     if (path.isEmpty())
         return;
     checkSaveTarget(path, workbookFiles);
-    const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway};
+    const OverviewDocument document{m_absences, *m_calendar, title(), summaryText(), m_allowedAway, &m_ghosts};
     if (suffix == QStringLiteral("png")) {
         writeOverviewPng(document, path);
     } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "check/away_limit.h"
+#include "app/overview/planned_ghosts.h"
 #include "check/department_absences.h"
 #include "records/schedule.h"
 
@@ -33,6 +34,7 @@ public:
 
     AbsenceChart *chart() const { return m_chart; }
     const DepartmentAbsences &absences() const { return m_absences; }
+    const PlannedGhosts &ghosts() const { return m_ghosts; }
     // The line under the title naming the busiest day.
     QString summaryText() const;
 
@@ -64,6 +66,7 @@ private:
     AwayLimit m_awayLimit;
     std::optional<int> m_allowedAway; // the limit in employees of the worksheet as it stands
     DepartmentAbsences m_absences;
+    PlannedGhosts m_ghosts;
 
     QLabel *m_title = nullptr;
     QLabel *m_summary = nullptr;

@@ -1,6 +1,8 @@
 // The notices' dialog: the span, the notices it holds with the late ones marked, the notices' document.
 #include "app/print/notices_dialog.h"
 
+#include "check/document_findings.h"
+
 #include "app/widgets/guards.h"
 #include "documents/pdf_export.h"
 
@@ -71,6 +73,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     layout->addLayout(form);
     layout->addWidget(noticeList, 1);
     layout->addWidget(summaryLabel);
+    layout->addWidget(spoilingLines);
     layout->addLayout(outputRow());
     resize(900, 480);
 
@@ -83,6 +86,7 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
 
     connectGuarded(this, fromEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);
     connectGuarded(this, toEdit, &QDateEdit::dateChanged, &NoticesDialog::fillList);
+    m_sheets = sheets;
     fillList();
 }
 
@@ -113,6 +117,16 @@ void NoticesDialog::fillList()
                           : late == 0 ? tr("Notices: %1.").arg(m_notices.size())
                                       : tr("Notices: %1, overdue: %2.").arg(m_notices.size()).arg(late));
     setOutputsEnabled(!m_notices.isEmpty());
+    // Only the notices of the span are printed: a line spoils them when its vacation is announced
+    // to start within it.
+    if (source.calendar != nullptr) {
+        const WorkingDays days(*source.calendar);
+        const QDate from = fromEdit->date();
+        const QDate to = toEdit->date();
+        checkLines(m_sheets, [&](const std::vector<Finding> &findings) {
+            return noticeDocumentFindings(findings, source.schedule, days, from, to);
+        });
+    }
 }
 
 NoticeDocument NoticesDialog::document() const

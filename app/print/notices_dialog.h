@@ -33,5 +33,6 @@ private:
 
     ScheduleHeader m_header;
     QList<VacationEntry> m_vacations;
+    QList<int> m_sheets;  // every worksheet: the notices are of all of them
     QList<Notice> m_notices;
 };

@@ -3,6 +3,8 @@
 
 #include "app/print/remembered_header.h"
 #include "app/widgets/guards.h"
+#include "check/document_findings.h"
+#include "check/schedule_check.h"
 #include "import/schedule_export.h"
 #include "records/text_conversions.h"
 
@@ -50,6 +52,12 @@ PrintDialog::PrintDialog(const PrintSource &source, const QString &title, const 
     connectGuarded(this, printButton, &QPushButton::clicked, &PrintDialog::onPrint);
     connectGuarded(this, pdfButton, &QPushButton::clicked, &PrintDialog::onPdf);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    spoilingLines = new SpoilingLinesPanel(this);
+    connect(spoilingLines, &SpoilingLinesPanel::blockingChanged, this, &PrintDialog::applyOutputsEnabled);
+    connect(spoilingLines, &SpoilingLinesPanel::lineChosen, this, [this](RowRef row) {
+        m_chosenLine = row;
+        reject();
+    });
 
     choosePdfFile = [this, pdfCaption](const QString &proposed) {
         return QFileDialog::getSaveFileName(this, pdfCaption, proposed, QStringLiteral("PDF (*.pdf)"));
@@ -79,8 +87,29 @@ void PrintDialog::reportError(const QString &message)
 
 void PrintDialog::setOutputsEnabled(bool enabled)
 {
+    m_outputsWanted = enabled;
+    applyOutputsEnabled();
+}
+
+void PrintDialog::applyOutputsEnabled()
+{
+    const bool enabled = m_outputsWanted && !spoilingLines->blocksOutput();
     for (QPushButton *button : {previewButton, printButton, pdfButton})
         button->setEnabled(enabled);
+}
+
+void PrintDialog::checkLines(const QList<int> &sheetIndices,
+                             const std::function<std::vector<Finding>(const std::vector<Finding> &)> &pick)
+{
+    if (m_source.calendar == nullptr)
+        return;
+    if (!m_findings) {
+        CheckSettings settings;
+        settings.today = m_source.today;
+        ScheduleCheck check(*m_source.calendar, settings);
+        m_findings = check.scheduleFindings(m_source.schedule);
+    }
+    spoilingLines->showLines(pick(*m_findings), sheetIndices);
 }
 
 QString PrintDialog::dateText(const QDate &date)
@@ -112,16 +141,22 @@ void PrintDialog::readCommonFields(ScheduleHeader &header) const
 
 void PrintDialog::onPreview()
 {
+    if (spoilingLines->blocksOutput())
+        return;
     showPreview(this, documentOutput(), windowTitle());
 }
 
 void PrintDialog::onPrint()
 {
+    if (spoilingLines->blocksOutput())
+        return;
     printDocument(this, documentOutput());
 }
 
 void PrintDialog::onPdf()
 {
+    if (spoilingLines->blocksOutput())
+        return;
     const DocumentOutput out = documentOutput();
     const QString proposed = QDir(QFileInfo(m_source.workbookPath).absolutePath()).filePath(pdfFileName());
     const QString path = choosePdfFile(proposed);

@@ -8,6 +8,7 @@
 #include "app/print/document_output.h"
 #include "app/print/document_progress_dialog.h"
 #include "app/print/print_source.h"
+#include "app/print/spoiling_lines_panel.h"
 
 #include "documents/schedule_header.h"
 #include "documents/workbook_texts.h"
@@ -15,6 +16,8 @@
 #include <QDialog>
 #include <QList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QDate;
 class QShowEvent;
@@ -36,6 +39,12 @@ public:
     QPushButton *printButton = nullptr;
     QPushButton *pdfButton = nullptr;
     QPushButton *closeButton = nullptr;
+    // The lines the document would be wrong about, over the ways out, which they keep closed.
+    SpoilingLinesPanel *spoilingLines = nullptr;
+
+    // The row whose card the user asked for with "Go to the line" (the dialog closed then);
+    // invalid when the dialog closed otherwise.
+    RowRef chosenLine() const { return m_chosenLine; }
 
     // Where the dialog's guarded handlers send what ended them: showError.
     void reportError(const QString &message);
@@ -53,8 +62,16 @@ protected:
 
     // The row of the ways out, "Закрыть" apart at its end, for the dialog's layout.
     QHBoxLayout *outputRow() const { return m_outputRow; }
+    // The ways out open when the document has something to show and no line spoils it (or the
+    // user prints anyway).
     void setOutputsEnabled(bool enabled);
+    // What the dialog could not read of the workbook is said once it shows.
     void showEvent(QShowEvent *event) override;
+    // The findings of these worksheets that would spoil the document, listed anew; `pick` chooses
+    // those of the schedule's findings the document prints (documentFindings for the T-7,
+    // noticeDocumentFindings for the notices of a span).
+    void checkLines(const QList<int> &sheetIndices,
+                    const std::function<std::vector<Finding>(const std::vector<Finding> &)> &pick);
 
     const PrintSource &source() const { return m_source; }
     const WorkbookTexts &texts() const { return m_texts; }
@@ -72,8 +89,14 @@ private:
     void onPrint();
     void onPdf();
 
+    void applyOutputsEnabled();
+
     PrintSource m_source;
     WorkbookTexts m_texts;
     QString m_textsFailure;  // why the workbook's texts could not be read, until the dialog has said it
     QHBoxLayout *m_outputRow = nullptr;
+    bool m_outputsWanted = true;
+    // The schedule's findings, checked once when the first document asks for them.
+    std::optional<std::vector<Finding>> m_findings;
+    RowRef m_chosenLine;
 };

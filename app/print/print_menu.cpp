@@ -7,16 +7,18 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-void openSchedulePrint(QWidget *parent, const PrintSource &source)
+RowRef openSchedulePrint(QWidget *parent, const PrintSource &source)
 {
     SchedulePrintDialog dialog(source, parent);
     dialog.exec();
+    return dialog.chosenLine();
 }
 
-void openNoticesPrint(QWidget *parent, const PrintSource &source)
+RowRef openNoticesPrint(QWidget *parent, const PrintSource &source)
 {
     NoticesDialog dialog(source, parent);
     dialog.exec();
+    return dialog.chosenLine();
 }
 
 PrintMenuEntries fillPrintMenu(QMenu *menu)
@@ -27,5 +29,8 @@ PrintMenuEntries fillPrintMenu(QMenu *menu)
     entries.schedule->setShortcuts(keysOf(KeyCommand::PrintSchedule));
     entries.notices = menu->addAction(QCoreApplication::translate("PrintMenu", "Vacation notices…"));
     entries.notices->setObjectName(QStringLiteral("printNoticesAction"));
+    entries.noticeRegister = menu->addAction(QCoreApplication::translate("PrintMenu", "Register of notices…"));
+    entries.noticeRegister->setObjectName(QStringLiteral("noticeRegisterAction"));
+    entries.noticeRegister->setShortcuts(keysOf(KeyCommand::NoticeRegister));
     return entries;
 }

@@ -11,10 +11,13 @@ class QWidget;
 struct PrintMenuEntries {
     QAction *schedule = nullptr;   // "График отпусков (форма Т-7)…", with its key
     QAction *notices = nullptr;    // "Уведомления о начале отпуска…"
+    QAction *noticeRegister = nullptr;  // "Журнал уведомлений…", with its key
 };
 
-// Fills menu with its two entries; what they open is the caller's to connect.
+// Fills menu with its entries; what they open is the caller's to connect.
 PrintMenuEntries fillPrintMenu(QMenu *menu);
 
-void openSchedulePrint(QWidget *parent, const PrintSource &source);
-void openNoticesPrint(QWidget *parent, const PrintSource &source);
+// Each returns the row whose card the user asked for from the dialog's lines that would spoil
+// the document; an invalid one when the dialog closed otherwise.
+RowRef openSchedulePrint(QWidget *parent, const PrintSource &source);
+RowRef openNoticesPrint(QWidget *parent, const PrintSource &source);

@@ -2,6 +2,7 @@
 #include "app/print/schedule_print_dialog.h"
 
 #include "app/widgets/guards.h"
+#include "check/document_findings.h"
 
 #include "documents/part_order.h"
 #include "documents/pdf_export.h"
@@ -124,6 +125,7 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     columns->addLayout(right, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns);
+    layout->addWidget(spoilingLines);
     layout->addLayout(outputRow());
     setMinimumWidth(860);
     // Tab walks the form's fields in reading order, then the ways out.
@@ -219,6 +221,7 @@ void SchedulePrintDialog::updateRowCount()
                                ? collectVacations(source().schedule, *source().calendar, chosenSheets()).size()
                                : 0;
     rowCountLabel->setText(tr("Rows in the schedule: %1").arg(rows));
+    checkLines(chosenSheets(), [](const std::vector<Finding> &findings) { return documentFindings(findings); });
 }
 
 DocumentOutput SchedulePrintDialog::documentOutput()

@@ -29,6 +29,7 @@ enum class KeyCommand {
     Checks,
     Overview,
     PrintSchedule,
+    NoticeRegister,
     Find,
     FindNext,
     FindPrevious,
@@ -44,6 +45,8 @@ enum class KeyCommand {
     PreviousEmployee,
     AddPeriodRow,
     DeletePeriodRow,
+    MovePart,
+    RecordActualStart,
     ChooseDay,
     // the "Проверка" page
     ChecksBack,

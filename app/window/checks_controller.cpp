@@ -118,7 +118,7 @@ void ChecksController::restoreSettings()
     m_checkPage->setSettings(m_checks->settings());
 }
 
-void ChecksController::openFindingCard(RowRef row)
+void ChecksController::openFindingCard(RowRef row, Navigator::Page returnTo)
 {
     if (!m_session.schedule().contains(row))
         return;
@@ -132,7 +132,7 @@ void ChecksController::openFindingCard(RowRef row)
         m_list->showSheet(int(item));
         if (row.sheet != m_session.shownSheet())
             return;
-        m_navigator.openCardOfRow(row.row + 1, Navigator::Page::Checks);
+        m_navigator.openCardOfRow(row.row + 1, returnTo);
         return;
     }
 }

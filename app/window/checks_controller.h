@@ -6,6 +6,7 @@
 // and wires the pages' signals to it.
 #pragma once
 
+#include "app/window/navigator.h"
 #include "calendar/recalculate_all.h"
 #include "check/away_limit.h"
 #include "check/recalc_report.h"
@@ -18,7 +19,6 @@
 class CardPage;
 class CheckPanel;
 class ListPage;
-class Navigator;
 class QWidget;
 class Session;
 class WorkbookCheck;
@@ -54,8 +54,8 @@ public:
     AwayLimit awayLimitOf(const QString &sheetName) const;
 
     // A finding double-clicked on "Проверка": the card of the employee of this row, its worksheet
-    // shown first; its "Список" leads back to the findings.
-    void openFindingCard(RowRef row);
+    // shown first; its "Список" leads back to the findings (or to `returnTo`).
+    void openFindingCard(RowRef row, Navigator::Page returnTo = Navigator::Page::Checks);
     // The checks' findings of the card's working copy, on the card's line of findings.
     void showCardFindings();
     // What "Расчёт" says once the list shows its work, with the findings of the rows it left.

@@ -4,7 +4,10 @@
 
 #include "app/list/list_page.h"
 #include "app/print/print_menu.h"
+#include "app/register/notice_register_dialog.h"
 #include "app/widgets/guards.h"
+#include "app/window/checks_controller.h"
+#include "app/window/navigator.h"
 #include "app/window/workbook_controller.h"
 
 #include <QAction>
@@ -14,8 +17,28 @@ void MainWindow::buildPrintMenu()
 {
     auto *menu = new QMenu(m_listPage);
     const PrintMenuEntries entries = fillPrintMenu(menu);
-    connectGuarded(this, entries.schedule, &QAction::triggered, [this] { openSchedulePrint(this, printSource()); });
-    connectGuarded(this, entries.notices, &QAction::triggered, [this] { openNoticesPrint(this, printSource()); });
+    // A line the document would be wrong about, chosen in the dialog, opens its card; its "Список"
+    // leads back to the list, where "Печать" is.
+    connectGuarded(this, entries.schedule, &QAction::triggered, [this] {
+        const RowRef line = openSchedulePrint(this, printSource());
+        if (line.isValid())
+            m_checks->openFindingCard(line, Navigator::Page::List);
+    });
+    connectGuarded(this, entries.notices, &QAction::triggered, [this] {
+        const RowRef line = openNoticesPrint(this, printSource());
+        if (line.isValid())
+            m_checks->openFindingCard(line, Navigator::Page::List);
+    });
+    // The register changes the schedule only by a hand-over date entered in it.
+    connectGuarded(this, entries.noticeRegister, &QAction::triggered, [this] {
+        if (!m_session.loaded())
+            return;
+        NoticeRegisterDialog dialog(m_session, this);
+        dialog.printSource = [this] { return printSource(); };
+        dialog.exec();
+        if (dialog.changedSchedule())
+            showUnsavedState();
+    });
     m_listPage->setPrintMenu(menu);
 }
 

@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 #include "cli/workbook_input.h"
+#include "check/document_findings.h"
+#include "records/core_error.h"
 #include "documents/vacation_entries.h"
 #include "import/schedule_export.h"
 #include "records/text_conversions.h"
@@ -59,6 +61,29 @@ bool hasOption(const QStringList &args, const QString &name)
     return false;
 }
 
+bool takeFlag(QStringList &args, const QString &name)
+{
+    return args.removeAll(name) > 0;
+}
+
+void refuseSpoilingLines(const QString &command, const Schedule &schedule, const ProductionCalendar &calendar,
+                         const QDate &from, const QDate &to)
+{
+    ScheduleCheck check(calendar, CheckSettings());
+    const std::vector<Finding> findings = check.scheduleFindings(schedule);
+    const std::vector<Finding> spoiling = from.isValid()
+        ? noticeDocumentFindings(findings, schedule, WorkingDays(calendar), from, to)
+        : documentFindings(findings);
+    if (spoiling.empty())
+        return;
+    QStringList lines;
+    for (const Finding &finding : spoiling)
+        lines.append(documentFindingLine(finding));
+    throw CoreError(QCoreApplication::translate("Cli", "%1: the document would be wrong about these lines; mend them, "
+                                                       "or give --force to make it all the same:\n%2")
+                        .arg(command, lines.join(QLatin1Char('\n'))));
+}
+
 LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGiven, const QString &organisation)
 {
     LoadResult loaded = loadWorkbookArgument(path);
@@ -68,6 +93,8 @@ LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGive
         prefilledHeader(schedule.texts, sheetIndicesOf(loaded.schedule), yearGiven ? planningYear : 0, QDate::currentDate());
     if (schedule.header.planningYear == 0)
         schedule.header.planningYear = planningYear;
+    if (schedule.header.personnelHeadPosition.isEmpty())
+        schedule.header.personnelHeadPosition = signatoryPosition(loaded.schedule, schedule.header.personnelHeadName);
     if (!organisation.isNull())
         schedule.header.organisation = organisation;
     schedule.schedule = std::move(loaded.schedule);

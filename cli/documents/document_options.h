@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class ProductionCalendar;
+
 namespace Cli {
 
 // Removes "NAME VALUE" or "NAME=VALUE" from args and returns VALUE; a null text when absent.
@@ -26,6 +28,15 @@ struct LoadedSchedule {
     ScheduleHeader header;   // prefilled from the workbook, the organisation from --org if given
     QStringList workbookFiles;  // the workbook and its working copy, which no document replaces
 };
+
+// Removes every "NAME" from args; whether there was one.
+bool takeFlag(QStringList &args, const QString &name);
+
+// The check of the schedule's lines that a document prints: throws CoreError naming each line whose
+// finding would make the document wrong (check/document_findings.h), "give --force" to make it
+// all the same. `from` and `to` given: the notices of that span's vacations, else the T-7.
+void refuseSpoilingLines(const QString &command, const Schedule &schedule, const ProductionCalendar &calendar,
+                         const QDate &from = {}, const QDate &to = {});
 
 // True when args hold "NAME VALUE" or "NAME=VALUE".
 bool hasOption(const QStringList &args, const QString &name);

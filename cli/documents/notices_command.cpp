@@ -1,13 +1,21 @@
 // `otpusk notices FILE OUT.pdf --from dd.mm.yyyy --to dd.mm.yyyy [--year YEAR] [--org TEXT]
-// [--number TEXT]`: a notice for every vacation starting in the span, each naming the schedule of
-// its own worksheet (TEXT its number where the worksheet's heading names none).
+// [--number TEXT] [--force]`: a notice for every vacation announced to start in the span, each
+// naming the schedule of its own worksheet (TEXT its number where the worksheet's heading names
+// none); refused while a line it prints has a finding that makes it wrong, unless --force.
+// `otpusk notices FILE --register OUT.pdf` and `--register-tsv OUT|-`: the register of notices,
+// brought up to the schedule, as PDF with the employees' signature and date columns, or as TSV.
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
 #include "cli/documents/document_options.h"
 #include "cli/documents/terminal_progress.h"
 #include "cli/year_option.h"
 
+#include "check/notice_register.h"
+#include "check/notice_register_sheet.h"
+#include "check/notice_register_tsv.h"
 #include "documents/notice_document.h"
+#include "documents/register_document.h"
+#include "import/atomic_file.h"
 #include "documents/pdf_export.h"
 #include "records/text_conversions.h"
 
@@ -16,11 +24,42 @@
 
 namespace Cli {
 
+namespace {
+
+// The register as the workbook holds it, brought up to the schedule: a moved part's notice void
+// and a new one for its new start (numbered on), a notice for every vacation that needs one.
+NoticeRegister reconciledRegister(const Schedule &schedule, const ProductionCalendar &calendar)
+{
+    const WorkingDays days(calendar);
+    NoticeRegister reg = noticeRegisterOfRows(schedule.noticeRegisterRows);
+    reg.reconcile(noticeSubjects(schedule, days), days);
+    return reg;
+}
+
+RegisterDocument registerDocument(const NoticeRegister &reg, const QString &organisation, const QDate &today)
+{
+    RegisterDocument document;
+    document.organisation = organisation;
+    std::vector<NoticeEntry> entries = reg.entries;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
+    for (const NoticeEntry &e : entries)
+        document.lines.append(RegisterLine{QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName,
+                                           QString::number(e.period), formatDate(e.start), QString::number(e.days),
+                                           e.kind, formatDate(e.deadline),
+                                           e.handedOver.isValid() ? formatDate(e.handedOver) : QString(),
+                                           noticeStateName(noticeState(e, today))});
+    return document;
+}
+
+} // namespace
+
 int runNotices(const QStringList &arguments)
 {
     const QString usage = QStringLiteral(
         "usage: otpusk notices FILE OUT.pdf --from dd.mm.yyyy --to dd.mm.yyyy [--year YEAR] [--org TEXT] "
-        "[--number TEXT]");
+        "[--number TEXT] [--force]\n"
+        "       otpusk notices FILE --register OUT.pdf | --register-tsv OUT|- [--year YEAR] [--org TEXT]");
     QStringList args = arguments;
     const bool yearGiven = hasOption(args, QStringLiteral("--year"));
     const int year = takeYearOption(args);
@@ -28,22 +67,52 @@ int runNotices(const QStringList &arguments)
     const QString number = takeValueOption(args, QStringLiteral("--number"), usage);
     const QDate from = takeDateOption(args, QStringLiteral("--from"), usage);
     const QDate to = takeDateOption(args, QStringLiteral("--to"), usage);
+    const QString registerPdf = takeValueOption(args, QStringLiteral("--register"), usage);
+    const QString registerTsv = takeValueOption(args, QStringLiteral("--register-tsv"), usage);
+    const bool force = takeFlag(args, QStringLiteral("--force"));
     requireNoOtherOption(args, usage);
-    if (args.size() != 2 || !from.isValid() || !to.isValid())
+    const bool ofRegister = !registerPdf.isNull() || !registerTsv.isNull();
+    if (ofRegister) {
+        if (args.size() != 1 || from.isValid() || to.isValid() || (!registerPdf.isNull() && !registerTsv.isNull()))
+            throw UsageError(usage);
+    } else if (args.size() != 2 || !from.isValid() || !to.isValid()) {
         throw UsageError(usage);
-    if (to < from)
+    }
+    if (!ofRegister && to < from)
         throw UsageError(QCoreApplication::translate("Cli", "--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
     const ProductionCalendar &calendar = calendarOfYear(year);
+    const QDate today = QDate::currentDate();
 
     LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
+    if (ofRegister) {
+        const NoticeRegister reg = reconciledRegister(schedule.schedule, calendar);
+        if (!registerPdf.isNull()) {
+            requireNoWorkbookAt(registerPdf, schedule);
+            TerminalProgress progress(QStringLiteral("notices"));
+            writeRegisterPdf(registerPdf, registerDocument(reg, schedule.header.organisation, today), progress.callback());
+            return Ok;
+        }
+        const QString tsv = noticeRegisterTsv(reg, today);
+        if (registerTsv == QLatin1String("-")) {
+            for (const QString &line : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                printLine(line);
+            return Ok;
+        }
+        requireNoWorkbookAt(registerTsv, schedule);
+        writeFileAtomically(registerTsv, tsv.toUtf8());
+        return Ok;
+    }
+
     requireNoWorkbookAt(args.at(1), schedule);
+    if (!force)
+        refuseSpoilingLines(QStringLiteral("notices"), schedule.schedule, calendar, from, to);
     NoticeDocument document;
     document.header = schedule.header;
     document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.schedule), number);
     QList<VacationEntry> vacations = collectVacations(schedule.schedule, calendar);
     // A large company's rows and texts are not needed once its vacations are collected.
     schedule = {};
-    document.notices = selectNotices(std::move(vacations), from, to, QDate::currentDate(), calendar);
+    document.notices = selectNotices(std::move(vacations), from, to, today, calendar);
     TerminalProgress progress(QStringLiteral("notices"));
     writeNoticesPdf(args.at(1), document, progress.callback());
     return Ok;

@@ -1,5 +1,6 @@
-// `otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--okpo TEXT] [--number TEXT] [--date dd.mm.yyyy]`:
-// the schedule of every worksheet in the unified form T-7, its header the first worksheet's.
+// `otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--okpo TEXT] [--number TEXT] [--date dd.mm.yyyy]
+// [--force]`: the schedule of every worksheet in the unified form T-7, its header the first
+// worksheet's; refused while a line it prints has a finding that makes it wrong, unless --force.
 #include "cli/command_line.h"
 #include "cli/documents/document_commands.h"
 #include "cli/documents/document_options.h"
@@ -15,8 +16,10 @@ namespace Cli {
 int runT7(const QStringList &arguments)
 {
     const QString usage = QStringLiteral(
-        "usage: otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--okpo TEXT] [--number TEXT] [--date dd.mm.yyyy]");
+        "usage: otpusk t7 FILE OUT.pdf [--year YEAR] [--org TEXT] [--okpo TEXT] [--number TEXT] [--date dd.mm.yyyy] "
+        "[--force]");
     QStringList args = arguments;
+    const bool force = takeFlag(args, QStringLiteral("--force"));
     const bool yearGiven = hasOption(args, QStringLiteral("--year"));
     const int year = takeYearOption(args);
     const QString organisation = takeValueOption(args, QStringLiteral("--org"), usage);
@@ -30,6 +33,8 @@ int runT7(const QStringList &arguments)
 
     const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
     requireNoWorkbookAt(args.at(1), schedule);
+    if (!force)
+        refuseSpoilingLines(QStringLiteral("t7"), schedule.schedule, calendar);
     T7Document document;
     document.header = schedule.header;
     if (!okpo.isNull())

@@ -9,7 +9,7 @@ sample=$top/examples/график_отпусков.xls
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$otpusk" t7 "$sample" "$work/t7.pdf" --year 2027
-"$otpusk" notices "$sample" "$work/notices.pdf" --year 2027 --from 01.02.2027 --to 28.02.2027
+"$otpusk" t7 "$sample" "$work/t7.pdf" --year 2027 --force
+"$otpusk" notices "$sample" "$work/notices.pdf" --year 2027 --from 01.02.2027 --to 28.02.2027 --force
 pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$work/t7.pdf" "$here/t7_page"
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/notices.pdf" "$here/notice"

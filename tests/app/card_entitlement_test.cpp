@@ -342,7 +342,7 @@ TEST_F(EntitlementTest, KindsFromTheMenu)
     openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013", QStringLiteral("Дополн"))});
     const CardPageObject &card = w.card;
     const QList<QAction *> entries = card.kindsMenu()->actions();
-    ASSERT_EQ(entries.size(), 9);
+    ASSERT_EQ(entries.size(), 12);
     const char *kinds[] = {"mainKindAction", "additionalKindAction", "harmfulKindAction", "irregularKindAction", "agreementKindAction", "seniorityKindAction"};
     for (int tag = 0; tag < 6; ++tag) {
         EXPECT_EQ(entries[tag], card.action(kinds[tag]));
@@ -351,6 +351,9 @@ TEST_F(EntitlementTest, KindsFromTheMenu)
     EXPECT_TRUE(entries[6]->isSeparator());
     EXPECT_EQ(entries[7], card.action("addRowAction"));
     EXPECT_EQ(entries[8], card.action("deleteRowAction"));
+    EXPECT_TRUE(entries[9]->isSeparator());
+    EXPECT_EQ(entries[10], card.action("movePartAction"));
+    EXPECT_EQ(entries[11], card.action("actualStartAction"));
 
     focusDays(2);
     card.chooseFromKindsMenu("harmfulKindAction");

@@ -227,6 +227,9 @@ inline QString employeeLine(int row, const QString &name, const std::vector<Peri
 // The window of the window's tests with the card's page object and the program's state the card
 // works on: the stored line of the card's employee and the working copy.
 struct Window : gui::Window {
+    // today: the date the window's clock gives (a day of 2013 unless a test needs another year's).
+    explicit Window(QDate today = QDate(2013, 3, 15)) : gui::Window(true, false, today) {}
+
     QStringList &errors = gui::Window::errors;
     CardPageObject card{*w};
 

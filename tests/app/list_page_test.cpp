@@ -295,9 +295,10 @@ TEST_F(ListPageTest, RecalculateAllRewritesEveryWorksheetAndRepaints)
 {
     gui::click(list.recalculateButton());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    // Орлов's vacation begun in 2012, and three employees with 14 days of basic leave only.
+    // Орлов's vacation begun in 2012, three employees with 14 days of basic leave only, and one
+    // whose vacation starts on a public holiday.
     ASSERT_EQ(win.notices.size(), 1);
-    EXPECT_EQ(win.notices.front().toStdString(), "Рассчитано сотрудников: 6 из 6, с замечаниями: 4.");
+    EXPECT_EQ(win.notices.front().toStdString(), "Рассчитано сотрудников: 6 из 6, с замечаниями: 5.");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.session().calendarYear(), 2013);
     EXPECT_EQ(w.session().viewStart(), QDate(2013, 1, 1));

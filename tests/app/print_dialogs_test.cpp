@@ -2,8 +2,10 @@
 // remembered under its name, the worksheets to print, the notices of a span with the late ones
 // marked, and each written to PDF by a click on its button.
 #include "list_page_object.h"
+#include "window_object.h"
 #include "support/department_workbook.h"
 
+#include "app/card/card_page.h"
 #include "app/print/notices_dialog.h"
 #include "app/print/print_dialog.h"
 #include "app/print/schedule_print_dialog.h"
@@ -13,17 +15,21 @@
 #include "support/record_lines.h"
 #include "records/text_conversions.h"
 #include "import/workbook_loader.h"
+#include "app/session.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -80,6 +86,14 @@ QString firstWorksheetsDepartments(const Schedule &schedule, int sheetIndex)
     return {};
 }
 
+// The sample holds a line the documents would be wrong about (Мельникова's, with no day count):
+// the tests that print it anyway tick the box the officer ticks.
+void printAnyway(PrintDialog &dialog)
+{
+    if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("printAnywayBox")); box && dialog.spoilingLines->lineCount() > 0)
+        box->setChecked(true);
+}
+
 TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
 {
     gui::clearSettings();
@@ -88,6 +102,7 @@ TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
     const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
     {
         SchedulePrintDialog dialog(s.source);
+        printAnyway(dialog);
         // The sample heads its sheets with a title and an approval the dialog recognises.
         EXPECT_FALSE(dialog.organisationEdit->text().isEmpty());
         EXPECT_FALSE(dialog.numberEdit->text().isEmpty());
@@ -123,6 +138,7 @@ TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
     }
     // The next time, for the same workbook, the fields are those typed.
     SchedulePrintDialog again(s.source);
+    printAnyway(again);
     EXPECT_EQ(again.organisationEdit->text(), QStringLiteral("АО «Проверка»"));
     EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("87654321"));
     EXPECT_EQ(again.drawnUpEdit->text(), QStringLiteral("01.12.2012"));
@@ -138,11 +154,13 @@ TEST(SchedulePrintDialog, AnEmptyHeaderIsNotRememberedOverTheWorkbooks)
     {
         SchedulePrintDialog dialog(unreadable);
         dialog.showError = [&](const QString &message) { errors.append(message); };
+        printAnyway(dialog);
         EXPECT_TRUE(dialog.organisationEdit->text().isEmpty());
         gui::click(dialog.closeButton);
     }
     {
         SchedulePrintDialog dialog(s.source);
+        printAnyway(dialog);
         EXPECT_FALSE(dialog.organisationEdit->text().isEmpty());
         EXPECT_FALSE(dialog.approverNameEdit->text().isEmpty());
         dialog.okpoEdit->setText(QStringLiteral("87654321"));
@@ -152,12 +170,14 @@ TEST(SchedulePrintDialog, AnEmptyHeaderIsNotRememberedOverTheWorkbooks)
         // Emptied by hand, the fields typed before stay remembered.
         SchedulePrintDialog dialog(unreadable);
         dialog.showError = [&](const QString &message) { errors.append(message); };
+        printAnyway(dialog);
         EXPECT_EQ(dialog.okpoEdit->text(), QStringLiteral("87654321"));
         for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
             edit->clear();
         gui::click(dialog.closeButton);
     }
     SchedulePrintDialog again(s.source);
+    printAnyway(again);
     EXPECT_EQ(again.okpoEdit->text(), QStringLiteral("87654321"));
 }
 
@@ -213,6 +233,8 @@ TEST(PrintDialogs, AWorkbookWhoseTextsCannotBeReadAgainIsSaidOnceTheDialogShows)
         }
         ASSERT_EQ(errors.size(), 1) << errors.join('\n').toStdString();
         EXPECT_TRUE(errors.first().contains(QStringLiteral("не удалось прочитать"))) << errors.first().toStdString();
+        // The sample's line without a day count holds the outputs back until the user prints anyway.
+        printAnyway(*dialog);
         EXPECT_TRUE(dialog->pdfButton->isEnabled()) << "the dialog works on all the same";
     }
 }
@@ -222,6 +244,7 @@ TEST(SchedulePrintDialog, ThePreviewPaintsTheSamePages)
     gui::clearSettings();
     const LoadedSample s = sample(QDate(2012, 12, 1));
     SchedulePrintDialog dialog(s.source);
+    printAnyway(dialog);
     int pages = -1;
     // The preview is modal: it is looked at and closed from the event loop it runs.
     QTimer watcher;
@@ -260,6 +283,8 @@ TEST(SchedulePrintDialog, TheShownWorksheetOnly)
     const QString other = firstWorksheetsDepartments(s.source.schedule, s.source.sheets.at(0).sheetIndex);
 
     SchedulePrintDialog dialog(s.source);
+
+    printAnyway(dialog);
     EXPECT_TRUE(dialog.shownSheetButton->text().contains(shown));
     const QString allRows = dialog.rowCountLabel->text();
     gui::click(dialog.shownSheetButton);
@@ -296,8 +321,16 @@ TEST(PrintDialogs, APdfChosenOverTheWorkbookIsRefusedAndTheWorkbookKept)
         const char *dialog;
         std::function<std::unique_ptr<PrintDialog>()> open;
     } dialogs[] = {
-        {"T-7", [&] { return std::make_unique<SchedulePrintDialog>(s.source); }},
-        {"notices", [&] { return std::make_unique<NoticesDialog>(s.source); }},
+        {"T-7", [&]() -> std::unique_ptr<PrintDialog> {
+             auto dialog = std::make_unique<SchedulePrintDialog>(s.source);
+             printAnyway(*dialog);
+             return dialog;
+         }},
+        {"notices", [&]() -> std::unique_ptr<PrintDialog> {
+             auto dialog = std::make_unique<NoticesDialog>(s.source);
+             printAnyway(*dialog);
+             return dialog;
+         }},
     };
     for (const auto &d : dialogs) {
         for (const QString &target : {workbook, copy, dir.filePath(QStringLiteral("ссылка.pdf"))}) {
@@ -321,6 +354,7 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
     const QDate today(2027, 4, 20);
     const LoadedSample s = sample(today);
     NoticesDialog dialog(s.source);
+    printAnyway(dialog);
     EXPECT_EQ(dialog.fromEdit->date(), today);
     EXPECT_EQ(dialog.toEdit->date(), today.addMonths(2));
 
@@ -382,6 +416,7 @@ TEST(NoticesDialog, ItsScheduleNumberStandsOnlyForAWorksheetWithoutOne)
     source.calendar = &sampleCalendar();
     source.today = QDate(2027, 2, 1);
     NoticesDialog dialog(source);
+    printAnyway(dialog);
     dialog.show();
     dialog.fromEdit->setDate(QDate(2027, 3, 1));
     dialog.toEdit->setDate(QDate(2027, 3, 31));
@@ -433,7 +468,9 @@ TEST(PrintDialogs, APdfCancelledFromItsProgressLeavesNothing)
     gui::clearSettings();
     const LoadedSample s = sample(QDate(2027, 1, 10));
     SchedulePrintDialog schedule(s.source);
+    printAnyway(schedule);
     NoticesDialog notices(s.source);
+    printAnyway(notices);
     notices.fromEdit->setDate(QDate(2027, 1, 1));
     notices.toEdit->setDate(QDate(2027, 12, 31));
     struct Case {
@@ -573,6 +610,73 @@ TEST(ListPagePrint, AFailedOpenLeavesTheShownWorkbooksHeaderToPrint)
     EXPECT_FALSE(t7.approverName.isEmpty());
     // And so it is the next time too.
     EXPECT_EQ(openFromPrintMenu(window, 0).organisation, t7.organisation);
+}
+
+// The sample's Мельникова has a start and no day count: the T-7 and the notices would print her
+// line wrong, so both dialogs name it and keep their ways out closed until the officer prints anyway.
+TEST(PrintDialogs, ALineThatSpoilsTheDocumentIsListedAndKeepsItUnprintedUnlessPrintedAnyway)
+{
+    gui::clearSettings();
+    const LoadedSample s = sample(QDate(2027, 1, 10));
+    const struct {
+        const char *dialog;
+        std::function<std::unique_ptr<PrintDialog>()> open;
+    } dialogs[] = {
+        {"T-7", [&]() -> std::unique_ptr<PrintDialog> { return std::make_unique<SchedulePrintDialog>(s.source); }},
+        {"notices", [&]() -> std::unique_ptr<PrintDialog> { return std::make_unique<NoticesDialog>(s.source); }},
+    };
+    for (const auto &d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        const std::unique_ptr<PrintDialog> dialog = d.open();
+        dialog->show();
+        ASSERT_TRUE(gui::shown(dialog->spoilingLines));
+        auto *lines = gui::control<QListWidget>(dialog.get(), "spoilingLinesList");
+        ASSERT_EQ(lines->count(), 1);
+        EXPECT_TRUE(lines->item(0)->text().contains(QStringLiteral("Мельникова"))) << lines->item(0)->text().toStdString();
+        for (QPushButton *output : {dialog->previewButton, dialog->printButton, dialog->pdfButton})
+            EXPECT_FALSE(output->isEnabled());
+        EXPECT_TRUE(dialog->closeButton->isEnabled());
+        gui::click(gui::control<QCheckBox>(dialog.get(), "printAnywayBox"));
+        EXPECT_TRUE(dialog->pdfButton->isEnabled()) << "printed anyway";
+        EXPECT_TRUE(dialog->previewButton->isEnabled());
+        dialog->hide();
+    }
+}
+
+// "Go to the line" closes the dialog and opens the line's card, whose "Список" is the list again.
+TEST(ListPagePrint, GoToTheLineOpensItsCard)
+{
+    gui::Window window(true, false, QDate(2027, 1, 10));
+    window.load(QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls"));
+    ASSERT_TRUE(gui::waitUntil([&] { return gui::shown(ListPageObject(window).printButton()); }));
+    ListPageObject(window).chooseYear(2027);
+    bool chosen = false;
+    bool went = false;
+    QTimer hand;
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto *menu = qobject_cast<QMenu *>(widget); menu && !chosen) {
+                chosen = true;
+                QTimer::singleShot(0, menu, [menu] { gui::click(menu, menu->actionGeometry(menu->actions().at(0)).center()); });
+                return;
+            }
+            if (auto *dialog = qobject_cast<SchedulePrintDialog *>(widget); dialog && !went) {
+                went = true;
+                gui::click(gui::control<QPushButton>(dialog, "goToLineButton"));
+                return;
+            }
+        }
+    });
+    hand.start(50);
+    gui::click(ListPageObject(window).printButton());
+    ASSERT_TRUE(gui::waitUntil([&] { return went && WindowObject(window.w.get()).shownPage() == "cardPage"; }, 20000));
+    hand.stop();
+    const CardPage *card = gui::control<CardPage>(window.w.get(), "cardPage");
+    EXPECT_EQ(window->session().storedRow(card->row()).fullName, QStringLiteral("Мельникова Ольга Андреевна"));
+    gui::click(gui::control<QToolButton>(card, "backToListButton"));
+    EXPECT_EQ(WindowObject(window.w.get()).shownPage(), "listPage");
 }
 
 } // namespace

@@ -101,15 +101,15 @@ TEST(ProgramMessages, TheChecksFindingsAreInTheUsersLanguage)
     ASSERT_EQ(russian.exitCode, 0) << russian.err.toStdString();
     const QStringList englishLines = english.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
     const QStringList russianLines = russian.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(englishLines.size(), 3);
-    ASSERT_EQ(russianLines.size(), 3);
+    ASSERT_EQ(englishLines.size(), 6);
+    ASSERT_EQ(russianLines.size(), 6);
     EXPECT_EQ(englishLines[0], "Администрация\t9\tno-days\tМельникова Ольга Андреевна: period 1 from 05.02.2027 has "
                                "no day count");
     EXPECT_EQ(russianLines[0], "Администрация\t9\tno-days\tМельникова Ольга Андреевна: у периода 1 с 05.02.2027 не "
                                "указано число дней");
     EXPECT_TRUE(englishLines[1].endsWith(": the basic leave is 0 days, less than 28 days")) << englishLines[1].toStdString();
     EXPECT_TRUE(russianLines[1].endsWith(": основной отпуск составляет 0 дн., меньше 28 дн.")) << russianLines[1].toStdString();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(englishLines[i].section(QChar(u'\t'), 0, 2), russianLines[i].section(QChar(u'\t'), 0, 2));
 }
 

@@ -12,6 +12,7 @@
 #include "records/workbook_settings.h"
 #include "support/record_lines.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -322,6 +323,9 @@ TEST_F(SaveInPlace, NoOutputOfTheWindowReplacesTheWorkbook)
     source.calendar = &w().session().calendar();
     source.today = QDate(2026, 12, 1);
     SchedulePrintDialog dialog(source);
+    // The sample's line without a day count would stop the T-7; the officer prints it anyway.
+    if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("printAnywayBox")); box && dialog.spoilingLines->lineCount() > 0)
+        box->setChecked(true);
     QStringList errors;
     dialog.showError = [&](const QString &message) { errors << message; };
     dialog.choosePdfFile = [&](const QString &) { return dotted; };

@@ -74,7 +74,12 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     // The year's checks run once the list has painted the year.
     const QStringList marked({"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
                               " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
-                              "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"});
+                              "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"
+                              " | Назарова Татьяна Михайловна: основной отпуск составляет 0 дн., меньше 28 дн.",
+                              "Бухгалтерия: Королёва Надежда Ивановна: период 1 начинается 01.05.2027, в праздничный день; "
+                              "первый учитываемый день — 02.05.2027",
+                              "Производственный цех: Никитин Алексей Романович: период 2 начинается 01.05.2027, в праздничный "
+                              "день; первый учитываемый день — 02.05.2027"});
     EXPECT_TRUE(gui::waitUntil([&] { return markedEmployees(w) == marked; }));
     EXPECT_EQ(markedEmployees(w), marked);
     // The marker is painted: a red corner on Мельникова's name (row 5), none on Корнилов's.
@@ -92,7 +97,10 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     ASSERT_EQ(shell.shownPage(), "checkPage");
     EXPECT_EQ(panelKeys(w), QStringList({"Администрация 9 Мельникова Ольга Андреевна no-days",
                                          "Администрация 9 Мельникова Ольга Андреевна basic-below-28",
-                                         "Бухгалтерия 5 Назарова Татьяна Михайловна before-year"}));
+                                         "Бухгалтерия 5 Назарова Татьяна Михайловна before-year",
+                                         "Бухгалтерия 5 Назарова Татьяна Михайловна basic-below-28",
+                                         "Бухгалтерия 9 Королёва Надежда Ивановна starts-on-holiday",
+                                         "Производственный цех 8 Никитин Алексей Романович starts-on-holiday"}));
 
     // A double click on a finding opens that employee's card, on her worksheet.
     list.chooseSheet(0);
@@ -102,7 +110,9 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     EXPECT_EQ(list.sheetSelector()->currentText(), "Бухгалтерия");
     EXPECT_EQ(card.nameText(), "Назарова Татьяна Михайловна");
     EXPECT_TRUE(gui::shown(card.findingsLine()));
-    EXPECT_EQ(card.findingsLine()->text(), "Замечания: период 1 начинается 24.12.2026, до начала 2027 года");
+    // Her vacation of December counts nothing toward 2027's norm.
+    EXPECT_EQ(card.findingsLine()->text(), "Замечания: период 1 начинается 24.12.2026, до начала 2027 года; основной "
+                                           "отпуск составляет 0 дн., меньше 28 дн.");
 
     // Mended and saved on the card, "Список" goes back to the findings without hers; their
     // "К списку" goes to the list.
@@ -111,15 +121,15 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     card.save();
     card.backToList();
     ASSERT_EQ(shell.shownPage(), "checkPage");
-    EXPECT_EQ(panelKeys(w).size(), 2);
+    EXPECT_EQ(panelKeys(w).size(), 4);
     checks.back();
     ASSERT_TRUE(list.isCurrent());
 
     // There, "Расчёт" computes everyone and tells so.
     list.recalculate();
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_EQ(win.notices, QStringList{"Рассчитано сотрудников: 42 из 42, с замечаниями: 1."});
-    EXPECT_EQ(markedEmployees(w).size(), 1);
+    EXPECT_EQ(win.notices, QStringList{"Рассчитано сотрудников: 42 из 42, с замечаниями: 3."});
+    EXPECT_EQ(markedEmployees(w).size(), 3);
 }
 
 TEST(WindowChecks, TheCardsLineOfFindingsFollowsTheEdits)
@@ -130,7 +140,8 @@ TEST(WindowChecks, TheCardsLineOfFindingsFollowsTheEdits)
     win.open(1);
     QLabel *line = win.card.findingsLine();
     ASSERT_TRUE(gui::shown(line));
-    EXPECT_EQ(line->text(), "Замечания: период 1 начинается 15.12.2012, до начала 2013 года");
+    EXPECT_EQ(line->text(), "Замечания: период 1 начинается 15.12.2012, до начала 2013 года; основной отпуск "
+                            "составляет 0 дн., меньше 28 дн.");
 
     // A start inside the year mends it.
     win.card.clickDay(card_test::date(14, 1));
@@ -162,20 +173,30 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
         win.loadFixture("list.xls");
         gui::click(ListPageObject(win).checkButton());
         const QStringList before = panelKeys(w);
-        EXPECT_EQ(before.size(), 4);
+        // Two vacations start on public holidays (1 May, 4 November); Орлов's of December 2012
+        // counts nothing toward 2013's norm.
+        EXPECT_EQ(before.size(), 7);
 
         // Three of the five of "Отдел кадров" are away from 01.07 to 07.07.
         const CheckPageObject page(win);
         ASSERT_EQ(page.sheetBox()->currentText(), "Отдел кадров");
         page.typeAwayLimit("40%");
         EXPECT_EQ(panelKeys(w).front(), "Отдел кадров   away-limit");
-        EXPECT_EQ(panelKeys(w).size(), 5);
+        EXPECT_EQ(panelKeys(w).size(), 8);
 
         page.typeNorm("14");
-        EXPECT_EQ(panelKeys(w), QStringList({"Отдел кадров   away-limit", "Склад 5 Орлов Олег before-year"}));
+        EXPECT_EQ(panelKeys(w), QStringList({"Отдел кадров   away-limit", "Отдел кадров 5 Иванов Иван Иванович starts-on-holiday",
+                                             "Отдел кадров 9 Кузнецова Мария starts-on-holiday",
+                                             "Склад 5 Орлов Олег before-year", "Склад 5 Орлов Олег basic-below-28"}));
         // The list's markers follow.
         page.back();
-        EXPECT_EQ(markedEmployees(w), QStringList{"Склад: Орлов Олег: период 1 начинается 15.12.2012, до начала 2013 года"});
+        EXPECT_EQ(markedEmployees(w),
+                  QStringList({"Отдел кадров: Иванов Иван Иванович: период 1 начинается 01.05.2013, в праздничный день; "
+                               "первый учитываемый день — 02.05.2013",
+                               "Отдел кадров: Кузнецова Мария: период 5 начинается 04.11.2013, в праздничный день; "
+                               "первый учитываемый день — 05.11.2013",
+                               "Склад: Орлов Олег: период 1 начинается 15.12.2012, до начала 2013 года | Орлов Олег: "
+                               "основной отпуск составляет 0 дн., меньше 14 дн."}));
     }
     gui::Window again(true, true);
     again.loadFixture("list.xls");
@@ -184,11 +205,11 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
     EXPECT_EQ(checks.settings().awayLimitOf("Отдел кадров"), AwayLimit::percent(40));
     EXPECT_EQ(checks.normBox()->value(), 14);
     EXPECT_EQ(checks.awayLimitEdit()->text(), "40%");
-    // The checks run once the list has painted: its marker shows before the page is opened, whose
+    // The checks run once the list has painted: its markers show before the page is opened, whose
     // table then lists what they found.
-    EXPECT_TRUE(gui::waitUntil([&] { return markedEmployees(*again.w).size() == 1; }));
+    EXPECT_TRUE(gui::waitUntil([&] { return markedEmployees(*again.w).size() == 3; }));
     gui::click(ListPageObject(again).checkButton());
-    EXPECT_EQ(checks.findings().size(), 2u);
+    EXPECT_EQ(checks.findings().size(), 5u);
     checks.back();
 
     // Another workbook has settings of its own.
@@ -239,7 +260,7 @@ TEST(WindowChecks, AFindingsDoubleClickOpensItsOwnEmployeeAtAnyRow)
     const auto employee = [](int sheet, int row, const QString &name) {
         // Seven days of basic leave: one finding each, the norm of 28 not reached.
         return QStringLiteral("%1~%2~x~1~Инженер~%3~%4~2~7~~~~~01.07.2013-07.07.2013~~~~~Основной~~~~~~")
-            .arg(sheet).arg(row).arg(name).arg(100 + row);
+            .arg(sheet).arg(row).arg(name).arg(100 * (sheet + 1) + row);
     };
     const auto blank = [](int sheet, int row) { return QStringLiteral("%1~%2~x~~~~~2~~~~~~~~~~~~~~~~~~").arg(sheet).arg(row); };
     const QStringList lines{

@@ -2,6 +2,7 @@
 // line count, which typed counts and starts the card takes, and what a save would store.
 #include "calendar/calendar_fixture.h"
 #include "calendar/employee_card.h"
+#include "schedule_row_fixture.h"
 #include "records/core_error.h"
 #include "records/record_line.h"
 #include "support/qstring_printer.h"
@@ -264,3 +265,93 @@ TEST(EmployeeCard, AStoredValueThatIsNoNumberOpensTheCardAllTheSame)
 }
 
 } // namespace
+
+// ---- the year's moves and actual starts on the card ----
+
+class EmployeeCardYear : public testing::Test {
+protected:
+    const WorkingDays days = workingDaysOf(2027);
+    const TransferBasis request{TransferBasis::Kind::EmployeeRequest, QStringLiteral("5"), day("01.03.2027")};
+    EmployeeCard card{builtInCalendar(2027)};
+
+    void SetUp() override
+    {
+        card.open(employeeRow({{"14", "01.06.2027-14.06.2027"}, {"14", "01.09.2027-14.09.2027", "Ненорм"}}));
+        // The row as a save of the card stores it: the computation's own line form.
+        const ScheduleRow computed = card.working();
+        card.open(computed);
+        ASSERT_FALSE(card.changed());
+    }
+};
+
+TEST_F(EmployeeCardYear, AMoveChangesTheWorkingCopyOnlyAndPaintsTheEffectiveDays)
+{
+    card.movePart(2, {day("01.10.2027"), 0, request}, days);
+    EXPECT_TRUE(card.changed());
+    EXPECT_EQ(card.working().part(2).expectedStart, "01.10.2027");
+    EXPECT_EQ(card.working().part(2).transferBasis, "Заявление работника № 5 от 01.03.2027");
+    EXPECT_EQ(card.working().part(2).period, "01.09.2027-14.09.2027") << "the planned dates stay";
+    EXPECT_TRUE(card.stored().part(2).expectedStart.isEmpty()) << "the stored row waits for the card's save";
+    const EffectivePart moved = card.effective(2);
+    EXPECT_EQ(moved.source, EffectivePart::Source::Moved);
+    EXPECT_EQ(moved.start, day("01.10.2027"));
+    EXPECT_EQ(moved.end, day("14.10.2027"));
+    card.showStored();
+    EXPECT_FALSE(card.changed()) << "cancel drops the move";
+}
+
+TEST_F(EmployeeCardYear, SomeDaysMovedLeaveTheRestAPeriodOfTheGrid)
+{
+    const PartMoveResult result = card.movePart(1, {day("01.07.2027"), 7, request}, days);
+    ASSERT_EQ(result.restPart, 3);
+    EXPECT_EQ(card.gridRowCount(), 4) << "the rest is a period the grid shows";
+    EXPECT_EQ(card.row().part(3).days, "7");
+    EXPECT_EQ(card.row().part(3).period.left(10), "01.06.2027");
+    EXPECT_EQ(card.row().part(1).days, "7");
+    EXPECT_EQ(card.totalDays(), 28) << "no day is lost or counted twice";
+    EXPECT_EQ(card.effective(1).end, day("07.07.2027"));
+}
+
+TEST_F(EmployeeCardYear, AMovedPartMovedAgainKeepsItsEarlierMoveUntilTheCardOpensAgain)
+{
+    card.movePart(2, {day("01.10.2027"), 0, request}, days);
+    EXPECT_TRUE(card.replacedMoves().empty());
+    const TransferBasis order{TransferBasis::Kind::Order, QStringLiteral("12-к"), day("20.09.2027")};
+    card.movePart(2, {day("01.11.2027"), 0, order}, days);
+    ASSERT_EQ(card.replacedMoves().size(), 1u);
+    EXPECT_EQ(card.replacedMoves()[0].movedTo, "01.10.2027");
+    EXPECT_EQ(card.working().part(2).transferBasis, "Приказ № 12-к от 20.09.2027");
+    card.open(card.stored());
+    EXPECT_TRUE(card.replacedMoves().empty());
+}
+
+TEST_F(EmployeeCardYear, ARefusedMoveOrStartLeavesTheCardAsItWas)
+{
+    EXPECT_THROW(card.movePart(2, {day("01.10.2027"), 15, request}, days), CoreError);
+    EXPECT_THROW(card.movePart(4, {day("01.10.2027"), 0, request}, days), CoreError);
+    EXPECT_THROW(card.movePart(2, {day("01.10.2027"), 0, TransferBasis{}}, days), CoreError) << "no basis date";
+    EXPECT_THROW(card.recordActualStart(1, day("02.06.2027"), day("01.06.2027"), days), CoreError)
+        << "never after today";
+    EXPECT_FALSE(card.changed());
+    EXPECT_TRUE(card.replacedMoves().empty());
+}
+
+TEST_F(EmployeeCardYear, AnActualStartIsTheEffectiveOneAndAMoveIntoTheNextYearIsNamed)
+{
+    card.recordActualStart(1, day("03.06.2027"), day("10.06.2027"), days);
+    EXPECT_EQ(card.working().part(1).actualStart, "03.06.2027");
+    EXPECT_EQ(card.effective(1).source, EffectivePart::Source::Actual);
+    EXPECT_EQ(card.effective(1).end, day("17.06.2027")) << "12 June inside is not counted";
+    EXPECT_THROW(card.movePart(1, {day("01.07.2027"), 0, request}, days), CoreError) << "a begun part stays";
+    card.movePart(2, {day("10.01.2028"), 0, request}, days);
+    EXPECT_TRUE(card.effective(2).movedToNextYear());
+}
+
+TEST_F(EmployeeCardYear, DeletingAPeriodTakesItsMoveAndStartWithIt)
+{
+    card.movePart(2, {day("01.10.2027"), 0, request}, days);
+    ASSERT_TRUE(card.deletePeriodRow(1));
+    EXPECT_EQ(card.row().part(1).expectedStart, "01.10.2027");
+    EXPECT_EQ(card.row().part(1).kind, "Ненорм");
+    EXPECT_TRUE(card.row().part(2).expectedStart.isEmpty());
+}

@@ -58,7 +58,9 @@ TEST(AwayPerDay, CountsEachNamedEmployeeOfTheWorksheetOnceADay)
         line({1, 5, QStringLiteral("А"), {{"14", "01.07.2013", ""}, {"7", "10.07.2013", ""}}}),
         // 01.05-30.05: the holidays inside lengthen the period and are days away too.
         line({1, 6, QStringLiteral("Б"), {{"28", "01.05.2013", ""}}}),
-        // Not counted: a blank row, another worksheet, a period before the year, one without an end.
+        // Not counted: a blank row, another worksheet, one without an end; of a vacation that began
+        // the year before its days in this year (24.12.2012, 28 days past the holidays of 1 to 8
+        // January: to 28.01.2013).
         line(nobody(1, 7, {{"28", "01.07.2013", ""}})),
         line({2, 5, QStringLiteral("В"), {{"28", "01.07.2013", ""}}}),
         line({1, 8, QStringLiteral("Г"), {{"28", "24.12.2012", ""}, {"400", "01.07.2013", ""}}}),
@@ -69,7 +71,11 @@ TEST(AwayPerDay, CountsEachNamedEmployeeOfTheWorksheetOnceADay)
     std::vector<int> expected(perDay.size(), 0);
     for (QDate d(2013, 7, 1); d <= QDate(2013, 7, 16); d = d.addDays(1))
         expected[size_t(calendar.dayNumber(d))] = 1;
-    for (QDate d(2013, 5, 1); d <= QDate(2013, 5, 30); d = d.addDays(1))
+    // A vacation that starts on 1 May, a public holiday, keeps its employee away from its first day
+    // that counts.
+    for (QDate d(2013, 5, 2); d <= QDate(2013, 5, 30); d = d.addDays(1))
+        expected[size_t(calendar.dayNumber(d))] = 1;
+    for (QDate d(2013, 1, 1); d <= QDate(2013, 1, 28); d = d.addDays(1))
         expected[size_t(calendar.dayNumber(d))] = 1;
     EXPECT_EQ(perDay, expected);
 }

@@ -11,7 +11,8 @@ struct EmployeeFields {
     int row = 5;
     QString name = QStringLiteral("Иванов И.И.");
     QList<PeriodFields> periods;
-    QString personnelNumber = QStringLiteral("117");
+    // One of its own for every row, so that no two rows of a schedule are one employee twice.
+    QString personnelNumber = QStringLiteral("%1%2").arg(sheet).arg(row, 4, 10, QLatin1Char('0'));
 };
 
 // A row below the table that names nobody (a blank row, a signature): no name, no personnel number.

@@ -67,10 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{QStringLiteral("09.07"), 1}, {QStringLiteral("10.07"), 2}, {QStringLiteral("14.07"), 2},
                    {QStringLiteral("15.07"), 1}},
                   {}},
+        // The vacation begun in December is counted off on the calendar as the away limit counts
+        // it, past the January holidays to 15.01, whatever end its row holds.
         CountCase{"periods crossing the year's ends are clipped",
                   {{{QStringLiteral("14"), QStringLiteral("25.12.2012-09.01.2013"), QStringLiteral("Основной")},
                     {QStringLiteral("14"), QStringLiteral("25.12.2013-09.01.2014"), QStringLiteral("Основной")}}},
-                  {{QStringLiteral("01.01"), 1}, {QStringLiteral("09.01"), 1}, {QStringLiteral("10.01"), 0},
+                  {{QStringLiteral("01.01"), 1}, {QStringLiteral("15.01"), 1}, {QStringLiteral("16.01"), 0},
                    {QStringLiteral("24.12"), 0}, {QStringLiteral("31.12"), 1}},
                   {}},
         CountCase{"a start and a count without an end are counted off on the calendar",
@@ -120,6 +122,39 @@ TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
     const auto empty = DepartmentAbsences::build(signatureOnly, calendar2013());
     EXPECT_TRUE(empty.employees().empty());
     EXPECT_EQ(empty.mostAwayDay(), -1);
+}
+
+} // namespace
+
+namespace {
+
+// A part moved or begun elsewhere is drawn on its effective days, its planned ones kept for the
+// ghost behind it; one where it was planned has none.
+TEST(DepartmentAbsences, AMovedPartStandsOnItsEffectiveDaysWithItsPlannedOnesBehind)
+{
+    Schedule schedule = RecordLine::scheduleOf(
+        {QStringLiteral("1~0~Склад~20"),
+         named(employeeLine({{"14", "01.07.2013", "Основной"}, {"14", "01.09.2013", "Основной"}}), QStringLiteral("А"))});
+    ScheduleRow &row = schedule.worksheets[0].rows[0];
+    row.part(1).transferBasis = QStringLiteral("Приказ № 3 от 01.06.2013");
+    row.part(1).expectedStart = QStringLiteral("15.07.2013");
+    row.part(2).actualStart = QStringLiteral("02.09.2013");
+    const auto absences = DepartmentAbsences::build(schedule.worksheets[0], calendar2013());
+    ASSERT_EQ(absences.employees().size(), 1u);
+    const std::vector<AbsenceSpan> &spans = absences.employees()[0].spans;
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].firstDay, dayOf("15.07"));
+    EXPECT_EQ(spans[0].lastDay, dayOf("28.07"));
+    EXPECT_EQ(spans[0].plannedStart, QDate(2013, 7, 1));
+    EXPECT_EQ(spans[0].plannedEnd, QDate(2013, 7, 14));
+    EXPECT_EQ(spans[1].firstDay, dayOf("02.09"));
+    EXPECT_EQ(spans[1].plannedStart, QDate(2013, 9, 1));
+    EXPECT_EQ(absences.awayPerDay()[size_t(dayOf("01.07"))], 0);
+    EXPECT_EQ(absences.awayPerDay()[size_t(dayOf("15.07"))], 1);
+
+    row.part(1).transferBasis = row.part(1).expectedStart = row.part(2).actualStart = QString();
+    const auto planned = DepartmentAbsences::build(schedule.worksheets[0], calendar2013());
+    EXPECT_FALSE(planned.employees()[0].spans[0].plannedStart.isValid());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // and its worksheet's rows and its TSV read back as they were written.
 #include "calendar/part_move.h"
 #include "calendar/schedule_row_fixture.h"
-#include "check/notice_deadline.h"
+#include "calendar/notice_deadline.h"
 #include "check/notice_findings.h"
 #include "check/notice_register.h"
 #include "check/notice_register_sheet.h"

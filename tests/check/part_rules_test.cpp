@@ -141,7 +141,7 @@ TEST(RestStretches, JoinPartsThatFollowEachOther)
     ASSERT_EQ(stretches.size(), 3u);
     EXPECT_EQ(stretches[0].first, day("01.07.2027"));
     EXPECT_EQ(stretches[0].last, day("14.07.2027"));
-    EXPECT_EQ(stretches[0].days, 24) << "overlapping parts are one stretch too (overlap is its own finding)";
+    EXPECT_EQ(stretches[0].days, 14) << "overlapping parts are one stretch too, their shared days rested once";
     EXPECT_EQ(stretches[0].periods, (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(stretches[1].periods, (std::vector<int>{4}));
     EXPECT_FALSE(stretches[2].first.isValid()) << "a part without an end stands alone";

@@ -36,8 +36,11 @@ TEST(EmployeeFindings, OneCodeEachWithItsBoundaries)
     } cases[] = {
         {"a clean schedule", {{"28", "01.07.2013", Basic}}, {}},
         {"days-not-number", {{"2x", "01.03.2013", Basic}, {"28", "01.06.2013-28.06.2013", Basic}}, {{"days-not-number", 1}}},
-        {"a negative count is not a number of days", {{"-3", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}},
-         {{"days-not-number", 1}}},
+        // A number below one is a count, but of no vacation: days-not-positive since the year's rules.
+        {"a negative count is no vacation", {{"-3", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}},
+         {{"days-not-positive", 1}}},
+        {"days-not-positive: 0", {{"0", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}}, {{"days-not-positive", 1}}},
+        {"one day is a vacation", {{"1", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}}, {}},
         {"days-not-number: a trailing blank the computation does not read", {{"28 ", "01.07.2013", Basic}},
          {{"days-not-number", 1}, {"basic-below-28", 0}}},
         {"no-start: no period at all", {{"28", "", Basic}}, {{"no-start", 1}}},
@@ -46,22 +49,28 @@ TEST(EmployeeFindings, OneCodeEachWithItsBoundaries)
         {"a day count of blanks is no day count", {{"  ", "01.03.2013", Basic}, {"28", "01.07.2013", Basic}},
          {{"no-days", 1}}},
         {"no-end", {{"400", "01.03.2013", Basic}}, {{"no-end", 1}}},
+        // 1 January is a public holiday: a start on it is named, the first day that counts after it.
         {"before-year: no no-end and no overlap with it", {{"400", "31.12.2012", Basic}, {"28", "01.01.2013", Basic}},
-         {{"before-year", 1}}},
-        {"the first and the last day of the year are in it", {{"14", "01.01.2013", Basic}, {"14", "31.12.2013", Basic}}, {}},
-        {"after-year", {{"28", "01.07.2013", Basic}, {"400", "01.01.2014", Basic}}, {{"after-year", 2}}},
+         {{"starts-on-holiday", 2}, {"before-year", 1}}},
+        {"the first and the last day of the year are in it", {{"14", "01.01.2013", Basic}, {"14", "31.12.2013", Basic}},
+         {{"starts-on-holiday", 1}}},
+        {"after-year", {{"28", "01.07.2013", Basic}, {"400", "01.01.2014", Basic}}, {{"starts-on-holiday", 2}, {"after-year", 2}}},
+        {"starts-on-holiday: 8 March, not on the 9th", {{"14", "08.03.2013", Basic}, {"14", "09.07.2013", Basic}},
+         {{"starts-on-holiday", 1}}},
         {"overlap: sharing one day", {{"14", "01.07.2013", Basic}, {"14", "14.07.2013", Basic}}, {{"overlap", 1}}},
         {"periods touching without sharing a day", {{"14", "01.07.2013", Basic}, {"14", "15.07.2013", Basic}}, {}},
         {"overlap through the holidays that lengthen a period",
-         {{"28", "01.05.2013-28.05.2013", Basic}, {"7", "30.05.2013", "Дополн"}}, {{"overlap", 1}}},
-        {"a period right after the lengthened end", {{"28", "01.05.2013", Basic}, {"7", "31.05.2013", "Дополн"}}, {}},
+         {{"28", "01.05.2013-28.05.2013", Basic}, {"7", "30.05.2013", "Дополн"}}, {{"starts-on-holiday", 1}, {"overlap", 1}}},
+        {"a period right after the lengthened end", {{"28", "01.05.2013", Basic}, {"7", "31.05.2013", "Дополн"}},
+         {{"starts-on-holiday", 1}}},
         {"overlap: each pair once, three of them", {{"14", "01.07.2013", Basic}, {"14", "05.07.2013", Basic}, {"3", "10.07.2013", "Стаж"}},
          {{"overlap", 1}, {"overlap", 1}, {"overlap", 2}}},
         {"exactly 28 basic days in two parts", {{"14", "01.03.2013", Basic}, {"14", "01.07.2013", Basic}}, {}},
         {"basic-below-28: 27", {{"14", "01.03.2013", Basic}, {"13", "01.07.2013", Basic}}, {{"basic-below-28", 0}}},
         {"basic-below-28: other kinds do not count", {{"28", "01.07.2013", "Дополн"}}, {{"basic-below-28", 0}}},
-        {"the basic days count whatever the dates", {{"20", "", Basic}, {"8", "24.12.2012", Basic}},
-         {{"no-start", 1}, {"before-year", 2}}},
+        // Not dated yet it is of this year's schedule; begun in the year before it is not.
+        {"a vacation begun the year before counts nothing toward the norm", {{"20", "", Basic}, {"8", "24.12.2012", Basic}},
+         {{"no-start", 1}, {"before-year", 2}, {"basic-below-28", 0}}},
         {"an empty first kind becomes the basic one when it is computed", {{"28", "01.07.2013", ""}}, {}},
         {"basic-below-28 when nothing is planned", {}, {{"basic-below-28", 0}}},
         {"the norm is a setting", {{"28", "01.07.2013", Basic}}, {{"basic-below-28", 0}}, 31},
@@ -141,9 +150,13 @@ TEST(EmployeeFindings, TextsNameTheEmployeeAndWhatIsWrong)
         EXPECT_EQ(f.row, 7);
         EXPECT_EQ(f.sheetIndex, 1);
     }
+    // The overlap is named from the first days that count: 1 May is a public holiday.
     EXPECT_EQ(texts, QStringList({
+                         "Петров П.П.: у периода 3 не указан вид отпуска",
                          "Петров П.П.: число дней периода 3 («x») не является целым числом",
-                         "Петров П.П.: периоды 1 (01.05.2013–30.05.2013) и 2 (30.05.2013–05.06.2013) пересекаются",
+                         "Петров П.П.: период 1 начинается 01.05.2013, в праздничный день; первый учитываемый день — 02.05.2013",
+                         "Петров П.П.: период 3 начинается 01.01.2013, в праздничный день; первый учитываемый день — 09.01.2013",
+                         "Петров П.П.: периоды 1 (02.05.2013–30.05.2013) и 2 (30.05.2013–05.06.2013) пересекаются",
                      }));
 }
 
@@ -168,8 +181,10 @@ TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
     QStringList shown;
     for (const Finding &f : findings)
         shown.append(QStringLiteral("%1 %2 %3 %4 %5").arg(f.sheetName).arg(f.row).arg(findingCodeName(f.code)).arg(lineOf(records, f.ref)).arg(f.employee));
+    // А's vacation began in the year before: it counts nothing toward this year's norm.
     EXPECT_EQ(shown, QStringList({
                          "Администрация 5 before-year 2 А",
+                         "Администрация 5 basic-below-28 2 А",
                          "Администрация 6 no-days 1 Б",
                          "Администрация 6 basic-below-28 1 Б",
                          "Администрация 9 no-name 5 ",
@@ -178,10 +193,10 @@ TEST(ScheduleFindings, WorksheetThenRowOrderWithTheWorksheetsOwnFindingsFirst)
     // The line that names nobody is no employee with findings.
     EXPECT_EQ(employeesWithFindings(findings), 2);
     // The worksheet's two employees are away together from 10.07 to 23.07; in October only one is.
-    ASSERT_EQ(findings.size(), 5u);
-    EXPECT_EQ(findings[3].text, QStringLiteral("в строке 9 указаны дни, даты или вид отпуска, но нет ни ФИО, ни "
+    ASSERT_EQ(findings.size(), 6u);
+    EXPECT_EQ(findings[4].text, QStringLiteral("в строке 9 указаны дни, даты или вид отпуска, но нет ни ФИО, ни "
                                                "табельного номера, поэтому она не считается сотрудником"));
-    EXPECT_EQ(findings[4].text, QStringLiteral("Лист «Склад»: с 10.07.2013 по 23.07.2013 в отпуске одновременно до 2 из 2 сотрудников, допустимо не больше 1"));
+    EXPECT_EQ(findings[5].text, QStringLiteral("Лист «Склад»: с 10.07.2013 по 23.07.2013 в отпуске одновременно до 2 из 2 сотрудников, допустимо не больше 1"));
 }
 
 TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
@@ -210,9 +225,10 @@ TEST(ScheduleFindings, AwayLimitRunsPerWorksheet)
          {"Лист «Цех»: с 10.07.2013 по 12.07.2013 в отпуске одновременно до 2 из 4 сотрудников, допустимо не больше 49% (1)",
           "Лист «Цех»: 14.07.2013 в отпуске одновременно 2 из 4 сотрудников, допустимо не больше 49% (1)"}},
         {"50% of 4 is 2", AwayLimit::percent(50), {}},
+        // Г's vacation from 24.12.2012 keeps him away in January, to 28.01.2013 past the holidays.
         {"nobody may be away", AwayLimit::employees(0),
-         {"Лист «Цех»: с 01.07.2013 по 20.07.2013 в отпуске одновременно до 2 из 4 сотрудников, допустимо не больше 0",
-          "Лист «Цех»: с 01.09.2013 по 14.09.2013 в отпуске одновременно до 1 из 4 сотрудников, допустимо не больше 0"}},
+         {"Лист «Цех»: с 01.01.2013 по 28.01.2013 в отпуске одновременно до 1 из 4 сотрудников, допустимо не больше 0",
+          "Лист «Цех»: с 01.07.2013 по 20.07.2013 в отпуске одновременно до 2 из 4 сотрудников, допустимо не больше 0"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

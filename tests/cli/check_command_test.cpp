@@ -1,5 +1,6 @@
 // `otpusk check`, run as a script would run it: one finding a line, in worksheet then row order.
 #include "support/program_language.h"
+#include "support/year_rules_workbook.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -54,16 +55,19 @@ QStringList keysOf(const QString &out)
     return keys;
 }
 
-TEST(CliCheck, TheSampleHasThreeFindingsAboutTwoEmployees)
+// Назарова's vacation of December 2026 counts nothing toward 2027's norm; two vacations start on
+// 1 May, a public holiday.
+TEST(CliCheck, TheSampleHasSixFindingsAboutFourEmployees)
 {
     // The findings' texts in Russian, as an officer reads them.
     const CliRun run = otpusk({"check", "--year", "2027", sample}, {}, Russian);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     EXPECT_EQ(keysOf(run.out), QStringList({"Администрация 9 no-days", "Администрация 9 basic-below-28",
-                                            "Бухгалтерия 5 before-year"}));
+                                            "Бухгалтерия 5 before-year", "Бухгалтерия 5 basic-below-28",
+                                            "Бухгалтерия 9 starts-on-holiday", "Производственный цех 8 starts-on-holiday"}));
     const QStringList lines = run.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[0].endsWith("\tМельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"));
     EXPECT_TRUE(lines[2].contains("Назарова Татьяна Михайловна")) << lines[2].toStdString();
 
@@ -86,12 +90,14 @@ TEST(CliCheck, AwayLimitAndYearFromTheOptions)
         QStringList args;
         QStringList keys;
     } cases[] = {
-        {"no limit", {"check", "-"}, {"Цех 7 after-year"}},
-        {"a number", {"check", "--max-away", "1", "-"}, {"Цех 0 away-limit", "Цех 7 after-year"}},
-        {"a share, 34% of 3 is 1", {"check", "--max-away=34%", "-"}, {"Цех 0 away-limit", "Цех 7 after-year"}},
-        {"a share, 67% of 3 is 2", {"check", "--max-away=67%", "-"}, {"Цех 7 after-year"}},
+        // A vacation of another year counts nothing toward this one's norm.
+        {"no limit", {"check", "-"}, {"Цех 7 after-year", "Цех 7 basic-below-28"}},
+        {"a number", {"check", "--max-away", "1", "-"}, {"Цех 0 away-limit", "Цех 7 after-year", "Цех 7 basic-below-28"}},
+        {"a share, 34% of 3 is 1", {"check", "--max-away=34%", "-"},
+         {"Цех 0 away-limit", "Цех 7 after-year", "Цех 7 basic-below-28"}},
+        {"a share, 67% of 3 is 2", {"check", "--max-away=67%", "-"}, {"Цех 7 after-year", "Цех 7 basic-below-28"}},
         {"another year", {"check", "--year", "2014", "--max-away", "1", "-"},
-         {"Цех 5 before-year", "Цех 6 before-year"}},
+         {"Цех 5 before-year", "Цех 5 basic-below-28", "Цех 6 before-year", "Цех 6 basic-below-28"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +137,39 @@ TEST(CliCheck, ErrorsAndUsage)
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_EQ(otpusk({"check", "--year", "1999", sample}).exitCode, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The year's rules, each on a line at its boundary and one just inside it.
+TEST(CliCheck, TheYearsRulesEachOnTheLinesAtTheirBoundaries)
+{
+    QTemporaryDir dir;
+    const QString path = year_rules_workbook::write(dir.path());
+    const CliRun run = otpusk({"check", "--year", "2027", path}, {}, Russian);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(keysOf(run.out), QStringList({
+                                   "Цех 0 approved-late",
+                                   "Цех 0 drawn-after-approval",
+                                   "Цех 5 no-kind",
+                                   "Цех 5 duplicate-employee",
+                                   "Цех 5 notice-overdue",
+                                   "Цех 6 unknown-kind",
+                                   "Цех 6 notice-late",
+                                   "Цех 7 days-not-positive",
+                                   "Цех 8 starts-on-holiday",
+                                   "Цех 10 moved-to-next-year",
+                                   "Цех 11 kind-below-minimum",
+                                   "Цех 11 kind-below-minimum",
+                                   "Склад 5 duplicate-employee",
+                               }))
+        << run.out.toStdString();
+    // The words name what is wrong: the approval's last day, the kind's minimum by law.
+    EXPECT_TRUE(run.out.contains("17.12.2026")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("ст. 119")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("ст. 117")) << run.out.toStdString();
 }
 
 } // namespace

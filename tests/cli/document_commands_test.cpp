@@ -72,8 +72,15 @@ TEST(CliDocuments, ExitCodesAndMessages)
          "is before --from"},
         {"t7 of a missing workbook", {"t7", dir.filePath("missing.xls"), out}, 1, "Cannot open file"},
         {"t7 of a file that is no workbook", {"t7", notAWorkbook, out}, 1, ""},
-        {"t7 into a folder that does not exist", {"t7", sample, dir.filePath("no/such/folder/t7.pdf")}, 1,
+        {"t7 into a folder that does not exist", {"t7", sample, dir.filePath("no/such/folder/t7.pdf"), "--force"}, 1,
          "Cannot create file"},
+        // A line the T-7 would print wrong: Мельникова's period has no day count.
+        {"t7 of the sample, refused for its line without a day count", {"t7", sample, out, "--year", "2027"}, 1,
+         "t7: the document would be wrong about these lines; mend them, or give --force to make it all the same:\n"
+         "Администрация, row 9, Мельникова Ольга Андреевна: no-days (no day count)"},
+        {"notices of her vacation's start, refused",
+         {"notices", sample, out, "--year", "2027", "--from", "05.02.2027", "--to", "05.02.2027"}, 1,
+         "Администрация, row 9, Мельникова Ольга Андреевна: no-days"},
         {"notices into a folder that does not exist",
          {"notices", sample, dir.filePath("no/t7.pdf"), "--from", "01.02.2013", "--to", "28.02.2013"}, 1,
          "Cannot create file"},
@@ -92,7 +99,7 @@ TEST(CliDocuments, BothWriteAPdfAndPrintNothing)
     QTemporaryDir dir;
     const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
     const QList<QStringList> commands{
-        {"t7", sample, dir.filePath("t7.pdf"), "--org", "АО «Юг»", "--number", "5", "--date", "01.12.2012"},
+        {"t7", sample, dir.filePath("t7.pdf"), "--org", "АО «Юг»", "--number", "5", "--date", "01.12.2012", "--force"},
         {"notices", sample, dir.filePath("notices.pdf"), "--from", "01.01.2013", "--to", "31.12.2013", "--org", "АО «Юг»"},
         // A span with no vacation in it still gives a document, saying so.
         {"notices", sample, dir.filePath("none.pdf"), "--from", "01.01.1990", "--to", "02.01.1990"},
@@ -125,10 +132,12 @@ TEST(CliDocuments, OnATerminalProgressIsOneLineThatGoesAway)
         QString line;   // how the line begins
     };
     const Case cases[] = {
-        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"}, "C.UTF-8", QStringLiteral("\rt7: page 1 of ")},
-        {{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to", "31.12.2027"},
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027", "--force"}, "C.UTF-8", QStringLiteral("\rt7: page 1 of ")},
+        {{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to", "31.12.2027",
+          "--force"},
          "C.UTF-8", QStringLiteral("\rnotices: page 1 of ")},
-        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027"}, "ru_RU.UTF-8", QStringLiteral("\rt7: страница 1 из ")},
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027", "--force"}, "ru_RU.UTF-8",
+         QStringLiteral("\rt7: страница 1 из ")},
     };
     for (const Case &c : cases) {
         QProcess process;
@@ -186,7 +195,7 @@ TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     process.start(QStringLiteral(OTPUSK_BINARY), {"notices", sample, out, "--year", "2027", "--from", "01.01.2027",
-                                                  "--to", "31.12.2027"});
+                                                  "--to", "31.12.2027", "--force"});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromUtf8(process.readAllStandardError());
@@ -203,7 +212,8 @@ TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
     QTemporaryDir dir;
     const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
     const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
-    const CliRun t7 = otpusk({QStringLiteral("t7"), sample, pdf, QStringLiteral("--number"), QStringLiteral("42-О")});
+    const CliRun t7 =
+        otpusk({QStringLiteral("t7"), sample, pdf, QStringLiteral("--number"), QStringLiteral("42-О"), QStringLiteral("--force")});
     ASSERT_EQ(t7.exitCode, 0) << t7.err.toStdString();
     const CliRun records = otpusk({QStringLiteral("records"), sample});
     ASSERT_EQ(records.exitCode, 0);
@@ -299,7 +309,8 @@ TEST(CliDocuments, EachNoticeNamesTheScheduleOfItsOwnWorksheet)
     const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
     const CliRun run = otpusk({QStringLiteral("notices"), sample, pdf, QStringLiteral("--year"), QStringLiteral("2027"),
                                QStringLiteral("--from"), QStringLiteral("01.01.2027"), QStringLiteral("--to"),
-                               QStringLiteral("31.12.2027"), QStringLiteral("--number"), QStringLiteral("99")});
+                               QStringLiteral("31.12.2027"), QStringLiteral("--number"), QStringLiteral("99"),
+                               QStringLiteral("--force")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     int workshop = 0;
     for (const QString &page : rawPages(pdf)) {

@@ -3,6 +3,7 @@
 
 #include "calendar/calendar_documents.h"
 #include "documents/notice_document.h"
+#include "calendar/notice_deadline.h"
 
 namespace {
 
@@ -100,13 +101,14 @@ TEST(NoticeSelection, HandedOverByTheLastWorkingDayTwoWeeksBefore)
         {"before the calendar, a Sunday: the Friday before", calendar2013(), QDate(2013, 1, 13), QDate(2012, 12, 28)},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(handOverDeadline(c.start, c.calendar), c.deadline) << c.name;
+        const WorkingDays days(c.calendar);
+        EXPECT_EQ(noticeDeadline(days.firstCountedDay(c.start), days), c.deadline) << c.name;
         const QList<Notice> notices =
             selectNotices({vacation("x", c.start, c.start.addDays(13))}, c.start, c.start, QDate(2012, 1, 1), c.calendar);
         ASSERT_EQ(notices.size(), 1) << c.name;
         EXPECT_EQ(notices.at(0).handOverBy, c.deadline) << c.name;
     }
-    EXPECT_FALSE(handOverDeadline(QDate(), calendar2013()).isValid());
+    EXPECT_FALSE(noticeDeadline(QDate(), WorkingDays(calendar2013())).isValid());
 
     // Late once today is past the day moved back to, though not yet past the start less 14 days.
     const QList<Notice> saturday =

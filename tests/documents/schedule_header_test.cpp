@@ -85,8 +85,8 @@ TEST(ScheduleHeader, TheSignatureLineOfThePersonnelHead)
         QString name;
     };
     const Case cases[] = {
-        // The caption alone is the position the sheet gives.
-        {"Руководитель кадровой службы ____________ Л.П. Гусева", "Руководитель кадровой службы", "Л.П. Гусева"},
+        // The caption alone gives no position: the form prints the caption itself.
+        {"Руководитель кадровой службы ____________ Л.П. Гусева", "", "Л.П. Гусева"},
         {"Руководитель кадровой службы: начальник отдела кадров ______ Л.П. Гусева", "начальник отдела кадров",
          "Л.П. Гусева"},
         {"Инспектор по кадрам ___ О.А. Мельникова", "Инспектор по кадрам", "О.А. Мельникова"},
@@ -127,6 +127,39 @@ TEST(ScheduleHeader, EachWorksheetsScheduleForItsNotices)
         EXPECT_FALSE(citations.at(2).date.isValid());
         EXPECT_EQ(citations.at(5).number, given.trimmed());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScheduleHeader, TheSignatorysPositionFromHerOwnRow)
+{
+    Schedule schedule;
+    schedule.worksheets.emplace_back();
+    const auto add = [&](const char *name, const char *position) {
+        ScheduleRow &row = schedule.worksheets.back().rows.emplace_back();
+        row.fullName = QString::fromUtf8(name);
+        row.position = QString::fromUtf8(position);
+    };
+    add("Гусева Людмила Петровна", "Начальник отдела кадров");
+    add("Гусев Лев Павлович", "Водитель");
+    add("Петров Иван Ильич", "Инженер");
+    add("Петров Игорь Иванович", "Мастер");
+    const struct {
+        const char *signatory;
+        QString position;
+    } cases[] = {
+        {"Л.П. Гусева", "Начальник отдела кадров"},
+        {"Гусева Л.П.", "Начальник отдела кадров"},
+        {"Гусева Л. П.", "Начальник отдела кадров"},
+        {"Л.П. Гусев", "Водитель"},
+        {"Л.А. Гусева", ""},
+        {"И.И. Петров", ""},  // two rows of different positions: none of them
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(signatoryPosition(schedule, QString::fromUtf8(c.signatory)), c.position) << c.signatory;
 }
 
 } // namespace

@@ -48,6 +48,8 @@ TEST(T7Pages, KindsInFullAndPartsByDate)
     VacationEntry unknown = document.rows.last();
     unknown.kind = QStringLiteral("Учебный");
     unknown.start = QDate(2013, 10, 1);
+    unknown.noticeStart = QDate();
+    unknown.begunBeforeYear = false;
     document.rows.append(unknown);
     const QString raw = t7Pages(document, QStringLiteral("-raw")).join(QLatin1Char(' ')).simplified();
     for (const char *wording : {"ежегодный основной оплачиваемый отпуск", "ежегодный дополнительный оплачиваемый отпуск"})
@@ -77,15 +79,18 @@ TEST(T7Pages, KindsInFullAndPartsByDate)
 TEST(T7Pages, ThePersonnelHeadsPositionAndNameFromTheWorksheet)
 {
     // The sample signs «Руководитель кадровой службы ____ Л.П. Гусева» under its first table:
-    // the form's caption, then the same as the position, then the name.
+    // the form's caption, then her position as her own row gives it, then the name.
     ensureGuiApplication();
     const LoadResult loaded = loadWorkbook(QStringLiteral(OTPUSK_SAMPLE));
     const WorkbookTexts texts = readWorkbookTexts(loaded.workPath);
     T7Document document;
     document.header = prefilledHeader(texts, sheetIndicesOf(loaded.schedule), 2027, QDate(2026, 12, 1));
+    document.header.personnelHeadPosition = signatoryPosition(loaded.schedule, document.header.personnelHeadName);
+    EXPECT_EQ(document.header.personnelHeadPosition, "Начальник отдела кадров");
     document.rows = collectVacations(loaded.schedule, calendar2013());
     const QString last = t7Pages(document).last();
-    EXPECT_EQ(last.count(QStringLiteral("Руководитель кадровой службы")), 2) << last.toStdString();
+    EXPECT_EQ(last.count(QStringLiteral("Руководитель кадровой службы")), 1) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("Начальник отдела кадров"))) << last.toStdString();
     EXPECT_TRUE(last.contains(QStringLiteral("Л.П. Гусева")));
 
     // A position of its own stands in the position's blank.

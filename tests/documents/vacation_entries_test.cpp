@@ -3,6 +3,7 @@
 #include "document_fixture.h"
 
 #include "documents/vacation_entries.h"
+#include "calendar/vacation_kind_table.h"
 #include "records/record_line.h"
 
 namespace {
@@ -96,10 +97,10 @@ TEST(VacationEntries, LinesThatAreNoEmployeesGiveNothing)
 
 TEST(VacationEntries, KindsInTheWordingOfANotice)
 {
-    EXPECT_EQ(kindWording("Основной"), "ежегодный основной оплачиваемый отпуск");
-    EXPECT_EQ(kindWording("Ненорм"), "ежегодный дополнительный оплачиваемый отпуск за ненормированный рабочий день");
-    EXPECT_EQ(kindWording(""), "ежегодный оплачиваемый отпуск");
-    EXPECT_EQ(kindWording("Учебный"), "отпуск (Учебный)");
+    EXPECT_EQ(kindFullName("Основной"), "ежегодный основной оплачиваемый отпуск");
+    EXPECT_EQ(kindFullName("Ненорм"), "ежегодный дополнительный оплачиваемый отпуск за ненормированный рабочий день");
+    EXPECT_EQ(kindFullName(""), "ежегодный оплачиваемый отпуск");
+    EXPECT_EQ(kindFullName("Учебный"), "отпуск (Учебный)");
 }
 
 } // namespace

@@ -62,7 +62,7 @@ QStringList linesOf(const LoadResult &result) { return RecordLine::linesOf(resul
 
 QByteArray save(const Loaded &loaded, const QStringList &records)
 {
-    return scheduleIntoWorkbook(loaded.source, RecordLine::scheduleOf(records), loaded.result.sheets, 2013).bytes;
+    return scheduleIntoWorkbook(loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013).bytes;
 }
 
 QString setField(const QString &line, int field, const QString &value) { return withFields(line, {{field, value}}); }

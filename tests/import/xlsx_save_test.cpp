@@ -74,7 +74,7 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     records[first + 1] = setField(records[first + 1], Field::OrderNumber, QStringLiteral("2"));
     records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2013-28.03.2013"));
 
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, RecordLine::scheduleOf(records), loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013);
     const auto before = read(loaded.source.bytes), after = read(saved.bytes);
     const SheetCells &cells = after->sheets.sheet(0).cells;
     ASSERT_EQ(cells.rowCount, before->sheets.sheet(0).cells.rowCount);
@@ -120,7 +120,7 @@ TEST(SaveIntoXlsx, ACellFarBelowTheTableStaysWhereItIs)
     QStringList records = linesOf(loaded.result);
     ASSERT_EQ(records.size(), 4);
     records.swapItemsAt(1, 2);
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, RecordLine::scheduleOf(records), loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013);
     EXPECT_EQ(saved.report.employees, 3);
     const auto after = read(saved.bytes);
     EXPECT_EQ(after->sheets.sheet(0).cells.rowCount, 1048576);

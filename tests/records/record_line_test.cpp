@@ -125,8 +125,13 @@ TEST(RecordLine, AnUnpairedQuoteSettlesAsTheLineWouldBeCutAgain)
     EXPECT_EQ(open.part(1).kind, QStringLiteral("Осн\"~~~~~~"));
     EXPECT_FALSE(RecordLine::splitsBack(open));
     open.setForm(LineForm::Fields24);
+    open.part(1).actualStart = QStringLiteral("03.05.2013");
+    open.unplaced.transferBasis = QStringLiteral("Приказ № 1");
     const QString written = RecordLine::lineOf(open);
     RecordLine::settle(open);
+    // Columns 7 to 9 have no field in the line: they stay.
+    EXPECT_EQ(open.part(1).actualStart, QStringLiteral("03.05.2013"));
+    EXPECT_EQ(open.unplaced.transferBasis, QStringLiteral("Приказ № 1"));
     // The line is the text the rule wrote; joining the fields cut from it would give a longer one.
     EXPECT_EQ(open.form(), LineForm::Verbatim);
     EXPECT_EQ(RecordLine::lineOf(open), written);

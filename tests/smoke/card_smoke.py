@@ -7,7 +7,7 @@ by a double click, switch the calendar's view, click a day, type a day count, sa
 to the list, save the workbook with Ctrl+S, type a letter as a day count, and close the program.
 After every step it checks what the program shows: the window title (the open card's name, or the
 workbook's away from a card, "*" while there are changes the workbook does not hold yet), the
-colours of known places on the screen, and the files the save leaves. The walk works on a copy of
+colours of known places on the screen, the move's dialog Ctrl+M opens, and the files the save leaves. The walk works on a copy of
 the workbook. And the program must still run.
 
 Usage: card_smoke.py OTPUSK WORKBOOK. Exits 77 (skipped) without Xvfb or xdotool.
@@ -222,6 +222,11 @@ class Walk:
     def title(self):
         return run("xdotool", "getwindowname", self.window)
 
+    def visible_window(self, name):
+        """The id of a visible window whose title holds `name` (a dialog beside the window), or ''."""
+        found = run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+        return found.splitlines()[0] if found else ""
+
     def colour(self, rect):
         left, top = self.origin()
         x, y, width, height = rect
@@ -355,6 +360,16 @@ def walk(w, name, kind):
     w.click(FIRST_EMPLOYEE, repeat=2)
     w.expect_title(w.step, lambda t: t.startswith(name) and not unsaved(t))
     w.expect_colour(w.step + " (10.07)", calendar_cell(7, 10), kind_colour(kind))  # July in the January view
+
+    w.step = "Ctrl+M opens the move of the current period beside the card, and Esc closes it unchanged"
+    w.click(DAYS_OF_PERIOD_1)
+    w.key("ctrl+m")
+    dialog = w.wait(w.step, lambda: w.visible_window("Перенос периода 1"))
+    # The dialog takes the keys once it has the focus, as a window manager gives it.
+    run("xdotool", "windowfocus", "--sync", dialog, check=False)
+    w.key("Escape")
+    w.wait(w.step + " (closed)", lambda: not w.visible_window("Перенос периода 1"))
+    w.expect_title(w.step + ", nothing is changed", lambda t: t.startswith(name) and not unsaved(t))
 
     w.step = "a letter typed as the day count is refused with a message"
     w.click(DAYS_OF_PERIOD_1)

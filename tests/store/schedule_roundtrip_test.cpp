@@ -78,6 +78,37 @@ TEST_P(RoundTrip, TheExportWritesTheWorkbookAsSavingItDoes)
     EXPECT_NE(changed.bytes, unchanged.bytes);
 }
 
+// The store keeps no service worksheet: an export takes them from the template as imported, and a
+// line of columns 7 to 9 that is no part's with them, rather than writing them empty.
+TEST_P(RoundTrip, TheExportKeepsTheTemplatesServiceWorksheets)
+{
+    const LoadResult &sample = sampleLoad();
+    Schedule withRegister = sample.schedule;
+    withRegister.noticeRegisterRows = {{QStringLiteral("№"), QStringLiteral("Лист")}, {QStringLiteral("1"), QStringLiteral("Склад")}};
+    withRegister.row(RowRef{1, 2}).unplaced.expectedStart = QStringLiteral("01.01.2030");
+    WorkbookSource source = sample.source;
+    source.stored = sample.schedule;
+    LoadResult book;
+    book.source.bytes = scheduleIntoWorkbook(source, withRegister, sample.sheets, 2027).bytes;
+    const QString path = QDir::tempPath() + QStringLiteral("/with_register.xls");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(book.source.bytes);
+    }
+    const LoadResult read = loadXls(path);
+    book.schedule = read.schedule;
+    book.sheets = read.sheets;
+    book.sourcePath = path;
+    ASSERT_EQ(book.schedule.noticeRegisterRows, withRegister.noticeRegisterRows);
+
+    auto store = openStore();
+    const qint64 id = store->importWorkbook(QStringLiteral("register"), importedWorkbookOf(book, 2027));
+    const Schedule exported = scheduleOfBytes(exportedWorkbook(store->open(QStringLiteral("register")), store->templateOf(id)).bytes);
+    EXPECT_EQ(exported.noticeRegisterRows, withRegister.noticeRegisterRows);
+    EXPECT_EQ(exported.row(RowRef{1, 2}).unplaced.expectedStart, "01.01.2030");
+}
+
 // Texts that would break SQL built from them, the character PostgreSQL's text cannot hold, and the
 // ones SQLite reads as a byte order mark at a text's start.
 const QString Hostile[] = {

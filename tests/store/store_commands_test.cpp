@@ -80,13 +80,14 @@ TEST_P(StoreCommands, AnImportedScheduleReadsAsItsWorkbook)
         EXPECT_EQ(ofStore.out, ofWorkbook.out);
         EXPECT_FALSE(ofStore.out.isEmpty());
     }
-    // The documents read the template's headings as a workbook's.
+    // The documents read the template's headings as a workbook's (Мельникова's line without a
+    // day count would refuse them).
     const QString folder = QDir::tempPath();
     for (const QStringList &command :
-         {QStringList{QStringLiteral("t7"), QStringLiteral("--date"), QStringLiteral("01.12.2026")},
+         {QStringList{QStringLiteral("t7"), QStringLiteral("--date"), QStringLiteral("01.12.2026"), QStringLiteral("--force")},
           QStringList{QStringLiteral("notices"), QStringLiteral("--from"), QStringLiteral("01.01.2027"),
                       QStringLiteral("--to"), QStringLiteral("31.12.2027"), QStringLiteral("--year"),
-                      QStringLiteral("2027")}}) {
+                      QStringLiteral("2027"), QStringLiteral("--force")}}) {
         SCOPED_TRACE(command.join(' ').toStdString());
         const QString ofWorkbook = folder + QStringLiteral("/workbook.pdf");
         const QString ofStore = folder + QStringLiteral("/store.pdf");

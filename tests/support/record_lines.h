@@ -3,6 +3,10 @@
 #pragma once
 
 #include "records/record_line.h"
+#include "records/schedule.h"
+
+#include <QHash>
+#include <QPair>
 
 #include <QString>
 #include <QStringList>
@@ -24,4 +28,25 @@ inline QString withFields(const QString &line, std::initializer_list<std::pair<i
     for (const auto &[n, text] : changes)
         texts[n - 1] = text;
     return texts.join(RecordLine::Separator) + RecordLine::Separator;
+}
+
+// The schedule of record lines with columns 7 to 9 as `loaded` holds them at the same worksheet
+// row: the line has no fields for them, and a save writes what the schedule says there.
+inline Schedule scheduleOfLinesKeepingPartCells(const QStringList &lines, const Schedule &loaded)
+{
+    Schedule schedule = RecordLine::scheduleOf(lines);
+    QHash<QPair<QString, QString>, const ScheduleRow *> byRow;
+    loaded.forEachRow([&](RowRef, const ScheduleRow &row) { byRow.insert({row.sheetIndex, row.sourceRow}, &row); });
+    schedule.forEachRow([&](RowRef, ScheduleRow &row) {
+        const ScheduleRow *was = byRow.value({row.sheetIndex, row.sourceRow});
+        if (was == nullptr)
+            return;
+        for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+            row.part(k).actualStart = was->part(k).actualStart;
+            row.part(k).transferBasis = was->part(k).transferBasis;
+            row.part(k).expectedStart = was->part(k).expectedStart;
+        }
+        row.unplaced = was->unplaced;
+    });
+    return schedule;
 }

@@ -1,4 +1,4 @@
-#include "check/notice_deadline.h"
+#include "calendar/notice_deadline.h"
 
 QDate noticeDeadline(const QDate &firstDay, const WorkingDays &days)
 {
