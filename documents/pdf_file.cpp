@@ -73,7 +73,6 @@ PdfFile::~PdfFile()
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
-        m_batches.clear();
     }
     m_toDeflate.notify_all();
     m_toWrite.notify_all();
@@ -82,6 +81,8 @@ PdfFile::~PdfFile()
         thread.join();
     if (m_writer.joinable())
         m_writer.join();
+    // Only now: a deflating thread works on its batch outside the lock until it is done with it.
+    m_batches.clear();
 }
 
 int PdfFile::reserve()
