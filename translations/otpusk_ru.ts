@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Сохранить</translation>
+        <translation>Сохр.</translation>
     </message>
     <message>
         <source>Cancel the changes</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Save</source>
-        <translation>Сохранить</translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Who is away when</source>

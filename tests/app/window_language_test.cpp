@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QTableView>
+#include <QToolButton>
 
 TEST(WindowLanguage, TheWindowSpeaksRussianFromAnEnglishSession)
 {
@@ -33,4 +34,18 @@ TEST(WindowLanguage, TheWindowSpeaksRussianFromAnEnglishSession)
     EXPECT_EQ(shell.yearTitle(), "Otpusk 2013");
     EXPECT_EQ(list.grid()->model()->headerData(2, Qt::Horizontal).toString(), " ФИО , должность");
     EXPECT_EQ(QLocale().toString(QDate(2013, 5, 1), QStringLiteral("d MMMM")), "1 мая");
+}
+
+// The buttons keep the system's own short captions, which fit them whole: «Запись» on the list and
+// «Сохр.» on the card, not «Сохранить» cut to «Сох…ить».
+TEST(WindowLanguage, TheSaveButtonsKeepTheirShortRussianCaptions)
+{
+    gui::app();
+    gui::Window win;
+    win.loadFixture("list.xls");
+    const ListPageObject list(win);
+    EXPECT_EQ(list.saveButton()->text(), "Запись");
+    const auto *cardSave = win->findChild<QToolButton *>(QStringLiteral("saveCardButton"));
+    ASSERT_NE(cardSave, nullptr);
+    EXPECT_EQ(cardSave->text(), "Сохр.");
 }
