@@ -2522,6 +2522,10 @@ The fields they fill are left empty: type what the document needs.</source>
         <source>Print anyway</source>
         <translation>Всё равно печатать</translation>
     </message>
+    <message>
+        <source>%1, row %2, %3: %4</source>
+        <translation>%1, строка %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>

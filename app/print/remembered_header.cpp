@@ -29,6 +29,9 @@ QDate dateOf(const QVariant &value)
 ScheduleHeader rememberedHeader(const PrintSource &source, const WorkbookTexts &texts, const QList<int> &sheetIndices)
 {
     ScheduleHeader header = prefilledHeader(texts, sheetIndices, source.planningYear, source.today);
+    // The heading names the personnel head; her position is that of her own row in the schedule.
+    if (header.personnelHeadPosition.isEmpty())
+        header.personnelHeadPosition = signatoryPosition(source.schedule, header.personnelHeadName);
     QSettings settings = programSettings();
     settings.beginGroup(groupOf(settings, source));
     if (settings.contains(SettingsKey::T7::Organisation)) {

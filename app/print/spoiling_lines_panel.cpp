@@ -55,7 +55,11 @@ void SpoilingLinesPanel::showLines(const std::vector<Finding> &findings, const Q
         m_printAnywayBox->setChecked(false);
     m_linesList->clear();
     for (const Finding &finding : m_findings) {
-        auto *item = new QListWidgetItem(documentFindingLine(finding), m_linesList);
+        // The officer reads the rule's words; the code is the command line's, for scripts.
+        auto *item = new QListWidgetItem(tr("%1, row %2, %3: %4")
+                                             .arg(finding.sheetName, QString::number(finding.row), finding.employee,
+                                                  findingCodeWords(finding.code)),
+                                         m_linesList);
         item->setToolTip(finding.text);
     }
     if (!m_findings.empty())

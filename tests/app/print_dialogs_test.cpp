@@ -107,6 +107,8 @@ TEST(SchedulePrintDialog, PrefilledRememberedAndWrittenToPdf)
         EXPECT_FALSE(dialog.organisationEdit->text().isEmpty());
         EXPECT_FALSE(dialog.numberEdit->text().isEmpty());
         EXPECT_FALSE(dialog.approverNameEdit->text().isEmpty());
+        // The heading names the personnel head; her own row of the schedule gives her position.
+        EXPECT_EQ(dialog.personnelPositionEdit->text(), QStringLiteral("Начальник отдела кадров"));
         EXPECT_TRUE(dialog.allSheetsButton->isChecked());
 
         dialog.organisationEdit->setText(QStringLiteral("АО «Проверка»"));
@@ -632,7 +634,9 @@ TEST(PrintDialogs, ALineThatSpoilsTheDocumentIsListedAndKeepsItUnprintedUnlessPr
         ASSERT_TRUE(gui::shown(dialog->spoilingLines));
         auto *lines = gui::control<QListWidget>(dialog.get(), "spoilingLinesList");
         ASSERT_EQ(lines->count(), 1);
-        EXPECT_TRUE(lines->item(0)->text().contains(QStringLiteral("Мельникова"))) << lines->item(0)->text().toStdString();
+        // In the rule's words, as "Проверка" says it; the code is for the command line.
+        EXPECT_EQ(lines->item(0)->text(),
+                  QStringLiteral("Администрация, строка 9, Мельникова Ольга Андреевна: не указано число дней"));
         for (QPushButton *output : {dialog->previewButton, dialog->printButton, dialog->pdfButton})
             EXPECT_FALSE(output->isEnabled());
         EXPECT_TRUE(dialog->closeButton->isEnabled());
