@@ -383,21 +383,15 @@ SavedWorkbook writtenWorkbook(const WorkbookSource &source, const Plan &plan, co
     SavedWorkbook saved;
     saved.report.employees = plan.employees;
     if (isXlsxWorkbook(source)) {
-        // The package rewrite changes the parts a workbook has; a part of its own for a new
-        // worksheet it does not write.
-        if (!added.empty())
-            throw CoreError(QCoreApplication::translate("WorkbookSave",
-                                                        "The schedule was not saved: the workbook has no worksheet "
-                                                        "\"%1\" for what it now holds, and an Excel 2007 workbook "
-                                                        "gets none added. Add an empty worksheet of that name in "
-                                                        "Excel and save again. Nothing was written or replaced.")
-                                .arg(QString::fromStdU16String(added.front().name)));
         // An Excel 2007 workbook stays one: its package is copied, the worksheets whose rows
-        // change rewritten.
+        // change rewritten and those it lacks added as parts of their own.
         const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t *>(source.bytes.constData()),
                                                  std::size_t(source.bytes.size()));
-        saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, plan.sheets));
-        saved.report.worksheets = int(xlsx::sheetCount(view));
+        std::vector<xlsx::AddedWorksheet> newSheets;
+        for (const AddedSheet &sheet : added)
+            newSheets.push_back({sheet.name, sheet.rows});
+        saved.bytes = toByteArray(xlsx::rewriteWorkbook(view, plan.sheets, newSheets));
+        saved.report.worksheets = int(xlsx::sheetCount(view) + newSheets.size());
         return saved;
     }
     bool biff8 = false;

@@ -1,6 +1,7 @@
 #include "sheets/xlsx_workbook_writer.h"
 
 #include "sheets/sheets_error.h"
+#include "sheets/internal/xlsx_added_sheets.h"
 #include "sheets/internal/xlsx_markup.h"
 #include "sheets/internal/xlsx_package.h"
 #include "sheets/internal/xlsx_package_writer.h"
@@ -143,7 +144,8 @@ std::size_t sheetCount(std::span<const std::uint8_t> package)
     return readWorkbook(reading).sheets.size();
 }
 
-std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets)
+std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package, std::span<const SheetRows> sheets,
+                                          std::span<const AddedWorksheet> added)
 {
     const auto source = std::make_shared<MemoryByteSource>(package);
     const Package reading(source);
@@ -178,7 +180,9 @@ std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package,
             break;
         }
     }
-    return replaceParts(package, replacements, removals);
+    PartContents additions;
+    addWorksheets(reading, book, added, replacements, additions);
+    return replaceParts(package, replacements, removals, additions);
 }
 
 } // namespace xlsx

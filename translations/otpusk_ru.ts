@@ -2503,6 +2503,26 @@ The fields they fill are left empty: type what the document needs.</source>
         <source>It is not a regular file</source>
         <translation>Это не обычный файл</translation>
     </message>
+    <message>
+        <source>The workbook&apos;s part &quot;%1&quot; cannot take a new worksheet</source>
+        <translation>В часть книги «%1» нельзя добавить новый лист</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; cannot be added: a worksheet&apos;s name has 1 to 31 characters</source>
+        <translation>Лист «%1» нельзя добавить: в имени листа от 1 до 31 символа</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; cannot be added: a worksheet&apos;s name holds none of [ ] : * ? / \ and neither starts nor ends with an apostrophe</source>
+        <translation>Лист «%1» нельзя добавить: в имени листа не может быть знаков [ ] : * ? / \, и оно не может начинаться или заканчиваться апострофом</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; cannot be added: the workbook has a sheet of that name</source>
+        <translation>Лист «%1» нельзя добавить: в книге уже есть лист с таким именем</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; is added twice</source>
+        <translation>Лист «%1» добавляется дважды</translation>
+    </message>
 </context>
 <context>
     <name>SpoilingLinesPanel</name>
@@ -3054,10 +3074,6 @@ Replace it?</source>
     <message>
         <source>%1 The workbook was written anew from its cell values: some of its formatting may be lost.</source>
         <translation>%1 Книга записана заново по значениям ячеек: часть оформления могла не сохраниться.</translation>
-    </message>
-    <message>
-        <source>The schedule was not saved: the workbook has no worksheet &quot;%1&quot; for what it now holds, and an Excel 2007 workbook gets none added. Add an empty worksheet of that name in Excel and save again. Nothing was written or replaced.</source>
-        <translation>График не записан: в книге нет листа «%1» для того, что в нём теперь есть, а в книгу Excel 2007 лист не добавляется. Добавьте в Excel пустой лист с этим именем и запишите снова. Ничего не записано и не заменено.</translation>
     </message>
 </context>
 </TS>

@@ -234,10 +234,58 @@ std::vector<std::uint8_t> deflated(const std::string &content)
     return out;
 }
 
+// A part written anew: its local header and deflated data at the end of out, its central
+// directory header at the end of directory; madeBy (2 bytes), diskAndAttributes (8) and comment
+// as the central header holds them.
+void writeNewPart(std::vector<std::uint8_t> &out, std::vector<std::uint8_t> &directory, const std::string &name,
+                  const std::string &content, std::uint16_t flags, std::uint16_t time, std::uint16_t date,
+                  std::span<const std::uint8_t> madeBy, std::span<const std::uint8_t> diskAndAttributes,
+                  std::span<const std::uint8_t> comment, std::uint32_t offset)
+{
+    if (content.size() > 0xFFFFFFFFu)
+        throwWrite("the part \"" + name + "\" would be larger than 4 GiB");
+    if (name.size() > 0xFFFF)
+        throwWrite("the part \"" + name + "\" has too long a name");
+    const std::vector<std::uint8_t> packed = deflated(content);
+    const auto crc = std::uint32_t(
+        crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(content.data()), content.size()));
+    put32(out, LocalSignature);
+    put16(out, 20);
+    put16(out, flags);
+    put16(out, Deflated);
+    put16(out, time);
+    put16(out, date);
+    put32(out, crc);
+    put32(out, std::uint32_t(packed.size()));
+    put32(out, std::uint32_t(content.size()));
+    put16(out, std::uint32_t(name.size()));
+    put16(out, 0);
+    out.insert(out.end(), name.begin(), name.end());
+    out.insert(out.end(), packed.begin(), packed.end());
+
+    put32(directory, CentralSignature);
+    directory.insert(directory.end(), madeBy.begin(), madeBy.end());
+    put16(directory, 20);
+    put16(directory, flags);
+    put16(directory, Deflated);
+    put16(directory, time);
+    put16(directory, date);
+    put32(directory, crc);
+    put32(directory, std::uint32_t(packed.size()));
+    put32(directory, std::uint32_t(content.size()));
+    put16(directory, std::uint32_t(name.size()));
+    put16(directory, 0);  // no extra field
+    put16(directory, std::uint32_t(comment.size()));
+    directory.insert(directory.end(), diskAndAttributes.begin(), diskAndAttributes.end());
+    put32(directory, offset);
+    directory.insert(directory.end(), name.begin(), name.end());
+    directory.insert(directory.end(), comment.begin(), comment.end());
+}
+
 } // namespace
 
 std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, const PartContents &replacements,
-                                       const std::vector<std::string> &removals)
+                                       const std::vector<std::string> &removals, const PartContents &additions)
 {
     std::size_t directoryAt = 0, endAt = 0;
     const std::vector<CentralEntry> entries = centralDirectory(package, directoryAt, endAt);
@@ -275,46 +323,24 @@ std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, co
             directory.insert(directory.end(), header.begin() + 46,
                              header.begin() + std::ptrdiff_t(46 + nameLength + extra + comment));
         } else {
-            const std::string &content = replacement->second;
-            if (content.size() > 0xFFFFFFFFu)
-                throwWrite("the part \"" + entry.name + "\" would be larger than 4 GiB");
-            const std::vector<std::uint8_t> packed = deflated(content);
-            const auto crc = std::uint32_t(
-                crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(content.data()), content.size()));
             const std::uint16_t flags = entry.flags & Utf8NameFlag;
-            put32(out, LocalSignature);
-            put16(out, 20);
-            put16(out, flags);
-            put16(out, Deflated);
-            put16(out, entry.time);
-            put16(out, entry.date);
-            put32(out, crc);
-            put32(out, std::uint32_t(packed.size()));
-            put32(out, std::uint32_t(content.size()));
-            put16(out, std::uint32_t(entry.name.size()));
-            put16(out, 0);
-            out.insert(out.end(), entry.name.begin(), entry.name.end());
-            out.insert(out.end(), packed.begin(), packed.end());
-
-            put32(directory, CentralSignature);
-            directory.insert(directory.end(), header.begin() + 4, header.begin() + 6);  // made by
-            put16(directory, 20);
-            put16(directory, flags);
-            put16(directory, Deflated);
-            put16(directory, entry.time);
-            put16(directory, entry.date);
-            put32(directory, crc);
-            put32(directory, std::uint32_t(packed.size()));
-            put32(directory, std::uint32_t(content.size()));
-            put16(directory, std::uint32_t(entry.name.size()));
-            put16(directory, 0);                                                            // no extra field
-            put16(directory, std::uint32_t(comment));
-            directory.insert(directory.end(), header.begin() + 34, header.begin() + 42);   // disk, attributes
-            put32(directory, offset);
-            directory.insert(directory.end(), entry.name.begin(), entry.name.end());
-            directory.insert(directory.end(), header.begin() + std::ptrdiff_t(46 + nameLength + extra),
-                             header.begin() + std::ptrdiff_t(46 + nameLength + extra + comment));
+            writeNewPart(out, directory, entry.name, replacement->second, flags, entry.time, entry.date,
+                         header.subspan(4, 2), header.subspan(34, 8), header.subspan(46 + nameLength + extra, comment),
+                         offset);
         }
+        ++written;
+    }
+    // A new part takes the time of the package's first one: the save leaves no clock of its own
+    // in the bytes. "Made by" and the attributes are those of a zip written on MS-DOS, as Excel's.
+    static const std::uint8_t madeBy[2] = {20, 0}, attributes[8] = {};
+    for (const auto &[name, content] : additions) {
+        if (find(entries, name, [](const CentralEntry &e) -> const std::string & { return e.name; }))
+            throwWrite("the part \"" + name + "\" is there already");
+        if (written == 0xFFFF || out.size() > 0xFFFFFFFFu)
+            throwWrite("it would hold too many parts or grow beyond 4 GiB");
+        const auto offset = std::uint32_t(out.size());
+        writeNewPart(out, directory, name, content, Utf8NameFlag, entries.empty() ? 0 : entries.front().time,
+                     entries.empty() ? 0x21 : entries.front().date, madeBy, attributes, {}, offset);
         ++written;
     }
     if (out.size() > 0xFFFFFFFFu)

@@ -9,8 +9,13 @@
 #include "sheets/excel_reader.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/byte_source.h"
+#include "sheets/xlsx_workbook_writer.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -152,17 +157,95 @@ TEST(ServiceWorksheetsSave, AnExcel97WorkbookGetsThemAddedAndKeepsThemPassedByAs
     EXPECT_EQ(load(again.bytes).result.schedule.noticeRegisterRows, shorter.noticeRegisterRows);
 }
 
-TEST(ServiceWorksheetsSave, AnExcel2007WorkbookWithoutThemIsNotSavedWithTheirContentLost)
+std::size_t sheetCount(const QByteArray &workbook)
+{
+    return xlsx::sheetCount(std::span(reinterpret_cast<const std::uint8_t *>(workbook.constData()),
+                                      std::size_t(workbook.size())));
+}
+
+// What an independent reader (openpyxl) finds on the sheet of that name, one line per row with
+// its cells' values between tabs; nothing when openpyxl is not there.
+std::optional<QStringList> openpyxlRows(const QByteArray &workbook, const QString &sheet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.xlsx"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(workbook) != workbook.size())
+        return QStringList{QStringLiteral("cannot write %1").arg(path)};
+    file.close();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys\n"
+                                 "try:\n    import openpyxl\nexcept ImportError:\n    sys.exit(77)\n"
+                                 "sheet = openpyxl.load_workbook(sys.argv[1])[sys.argv[2]]\n"
+                                 "for row in sheet.iter_rows(values_only=True):\n"
+                                 "    sys.stdout.buffer.write(('\\t'.join('' if v is None else str(v) for v in row) + '\\n').encode())\n"),
+                  path, sheet});
+    if (!python.waitForFinished(60000) || python.exitCode() == 77)
+        return std::nullopt;
+    if (python.exitCode() != 0)
+        return QStringList{QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(ServiceWorksheetsSave, AnExcel2007WorkbookGetsThemAddedAndThenWrittenInPlace)
 {
     const Loaded loaded = load(readAll(sampleXlsx));
+    ASSERT_LT(loaded.result.schedule.servicePlaces.moves.sheet, 0);
+    ASSERT_LT(loaded.result.schedule.servicePlaces.noticeRegister.sheet, 0);
     Schedule schedule = loaded.result.schedule;
-    schedule.noticeRegisterRows = {{QStringLiteral("№")}, {QStringLiteral("1")}};
-    try {
-        scheduleIntoWorkbook(loaded.source, schedule, loaded.result.sheets, 2027);
-        FAIL() << "saved without the register";
-    } catch (const CoreError &error) {
-        EXPECT_TRUE(error.message().contains(ServiceWorksheets::noticeRegister())) << error.message().toStdString();
+    EarlierMove move;
+    move.worksheet = QStringLiteral("Отдел \"Снабжение\" & <склад>");
+    move.personnelNumber = QStringLiteral("0001");
+    move.fullName = QStringLiteral("Корнилов Андрей Викторович");
+    move.part = 2;
+    move.days = QStringLiteral("7");
+    move.movedTo = QStringLiteral("01.09.2027");
+    move.basis = QStringLiteral("Приказ № 12-к от 01.03.2027");
+    schedule.earlierMoves.moves.push_back(move);
+    schedule.noticeRegisterRows = {{QStringLiteral("№"), QStringLiteral("Лист")},
+                                   {QStringLiteral("1"), QStringLiteral("A & B <'q'>")}};
+
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, schedule, loaded.result.sheets, 2027);
+    EXPECT_FALSE(saved.report.converted);
+    EXPECT_FALSE(saved.report.rebuilt);
+    ASSERT_TRUE(saved.bytes.startsWith("PK"));
+    const Loaded back = load(saved.bytes);
+    EXPECT_EQ(saved.report.worksheets, int(sheetCount(loaded.source.bytes)) + 2);
+    EXPECT_EQ(sheetCount(saved.bytes), sheetCount(loaded.source.bytes) + 2);
+    EXPECT_EQ(back.result.sheets.size(), loaded.result.sheets.size());
+    EXPECT_EQ(back.result.schedule.worksheets.size(), loaded.result.schedule.worksheets.size());
+    EXPECT_TRUE(back.result.schedule.earlierMoves == schedule.earlierMoves);
+    EXPECT_EQ(back.result.schedule.noticeRegisterRows, schedule.noticeRegisterRows);
+    EXPECT_GE(back.result.schedule.servicePlaces.moves.sheet, 0);
+    EXPECT_GE(back.result.schedule.servicePlaces.noticeRegister.sheet, 0);
+
+    if (const auto rows = openpyxlRows(saved.bytes, ServiceWorksheets::noticeRegister())) {
+        EXPECT_EQ(*rows, (QStringList{QStringLiteral("№\tЛист"), QStringLiteral("1\tA & B <'q'>")}));
     }
+    if (const auto rows = openpyxlRows(saved.bytes, ServiceWorksheets::moves())) {
+        EXPECT_EQ(rows->size(), 2) << rows->join(u'\n').toStdString();
+        EXPECT_TRUE(rows->join(u'\n').contains(move.worksheet)) << rows->join(u'\n').toStdString();
+    }
+
+    // Now that the workbook has them they are written in place, and no third copy is added.
+    Schedule shorter = back.result.schedule;
+    shorter.noticeRegisterRows.removeLast();
+    const SavedWorkbook again = scheduleIntoWorkbook(back.source, shorter, back.result.sheets, 2027);
+    EXPECT_EQ(again.report.worksheets, saved.report.worksheets);
+    EXPECT_EQ(load(again.bytes).result.schedule.noticeRegisterRows, shorter.noticeRegisterRows);
+    EXPECT_TRUE(load(again.bytes).result.schedule.earlierMoves == schedule.earlierMoves);
+}
+
+// Without service data to keep, the save of an unchanged Excel 2007 schedule is the workbook's own bytes.
+TEST(ServiceWorksheetsSave, AnExcel2007WorkbookWithoutServiceDataGetsNoneAdded)
+{
+    const Loaded loaded = load(readAll(sampleXlsx));
+    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.schedule, loaded.result.sheets, 2027);
+    EXPECT_EQ(load(saved.bytes).result.sheets.size(), loaded.result.sheets.size());
+    EXPECT_EQ(saved.report.worksheets, int(sheetCount(loaded.source.bytes)));
+    EXPECT_EQ(saved.bytes, loaded.source.bytes);
 }
 
 } // namespace

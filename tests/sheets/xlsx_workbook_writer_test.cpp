@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -233,6 +234,103 @@ TEST(XlsxWorkbookRewrite, ASheetThatIsNoWorksheetIsRefused)
     SheetRows plan;
     plan.sheet = 40;
     EXPECT_THROW(xlsx::rewriteWorkbook(source, std::span(&plan, 1)), SheetsError);
+}
+
+// A worksheet the workbook lacks comes as a part of its own, listed in the workbook, its
+// relationships and the content types; the parts it does not list in stay the same bytes.
+TEST(XlsxWorkbookRewrite, AnAddedWorksheetIsAPartOfItsOwn)
+{
+    const auto source = fileBytes(std::string(OTPUSK_TEST_DATA) + "/import/lo_schedule_cases.xlsx");
+    const auto before = readBack(source);
+    const std::u16string name = u"Журнал \"A&B\" <x>";
+    const std::vector<xlsx::AddedWorksheet> added{
+        {name, {{0, -1, {text(0, u"№"), text(1, u"a & <b> \"q\" 'z'")}}, {1, -1, {number(0, 1), text(1, u"Лист")}}}},
+        {u"Второй", {}}};
+    const std::vector<std::uint8_t> saved = xlsx::rewriteWorkbook(source, {}, added);
+    const auto after = readBack(saved);
+    ASSERT_EQ(after->sheets.count(), before->sheets.count() + 2);
+    const auto &sheet = after->sheets.sheet(after->sheets.count() - 2);
+    EXPECT_EQ(sheet.caption, name);
+    EXPECT_EQ(sheet.cells.getCell(0, 0), CellValue::fromWide(u"№"));
+    EXPECT_EQ(sheet.cells.getCell(1, 0), CellValue::fromWide(u"a & <b> \"q\" 'z'"));
+    EXPECT_EQ(sheet.cells.getCell(0, 1), CellValue::fromNumber(1));
+    EXPECT_EQ(sheet.cells.getCell(1, 1), CellValue::fromWide(u"Лист"));
+    EXPECT_EQ(after->sheets.sheet(after->sheets.count() - 1).caption, u"Второй");
+
+    const xlsx::Package original(makeMemorySource(source)), rewritten(makeMemorySource(saved));
+    const std::set<std::string> listing{"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "[Content_Types].xml"};
+    for (const std::string &part : original.names())
+        if (!listing.count(part)) {
+            EXPECT_EQ(original.readAll(part), rewritten.readAll(part)) << part;
+        }
+    ASSERT_EQ(rewritten.names().size(), original.names().size() + 2);
+    for (std::size_t i = original.names().size(); i < rewritten.names().size(); ++i) {
+        const std::string &part = rewritten.names()[i];
+        EXPECT_FALSE(original.has(part)) << part;
+        EXPECT_NE(rewritten.readAll("[Content_Types].xml").find("\"/" + part + "\""), std::string::npos) << part;
+    }
+    // Without sheets to add or rows to change the package comes back as it was.
+    EXPECT_EQ(xlsx::rewriteWorkbook(source, {}, {}), source);
+}
+
+// The names Excel would refuse to open a workbook with are refused before anything is written.
+TEST(XlsxWorkbookRewrite, AnAddedWorksheetNeedsANameExcelTakes)
+{
+    const auto source = fileBytes(std::string(OTPUSK_TEST_DATA) + "/import/lo_schedule_cases.xlsx");
+    const auto before = readBack(source);
+    std::u16string upper = before->sheets.sheet(0).caption;
+    for (char16_t &c : upper)
+        if (c >= u'\u0430' && c <= u'\u044F')
+            c = char16_t(c - 0x20);
+    for (const std::u16string &name : {std::u16string(), std::u16string(32, u'x'), std::u16string(u"a/b"),
+                                       std::u16string(u"[x]"), std::u16string(u"'x"), upper}) {
+        const std::vector<xlsx::AddedWorksheet> added{{name, {}}};
+        EXPECT_THROW(xlsx::rewriteWorkbook(source, {}, added), SheetsError);
+    }
+    const std::vector<xlsx::AddedWorksheet> twice{{u"Same", {}}, {u"Same", {}}};
+    EXPECT_THROW(xlsx::rewriteWorkbook(source, {}, twice), SheetsError);
+}
+
+// A moved formula's chain cut out of the relationships and the content types, and a worksheet
+// added to the same parts: both edits hold, and the new part's name skips one the content types
+// still list.
+TEST(XlsxWorkbookRewrite, AnAddedWorksheetBesideADroppedCalculationChain)
+{
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const xlsx::PartContents parts{
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                "<Override PartName=\"/xl/workbook.xml\" ContentType=\"a\"/>"
+                                "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"s\"/>"
+                                "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"b\"/></Types>"},
+        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml", "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                            "xmlns:rel=\"" + rel + "\"><x:sheets><x:sheet name=\"S\" sheetId=\"7\" rel:id=\"rId1\"/>"
+                            "</x:sheets></x:workbook>"},
+        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                                           "/worksheet\" Target=\"sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+                                           rel + "/calcChain\" Target=\"calcChain.xml\"/></Relationships>"},
+        {"xl/sheet1.xml", "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                          "<row r=\"5\"><c r=\"A5\"><f>1+1</f><v>2</v></c></row><row r=\"6\"><c r=\"A6\"><v>3</v></c></row>"
+                          "</sheetData></worksheet>"},
+        {"xl/calcChain.xml", "<calcChain><c r=\"A5\" i=\"1\"/></calcChain>"},
+    };
+    const auto source = xlsx::buildPackage(parts);
+    SheetRows plan;
+    plan.rows.push_back({4, 5, {}});
+    plan.rows.push_back({5, 4, {}});
+    const std::vector<xlsx::AddedWorksheet> added{{u"New", {{0, -1, {text(0, u"t")}}}}};
+    const auto saved = xlsx::rewriteWorkbook(source, std::span(&plan, 1), added);
+    const xlsx::Package package(makeMemorySource(saved));
+    EXPECT_FALSE(package.has("xl/calcChain.xml"));
+    EXPECT_TRUE(package.has("xl/worksheets/sheet2.xml"));
+    EXPECT_EQ(package.readAll("xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
+    EXPECT_NE(package.readAll("xl/workbook.xml").find("<x:sheet name=\"New\" sheetId=\"8\" rel:id=\"rId3\"/></x:sheets>"),
+              std::string::npos) << package.readAll("xl/workbook.xml");
+    const auto after = readBack(saved);
+    ASSERT_EQ(after->sheets.count(), 2u);
+    EXPECT_EQ(after->sheets.sheet(0).cells.getCell(0, 4), CellValue::fromNumber(3));
+    EXPECT_EQ(after->sheets.sheet(1).cells.getCell(0, 0), CellValue::fromWide(u"t"));
 }
 
 } // namespace
