@@ -148,6 +148,16 @@ public:
         m_sink.row(std::move(out));
     }
 
+    // How many notes about columns 7 to 9 were not written out one by one.
+    void finish()
+    {
+        if (m_partNotesLeftOut > 0)
+            m_warnings.append(QCoreApplication::translate("LoadXls",
+                                                          "Worksheet \"%1\": %2 more values of columns 7 to 9 are no "
+                                                          "part's, as above; they are kept as they stand.")
+                                  .arg(m_caption, QString::number(m_partNotesLeftOut)));
+    }
+
 private:
     // Columns 7 to 9 go to the parts they are for; most rows have nothing in them.
     void readPartColumns(ScheduleRow &out, int row)
@@ -159,9 +169,17 @@ private:
             return;
         const PartCellsReading reading = readPartCells(actual, basis, expected, out);
         applyPartCells(out, reading);
-        for (const PartCellNote &note : reading.notes)
+        for (const PartCellNote &note : reading.notes) {
+            // A worksheet typed in another layout can give a note on every row: the first ones
+            // show what is meant, and the rest are counted, not listed by the hundred thousand.
+            if (m_partNotes == PartNotesListed) {
+                ++m_partNotesLeftOut;
+                continue;
+            }
+            ++m_partNotes;
             m_warnings.append(QCoreApplication::translate("LoadXls", "Worksheet \"%1\", row %2: %3")
                                   .arg(m_caption, QString::number(row), partCellNoteText(note)));
+        }
     }
 
     // The text of the row's cell at column; a text value is looked at where the store keeps it.
@@ -207,6 +225,9 @@ private:
     LoadSink &m_sink;
     LoadTexts &m_texts;
     QStringList &m_warnings;
+    static constexpr int PartNotesListed = 20;
+    int m_partNotes = 0;
+    qint64 m_partNotesLeftOut = 0;
     const QString &m_caption;
     const QString m_sheetText;
     std::array<const SheetCell *, ColumnCount> m_cells{};
@@ -414,6 +435,7 @@ LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink, const std::functio
         SheetLoader loader(sink, texts, notes.warnings, caption, s);
         for (int row = FirstRow; row <= extent.lastRow; ++row)
             loader.appendRow(cells, row);
+        loader.finish();
         if (extent.cutOffRow > 0)
             notes.warnings.append(
                 QCoreApplication::translate("LoadXls", "Worksheet «%1»: row %2 and the rows below it are not loaded: "

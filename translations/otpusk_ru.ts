@@ -1198,6 +1198,10 @@
         <source>Worksheet &quot;%1&quot;, row %2: %3</source>
         <translation>Лист «%1», строка %2: %3</translation>
     </message>
+    <message>
+        <source>Worksheet &quot;%1&quot;: %2 more values of columns 7 to 9 are no part&apos;s, as above; they are kept as they stand.</source>
+        <translation>Лист «%1»: ещё значений граф 7–9, не относящихся ни к одной части, как выше: %2; они сохранены как есть.</translation>
+    </message>
 </context>
 <context>
     <name>Look</name>

@@ -104,6 +104,45 @@ TEST_P(YearCellsSave, ALoneLineThatFitsNoPartIsKeptNamedAndWrittenBack)
     EXPECT_TRUE(back.result.warnings.at(0).contains(QStringLiteral("01.01.2030")));
 }
 
+// A workbook whose columns 7 to 9 were typed in another layout gives a note on every row: the load
+// names the first twenty of a worksheet and counts the rest in one line.
+TEST_P(YearCellsSave, ManyLinesThatFitNoPartAreNamedTwentyAtATimeAndTheRestCounted)
+{
+    const Loaded loaded = load(readAll(GetParam()));
+    Schedule schedule = loaded.result.schedule;
+    // The worksheet with the most rows of two parts or more: a lone line there is no part's.
+    size_t busiest = 0;
+    int notes = 0;
+    for (size_t w = 0; w < schedule.worksheets.size(); ++w) {
+        int rows = 0;
+        for (const ScheduleRow &row : schedule.worksheets[w].rows)
+            rows += row.holdsEmployee() && row.part(2).isStated();
+        if (2 * rows > notes) {
+            notes = 2 * rows;
+            busiest = w;
+        }
+    }
+    ASSERT_GT(notes, 20) << "the fixture has too few rows of two parts for the count to show";
+    for (ScheduleRow &row : schedule.worksheets[busiest].rows)
+        if (row.holdsEmployee() && row.part(2).isStated()) {
+            row.unplaced.actualStart = QStringLiteral("01.01.2030");
+            row.unplaced.expectedStart = QStringLiteral("02.01.2030");
+        }
+    const Loaded back = load(scheduleIntoWorkbook(loaded.source, schedule, loaded.result.sheets, 2027).bytes);
+    const QStringList &warnings = back.result.warnings;
+    ASSERT_EQ(warnings.size(), 21) << warnings.join('\n').toStdString();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(warnings.at(i).contains(QStringLiteral(".01.2030"))) << warnings.at(i).toStdString();
+    EXPECT_TRUE(warnings.at(20).contains(QStringLiteral(": %1 more values of columns 7 to 9").arg(notes - 20)))
+        << warnings.at(20).toStdString();
+    // Every value is kept all the same.
+    for (const ScheduleRow &row : back.result.schedule.worksheets[busiest].rows) {
+        if (row.holdsEmployee() && row.part(2).isStated()) {
+            EXPECT_EQ(row.unplaced.expectedStart, "02.01.2030");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, YearCellsSave, testing::Values(sampleXls, sampleXlsx),
                          [](const testing::TestParamInfo<QString> &info) {
                              return info.param.endsWith(QStringLiteral(".xlsx")) ? "Xlsx" : "Xls";
