@@ -2,11 +2,16 @@
 // employee, in the list's order, with the end recomputed against the production calendar.
 #pragma once
 
+#include "calendar/period_computation.h"
+#include "calendar/working_days.h"
 #include "records/schedule.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 class ProductionCalendar;
 
@@ -45,6 +50,29 @@ struct VacationEntry {
 // on a bad field: a document prints what the schedule says.
 QList<VacationEntry> collectVacations(const Schedule &schedule, const ProductionCalendar &calendar,
                                       const QList<int> &sheetIndices = {});
+
+// collectVacations a worksheet and a row at a time, as a load makes them: the entries of a large
+// company without its schedule held beside them. The entries share the rows' texts.
+class VacationCollector {
+public:
+    explicit VacationCollector(const ProductionCalendar &calendar, const QList<int> &sheetIndices = {});
+    ~VacationCollector();
+    VacationCollector(const VacationCollector &) = delete;
+    VacationCollector &operator=(const VacationCollector &) = delete;
+
+    // Each worksheet before its rows; its rows are not looked at.
+    void addWorksheet(const Worksheet &worksheet);
+    void addRow(const ScheduleRow &row);
+    QList<VacationEntry> takeEntries();
+
+private:
+    const ProductionCalendar &m_calendar;
+    const WorkingDays m_days;
+    QList<int> m_sheetIndices;
+    std::unique_ptr<PeriodMarkTable> m_marks;
+    QHash<int, QString> m_departments;
+    QList<VacationEntry> m_entries;
+};
 
 // The sheet indices of the schedule's worksheets, in order.
 QList<int> sheetIndicesOf(const Schedule &schedule);
