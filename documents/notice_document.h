@@ -19,6 +19,7 @@ struct Notice {
     QDate returnToWork;    // the first working day after the end, invalid beyond the calendar
     bool late = false;     // today is already past handOverBy
 };
+Q_DECLARE_TYPEINFO(Notice, Q_RELOCATABLE_TYPE);
 
 // The default span: from today to the same day two months on.
 struct NoticeSpan {

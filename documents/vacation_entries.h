@@ -40,6 +40,9 @@ struct VacationEntry {
     QDate announcedStart() const { return noticeStart.isValid() ? noticeStart : start; }
     QDate announcedEnd() const { return noticeStart.isValid() ? noticeEnd : end; }
 };
+// Texts, dates and numbers only: a year of a large company's entries grows in place (a realloc)
+// instead of being moved entry by entry into a block twice as large while the old one is held.
+Q_DECLARE_TYPEINFO(VacationEntry, Q_RELOCATABLE_TYPE);
 
 // The periods of the employees of the chosen worksheets (all when sheetIndices is empty) in the
 // schedule's order, a row counting for the worksheet its sheet index names. An employee is a row
