@@ -16,6 +16,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -208,8 +210,30 @@ bool startsIn(const VacationEntry &vacation, const QDate &from, const QDate &to)
 
 void sortByStart(QList<Notice> &notices)
 {
-    std::stable_sort(notices.begin(), notices.end(),
-                     [](const Notice &a, const Notice &b) { return a.vacation.start < b.vacation.start; });
+    // The order is found on the indices and the notices then moved along its cycles: a stable sort
+    // of the notices themselves would borrow a buffer of half a year of a large company's notices.
+    std::vector<qsizetype> order(size_t(notices.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&notices](qsizetype a, qsizetype b) {
+        return notices.at(a).vacation.start < notices.at(b).vacation.start;
+    });
+    // Position i receives the notice at order[i]; each cycle is walked once, marked by order[i] == i.
+    for (qsizetype i = 0; i < notices.size(); ++i) {
+        if (order[size_t(i)] == i)
+            continue;
+        Notice held = std::move(notices[i]);
+        qsizetype to = i;
+        for (;;) {
+            const qsizetype from = order[size_t(to)];
+            order[size_t(to)] = to;
+            if (from == i) {
+                notices[to] = std::move(held);
+                break;
+            }
+            notices[to] = std::move(notices[from]);
+            to = from;
+        }
+    }
 }
 
 } // namespace

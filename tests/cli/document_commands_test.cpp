@@ -231,6 +231,24 @@ TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// Forced, the header comes from the working copy the rows were read from: an Excel 2007
+// workbook's keeps its own extension.
+TEST(CliDocuments, AForcedT7OfAnXlsxWorkbookTakesItsHeaderFromThatWorkbook)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
+    const CliRun t7 = otpusk({QStringLiteral("t7"), QStringLiteral(OTPUSK_TEST_DATA "/import/lo_sample.xlsx"), pdf,
+                              QStringLiteral("--force")});
+    ASSERT_EQ(t7.exitCode, 0) << t7.err.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("ООО «Тальвиса»"))) << text.toStdString();
+    // The signatory's position from her own row, found among the rows the load handed over.
+    EXPECT_TRUE(text.contains(QStringLiteral("Начальник отдела кадров"))) << text.toStdString();
+}
+
 TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
 {
     QTemporaryDir dir;
