@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -272,6 +273,30 @@ QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from,
         notices.append(std::move(notice));
     }
     vacations = {};   // a year of a large company's vacations: gone before the notices are sorted
+    sortByStart(notices);
+    return notices;
+}
+
+NoticeSelection::NoticeSelection(const QDate &from, const QDate &to, const QDate &today,
+                                 const ProductionCalendar &calendar)
+    : m_from(from), m_to(to), m_today(today), m_calendar(calendar)
+{
+}
+
+void NoticeSelection::add(VacationEntry &&vacation)
+{
+    if (!startsIn(vacation, m_from, m_to))
+        return;
+    Notice notice;
+    notice.vacation = std::move(vacation);
+    completeNotice(notice, m_today, m_calendar);
+    m_notices.append(std::move(notice));
+}
+
+QList<Notice> NoticeSelection::takeNotices()
+{
+    QList<Notice> notices = std::move(m_notices);
+    m_notices = {};
     sortByStart(notices);
     return notices;
 }

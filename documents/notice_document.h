@@ -35,6 +35,22 @@ QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &
 QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
                             const QDate &today, const ProductionCalendar &calendar);
 
+// selectNotices a vacation at a time, as a load hands them over: a year of a large company's
+// vacations is never held beside its notices.
+class NoticeSelection {
+public:
+    NoticeSelection(const QDate &from, const QDate &to, const QDate &today, const ProductionCalendar &calendar);
+    void add(VacationEntry &&vacation);
+    QList<Notice> takeNotices();   // by start date, then in the order added
+
+private:
+    QDate m_from;
+    QDate m_to;
+    QDate m_today;
+    const ProductionCalendar &m_calendar;
+    QList<Notice> m_notices;
+};
+
 struct NoticeDocument {
     ScheduleHeader header;   // the organisation, the planning year, the head of the personnel service
     QList<Notice> notices;

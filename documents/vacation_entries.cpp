@@ -99,7 +99,10 @@ void VacationCollector::addRow(const ScheduleRow &row)
             ? entry.end
             : computedEnd(m_calendar, entry.noticeStart, dayCount, *m_marks);
         entry.begunBeforeYear = effective.year() != 0 && effective.year() < m_calendar.calendarYear;
-        m_entries.append(std::move(entry));
+        if (m_taker)
+            m_taker(std::move(entry));
+        else
+            m_entries.append(std::move(entry));
     }
 }
 

@@ -11,7 +11,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class ProductionCalendar;
 
@@ -66,6 +68,8 @@ public:
     // Each worksheet before its rows; its rows are not looked at.
     void addWorksheet(const Worksheet &worksheet);
     void addRow(const ScheduleRow &row);
+    // From now on each entry goes to taker as it is made instead of into the entries.
+    void handEachEntryTo(std::function<void(VacationEntry &&)> taker) { m_taker = std::move(taker); }
     QList<VacationEntry> takeEntries();
 
 private:
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<PeriodMarkTable> m_marks;
     QHash<int, QString> m_departments;
     QList<VacationEntry> m_entries;
+    std::function<void(VacationEntry &&)> m_taker;
 };
 
 // The sheet indices of the schedule's worksheets, in order.

@@ -129,7 +129,8 @@ public:
 
 LoadedVacations loadVacations(const QString &path, const QString &out, const QString &command, bool force,
                               const ProductionCalendar &calendar, int planningYear, bool yearGiven,
-                              const QString &organisation, const QDate &from, const QDate &to)
+                              const QString &organisation, const QDate &from, const QDate &to,
+                              const std::function<void(VacationEntry &&)> &taker)
 {
     LoadedVacations loaded;
     if (!force || isStoreArgument(path)) {
@@ -138,12 +139,19 @@ LoadedVacations loadVacations(const QString &path, const QString &out, const QSt
         if (!force)
             refuseSpoilingLines(command, schedule.schedule, calendar, from, to);
         loaded.vacations = collectVacations(schedule.schedule, calendar);
+        if (taker) {
+            for (VacationEntry &vacation : loaded.vacations)
+                taker(std::move(vacation));
+            loaded.vacations = {};
+        }
         loaded.sheetIndices = sheetIndicesOf(schedule.schedule);
         loaded.texts = std::move(schedule.texts);
         loaded.header = std::move(schedule.header);
         return loaded;
     }
     VacationSink sink(calendar);
+    if (taker)
+        sink.m_collector.handEachEntryTo(taker);
     loadWorkbookArgument(path, sink);
     // The load leaves its working copy in the process's own folder: its texts are those of the
     // very bytes the rows came from, read now that no cell of the load is held any more.

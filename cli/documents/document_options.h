@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ProductionCalendar;
 
 namespace Cli {
@@ -58,10 +60,12 @@ struct LoadedVacations {
 // Loads FILE as loadSchedule does for a document written to OUT: the save's refusal when OUT is
 // the workbook (requireNoWorkbookAt), then, unless force, refuseSpoilingLines(command, ..., from,
 // to). Forced, the vacations are collected row by row as the load makes them and the schedule is
-// never held whole; else it goes as soon as they are collected.
+// never held whole; else it goes as soon as they are collected. With taker, each vacation goes to
+// it instead of into the vacations.
 LoadedVacations loadVacations(const QString &path, const QString &out, const QString &command, bool force,
                               const ProductionCalendar &calendar, int planningYear, bool yearGiven,
-                              const QString &organisation, const QDate &from = {}, const QDate &to = {});
+                              const QString &organisation, const QDate &from = {}, const QDate &to = {},
+                              const std::function<void(VacationEntry &&)> &taker = {});
 
 // Throws the save's refusal when OUT is the loaded workbook or its working copy, under any name.
 void requireNoWorkbookAt(const QString &out, const LoadedSchedule &schedule);

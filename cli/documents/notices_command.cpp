@@ -103,13 +103,15 @@ int runNotices(const QStringList &arguments)
         return Ok;
     }
 
-    LoadedVacations loaded = loadVacations(args.at(0), args.at(1), QStringLiteral("notices"), force, calendar, year,
-                                           yearGiven, organisation, from, to);
+    NoticeSelection selection(from, to, today, calendar);
+    LoadedVacations loaded =
+        loadVacations(args.at(0), args.at(1), QStringLiteral("notices"), force, calendar, year, yearGiven, organisation,
+                      from, to, [&selection](VacationEntry &&vacation) { selection.add(std::move(vacation)); });
     NoticeDocument document;
     document.header = loaded.header;
     document.schedules = scheduleCitations(loaded.texts, loaded.sheetIndices, number);
     loaded.texts = {};
-    document.notices = selectNotices(std::move(loaded.vacations), from, to, today, calendar);
+    document.notices = selection.takeNotices();
     TerminalProgress progress(QStringLiteral("notices"));
     writeNoticesPdf(args.at(1), document, progress.callback());
     return Ok;
