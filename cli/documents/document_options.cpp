@@ -107,22 +107,22 @@ ScheduleHeader headerOf(const WorkbookTexts &texts, const QList<int> &sheetIndic
 // worksheets' sheet indices and the employees, for the signatory's position.
 class VacationSink : public LoadSink {
 public:
-    explicit VacationSink(const ProductionCalendar &calendar) : m_collector(calendar) {}
+    explicit VacationSink(const ProductionCalendar &calendar) : collector(calendar) {}
     void worksheet(Worksheet &&header) override
     {
-        m_collector.addWorksheet(header);
-        m_worksheets.worksheets.push_back(std::move(header));
+        collector.addWorksheet(header);
+        worksheets.worksheets.push_back(std::move(header));
     }
     void row(ScheduleRow &&row) override
     {
-        m_collector.addRow(row);
+        collector.addRow(row);
         if (row.holdsEmployee())
-            m_staff.append(StaffMember{row.fullName, row.position});
+            staff.append(StaffMember{row.fullName, row.position});
     }
 
-    VacationCollector m_collector;
-    Schedule m_worksheets;   // without their rows
-    QList<StaffMember> m_staff;
+    VacationCollector collector;
+    Schedule worksheets;   // without their rows
+    QList<StaffMember> staff;
 };
 
 } // namespace
@@ -151,16 +151,16 @@ LoadedVacations loadVacations(const QString &path, const QString &out, const QSt
     }
     VacationSink sink(calendar);
     if (taker)
-        sink.m_collector.handEachEntryTo(taker);
+        sink.collector.handEachEntryTo(taker);
     loadWorkbookArgument(path, sink);
     // The load leaves its working copy in the process's own folder: its texts are those of the
     // very bytes the rows came from, read now that no cell of the load is held any more.
     const QString workPath = QFileInfo::exists(xlsxWorkingCopyPath()) ? xlsxWorkingCopyPath() : workingCopyPath();
     checkSaveTarget(out, {QFileInfo(path).absoluteFilePath(), workPath});
-    loaded.vacations = sink.m_collector.takeEntries();
-    loaded.sheetIndices = sheetIndicesOf(sink.m_worksheets);
+    loaded.vacations = sink.collector.takeEntries();
+    loaded.sheetIndices = sheetIndicesOf(sink.worksheets);
     loaded.texts = readWorkbookTexts(workPath);
-    const QList<StaffMember> staff = std::move(sink.m_staff);
+    const QList<StaffMember> staff = std::move(sink.staff);
     loaded.header = headerOf(loaded.texts, loaded.sheetIndices, planningYear, yearGiven, organisation,
                              [&staff](const QString &name) { return signatoryPosition(staff, name); });
     return loaded;
