@@ -16,6 +16,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -208,8 +211,30 @@ bool startsIn(const VacationEntry &vacation, const QDate &from, const QDate &to)
 
 void sortByStart(QList<Notice> &notices)
 {
-    std::stable_sort(notices.begin(), notices.end(),
-                     [](const Notice &a, const Notice &b) { return a.vacation.start < b.vacation.start; });
+    // The order is found on the indices and the notices then moved along its cycles: a stable sort
+    // of the notices themselves would borrow a buffer of half a year of a large company's notices.
+    std::vector<qsizetype> order(size_t(notices.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&notices](qsizetype a, qsizetype b) {
+        return notices.at(a).vacation.start < notices.at(b).vacation.start;
+    });
+    // Position i receives the notice at order[i]; each cycle is walked once, marked by order[i] == i.
+    for (qsizetype i = 0; i < notices.size(); ++i) {
+        if (order[size_t(i)] == i)
+            continue;
+        Notice held = std::move(notices[i]);
+        qsizetype to = i;
+        for (;;) {
+            const qsizetype from = order[size_t(to)];
+            order[size_t(to)] = to;
+            if (from == i) {
+                notices[to] = std::move(held);
+                break;
+            }
+            notices[to] = std::move(notices[from]);
+            to = from;
+        }
+    }
 }
 
 } // namespace
@@ -248,6 +273,30 @@ QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from,
         notices.append(std::move(notice));
     }
     vacations = {};   // a year of a large company's vacations: gone before the notices are sorted
+    sortByStart(notices);
+    return notices;
+}
+
+NoticeSelection::NoticeSelection(const QDate &from, const QDate &to, const QDate &today,
+                                 const ProductionCalendar &calendar)
+    : m_from(from), m_to(to), m_today(today), m_calendar(calendar)
+{
+}
+
+void NoticeSelection::add(VacationEntry &&vacation)
+{
+    if (!startsIn(vacation, m_from, m_to))
+        return;
+    Notice notice;
+    notice.vacation = std::move(vacation);
+    completeNotice(notice, m_today, m_calendar);
+    m_notices.append(std::move(notice));
+}
+
+QList<Notice> NoticeSelection::takeNotices()
+{
+    QList<Notice> notices = std::move(m_notices);
+    m_notices = {};
     sortByStart(notices);
     return notices;
 }

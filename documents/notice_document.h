@@ -19,6 +19,7 @@ struct Notice {
     QDate returnToWork;    // the first working day after the end, invalid beyond the calendar
     bool late = false;     // today is already past handOverBy
 };
+Q_DECLARE_TYPEINFO(Notice, Q_RELOCATABLE_TYPE);
 
 // The default span: from today to the same day two months on.
 struct NoticeSpan {
@@ -33,6 +34,22 @@ QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &
 // The same taking the vacations over, so that a year of them is not held twice.
 QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
                             const QDate &today, const ProductionCalendar &calendar);
+
+// selectNotices a vacation at a time, as a load hands them over: a year of a large company's
+// vacations is never held beside its notices.
+class NoticeSelection {
+public:
+    NoticeSelection(const QDate &from, const QDate &to, const QDate &today, const ProductionCalendar &calendar);
+    void add(VacationEntry &&vacation);
+    QList<Notice> takeNotices();   // by start date, then in the order added
+
+private:
+    QDate m_from;
+    QDate m_to;
+    QDate m_today;
+    const ProductionCalendar &m_calendar;
+    QList<Notice> m_notices;
+};
 
 struct NoticeDocument {
     ScheduleHeader header;   // the organisation, the planning year, the head of the personnel service

@@ -187,7 +187,11 @@ ScheduleHeader prefilledHeader(const WorkbookTexts &texts, const QList<int> &she
     return header;
 }
 
-QString signatoryPosition(const Schedule &schedule, const QString &signatory)
+namespace {
+
+// forEachEmployee calls its argument with each employee row's full name and position.
+template <typename ForEachEmployee>
+QString signatoryPositionAmong(ForEachEmployee forEachEmployee, const QString &signatory)
 {
     // «Л.П. Гусева», «Гусева Л.П.» or the full name: the surname and the initials in order.
     static const QRegularExpression initialsFirst = pattern("^((?:\\w\\.\\s*)+)\\s*(\\w[\\w-]*)$");
@@ -209,23 +213,45 @@ QString signatoryPosition(const Schedule &schedule, const QString &signatory)
         return {};
     QString found;
     bool several = false;
-    schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
-        if (!row.holdsEmployee())
-            return;
-        const QStringList words = row.fullName.simplified().split(QLatin1Char(' '));
+    forEachEmployee([&](const QString &fullName, const QString &rowPosition) {
+        const QStringList words = fullName.simplified().split(QLatin1Char(' '));
         if (words.isEmpty() || words.front().compare(surname, Qt::CaseInsensitive) != 0)
             return;
-        if (initials.isEmpty() ? words.size() != 1 && text != row.fullName.simplified() : false)
+        if (initials.isEmpty() ? words.size() != 1 && text != fullName.simplified() : false)
             return;
         for (qsizetype i = 0; i < initials.size(); ++i)
             if (i + 1 >= words.size() || !words.at(i + 1).startsWith(initials.at(i), Qt::CaseInsensitive))
                 return;
-        const QString position = trimBlanks(row.position);
+        const QString position = trimBlanks(rowPosition);
         if (!found.isNull() && found != position)
             several = true;
         found = position;
     });
     return several ? QString() : found;
+}
+
+} // namespace
+
+QString signatoryPosition(const Schedule &schedule, const QString &signatory)
+{
+    return signatoryPositionAmong(
+        [&schedule](const auto &visit) {
+            schedule.forEachRow([&](RowRef, const ScheduleRow &row) {
+                if (row.holdsEmployee())
+                    visit(row.fullName, row.position);
+            });
+        },
+        signatory);
+}
+
+QString signatoryPosition(const QList<StaffMember> &staff, const QString &signatory)
+{
+    return signatoryPositionAmong(
+        [&staff](const auto &visit) {
+            for (const StaffMember &member : staff)
+                visit(member.fullName, member.position);
+        },
+        signatory);
 }
 
 ScheduleCitation citationOf(const SheetTexts &texts)

@@ -41,6 +41,13 @@ QDate drawnUpDateOf(const SheetTexts &texts);
 // The position of the signatory («Л.П. Гусева») as the employee row of that name gives it
 // («Начальник отдела кадров»); empty when no row, or rows of different positions, bear the name.
 QString signatoryPosition(const Schedule &schedule, const QString &signatory);
+// The same over employees kept without their schedule: each employee row's full name and
+// position as the row holds them.
+struct StaffMember {
+    QString fullName;
+    QString position;
+};
+QString signatoryPosition(const QList<StaffMember> &staff, const QString &signatory);
 
 struct WorkbookTexts;
 

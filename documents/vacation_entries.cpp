@@ -6,10 +6,9 @@
 #include "calendar/production_calendar.h"
 #include "records/text_conversions.h"
 
-#include <QHash>
-
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -41,61 +40,89 @@ QDate computedEnd(const ProductionCalendar &calendar, const QDate &start, const 
 
 } // namespace
 
+VacationCollector::VacationCollector(const ProductionCalendar &calendar, const QList<int> &sheetIndices)
+    : m_calendar(calendar), m_days(calendar), m_sheetIndices(sheetIndices), m_marks(std::make_unique<PeriodMarkTable>())
+{
+}
+
+VacationCollector::~VacationCollector() = default;
+
+void VacationCollector::addWorksheet(const Worksheet &worksheet)
+{
+    int headerIndex = 0;
+    if (worksheet.hasHeader && tryParseInteger(worksheet.sheetIndex, headerIndex))
+        m_departments.insert(headerIndex, worksheet.name);
+}
+
+void VacationCollector::addRow(const ScheduleRow &row)
+{
+    int sheetIndex = 0;
+    if (!tryParseInteger(row.sheetIndex, sheetIndex))
+        return;
+    if (!m_sheetIndices.isEmpty() && !m_sheetIndices.contains(sheetIndex))
+        return;
+    if (!row.holdsEmployee())
+        return;
+    int number = 0;
+    tryParseInteger(row.sourceRow, number);
+    // The texts every period of the row repeats are made once and shared by its entries.
+    const QString department = m_departments.value(sheetIndex);
+    const QString position = trimBlanks(row.position);
+    const QString fullName = trimBlanks(row.fullName);
+    const QString personnelNumber = trimBlanks(row.personnelNumber);
+    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
+        const VacationPart &part = row.part(k);
+        const QString dayCount = trimBlanks(part.days);
+        const QString dates = trimBlanks(part.period);
+        if (dayCount.isEmpty() && dates.isEmpty())
+            continue;
+        VacationEntry entry;
+        entry.sheetIndex = sheetIndex;
+        entry.department = department;
+        entry.row = number;
+        entry.position = position;
+        entry.fullName = fullName;
+        entry.personnelNumber = personnelNumber;
+        entry.period = k;
+        entry.dayCount = dayCount;
+        entry.start = dateOrInvalid(dates.left(10));
+        entry.end = computedEnd(m_calendar, entry.start, dayCount, *m_marks);
+        if (!entry.end.isValid() && dates.size() > 11 && dates.at(10) == QLatin1Char('-'))
+            entry.end = dateOrInvalid(dates.mid(11));
+        entry.kind = trimBlanks(part.kind);
+        entry.actualDate = part.actualStart.trimmed();
+        entry.transferBasis = part.transferBasis.trimmed();
+        entry.expectedDate = part.expectedStart.trimmed();
+        const EffectivePart effective = effectivePart(part, k, m_days);
+        entry.noticeStart = effective.announcedStart();
+        entry.noticeEnd = entry.noticeStart == entry.start && entry.end.isValid()
+            ? entry.end
+            : computedEnd(m_calendar, entry.noticeStart, dayCount, *m_marks);
+        entry.begunBeforeYear = effective.year() != 0 && effective.year() < m_calendar.calendarYear;
+        if (m_taker)
+            m_taker(std::move(entry));
+        else
+            m_entries.append(std::move(entry));
+    }
+}
+
+QList<VacationEntry> VacationCollector::takeEntries()
+{
+    QList<VacationEntry> entries = std::move(m_entries);
+    m_entries = {};
+    return entries;
+}
+
 QList<VacationEntry> collectVacations(const Schedule &schedule, const ProductionCalendar &calendar,
                                       const QList<int> &sheetIndices)
 {
-    QList<VacationEntry> entries;
-    auto marks = std::make_unique<PeriodMarkTable>();
-    const WorkingDays days(calendar);
-    QHash<int, QString> departments;
+    VacationCollector collector(calendar, sheetIndices);
     for (const Worksheet &worksheet : schedule.worksheets) {
-        int headerIndex = 0;
-        if (worksheet.hasHeader && tryParseInteger(worksheet.sheetIndex, headerIndex))
-            departments.insert(headerIndex, worksheet.name);
-        for (const ScheduleRow &row : worksheet.rows) {
-            int sheetIndex = 0;
-            if (!tryParseInteger(row.sheetIndex, sheetIndex))
-                continue;
-            if (!sheetIndices.isEmpty() && !sheetIndices.contains(sheetIndex))
-                continue;
-            if (!row.holdsEmployee())
-                continue;
-            int number = 0;
-            tryParseInteger(row.sourceRow, number);
-            for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
-                const VacationPart &part = row.part(k);
-                const QString dayCount = trimBlanks(part.days);
-                const QString dates = trimBlanks(part.period);
-                if (dayCount.isEmpty() && dates.isEmpty())
-                    continue;
-                VacationEntry entry;
-                entry.sheetIndex = sheetIndex;
-                entry.department = departments.value(sheetIndex);
-                entry.row = number;
-                entry.position = trimBlanks(row.position);
-                entry.fullName = trimBlanks(row.fullName);
-                entry.personnelNumber = trimBlanks(row.personnelNumber);
-                entry.period = k;
-                entry.dayCount = dayCount;
-                entry.start = dateOrInvalid(dates.left(10));
-                entry.end = computedEnd(calendar, entry.start, dayCount, *marks);
-                if (!entry.end.isValid() && dates.size() > 11 && dates.at(10) == QLatin1Char('-'))
-                    entry.end = dateOrInvalid(dates.mid(11));
-                entry.kind = trimBlanks(part.kind);
-                entry.actualDate = part.actualStart.trimmed();
-                entry.transferBasis = part.transferBasis.trimmed();
-                entry.expectedDate = part.expectedStart.trimmed();
-                const EffectivePart effective = effectivePart(part, k, days);
-                entry.noticeStart = effective.announcedStart();
-                entry.noticeEnd = entry.noticeStart == entry.start && entry.end.isValid()
-                    ? entry.end
-                    : computedEnd(calendar, entry.noticeStart, dayCount, *marks);
-                entry.begunBeforeYear = effective.year() != 0 && effective.year() < calendar.calendarYear;
-                entries.append(entry);
-            }
-        }
+        collector.addWorksheet(worksheet);
+        for (const ScheduleRow &row : worksheet.rows)
+            collector.addRow(row);
     }
-    return entries;
+    return collector.takeEntries();
 }
 
 QList<int> sheetIndicesOf(const Schedule &schedule)

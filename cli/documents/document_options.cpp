@@ -1,14 +1,18 @@
 #include "cli/documents/document_options.h"
 
 #include "cli/command_line.h"
+#include "cli/store_input.h"
 #include "cli/workbook_input.h"
 #include "check/document_findings.h"
 #include "records/core_error.h"
 #include "documents/vacation_entries.h"
 #include "import/schedule_export.h"
+#include "import/working_copy.h"
 #include "records/text_conversions.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <functional>
 #include <utility>
 
 namespace Cli {
@@ -84,19 +88,93 @@ void refuseSpoilingLines(const QString &command, const Schedule &schedule, const
                         .arg(command, lines.join(QLatin1Char('\n'))));
 }
 
+namespace {
+
+ScheduleHeader headerOf(const WorkbookTexts &texts, const QList<int> &sheetIndices, int planningYear, bool yearGiven,
+                        const QString &organisation, const std::function<QString(const QString &)> &positionOf)
+{
+    ScheduleHeader header = prefilledHeader(texts, sheetIndices, yearGiven ? planningYear : 0, QDate::currentDate());
+    if (header.planningYear == 0)
+        header.planningYear = planningYear;
+    if (header.personnelHeadPosition.isEmpty())
+        header.personnelHeadPosition = positionOf(header.personnelHeadName);
+    if (!organisation.isNull())
+        header.organisation = organisation;
+    return header;
+}
+
+// The vacations of each row as the load makes it, with what the header needs of the rows: the
+// worksheets' sheet indices and the employees, for the signatory's position.
+class VacationSink : public LoadSink {
+public:
+    explicit VacationSink(const ProductionCalendar &calendar) : collector(calendar) {}
+    void worksheet(Worksheet &&header) override
+    {
+        collector.addWorksheet(header);
+        worksheets.worksheets.push_back(std::move(header));
+    }
+    void row(ScheduleRow &&row) override
+    {
+        collector.addRow(row);
+        if (row.holdsEmployee())
+            staff.append(StaffMember{row.fullName, row.position});
+    }
+
+    VacationCollector collector;
+    Schedule worksheets;   // without their rows
+    QList<StaffMember> staff;
+};
+
+} // namespace
+
+LoadedVacations loadVacations(const QString &path, const QString &out, const QString &command, bool force,
+                              const ProductionCalendar &calendar, int planningYear, bool yearGiven,
+                              const QString &organisation, const QDate &from, const QDate &to,
+                              const std::function<void(VacationEntry &&)> &taker)
+{
+    LoadedVacations loaded;
+    if (!force || isStoreArgument(path)) {
+        LoadedSchedule schedule = loadSchedule(path, planningYear, yearGiven, organisation);
+        requireNoWorkbookAt(out, schedule);
+        if (!force)
+            refuseSpoilingLines(command, schedule.schedule, calendar, from, to);
+        loaded.vacations = collectVacations(schedule.schedule, calendar);
+        if (taker) {
+            for (VacationEntry &vacation : loaded.vacations)
+                taker(std::move(vacation));
+            loaded.vacations = {};
+        }
+        loaded.sheetIndices = sheetIndicesOf(schedule.schedule);
+        loaded.texts = std::move(schedule.texts);
+        loaded.header = std::move(schedule.header);
+        return loaded;
+    }
+    VacationSink sink(calendar);
+    if (taker)
+        sink.collector.handEachEntryTo(taker);
+    loadWorkbookArgument(path, sink);
+    // The load leaves its working copy in the process's own folder: its texts are those of the
+    // very bytes the rows came from, read now that no cell of the load is held any more.
+    const QString workPath = QFileInfo::exists(xlsxWorkingCopyPath()) ? xlsxWorkingCopyPath() : workingCopyPath();
+    checkSaveTarget(out, {QFileInfo(path).absoluteFilePath(), workPath});
+    loaded.vacations = sink.collector.takeEntries();
+    loaded.sheetIndices = sheetIndicesOf(sink.worksheets);
+    loaded.texts = readWorkbookTexts(workPath);
+    const QList<StaffMember> staff = std::move(sink.staff);
+    loaded.header = headerOf(loaded.texts, loaded.sheetIndices, planningYear, yearGiven, organisation,
+                             [&staff](const QString &name) { return signatoryPosition(staff, name); });
+    return loaded;
+}
+
 LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGiven, const QString &organisation)
 {
     LoadResult loaded = loadWorkbookArgument(path);
     LoadedSchedule schedule;
     schedule.texts = workbookTextsOf(loaded.source.bytes);
-    schedule.header =
-        prefilledHeader(schedule.texts, sheetIndicesOf(loaded.schedule), yearGiven ? planningYear : 0, QDate::currentDate());
-    if (schedule.header.planningYear == 0)
-        schedule.header.planningYear = planningYear;
-    if (schedule.header.personnelHeadPosition.isEmpty())
-        schedule.header.personnelHeadPosition = signatoryPosition(loaded.schedule, schedule.header.personnelHeadName);
-    if (!organisation.isNull())
-        schedule.header.organisation = organisation;
+    // The workbook's bytes and the schedule they held for a save are not needed by a document.
+    loaded.source = {};
+    schedule.header = headerOf(schedule.texts, sheetIndicesOf(loaded.schedule), planningYear, yearGiven, organisation,
+                               [&loaded](const QString &name) { return signatoryPosition(loaded.schedule, name); });
     schedule.schedule = std::move(loaded.schedule);
     schedule.workbookFiles = {loaded.sourcePath, loaded.workPath};
     return schedule;

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "documents/schedule_header.h"
+#include "documents/vacation_entries.h"
 #include "documents/workbook_texts.h"
 #include "records/schedule.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class ProductionCalendar;
 
@@ -45,6 +48,24 @@ bool hasOption(const QStringList &args, const QString &name);
 // The form names planningYear when it was given (yearGiven), else the year the workbook's title
 // names, else planningYear all the same.
 LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGiven, const QString &organisation);
+
+// What a document of the schedule's vacations needs of the workbook, without the schedule.
+struct LoadedVacations {
+    QList<VacationEntry> vacations;   // collectVacations of the whole schedule
+    QList<int> sheetIndices;          // sheetIndicesOf the schedule
+    WorkbookTexts texts;
+    ScheduleHeader header;            // as loadSchedule prefills it
+};
+
+// Loads FILE as loadSchedule does for a document written to OUT: the save's refusal when OUT is
+// the workbook (requireNoWorkbookAt), then, unless force, refuseSpoilingLines(command, ..., from,
+// to). Forced, the vacations are collected row by row as the load makes them and the schedule is
+// never held whole; else it goes as soon as they are collected. With taker, each vacation goes to
+// it instead of into the vacations.
+LoadedVacations loadVacations(const QString &path, const QString &out, const QString &command, bool force,
+                              const ProductionCalendar &calendar, int planningYear, bool yearGiven,
+                              const QString &organisation, const QDate &from = {}, const QDate &to = {},
+                              const std::function<void(VacationEntry &&)> &taker = {});
 
 // Throws the save's refusal when OUT is the loaded workbook or its working copy, under any name.
 void requireNoWorkbookAt(const QString &out, const LoadedSchedule &schedule);

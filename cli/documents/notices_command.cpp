@@ -83,8 +83,8 @@ int runNotices(const QStringList &arguments)
     const ProductionCalendar &calendar = calendarOfYear(year);
     const QDate today = QDate::currentDate();
 
-    LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
     if (ofRegister) {
+        const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
         const NoticeRegister reg = reconciledRegister(schedule.schedule, calendar);
         if (!registerPdf.isNull()) {
             requireNoWorkbookAt(registerPdf, schedule);
@@ -103,16 +103,15 @@ int runNotices(const QStringList &arguments)
         return Ok;
     }
 
-    requireNoWorkbookAt(args.at(1), schedule);
-    if (!force)
-        refuseSpoilingLines(QStringLiteral("notices"), schedule.schedule, calendar, from, to);
+    NoticeSelection selection(from, to, today, calendar);
+    LoadedVacations loaded =
+        loadVacations(args.at(0), args.at(1), QStringLiteral("notices"), force, calendar, year, yearGiven, organisation,
+                      from, to, [&selection](VacationEntry &&vacation) { selection.add(std::move(vacation)); });
     NoticeDocument document;
-    document.header = schedule.header;
-    document.schedules = scheduleCitations(schedule.texts, sheetIndicesOf(schedule.schedule), number);
-    QList<VacationEntry> vacations = collectVacations(schedule.schedule, calendar);
-    // A large company's rows and texts are not needed once its vacations are collected.
-    schedule = {};
-    document.notices = selectNotices(std::move(vacations), from, to, today, calendar);
+    document.header = loaded.header;
+    document.schedules = scheduleCitations(loaded.texts, loaded.sheetIndices, number);
+    loaded.texts = {};
+    document.notices = selection.takeNotices();
     TerminalProgress progress(QStringLiteral("notices"));
     writeNoticesPdf(args.at(1), document, progress.callback());
     return Ok;

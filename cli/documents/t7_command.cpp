@@ -11,6 +11,8 @@
 #include "documents/pdf_export.h"
 #include "documents/t7_document.h"
 
+#include <utility>
+
 namespace Cli {
 
 int runT7(const QStringList &arguments)
@@ -31,19 +33,17 @@ int runT7(const QStringList &arguments)
         throw UsageError(usage);
     const ProductionCalendar &calendar = calendarOfYear(year);
 
-    const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
-    requireNoWorkbookAt(args.at(1), schedule);
-    if (!force)
-        refuseSpoilingLines(QStringLiteral("t7"), schedule.schedule, calendar);
+    LoadedVacations loaded = loadVacations(args.at(0), args.at(1), QStringLiteral("t7"), force, calendar, year,
+                                           yearGiven, organisation);
     T7Document document;
-    document.header = schedule.header;
+    document.header = loaded.header;
     if (!okpo.isNull())
         document.header.okpo = okpo;
     if (!number.isNull())
         document.header.documentNumber = number;
     if (drawnUp.isValid())
         document.header.drawnUp = drawnUp;
-    document.rows = collectVacations(schedule.schedule, calendar);
+    document.rows = std::move(loaded.vacations);
     orderPartsByStart(document.rows);
     TerminalProgress progress(QStringLiteral("t7"));
     writeT7Pdf(args.at(1), document, progress.callback());

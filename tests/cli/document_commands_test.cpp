@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +51,15 @@ TEST(CliDocuments, ExitCodesAndMessages)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("just some text, not a workbook\n");
     }
+    // Forced, the documents read the rows as the load makes them: the same refusals all the same.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.xls"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString copy = dir.filePath(QStringLiteral("copy.xls"));
+    ASSERT_TRUE(QFile::copy(sample, copy));
+    const QByteArray copyBytes = [&copy] {
+        QFile file(copy);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
     struct Case {
         const char *name;
         QStringList args;
@@ -72,6 +82,17 @@ TEST(CliDocuments, ExitCodesAndMessages)
          "is before --from"},
         {"t7 of a missing workbook", {"t7", dir.filePath("missing.xls"), out}, 1, "Cannot open file"},
         {"t7 of a file that is no workbook", {"t7", notAWorkbook, out}, 1, ""},
+        {"t7 of a missing workbook, forced", {"t7", dir.filePath("missing.xls"), out, "--force"}, 1, "Cannot open file"},
+        {"t7 of a file that is no workbook, forced", {"t7", notAWorkbook, out, "--force"}, 1, "notes.xls"},
+        {"t7 of a named pipe, forced", {"t7", pipe, out, "--force"}, 1, "It is a named pipe, not a regular file"},
+        {"notices of a named pipe, forced",
+         {"notices", pipe, out, "--from", "01.02.2013", "--to", "28.02.2013", "--force"}, 1,
+         "It is a named pipe, not a regular file"},
+        {"t7 over its own workbook, forced", {"t7", copy, copy, "--force"}, 1,
+         "is the loaded workbook or its working copy"},
+        {"notices over their own workbook, forced",
+         {"notices", copy, copy, "--from", "01.02.2013", "--to", "28.02.2013", "--force"}, 1,
+         "is the loaded workbook or its working copy"},
         {"t7 into a folder that does not exist", {"t7", sample, dir.filePath("no/such/folder/t7.pdf"), "--force"}, 1,
          "Cannot create file"},
         // A line the T-7 would print wrong: Мельникова's period has no day count.
@@ -92,6 +113,9 @@ TEST(CliDocuments, ExitCodesAndMessages)
         EXPECT_TRUE(run.out.isEmpty()) << c.name;
         EXPECT_FALSE(QFile::exists(out)) << c.name;
     }
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), copyBytes) << "a document written over its own workbook";
 }
 
 TEST(CliDocuments, BothWriteAPdfAndPrintNothing)
@@ -205,6 +229,24 @@ TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("last week's notices"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Forced, the header comes from the working copy the rows were read from: an Excel 2007
+// workbook's keeps its own extension.
+TEST(CliDocuments, AForcedT7OfAnXlsxWorkbookTakesItsHeaderFromThatWorkbook)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
+    const CliRun t7 = otpusk({QStringLiteral("t7"), QStringLiteral(OTPUSK_TEST_DATA "/import/lo_sample.xlsx"), pdf,
+                              QStringLiteral("--force")});
+    ASSERT_EQ(t7.exitCode, 0) << t7.err.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("ООО «Тальвиса»"))) << text.toStdString();
+    // The signatory's position from her own row, found among the rows the load handed over.
+    EXPECT_TRUE(text.contains(QStringLiteral("Начальник отдела кадров"))) << text.toStdString();
 }
 
 TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)

@@ -5,6 +5,9 @@
 #include "documents/notice_document.h"
 #include "calendar/notice_deadline.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 VacationEntry vacation(const QString &name, const QDate &start, const QDate &end)
@@ -34,6 +37,37 @@ TEST(NoticeSelection, TheVacationsStartingInTheSpanByStart)
     EXPECT_EQ(names, (QStringList{"first day", "same start, later in the list", "last day"}));
     EXPECT_EQ(notices.at(0).handOverBy, QDate(2013, 1, 18));
     EXPECT_EQ(notices.at(2).handOverBy, QDate(2013, 2, 14));
+
+    // The same a vacation at a time, as the command line's load hands them over.
+    NoticeSelection selection(QDate(2013, 2, 1), QDate(2013, 2, 28), QDate(2013, 1, 18), calendar2013());
+    for (VacationEntry entry : vacations)
+        selection.add(std::move(entry));
+    const QList<Notice> added = selection.takeNotices();
+    ASSERT_EQ(added.size(), notices.size());
+    for (qsizetype i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(added.at(i).vacation.fullName, notices.at(i).vacation.fullName);
+        EXPECT_EQ(added.at(i).handOverBy, notices.at(i).handOverBy);
+        EXPECT_EQ(added.at(i).returnToWork, notices.at(i).returnToWork);
+    }
+}
+
+TEST(NoticeSelection, ManyStartsInAnyOrderSortStablyByStart)
+{
+    // Starts scattered over the year with many alike, so that the order is a mix of long and short
+    // cycles and of ties that must keep the list's order.
+    QList<VacationEntry> vacations;
+    for (int i = 0; i < 500; ++i) {
+        const QDate start = QDate(2013, 1, 1).addDays((i * 37) % 97);
+        vacations.append(vacation(QString::number(i), start, start.addDays(13)));
+    }
+    QList<VacationEntry> expected = vacations;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const VacationEntry &a, const VacationEntry &b) { return a.start < b.start; });
+    const QList<Notice> notices =
+        selectNotices(vacations, QDate(2013, 1, 1), QDate(2013, 12, 31), QDate(2012, 12, 1), calendar2013());
+    ASSERT_EQ(notices.size(), expected.size());
+    for (qsizetype i = 0; i < notices.size(); ++i)
+        ASSERT_EQ(notices.at(i).vacation.fullName, expected.at(i).fullName) << i;
 }
 
 TEST(NoticeSelection, LateOnceTodayIsPastTheHandOverDate)

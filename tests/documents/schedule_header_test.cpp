@@ -137,10 +137,13 @@ TEST(ScheduleHeader, TheSignatorysPositionFromHerOwnRow)
 {
     Schedule schedule;
     schedule.worksheets.emplace_back();
+    // The same employees kept without their schedule, as a document's streaming load keeps them.
+    QList<StaffMember> staff;
     const auto add = [&](const char *name, const char *position) {
         ScheduleRow &row = schedule.worksheets.back().rows.emplace_back();
         row.fullName = QString::fromUtf8(name);
         row.position = QString::fromUtf8(position);
+        staff.append(StaffMember{row.fullName, row.position});
     };
     add("Гусева Людмила Петровна", "Начальник отдела кадров");
     add("Гусев Лев Павлович", "Водитель");
@@ -158,8 +161,10 @@ TEST(ScheduleHeader, TheSignatorysPositionFromHerOwnRow)
         {"И.И. Петров", ""},  // two rows of different positions: none of them
         {"", ""},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(signatoryPosition(schedule, QString::fromUtf8(c.signatory)), c.position) << c.signatory;
+        EXPECT_EQ(signatoryPosition(staff, QString::fromUtf8(c.signatory)), c.position) << c.signatory;
+    }
 }
 
 } // namespace
