@@ -17,7 +17,7 @@ KindRgb kindColour(const QString &kind)
         KindRgb colour;
     };
     static constexpr Fragment fragments[] = {
-        {u"Осн", rgb(3, 165, 32)},      {u"Доп", rgb(0, 255, 0)},     {u"Вред", rgb(255, 255, 0)},
+        {u"Осн", rgb(3, 165, 32)},     {u"Доп", rgb(0, 255, 0)},      {u"Вред", rgb(255, 255, 0)},
         {u"Ненорм", rgb(255, 128, 0)}, {u"Стаж", rgb(253, 221, 138)},
     };
     KindRgb colour = rgb(166, 202, 240);

@@ -18,9 +18,9 @@ namespace {
 const char *const NoDisplay = QT_TRANSLATE_NOOP(
     "RunWindow", "The window needs a display, and there is none (neither DISPLAY nor WAYLAND_DISPLAY is set). "
                  "The subcommands run without one: %1");
-const char *const DisplayUnreachable = QT_TRANSLATE_NOOP(
-    "RunWindow", "The window needs a display, and the one named cannot be reached (%1). "
-                 "The subcommands run without one: %2");
+const char *const DisplayUnreachable =
+    QT_TRANSLATE_NOOP("RunWindow", "The window needs a display, and the one named cannot be reached (%1). "
+                                   "The subcommands run without one: %2");
 
 // Whether the platform Qt would start on has a display to go to: one chosen outright (-platform,
 // or QT_QPA_PLATFORM naming one that needs none, such as offscreen), or the X or Wayland display
@@ -36,7 +36,7 @@ bool displayNamed(int argc, char **argv)
     if (platforms.isEmpty())
         return x || wayland;
     for (const QByteArray &entry : platforms.split(';')) {
-        const qsizetype options = entry.indexOf(':');  // "xcb:option=value"
+        const qsizetype options = entry.indexOf(':'); // "xcb:option=value"
         const QByteArray name = (options < 0 ? entry : entry.left(options)).trimmed();
         if (name == "xcb" ? x : name.startsWith("wayland") ? wayland : !name.isEmpty())
             return true;
@@ -51,7 +51,10 @@ void printLine(const QString &text)
     std::fflush(stderr);
 }
 
-QString subcommands() { return Cli::subcommandNames().join(QStringLiteral(", ")); }
+QString subcommands()
+{
+    return Cli::subcommandNames().join(QStringLiteral(", "));
+}
 
 QtMessageHandler previousHandler = nullptr;
 

@@ -91,8 +91,8 @@ RowRef Session::rowRef(int row) const
 int Session::rowCount() const
 {
     return m_shownSheet >= 0 && size_t(m_shownSheet) < m_schedule.worksheets.size()
-        ? int(m_schedule.worksheets[size_t(m_shownSheet)].rows.size())
-        : 0;
+               ? int(m_schedule.worksheets[size_t(m_shownSheet)].rows.size())
+               : 0;
 }
 
 bool Session::isEmployeeRow(int row) const

@@ -129,7 +129,6 @@ public:
     bool lineChanged(int row) const;
     bool cardChanged() const { return m_cardRow > 0 && lineChanged(m_cardRow); }
 
-
     // ---- what the workbook on disk does not hold yet ----
     // True while closing or replacing the schedule would lose work: a card with unsaved changes,
     // or a schedule that differs from the one its source holds (saved cards, moves, a

@@ -21,9 +21,14 @@ QStringList employeeRecords(int employees)
         const int sheet = e / 2000;
         if (e % 2000 == 0)
             records.append(QStringLiteral("%1~0~Отдел %1~%2").arg(sheet).arg(2000 + 4));
-        QStringList fields{QString::number(sheet), QString::number(5 + e % 2000), QStringLiteral("x"),
-                           QString::number(1 + e % 2000), QStringLiteral("Инженер-конструктор"),
-                           QStringLiteral("Сотрудник %1").arg(e), QString::number(10000 + e), QStringLiteral("3")};
+        QStringList fields{QString::number(sheet),
+                           QString::number(5 + e % 2000),
+                           QStringLiteral("x"),
+                           QString::number(1 + e % 2000),
+                           QStringLiteral("Инженер-конструктор"),
+                           QStringLiteral("Сотрудник %1").arg(e),
+                           QString::number(10000 + e),
+                           QStringLiteral("3")};
         const int days[3] = {14, 7 + e % 8, 7};
         for (int k = 0; k < 3; ++k)
             fields.append(QString::number(days[k]));

@@ -36,8 +36,10 @@ QStringList employeeRecords(int employees)
                            .arg(1 + e % 500)
                            .arg(e)
                            .arg(10000 + e)
-                           .arg(first.toString(QStringLiteral("dd.MM.yyyy")), first.addDays(27).toString(QStringLiteral("dd.MM.yyyy")),
-                                second.toString(QStringLiteral("dd.MM.yyyy")), second.addDays(13).toString(QStringLiteral("dd.MM.yyyy"))));
+                           .arg(first.toString(QStringLiteral("dd.MM.yyyy")),
+                                first.addDays(27).toString(QStringLiteral("dd.MM.yyyy")),
+                                second.toString(QStringLiteral("dd.MM.yyyy")),
+                                second.addDays(13).toString(QStringLiteral("dd.MM.yyyy"))));
     }
     return records;
 }
@@ -80,7 +82,8 @@ void BM_NoticesPdf(benchmark::State &state)
     const QList<VacationEntry> vacations =
         collectVacations(RecordLine::scheduleOf(employeeRecords(int(state.range(0)))), calendar2013());
     NoticeDocument document;
-    document.notices = selectNotices(vacations, QDate(2013, 2, 1), QDate(2013, 2, 28), QDate(2013, 1, 10), calendar2013());
+    document.notices =
+        selectNotices(vacations, QDate(2013, 2, 1), QDate(2013, 2, 28), QDate(2013, 1, 10), calendar2013());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("notices.pdf"));
     for (auto _ : state)

@@ -81,8 +81,9 @@ void BM_LoadedListPainted(benchmark::State &state)
 {
     std::error_code error;
     if (!std::filesystem::exists(workbookPath(), error)) {
-        state.SkipWithError(("no list workbook at " + workbookPath().string() +
-                             "; make it with bench/make_schedule_workbook.py --one-sheet").c_str());
+        state.SkipWithError(("no list workbook at " + workbookPath().string()
+                             + "; make it with bench/make_schedule_workbook.py --one-sheet")
+                                .c_str());
         return;
     }
     const QString path = QString::fromStdString(workbookPath().string());

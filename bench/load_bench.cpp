@@ -18,14 +18,14 @@
 
 namespace {
 
-bool xlsxRun = false;  // set by the Xlsx benchmarks for their own run
+bool xlsxRun = false; // set by the Xlsx benchmarks for their own run
 
 std::filesystem::path workbookPath()
 {
     if (const char *path = std::getenv(xlsxRun ? "OTPUSK_LOAD_WORKBOOK_XLSX" : "OTPUSK_LOAD_WORKBOOK"))
         return path;
-    return std::filesystem::path(__FILE__).parent_path() / "data" /
-           (xlsxRun ? "schedule_workbook.xlsx" : "schedule_workbook.xls");
+    return std::filesystem::path(__FILE__).parent_path() / "data"
+           / (xlsxRun ? "schedule_workbook.xlsx" : "schedule_workbook.xls");
 }
 
 bool haveWorkbook(benchmark::State &state, std::int64_t &size)
@@ -33,12 +33,16 @@ bool haveWorkbook(benchmark::State &state, std::int64_t &size)
     std::error_code error;
     size = static_cast<std::int64_t>(std::filesystem::file_size(workbookPath(), error));
     if (error)
-        state.SkipWithError(("no load benchmark workbook at " + workbookPath().string() +
-                             "; make it with bench/make_schedule_workbook.py" + (xlsxRun ? " --xlsx" : "")).c_str());
+        state.SkipWithError(("no load benchmark workbook at " + workbookPath().string()
+                             + "; make it with bench/make_schedule_workbook.py" + (xlsxRun ? " --xlsx" : ""))
+                                .c_str());
     return !error;
 }
 
-QString workbook() { return QString::fromStdString(workbookPath().string()); }
+QString workbook()
+{
+    return QString::fromStdString(workbookPath().string());
+}
 
 // The record lines the schedule has: a header line per worksheet, a line per row.
 double lineCount(const LoadResult &result)
@@ -124,7 +128,7 @@ void BM_LoadSheetsOfEmptyRows(benchmark::State &state)
         benchmark::DoNotOptimize(result.schedule.worksheets.data());
     }
     state.counters["lines"] = lineCount(result);
-    rusage usage {};
+    rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
@@ -143,7 +147,7 @@ void BM_LoadXlsx(benchmark::State &state)
     xlsxRun = false;
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_LoadWorkbookXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();

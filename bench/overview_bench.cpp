@@ -20,9 +20,9 @@ QStringList department(int employees)
     QStringList records{QStringLiteral("0~0~Цех~%1").arg(employees + 4)};
     const QDate yearStart(2013, 1, 1);
     for (int e = 0; e < employees; ++e) {
-        QStringList fields{QStringLiteral("0"), QString::number(5 + e), QStringLiteral("x"),
-                           QString::number(1 + e), QStringLiteral("Слесарь"),
-                           QStringLiteral("Сотрудник %1").arg(e), QString::number(10000 + e), QStringLiteral("5")};
+        QStringList fields{QStringLiteral("0"),        QString::number(5 + e),    QStringLiteral("x"),
+                           QString::number(1 + e),     QStringLiteral("Слесарь"), QStringLiteral("Сотрудник %1").arg(e),
+                           QString::number(10000 + e), QStringLiteral("5")};
         for (int k = 1; k <= 5; ++k)
             fields.append(QStringLiteral("14"));
         for (int k = 1; k <= 5; ++k) {

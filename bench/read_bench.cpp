@@ -17,7 +17,10 @@
 
 namespace {
 
-std::filesystem::path dataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+std::filesystem::path dataFolder()
+{
+    return std::filesystem::path(__FILE__).parent_path() / "data";
+}
 
 std::filesystem::path workbookPath()
 {
@@ -30,7 +33,7 @@ double peakResidentMiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
 }
 
 void readWorkbook(benchmark::State &state, const std::filesystem::path &path, const char *makeWith)
@@ -70,7 +73,7 @@ void BM_ReadSchedule(benchmark::State &state)
                  xlsx ? "bench/make_schedule_workbook.py --xlsx" : "bench/make_schedule_workbook.py");
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadSchedule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

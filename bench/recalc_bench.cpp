@@ -19,9 +19,14 @@ QStringList employeeRecords(int employees)
         const int sheet = e / 2000;
         if (e % 2000 == 0)
             records.append(QStringLiteral("%1~0~Отдел %1~%2").arg(sheet).arg(2000 + 4));
-        QStringList fields{QString::number(sheet), QString::number(5 + e % 2000), QStringLiteral("x"),
-                           QString::number(1 + e % 2000), QStringLiteral("Инженер-конструктор"),
-                           QStringLiteral("Сотрудник %1").arg(e), QString::number(10000 + e), QStringLiteral("5")};
+        QStringList fields{QString::number(sheet),
+                           QString::number(5 + e % 2000),
+                           QStringLiteral("x"),
+                           QString::number(1 + e % 2000),
+                           QStringLiteral("Инженер-конструктор"),
+                           QStringLiteral("Сотрудник %1").arg(e),
+                           QString::number(10000 + e),
+                           QStringLiteral("5")};
         for (int k = 1; k <= 5; ++k)
             fields.append(QString::number(1 + (e + 7 * k) % 28));
         for (int k = 1; k <= 5; ++k) {

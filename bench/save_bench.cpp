@@ -43,9 +43,13 @@ BenchSchedule schedule(int employees)
             out.sheets.push_back({name, sheet});
             records.append(QStringLiteral("%1~0~%2~%3").arg(sheet).arg(name).arg(PerSheet + 4));
         }
-        QStringList fields{QString::number(sheet), QString::number(5 + e % PerSheet), QStringLiteral("x"),
-                           QString::number(1 + e % PerSheet), QStringLiteral("Инженер-конструктор"),
-                           QStringLiteral("Сотрудникова Анна Сергеевна %1").arg(e), QString::number(10000 + e),
+        QStringList fields{QString::number(sheet),
+                           QString::number(5 + e % PerSheet),
+                           QStringLiteral("x"),
+                           QString::number(1 + e % PerSheet),
+                           QStringLiteral("Инженер-конструктор"),
+                           QStringLiteral("Сотрудникова Анна Сергеевна %1").arg(e),
+                           QString::number(10000 + e),
                            QStringLiteral("5")};
         for (int k = 1; k <= 5; ++k)
             fields.append(k == 3 ? QString() : QString::number(1 + (e + 7 * k) % 28));
@@ -178,7 +182,8 @@ const LoadedSchedule &loadedSchedule()
         CalendarCache cache;
         RecalcScratch scratch;
         std::vector<RecalcFailure> failures;
-        recalculateAll(s.loaded.schedule, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch, &failures);
+        recalculateAll(s.loaded.schedule, cache.calendarOf(documents, CalendarDocuments::DefaultYear), scratch,
+                       &failures);
         s.present = true;
         return s;
     }();
@@ -222,10 +227,12 @@ BENCHMARK(BM_SaveLoadedWorkbookToDisk)->Unit(benchmark::kMillisecond);
 // rewritten.
 void BM_SaveIntoXlsx(benchmark::State &state)
 {
-    const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "data" / "schedule_workbook.xlsx";
+    const std::filesystem::path path =
+        std::filesystem::path(__FILE__).parent_path() / "data" / "schedule_workbook.xlsx";
     QFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::ReadOnly)) {
-        state.SkipWithError(("no workbook at " + path.string() + "; make it with bench/make_schedule_workbook.py --xlsx").c_str());
+        state.SkipWithError(
+            ("no workbook at " + path.string() + "; make it with bench/make_schedule_workbook.py --xlsx").c_str());
         return;
     }
     const LoadResult loaded = loadXls(QString::fromStdString(path.string()));

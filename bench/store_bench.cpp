@@ -75,8 +75,8 @@ private:
 bool ready(benchmark::State &state, bool postgres)
 {
     if (!QFile::exists(workbookPath())) {
-        state.SkipWithError(("no workbook at " + workbookPath().toStdString() +
-                             "; make it with bench/make_schedule_workbook.py --one-sheet")
+        state.SkipWithError(("no workbook at " + workbookPath().toStdString()
+                             + "; make it with bench/make_schedule_workbook.py --one-sheet")
                                 .c_str());
         return false;
     }
@@ -171,7 +171,13 @@ void BM_CardSave(benchmark::State &state)
 BENCHMARK(BM_LoadWorkbook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Import)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Open)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_OpenInWindow)->Arg(0)->Arg(1)->ArgName("postgres")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenInWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("postgres")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK(BM_CardSave)
     ->Arg(0)
     ->Arg(1)

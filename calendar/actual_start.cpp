@@ -25,8 +25,8 @@ void recordActualStart(ScheduleRow &row, int part, const QDate &start, const QDa
                                                     "as begun")
                             .arg(formatDate(start), formatDate(today)));
     if (!days.periodEnd(start, count.days).isValid())
-        throw CoreError(QCoreApplication::translate("PartMove",
-                                                    "From %1, %2 days do not end within the production calendar")
-                            .arg(formatDate(start), QString::number(count.days)));
+        throw CoreError(
+            QCoreApplication::translate("PartMove", "From %1, %2 days do not end within the production calendar")
+                .arg(formatDate(start), QString::number(count.days)));
     p.actualStart = formatDate(start);
 }

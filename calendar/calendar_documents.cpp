@@ -18,16 +18,25 @@
 #include <unistd.h>
 
 // Resources of a static library are registered only when something asks for them by name.
-static void registerCalendarResources() { Q_INIT_RESOURCE(calendars); }
+static void registerCalendarResources()
+{
+    Q_INIT_RESOURCE(calendars);
+}
 
 namespace {
 
 constexpr int firstDecreedYear = 2014;
 constexpr int lastDecreedYear = 2027;
 
-QString resourcePath(int year) { return QStringLiteral(":/calendars/%1.xml").arg(year); }
+QString resourcePath(int year)
+{
+    return QStringLiteral(":/calendars/%1.xml").arg(year);
+}
 
-QString readUtf8(QFile &file) { return QString::fromUtf8(file.readAll()); }
+QString readUtf8(QFile &file)
+{
+    return QString::fromUtf8(file.readAll());
+}
 
 // Reads a user's calendar into document; returns why it cannot be used, or nothing. Only a
 // regular file of a calendar's size is read: opened without blocking (a named pipe cannot stall
@@ -109,9 +118,8 @@ void CalendarDocuments::addUserFolder(const QString &folder)
     static const QRegularExpression yearName(QStringLiteral("^([0-9]{4})\\.xml$"));
     // Every kind of entry is listed, so that a pipe or a device under a calendar's name is named
     // in a problem instead of passing unseen.
-    const QStringList names = dir.entryList({QStringLiteral("*.xml")},
-                                            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+    const QStringList names = dir.entryList(
+        {QStringLiteral("*.xml")}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         const QRegularExpressionMatch match = yearName.match(name);
         if (!match.hasMatch())
@@ -127,12 +135,14 @@ void CalendarDocuments::addUserFolder(const QString &folder)
                                                               "calendar of %3 is used instead")
                                       .arg(QDir::toNativeSeparators(path), reason, QString::number(year)));
             else
-                m_problems.append(QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
-                                      .arg(QDir::toNativeSeparators(path), reason));
+                m_problems.append(
+                    QCoreApplication::translate("CalendarDocuments", "Calendar file \"%1\" is not used: %2")
+                        .arg(QDir::toNativeSeparators(path), reason));
         };
         if (year < FirstPlanningYear || year > LastPlanningYear) {
-            refuse(QCoreApplication::translate("CalendarDocuments", "%1 is not a planning year between %2 and %3")
-                       .arg(QString::number(year), QString::number(FirstPlanningYear), QString::number(LastPlanningYear)));
+            refuse(
+                QCoreApplication::translate("CalendarDocuments", "%1 is not a planning year between %2 and %3")
+                    .arg(QString::number(year), QString::number(FirstPlanningYear), QString::number(LastPlanningYear)));
             continue;
         }
         QString document;
@@ -172,13 +182,25 @@ CalendarDocuments CalendarDocuments::withUserFolder()
     return documents;
 }
 
-QList<int> CalendarDocuments::years() const { return m_documents.keys(); }
+QList<int> CalendarDocuments::years() const
+{
+    return m_documents.keys();
+}
 
-bool CalendarDocuments::has(int year) const { return m_documents.contains(year); }
+bool CalendarDocuments::has(int year) const
+{
+    return m_documents.contains(year);
+}
 
-QString CalendarDocuments::document(int year) const { return m_documents.value(year); }
+QString CalendarDocuments::document(int year) const
+{
+    return m_documents.value(year);
+}
 
-QString CalendarDocuments::source(int year) const { return m_sources.value(year); }
+QString CalendarDocuments::source(int year) const
+{
+    return m_sources.value(year);
+}
 
 QString CalendarDocuments::yearList() const
 {
@@ -190,16 +212,15 @@ QString CalendarDocuments::yearList() const
 
 QString CalendarDocuments::builtIn2013()
 {
-    return QStringLiteral(
-        "<?xml version=\"1.0\" standalone=\"yes\"?>\n"
-        "<S>\n"
-        "  <C>\n"
-        "    <D E=\"09.01.2013\" V=\"0\"/>\n"
-        "    <D E=\"10.01.2013\" V=\"0\"/>\n"
-        "    <D E=\"25.02.2013\" V=\"0\"/>\n"
-        "    <D E=\"02.05.2013\" V=\"2\"/>\n"
-        "    <D E=\"03.05.2013\" V=\"3\"/>\n"
-        "    <D E=\"10.05.2013\" V=\"2\"/>\n"
-        "  </C>\n"
-        "</S>\n");
+    return QStringLiteral("<?xml version=\"1.0\" standalone=\"yes\"?>\n"
+                          "<S>\n"
+                          "  <C>\n"
+                          "    <D E=\"09.01.2013\" V=\"0\"/>\n"
+                          "    <D E=\"10.01.2013\" V=\"0\"/>\n"
+                          "    <D E=\"25.02.2013\" V=\"0\"/>\n"
+                          "    <D E=\"02.05.2013\" V=\"2\"/>\n"
+                          "    <D E=\"03.05.2013\" V=\"3\"/>\n"
+                          "    <D E=\"10.05.2013\" V=\"2\"/>\n"
+                          "  </C>\n"
+                          "</S>\n");
 }

@@ -36,17 +36,17 @@ public:
     // The built-in documents plus those of userFolder().
     static CalendarDocuments withUserFolder();
 
-    QList<int> years() const;             // ascending
+    QList<int> years() const; // ascending
     bool has(int year) const;
-    QString document(int year) const;     // empty when the year has none
-    QString source(int year) const;       // ":/calendars/2014.xml", the user's file path, or
-                                          // "built-in" for the program's own 2013 document
+    QString document(int year) const; // empty when the year has none
+    QString source(int year) const;   // ":/calendars/2014.xml", the user's file path, or
+                                      // "built-in" for the program's own 2013 document
     const QStringList &problems() const { return m_problems; }
 
     // "2013, 2014, ..., 2027": the years for a message.
     QString yearList() const;
 
-    static QString builtIn2013();         // the program's own six-entry document
+    static QString builtIn2013(); // the program's own six-entry document
 
 private:
     QMap<int, QString> m_documents;

@@ -16,21 +16,21 @@
 struct EffectivePart {
     enum class Source { None, Planned, Moved, Actual };
 
-    int number = 0;              // 1..5
-    QString daysText;            // column 5 as the row holds it
+    int number = 0;   // 1..5
+    QString daysText; // column 5 as the row holds it
     DayCount dayCount;
     QString kind;
-    QDate plannedStart;          // column 6; invalid when it gives no date
-    QDate plannedEnd;            // as column 6 states it, else counted from plannedStart
-    QDate expectedStart;         // column 9 when it is a date
-    QDate actualStart;           // column 7 when it is a date
-    bool expectedUnreadable = false;  // column 9 or 7 holds a text that is no date: kept and shown,
-    bool actualUnreadable = false;    // but no start
+    QDate plannedStart;              // column 6; invalid when it gives no date
+    QDate plannedEnd;                // as column 6 states it, else counted from plannedStart
+    QDate expectedStart;             // column 9 when it is a date
+    QDate actualStart;               // column 7 when it is a date
+    bool expectedUnreadable = false; // column 9 or 7 holds a text that is no date: kept and shown,
+    bool actualUnreadable = false;   // but no start
 
     Source source = Source::None;
-    QDate start;                 // the effective start; invalid for Source::None
-    QDate firstDay;              // the first day of it that counts (a start on a holiday counts later)
-    QDate end;                   // invalid when the days do not end within the calendar
+    QDate start;    // the effective start; invalid for Source::None
+    QDate firstDay; // the first day of it that counts (a start on a holiday counts later)
+    QDate end;      // invalid when the days do not end within the calendar
 
     bool isMoved() const { return expectedStart.isValid(); }
     bool hasBegun() const { return actualStart.isValid(); }
@@ -40,7 +40,7 @@ struct EffectivePart {
     // The start its notice announces: where the latest move put it, else where it was planned (an
     // actual start is a fact after the notice, not a new one).
     QDate announcedStart() const { return isMoved() ? expectedStart : plannedStart; }
-    QDate announcedFirstDay;     // the first day of it that counts
+    QDate announcedFirstDay; // the first day of it that counts
 
     // The year whose vacation this is: the year it was planned in (a part moved into the next year
     // is still of its own, art. 124), else the year it starts in; 0 when neither is a date.

@@ -11,7 +11,10 @@
 
 namespace {
 
-bool isPeriod(int k) { return k >= 1 && k <= ScheduleRow::MaxParts; }
+bool isPeriod(int k)
+{
+    return k >= 1 && k <= ScheduleRow::MaxParts;
+}
 
 // Digits only: a sign, a blank or a letter make no count the card stores.
 bool isDayCountText(const QString &text)

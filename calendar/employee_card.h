@@ -74,11 +74,11 @@ public:
 
     // ---- a day count typed (every keystroke applies the text typed so far) ----
     enum class CountEdit {
-        Applied,     // period k has the count, the card is computed again
-        Ignored,     // an empty text, or no such period
-        BelowOne,    // 0, -5: a period has one day or more
-        NotANumber,  // letters, a blank: only digits are a count
-        NoEnd,       // more days than the calendar can count off from the period's start
+        Applied,    // period k has the count, the card is computed again
+        Ignored,    // an empty text, or no such period
+        BelowOne,   // 0, -5: a period has one day or more
+        NotANumber, // letters, a blank: only digits are a count
+        NoEnd,      // more days than the calendar can count off from the period's start
     };
     // The count editor of period k opened: a count the card cannot apply puts the period back to
     // what it was then, not to what the keystrokes before it applied on the way.
@@ -92,14 +92,14 @@ public:
     // ---- a start chosen in the calendar or typed ----
     enum class Start {
         Started,
-        Unchanged,           // a typed start left as the editor opened, or emptied
-        NoPeriod,            // the current period is none of 1 to 5
-        NoDayCount,          // the period has no count to count off from the day
+        Unchanged,  // a typed start left as the editor opened, or emptied
+        NoPeriod,   // the current period is none of 1 to 5
+        NoDayCount, // the period has no count to count off from the day
         DayCountNotNumber,
-        NotADate,            // a typed start that is no date
-        OutsideCalendar,     // a typed start outside the production calendar's days
-        BeforeCalendar,      // a chosen day before the calendar's first
-        NoEnd,               // the count cannot be counted off from the day within the calendar
+        NotADate,        // a typed start that is no date
+        OutsideCalendar, // a typed start outside the production calendar's days
+        BeforeCalendar,  // a chosen day before the calendar's first
+        NoEnd,           // the count cannot be counted off from the day within the calendar
     };
     // The current period started on `day`, as a click on the calendar starts it.
     Start startPeriodOn(const QDate &day);

@@ -57,10 +57,10 @@ PartMoveResult movePart(ScheduleRow &row, int part, const PartMove &move, const 
     if (!now.start.isValid())
         throw CoreError(QCoreApplication::translate("PartMove", "Period %1 has no start to move it from").arg(part));
     if (now.hasBegun())
-        throw CoreError(QCoreApplication::translate("PartMove",
-                                                    "Period %1 began on %2; a vacation that has begun is not moved")
-                            .arg(part)
-                            .arg(formatDate(now.actualStart)));
+        throw CoreError(
+            QCoreApplication::translate("PartMove", "Period %1 began on %2; a vacation that has begun is not moved")
+                .arg(part)
+                .arg(formatDate(now.actualStart)));
     if (!move.newStart.isValid())
         throw CoreError(QCoreApplication::translate("PartMove", "The new start is not a date"));
     if (move.newStart < QDate(days.year(), 1, 1))
@@ -72,18 +72,18 @@ PartMoveResult movePart(ScheduleRow &row, int part, const PartMove &move, const 
     const int all = now.dayCount.days;
     const int movedDays = move.days == 0 ? all : move.days;
     if (movedDays < 1 || movedDays > all)
-        throw CoreError(QCoreApplication::translate("PartMove",
-                                                    "Of the %1 days of period %2, 1 to %1 can be moved, not %3")
-                            .arg(QString::number(all), QString::number(part), QString::number(move.days)));
+        throw CoreError(
+            QCoreApplication::translate("PartMove", "Of the %1 days of period %2, 1 to %1 can be moved, not %3")
+                .arg(QString::number(all), QString::number(part), QString::number(move.days)));
     if (movedDays == all && move.newStart == now.start)
         throw CoreError(QCoreApplication::translate("PartMove", "Period %1 already starts on %2")
                             .arg(part)
                             .arg(formatDate(now.start)));
     if (!days.periodEnd(move.newStart, movedDays).isValid())
-        throw CoreError(QCoreApplication::translate("PartMove",
-                                                    "From %1, %2 days do not end within the production calendar")
-                            .arg(formatDate(move.newStart))
-                            .arg(movedDays));
+        throw CoreError(
+            QCoreApplication::translate("PartMove", "From %1, %2 days do not end within the production calendar")
+                .arg(formatDate(move.newStart))
+                .arg(movedDays));
     checkBasis(move.basis);
 
     PartMoveResult result;

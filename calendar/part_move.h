@@ -15,7 +15,7 @@
 
 struct PartMove {
     QDate newStart;
-    int days = 0;  // how many of the part's days move; 0 moves them all
+    int days = 0; // how many of the part's days move; 0 moves them all
     TransferBasis basis;
 };
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-int scanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
-               PeriodMarkTable &marks, int period)
+int scanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText, PeriodMarkTable &marks,
+               int period)
 {
     if (!ProductionCalendar::hasDay(startDay))
         return 0;
@@ -18,8 +18,7 @@ int scanPeriod(const ProductionCalendar &calendar, int startDay, const QString &
     return scanPeriod(calendar, startDay, parseInteger(dayCountText), marks, period);
 }
 
-int scanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, PeriodMarkTable &marks,
-               int period)
+int scanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, PeriodMarkTable &marks, int period)
 {
     if (!ProductionCalendar::hasDay(startDay))
         return 0;
@@ -151,9 +150,8 @@ void PeriodComputation::markStatedPeriods()
         const qsizetype dash = period.indexOf(QChar(u'-'));
         QDate start;
         QDate end;
-        if (isBlank(workingCopy.part(k).days) || dash < 0
-            || !tryParseDate(period.left(dash), start) || !tryParseDate(period.mid(dash + 1), end)
-            || start < days.calendarStart || end < start)
+        if (isBlank(workingCopy.part(k).days) || dash < 0 || !tryParseDate(period.left(dash), start)
+            || !tryParseDate(period.mid(dash + 1), end) || start < days.calendarStart || end < start)
             continue;
         const int first = days.dayNumber(start);
         const int last = std::min(days.dayNumber(end), ProductionCalendar::DayCount);

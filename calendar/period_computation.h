@@ -21,11 +21,10 @@ using PeriodMarkTable = std::array<std::array<int, 6>, ProductionCalendar::DayCo
 // as a whole number on the first day examined, so a bad text throws there, after that day's mark)
 // is reached. At most 367 days are examined and never one past day 732. Returns the day number of
 // the end, or 0 when none is found; a start outside 1..732 examines nothing and returns 0.
-int scanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText,
-               PeriodMarkTable &marks, int period);
-// The same with the day count already read.
-int scanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, PeriodMarkTable &marks,
+int scanPeriod(const ProductionCalendar &calendar, int startDay, const QString &dayCountText, PeriodMarkTable &marks,
                int period);
+// The same with the day count already read.
+int scanPeriod(const ProductionCalendar &calendar, int startDay, int dayCount, PeriodMarkTable &marks, int period);
 
 class PeriodComputation {
 public:
@@ -75,14 +74,14 @@ public:
     // the previous build until the next computeAllPeriods.
     const ProductionCalendar &calendar() const { return *m_calendar; }
 
-    ScheduleRow workingCopy;  // the open employee's row as edited, before it is committed
+    ScheduleRow workingCopy; // the open employee's row as edited, before it is committed
     int currentPeriod = 1;
     QDate periodStart;
     int periodStartDay = 0;
     QDate periodEnd;
     int totalDays = 0;
     PeriodMarkTable marks{};
-    int gridRowCount = 2;    // entitlementGrid's rows: the title row plus one per period
+    int gridRowCount = 2; // entitlementGrid's rows: the title row plus one per period
     // Rows the user added stay until the card is opened again, even while they are empty.
     int minimumGridRows = 0;
     // The periods that found no end in the last computeAllPeriods and the CalkPeriods since.

@@ -17,7 +17,10 @@ constexpr int holidayDayMonth[14][2] = {
 
 constexpr int transferTextLength = 10;
 
-bool isWeekend(const QDate &date) { return date.dayOfWeek() >= Qt::Saturday; }
+bool isWeekend(const QDate &date)
+{
+    return date.dayOfWeek() >= Qt::Saturday;
+}
 
 } // namespace
 
@@ -75,11 +78,12 @@ void ProductionCalendar::readDocument(const QString &documentXml)
     }
     if (xml.hasError()) {
         clearTransferList();
-        throw CoreError(QCoreApplication::translate("ProductionCalendar",
-                                                    "The calendar document is not well-formed XML: %1 (line %2, column %3)")
-                            .arg(xml.errorString())
-                            .arg(xml.lineNumber())
-                            .arg(xml.columnNumber()));
+        throw CoreError(
+            QCoreApplication::translate("ProductionCalendar",
+                                        "The calendar document is not well-formed XML: %1 (line %2, column %3)")
+                .arg(xml.errorString())
+                .arg(xml.lineNumber())
+                .arg(xml.columnNumber()));
     }
 }
 
@@ -114,7 +118,7 @@ void ProductionCalendar::weekdayPass()
         if (hasDay(dayNumber(holidays[h])))
             holiday[dayNumber(holidays[h])] = true;
 
-    const int firstWeekday = calendarStart.dayOfWeek();  // Monday 1 .. Sunday 7
+    const int firstWeekday = calendarStart.dayOfWeek(); // Monday 1 .. Sunday 7
     for (int n = 1; n <= DayCount; ++n) {
         const int weekday = (firstWeekday - 1 + n - 1) % 7 + 1;
         int kind = DayKind::Working;

@@ -120,8 +120,7 @@ class RowRecalculation::Run {
 public:
     Run(const ProductionCalendar &calendar, RecalcScratch &scratch)
         : m_calendar(calendar), m_scratch(scratch), m_columns(scratch.marks), m_dayTexts(calendar)
-    {
-    }
+    {}
 
     void run(ScheduleRow &row);
     void passHeader()
@@ -167,8 +166,8 @@ void RowRecalculation::Run::run(ScheduleRow &row)
             m_columns.touched(k, startDay, startDay + 366);
             int count = 0;
             const int endDay = plainCount(part.days, count)
-                ? scanPeriod(m_calendar, startDay, count, m_scratch.marks, k)
-                : scanPeriod(m_calendar, startDay, part.days, m_scratch.marks, k);
+                                   ? scanPeriod(m_calendar, startDay, count, m_scratch.marks, k)
+                                   : scanPeriod(m_calendar, startDay, part.days, m_scratch.marks, k);
             if (endDay == 0)
                 continue;
             m_columns.touched(k, startDay, endDay);
@@ -197,14 +196,19 @@ void RowRecalculation::Run::run(ScheduleRow &row)
 
 RowRecalculation::RowRecalculation(const ProductionCalendar &calendar, RecalcScratch &scratch)
     : m_run(std::make_unique<Run>(calendar, scratch))
-{
-}
+{}
 
 RowRecalculation::~RowRecalculation() = default;
 
-void RowRecalculation::run(ScheduleRow &row) { m_run->run(row); }
+void RowRecalculation::run(ScheduleRow &row)
+{
+    m_run->run(row);
+}
 
-void RowRecalculation::passHeader() { m_run->passHeader(); }
+void RowRecalculation::passHeader()
+{
+    m_run->passHeader();
+}
 
 void recalculateAll(Schedule &schedule, const ProductionCalendar &calendar, RecalcScratch &scratch,
                     std::vector<RecalcFailure> *failures)

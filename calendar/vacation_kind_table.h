@@ -9,10 +9,10 @@
 #include <array>
 
 struct VacationKindRule {
-    QString name;         // «Основной», «Дополн», ...
-    QString fullName;     // «ежегодный основной оплачиваемый отпуск», ...
-    int minimumDays = 0;  // a year; 0 where the law sets no number of its own
-    int article = 0;      // the article of the Labour Code that sets it, 0 for none
+    QString name;        // «Основной», «Дополн», ...
+    QString fullName;    // «ежегодный основной оплачиваемый отпуск», ...
+    int minimumDays = 0; // a year; 0 where the law sets no number of its own
+    int article = 0;     // the article of the Labour Code that sets it, 0 for none
     bool isBasic() const { return name == VacationKinds::main(); }
 };
 

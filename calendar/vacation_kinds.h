@@ -16,7 +16,13 @@ inline const std::array<QString, 6> &captions()
     return list;
 }
 
-inline const QString &main() { return captions()[0]; }       // "Основной", menu entry N1
-inline const QString &additional() { return captions()[1]; } // "Дополн", menu entry N2
+inline const QString &main()
+{
+    return captions()[0];
+} // "Основной", menu entry N1
+inline const QString &additional()
+{
+    return captions()[1];
+} // "Дополн", menu entry N2
 
 } // namespace VacationKinds

@@ -11,13 +11,13 @@
 #include <vector>
 
 struct AbsenceSpan {
-    int period = 0;          // 1..5, the period's place among the employee's parts
-    QDate start;             // its effective first day that counts (may lie outside the year)
+    int period = 0; // 1..5, the period's place among the employee's parts
+    QDate start;    // its effective first day that counts (may lie outside the year)
     QDate end;
-    int firstDay = 0;        // the span clipped to the year: day indexes from 0 = 1 January
+    int firstDay = 0; // the span clipped to the year: day indexes from 0 = 1 January
     int lastDay = 0;
     QString kind;
-    QString days;            // the day count as the row holds it, trimmed
+    QString days; // the day count as the row holds it, trimmed
     // Where it was planned, for a part moved or begun elsewhere (the overview's ghost behind it);
     // invalid when it stands where it was planned.
     QDate plannedStart;
@@ -25,7 +25,7 @@ struct AbsenceSpan {
 };
 
 struct EmployeeAbsences {
-    int row = 0;             // among the worksheet's rows, from 0
+    int row = 0; // among the worksheet's rows, from 0
     QString fullName;
     QString position;
     std::vector<AbsenceSpan> spans;

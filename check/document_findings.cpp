@@ -20,8 +20,7 @@ std::vector<Finding> noticeDocumentFindings(const std::vector<Finding> &findings
     for (const Finding &finding : documentFindings(findings)) {
         if (!schedule.contains(finding.ref) || finding.period < 1 || finding.period > ScheduleRow::MaxParts)
             continue;
-        const EffectivePart part =
-            effectivePart(schedule.row(finding.ref).part(finding.period), finding.period, days);
+        const EffectivePart part = effectivePart(schedule.row(finding.ref).part(finding.period), finding.period, days);
         const QDate start = part.announcedStart();
         if (start.isValid() && start >= from && start <= to)
             spoiling.push_back(finding);

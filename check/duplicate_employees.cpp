@@ -57,8 +57,8 @@ std::vector<RowFinding> duplicateEmployeeFindings(const Schedule &schedule)
     });
 
     static const std::vector<RowRef> none;
-    const auto rowsOf = [](const QHash<QString, std::vector<RowRef>> &groups, const QString &key)
-        -> const std::vector<RowRef> & {
+    const auto rowsOf = [](const QHash<QString, std::vector<RowRef>> &groups,
+                           const QString &key) -> const std::vector<RowRef> & {
         const auto found = groups.constFind(key);
         return key.isEmpty() || found == groups.constEnd() ? none : found.value();
     };

@@ -67,7 +67,7 @@ private:
         return items.next < items.at.size() ? qsizetype(items.at[items.next]) : -1;
     }
 
-    QHash<QString, Items> m_byNumber;             // those with a personnel number, by it
-    QHash<QString, Items> m_byNameWithoutNumber;  // those without one, by name
-    QHash<QString, Items> m_byName;               // all, by name
+    QHash<QString, Items> m_byNumber;            // those with a personnel number, by it
+    QHash<QString, Items> m_byNameWithoutNumber; // those without one, by name
+    QHash<QString, Items> m_byName;              // all, by name
 };

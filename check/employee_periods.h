@@ -10,13 +10,13 @@
 #include <vector>
 
 struct EmployeePeriod {
-    int number = 0;          // 1..5
-    QString daysText;        // as the row holds it
-    bool daysGiven = false;  // not empty after trimming
+    int number = 0;            // 1..5
+    QString daysText;          // as the row holds it
+    bool daysGiven = false;    // not empty after trimming
     bool daysIsNumber = false; // a whole number, not negative
-    int days = 0;            // when daysIsNumber
-    QString periodText;      // as the row holds it
-    QDate start;             // the first 10 characters read as a date; invalid when they are not one
+    int days = 0;              // when daysIsNumber
+    QString periodText;        // as the row holds it
+    QDate start;               // the first 10 characters read as a date; invalid when they are not one
     QString kind;
 
     enum class Placement { NoStart, BeforeYear, InYear, AfterYear };

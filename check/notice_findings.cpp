@@ -27,19 +27,20 @@ std::vector<RowFinding> noticeFindings(const NoticeRegister &reg, const Schedule
         if (found < 0)
             continue;
         const RowRef row = rows[size_t(found)];
-        const QString text = state == NoticeState::Overdue
-            ? QCoreApplication::translate("ScheduleCheck",
-                                          "notice No. %1 of the vacation from %2 was to be handed over by %3 and has "
-                                          "not been (art. 123)")
-                  .arg(QString::number(entry.number), formatDate(entry.start), formatDate(entry.deadline))
-            : QCoreApplication::translate("ScheduleCheck",
-                                          "notice No. %1 of the vacation from %2 was handed over on %3, after %4, the "
-                                          "last day for it (art. 123)")
-                  .arg(QString::number(entry.number), formatDate(entry.start), formatDate(entry.handedOver),
-                       formatDate(entry.deadline));
-        findings.push_back(RowFinding{row, RuleFinding{state == NoticeState::Overdue ? FindingCode::NoticeOverdue
-                                                                                      : FindingCode::NoticeLate,
-                                                       entry.period, text}});
+        const QString text =
+            state == NoticeState::Overdue
+                ? QCoreApplication::translate(
+                      "ScheduleCheck", "notice No. %1 of the vacation from %2 was to be handed over by %3 and has "
+                                       "not been (art. 123)")
+                      .arg(QString::number(entry.number), formatDate(entry.start), formatDate(entry.deadline))
+                : QCoreApplication::translate(
+                      "ScheduleCheck", "notice No. %1 of the vacation from %2 was handed over on %3, after %4, the "
+                                       "last day for it (art. 123)")
+                      .arg(QString::number(entry.number), formatDate(entry.start), formatDate(entry.handedOver),
+                           formatDate(entry.deadline));
+        findings.push_back(RowFinding{
+            row, RuleFinding{state == NoticeState::Overdue ? FindingCode::NoticeOverdue : FindingCode::NoticeLate,
+                             entry.period, text}});
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const RowFinding &a, const RowFinding &b) { return a.row < b.row; });

@@ -142,10 +142,9 @@ void NoticeRegister::reconcile(const std::vector<NoticeSubject> &subjects, const
     std::vector<bool> kept(before, false);
     std::vector<const NoticeSubject *> unnoticed;
     for (const NoticeSubject &subject : subjects) {
-        const qsizetype found =
-            byVacation.first(subject.worksheet, subject.personnelNumber, subject.fullName,
-                             vacationKey(subject.start, subject.days, subject.kind),
-                             [&](size_t e) { return kept[e] || entries[e].isVoid; });
+        const qsizetype found = byVacation.first(subject.worksheet, subject.personnelNumber, subject.fullName,
+                                                 vacationKey(subject.start, subject.days, subject.kind),
+                                                 [&](size_t e) { return kept[e] || entries[e].isVoid; });
         if (found < 0) {
             unnoticed.push_back(&subject);
             continue;
@@ -172,9 +171,9 @@ void NoticeRegister::reconcile(const std::vector<NoticeSubject> &subjects, const
         fresh.kind = subject->kind;
         fresh.deadline = noticeDeadline(fresh.start, days);
         // The notice this part had before it moved is replaced by this one.
-        const qsizetype old = byPeriod.first(subject->worksheet, subject->personnelNumber, subject->fullName,
-                                             QString::number(subject->period),
-                                             [&](size_t e) { return kept[e] || entries[e].isVoid; });
+        const qsizetype old =
+            byPeriod.first(subject->worksheet, subject->personnelNumber, subject->fullName,
+                           QString::number(subject->period), [&](size_t e) { return kept[e] || entries[e].isVoid; });
         if (old >= 0) {
             entries[size_t(old)].isVoid = true;
             entries[size_t(old)].replacedBy = fresh.number;

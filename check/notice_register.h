@@ -14,18 +14,18 @@
 #include <vector>
 
 struct NoticeEntry {
-    int number = 0;            // from 1, in the order the notices were made; never given twice
-    QString worksheet;         // the employee's department, by name
+    int number = 0;    // from 1, in the order the notices were made; never given twice
+    QString worksheet; // the employee's department, by name
     QString personnelNumber;
     QString fullName;
-    int period = 0;            // the part it is about, 1..5, where the row holds it now
-    QDate start;               // the first day of the vacation that counts, as the notice gives it
+    int period = 0; // the part it is about, 1..5, where the row holds it now
+    QDate start;    // the first day of the vacation that counts, as the notice gives it
     int days = 0;
     QString kind;
-    QDate deadline;            // by when it is to be handed over (noticeDeadline)
-    QDate handedOver;          // when the employee signed it; invalid until then
-    bool isVoid = false;       // its vacation was moved or is gone: the notice announces nothing now
-    int replacedBy = 0;        // the notice of the part's new start, 0 when none replaced it
+    QDate deadline;      // by when it is to be handed over (noticeDeadline)
+    QDate handedOver;    // when the employee signed it; invalid until then
+    bool isVoid = false; // its vacation was moved or is gone: the notice announces nothing now
+    int replacedBy = 0;  // the notice of the part's new start, 0 when none replaced it
 
     bool operator==(const NoticeEntry &) const = default;
 };
@@ -48,7 +48,7 @@ struct NoticeSubject {
     QString personnelNumber;
     QString fullName;
     int period = 0;
-    QDate start;               // the first day that counts of the start its notice announces
+    QDate start; // the first day that counts of the start its notice announces
     int days = 0;
     QString kind;
 };
@@ -63,7 +63,7 @@ struct NoticeRegister {
     // program wrote, and numbering on from it could not go far.
     static constexpr int MaxNumber = 99'999'999;
 
-    std::vector<NoticeEntry> entries;  // by number
+    std::vector<NoticeEntry> entries; // by number
     // Rows of the register's worksheet that are no notice, kept as they stand for the save.
     std::vector<QStringList> unreadableRows;
 

@@ -11,10 +11,24 @@
 namespace {
 
 enum Column {
-    Number, Worksheet, PersonnelNumber, FullName, Period, Start, Days, Kind, Deadline, HandedOver, Void, ColumnCount
+    Number,
+    Worksheet,
+    PersonnelNumber,
+    FullName,
+    Period,
+    Start,
+    Days,
+    Kind,
+    Deadline,
+    HandedOver,
+    Void,
+    ColumnCount
 };
 
-QString cellAt(const QStringList &cells, int column) { return column < cells.size() ? cells.at(column) : QString(); }
+QString cellAt(const QStringList &cells, int column)
+{
+    return column < cells.size() ? cells.at(column) : QString();
+}
 
 QString voidText(const NoticeEntry &entry)
 {
@@ -63,10 +77,10 @@ std::optional<NoticeEntry> entryOf(const QStringList &cells)
 
 QStringList noticeRegisterHeading()
 {
-    return {QStringLiteral("№"),          QStringLiteral("Лист"),           QStringLiteral("Таб. номер"),
-            QStringLiteral("Ф.И.О."),     QStringLiteral("Часть"),          QStringLiteral("Начало отпуска"),
-            QStringLiteral("Дней"),       QStringLiteral("Вид отпуска"),    QStringLiteral("Вручить не позднее"),
-            QStringLiteral("Вручено"),    QStringLiteral("Аннулировано")};
+    return {QStringLiteral("№"),       QStringLiteral("Лист"),        QStringLiteral("Таб. номер"),
+            QStringLiteral("Ф.И.О."),  QStringLiteral("Часть"),       QStringLiteral("Начало отпуска"),
+            QStringLiteral("Дней"),    QStringLiteral("Вид отпуска"), QStringLiteral("Вручить не позднее"),
+            QStringLiteral("Вручено"), QStringLiteral("Аннулировано")};
 }
 
 QList<QStringList> noticeRegisterRows(const NoticeRegister &reg)

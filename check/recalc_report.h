@@ -10,10 +10,10 @@
 #include <vector>
 
 struct RecalcReport {
-    int employees = 0;          // rows that hold an employee
-    int computed = 0;           // of them, those recalculated to the end
+    int employees = 0; // rows that hold an employee
+    int computed = 0;  // of them, those recalculated to the end
     int withFindings = 0;
-    QStringList failures;       // "Склад, строка 7, Иванов И.И.: '1x' is not a valid integer value"
+    QStringList failures; // "Склад, строка 7, Иванов И.И.: '1x' is not a valid integer value"
 
     QString text() const;
 };

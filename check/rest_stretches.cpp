@@ -67,8 +67,7 @@ std::vector<RestStretch> restStretches(const std::vector<EffectivePart> &parts, 
     return joined;
 }
 
-std::optional<RuleFinding> noLongRestFinding(const std::vector<EffectivePart> &parts, int year,
-                                             const WorkingDays &days)
+std::optional<RuleFinding> noLongRestFinding(const std::vector<EffectivePart> &parts, int year, const WorkingDays &days)
 {
     const int count = int(std::count_if(parts.begin(), parts.end(),
                                         [year](const EffectivePart &p) { return countsTowardYear(p, year); }));

@@ -142,8 +142,9 @@ QString ofEmployees(int count)
 {
     const bool singular = count % 10 == 1 && count % 100 != 11;
     const QString word = count == 1 ? QCoreApplication::translate("ScheduleCheck", "employee")
-        : singular ? QCoreApplication::translate("ScheduleCheck", "employees", "after 21, 31, …, not 11")
-                   : QCoreApplication::translate("ScheduleCheck", "employees");
+                         : singular
+                             ? QCoreApplication::translate("ScheduleCheck", "employees", "after 21, 31, …, not 11")
+                             : QCoreApplication::translate("ScheduleCheck", "employees");
     return QStringLiteral("%1 %2").arg(count).arg(word);
 }
 
@@ -170,8 +171,7 @@ ScheduleCheck::ScheduleCheck(const ProductionCalendar &calendar, CheckSettings s
                              const ProductionCalendar *previousYear)
     : m_calendar(calendar), m_days(calendar, previousYear), m_settings(std::move(settings)),
       m_scratch(std::make_unique<Scratch>(calendar))
-{
-}
+{}
 
 ScheduleCheck::~ScheduleCheck() = default;
 
@@ -203,8 +203,8 @@ std::vector<Finding> ScheduleCheck::unnamedFindings(const ScheduleRow &row) cons
     locate(finding, row);
     if (row.holdsEmployee()) {
         finding.employee = employeeLabel(row);
-        finding.text = finding.employee + QStringLiteral(": ")
-            + tr("vacation days, dates or kinds are given, but no full name");
+        finding.text =
+            finding.employee + QStringLiteral(": ") + tr("vacation days, dates or kinds are given, but no full name");
     } else {
         // Nothing else is checked on such a line: it is no employee until it names one.
         finding.text = tr("row %1 gives vacation days, dates or kinds but neither a full name nor a personnel "
@@ -365,8 +365,9 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const Schedule &schedule)
 
     appendRowFindings(findings, schedule, duplicateEmployeeFindings(schedule));
     if (m_settings.today.isValid())
-        appendRowFindings(findings, schedule,
-                          noticeFindings(noticeRegisterOfRows(schedule.noticeRegisterRows), schedule, m_settings.today));
+        appendRowFindings(
+            findings, schedule,
+            noticeFindings(noticeRegisterOfRows(schedule.noticeRegisterRows), schedule, m_settings.today));
     for (auto &[index, sheet] : sheets) {
         const auto dates = m_settings.sheetDates.constFind(index);
         if (dates == m_settings.sheetDates.cend())
@@ -385,23 +386,22 @@ std::vector<Finding> ScheduleCheck::scheduleFindings(const Schedule &schedule)
         if (!limit.isSet() || sheet.employees == 0)
             continue;
         const int allowed = limit.allowed(sheet.employees);
-        const QString allowedText = limit.isPercent()
-            ? QStringLiteral("%1 (%2)").arg(limit.text()).arg(allowed)
-            : QString::number(allowed);
+        const QString allowedText =
+            limit.isPercent() ? QStringLiteral("%1 (%2)").arg(limit.text()).arg(allowed) : QString::number(allowed);
         for (const AwayRun &run : runsAbove(sheet.awayPerDay, allowed)) {
             Finding finding;
             finding.code = FindingCode::AwayLimit;
             finding.sheetIndex = index;
             const QString first = formatDate(m_calendar.dateOf(run.firstDay));
             const QString what = run.firstDay == run.lastDay
-                ? tr("on %1, %2 of %3 are away at once, at most %4 are allowed")
-                      .arg(first)
-                      .arg(run.largestCount)
-                      .arg(ofEmployees(sheet.employees), allowedText)
-                : tr("from %1 to %2, up to %3 of %4 are away at once, at most %5 are allowed")
-                      .arg(first, formatDate(m_calendar.dateOf(run.lastDay)))
-                      .arg(run.largestCount)
-                      .arg(ofEmployees(sheet.employees), allowedText);
+                                     ? tr("on %1, %2 of %3 are away at once, at most %4 are allowed")
+                                           .arg(first)
+                                           .arg(run.largestCount)
+                                           .arg(ofEmployees(sheet.employees), allowedText)
+                                     : tr("from %1 to %2, up to %3 of %4 are away at once, at most %5 are allowed")
+                                           .arg(first, formatDate(m_calendar.dateOf(run.lastDay)))
+                                           .arg(run.largestCount)
+                                           .arg(ofEmployees(sheet.employees), allowedText);
             finding.text = sheetFindingText(sheet.name, what);
             findings.push_back(std::move(finding));
         }

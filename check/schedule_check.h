@@ -55,14 +55,14 @@ QString sheetFindingText(const QString &sheetName, const QString &what);
 
 struct Finding {
     FindingCode code = FindingCode::DaysNotNumber;
-    int sheetIndex = 0;      // the worksheet's place in the workbook, as the row names it
-    QString sheetName;       // the worksheet's name (its index when it has none)
-    int row = 0;             // the worksheet row the employee was loaded from; 0 for a worksheet's own finding
-    RowRef ref;              // where the employee's row stands in the schedule; invalid for a worksheet's finding
-    QString employee;        // the full name, or the personnel number of an employee without one;
-                             // empty for a worksheet's finding and a row that is no employee
-    int period = 0;          // the period it is about (the first of two that overlap), 0 for none
-    QString text;            // a sentence for the user, naming the employee
+    int sheetIndex = 0; // the worksheet's place in the workbook, as the row names it
+    QString sheetName;  // the worksheet's name (its index when it has none)
+    int row = 0;        // the worksheet row the employee was loaded from; 0 for a worksheet's own finding
+    RowRef ref;         // where the employee's row stands in the schedule; invalid for a worksheet's finding
+    QString employee;   // the full name, or the personnel number of an employee without one;
+                        // empty for a worksheet's finding and a row that is no employee
+    int period = 0;     // the period it is about (the first of two that overlap), 0 for none
+    QString text;       // a sentence for the user, naming the employee
 };
 
 // What a worksheet's heading says of its schedule; an invalid date is not given.
@@ -73,11 +73,11 @@ struct SheetDates {
 
 struct CheckSettings {
     static constexpr int DefaultBasicNorm = 28;
-    int basicNorm = DefaultBasicNorm;        // days of "Основной" leave a year
-    AwayLimit awayLimit;                     // for every worksheet without its own
+    int basicNorm = DefaultBasicNorm;          // days of "Основной" leave a year
+    AwayLimit awayLimit;                       // for every worksheet without its own
     QHash<QString, AwayLimit> sheetAwayLimits; // by worksheet name
-    QHash<int, SheetDates> sheetDates;       // by sheet index, for approved-late and drawn-after-approval
-    QDate today;                             // the register's notices are judged on it; none when invalid
+    QHash<int, SheetDates> sheetDates;         // by sheet index, for approved-late and drawn-after-approval
+    QDate today;                               // the register's notices are judged on it; none when invalid
 
     AwayLimit awayLimitOf(const QString &sheetName) const;
 };

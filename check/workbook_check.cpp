@@ -70,7 +70,6 @@ QString keyOf(const QString &name)
     return QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
-
 } // namespace
 
 CheckSettings WorkbookCheck::storedSettings(QSettings &store, const QString &workbookPath)
@@ -117,6 +116,7 @@ QString findingsStatusText(const std::vector<Finding> &findings)
             text = text.mid(prefix.size());
         texts.append(text);
     }
-    return texts.isEmpty() ? QString()
-                           : QCoreApplication::translate("WorkbookCheck", "Findings: %1").arg(texts.join(QStringLiteral("; ")));
+    return texts.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("WorkbookCheck", "Findings: %1").arg(texts.join(QStringLiteral("; ")));
 }

@@ -20,10 +20,8 @@ int runCalendar(const QStringList &arguments)
         year = readYear(args.at(0));
     const ProductionCalendar &calendar = calendarOfYear(year);
     for (int day = 1; day <= ProductionCalendar::DayCount; ++day)
-        printLine(QStringLiteral("%1\t%2\t%3")
-                      .arg(day)
-                      .arg(formatDate(calendar.dateOf(day)))
-                      .arg(calendar.dayKinds[day]));
+        printLine(
+            QStringLiteral("%1\t%2\t%3").arg(day).arg(formatDate(calendar.dateOf(day))).arg(calendar.dayKinds[day]));
     return Ok;
 }
 

@@ -21,8 +21,9 @@ AwayLimit takeAwayLimitOption(QStringList &args)
     const auto read = [](const QString &text) {
         const std::optional<AwayLimit> limit = AwayLimit::parse(text);
         if (!limit || !limit->isSet())
-            throw UsageError(QCoreApplication::translate("Cli", "'%1' is not an away limit: give a number of employees or a percentage, "
-                                            "such as 3 or 25%")
+            throw UsageError(QCoreApplication::translate(
+                                 "Cli", "'%1' is not an away limit: give a number of employees or a percentage, "
+                                        "such as 3 or 25%")
                                  .arg(text));
         return *limit;
     };
@@ -30,7 +31,8 @@ AwayLimit takeAwayLimitOption(QStringList &args)
     for (qsizetype i = 0; i < args.size();) {
         if (args.at(i) == option) {
             if (i + 1 >= args.size())
-                throw UsageError(QCoreApplication::translate("Cli", "--max-away needs a number of employees or a percentage, such as 3 or 25%"));
+                throw UsageError(QCoreApplication::translate(
+                    "Cli", "--max-away needs a number of employees or a percentage, such as 3 or 25%"));
             limit = read(args.at(i + 1));
             args.remove(i, 2);
         } else if (args.at(i).startsWith(optionWithValue)) {

@@ -22,21 +22,23 @@ const QHash<QString, Handler> &subcommands()
         {QStringLiteral("calendar"), runCalendar}, {QStringLiteral("period"), runPeriod},
         {QStringLiteral("cells"), runCells},       {QStringLiteral("records"), runRecords},
         {QStringLiteral("recalc"), runRecalc},     {QStringLiteral("save"), runSave},
-        {QStringLiteral("check"), runCheck},
-        {QStringLiteral("import"), runImport},     {QStringLiteral("export"), runExport},
-        {QStringLiteral("history"), runHistory},
+        {QStringLiteral("check"), runCheck},       {QStringLiteral("import"), runImport},
+        {QStringLiteral("export"), runExport},     {QStringLiteral("history"), runHistory},
     };
     return table;
 }
 
 } // namespace
 
-bool isSubcommand(const QStringList &args) { return args.size() > 1 && subcommands().contains(args.at(1)); }
+bool isSubcommand(const QStringList &args)
+{
+    return args.size() > 1 && subcommands().contains(args.at(1));
+}
 
 QStringList subcommandNames()
 {
-    return {QStringLiteral("calendar"), QStringLiteral("period"), QStringLiteral("cells"), QStringLiteral("records"),
-            QStringLiteral("recalc"),   QStringLiteral("save"),   QStringLiteral("check"), QStringLiteral("t7"),
+    return {QStringLiteral("calendar"), QStringLiteral("period"), QStringLiteral("cells"),  QStringLiteral("records"),
+            QStringLiteral("recalc"),   QStringLiteral("save"),   QStringLiteral("check"),  QStringLiteral("t7"),
             QStringLiteral("notices"),  QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("history")};
 }
 
@@ -85,7 +87,8 @@ void printLine(const QString &line)
 
 void throwOutputFailure(int error)
 {
-    throw CoreError(QCoreApplication::translate("Cli", "Cannot write to standard output. %1").arg(translatedSystemText(systemErrorText(error))));
+    throw CoreError(QCoreApplication::translate("Cli", "Cannot write to standard output. %1")
+                        .arg(translatedSystemText(systemErrorText(error))));
 }
 
 void finishOutput()

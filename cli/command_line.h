@@ -31,16 +31,16 @@ bool isUnknownSubcommand(const QStringList &args);
 int refuseUnknownSubcommand(const QStringList &args);
 
 // One function per subcommand; args are what follows the subcommand's name.
-int runCalendar(const QStringList &args);  // cli_calendar.cpp
-int runPeriod(const QStringList &args);    // cli_calendar.cpp
-int runCells(const QStringList &args);     // cli_cells.cpp
-int runRecords(const QStringList &args);   // cli_records.cpp
-int runRecalc(const QStringList &args);    // cli_records.cpp
-int runSave(const QStringList &args);      // cli_save.cpp
-int runCheck(const QStringList &args);     // cli_check.cpp
-int runImport(const QStringList &args);    // import_command.cpp
-int runExport(const QStringList &args);    // export_command.cpp
-int runHistory(const QStringList &args);   // history_command.cpp
+int runCalendar(const QStringList &args); // cli_calendar.cpp
+int runPeriod(const QStringList &args);   // cli_calendar.cpp
+int runCells(const QStringList &args);    // cli_cells.cpp
+int runRecords(const QStringList &args);  // cli_records.cpp
+int runRecalc(const QStringList &args);   // cli_records.cpp
+int runSave(const QStringList &args);     // cli_save.cpp
+int runCheck(const QStringList &args);    // cli_check.cpp
+int runImport(const QStringList &args);   // import_command.cpp
+int runExport(const QStringList &args);   // export_command.cpp
+int runHistory(const QStringList &args);  // history_command.cpp
 
 // Output helpers shared by the subcommands. A failed write to standard output is an error:
 // printLine and finishOutput throw CoreError "Cannot write to standard output. REASON".
@@ -51,4 +51,3 @@ void finishOutput();
 void printError(const QString &message);
 
 } // namespace Cli
-

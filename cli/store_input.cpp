@@ -9,7 +9,10 @@
 
 namespace Cli {
 
-bool isStoreArgument(const QString &argument) { return StoreAddress::looksLikeStore(argument); }
+bool isStoreArgument(const QString &argument)
+{
+    return StoreAddress::looksLikeStore(argument);
+}
 
 StoreAddress storeArgument(const QString &argument)
 {
@@ -35,7 +38,6 @@ LoadResult loadStoreArgument(const QString &argument)
         result.sourcePath = address.sqlitePath;
     return result;
 }
-
 
 Schedule storeSchedule(const QString &argument)
 {

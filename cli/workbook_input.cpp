@@ -59,7 +59,8 @@ Schedule scheduleOf(const QString &path)
 {
     if (isStoreArgument(path))
         return storeSchedule(path);
-    return path == QLatin1String("-") ? RecordLine::scheduleOf(standardInputLines()) : loadWorkbookArgument(path).schedule;
+    return path == QLatin1String("-") ? RecordLine::scheduleOf(standardInputLines())
+                                      : loadWorkbookArgument(path).schedule;
 }
 
 void recalculateNamingFailure(Schedule &schedule, const ProductionCalendar &calendar, const QString &source)

@@ -66,6 +66,9 @@ const ProductionCalendar &calendarOfYear(int year)
     return cache.calendarOf(calendarDocuments(), year);
 }
 
-const ProductionCalendar &takeCalendar(QStringList &args) { return calendarOfYear(takeYearOption(args)); }
+const ProductionCalendar &takeCalendar(QStringList &args)
+{
+    return calendarOfYear(takeYearOption(args));
+}
 
 } // namespace Cli

@@ -14,17 +14,22 @@ constexpr qreal MillimetresPerInch = 25.4;
 
 // Where QTextLine::draw puts a line given a point: on the 1/64 dot below it, as its fixed-point
 // positions truncate.
-qreal toFixed(qreal v) { return qreal(qint64(v * 64)) / 64; }
+qreal toFixed(qreal v)
+{
+    return qreal(qint64(v * 64)) / 64;
+}
 
 } // namespace
 
 DocumentPage::DocumentPage(PageCanvas &canvas, TextLayouter &layouter)
     : m_canvas(canvas), m_layouter(layouter), m_unit(LayoutDpi / MillimetresPerInch),
       m_width(canvas.pageSize().width() / m_unit), m_height(canvas.pageSize().height() / m_unit)
-{
-}
+{}
 
-DocumentFont DocumentPage::font(qreal pointSize, bool bold, bool italic) { return {pointSize, bold, italic}; }
+DocumentFont DocumentPage::font(qreal pointSize, bool bold, bool italic)
+{
+    return {pointSize, bold, italic};
+}
 
 QRectF DocumentPage::toDots(const QRectF &box) const
 {
@@ -41,7 +46,10 @@ qreal DocumentPage::textWidth(const QString &text, const DocumentFont &font) con
     return m_layouter.advance(text, font) / m_unit;
 }
 
-qreal DocumentPage::lineHeight(const DocumentFont &font) const { return m_layouter.lineHeight(font) / m_unit; }
+qreal DocumentPage::lineHeight(const DocumentFont &font) const
+{
+    return m_layouter.lineHeight(font) / m_unit;
+}
 
 void DocumentPage::text(const QRectF &box, const QString &text, const DocumentFont &font, int alignment)
 {
@@ -72,7 +80,7 @@ void DocumentPage::text(const QRectF &box, const QString &text, const DocumentFo
         x = (r.width() - width) / 2;
     const QRectF clip = r.contains(QRectF(r.x() + x, r.y() + y, width, height)) ? QRectF() : r;
     if (!clip.isNull() && clip.isEmpty())
-        return;   // clipped to nothing
+        return; // clipped to nothing
     for (size_t i = 0; i < count; ++i) {
         const TextLine &line = laid.lines[i];
         if (line.runs.empty())
@@ -91,13 +99,17 @@ void DocumentPage::line(qreal x1, qreal y1, qreal x2, qreal y2, qreal thickness)
     m_canvas.line(QPointF(toDots(x1), toDots(y1)), QPointF(toDots(x2), toDots(y2)), toDots(thickness));
 }
 
-void DocumentPage::frame(const QRectF &box, qreal thickness) { m_canvas.rectangle(toDots(box), toDots(thickness)); }
+void DocumentPage::frame(const QRectF &box, qreal thickness)
+{
+    m_canvas.rectangle(toDots(box), toDots(thickness));
+}
 
 qreal DocumentPage::blank(qreal x, qreal y, qreal width, const QString &value, const QString &caption,
                           const DocumentFont &valueFont)
 {
     // A value longer than its line wraps above it at its spaces, rather than be cut.
-    const qreal valueHeight = std::max(lineHeight(valueFont), value.isEmpty() ? 0 : textHeight(value, valueFont, width));
+    const qreal valueHeight =
+        std::max(lineHeight(valueFont), value.isEmpty() ? 0 : textHeight(value, valueFont, width));
     text(QRectF(x, y, width, valueHeight), value, valueFont, Qt::AlignHCenter | Qt::AlignBottom);
     line(x, y + valueHeight, x + width, y + valueHeight, 0.15);
     const DocumentFont captionFont = font(6);
@@ -106,7 +118,10 @@ qreal DocumentPage::blank(qreal x, qreal y, qreal width, const QString &value, c
     return valueHeight + 0.3 + captionHeight;
 }
 
-void DocumentPage::newPage() { m_canvas.newPage(); }
+void DocumentPage::newPage()
+{
+    m_canvas.newPage();
+}
 
 void DocumentPage::repeated(int key, const std::function<void()> &draw)
 {

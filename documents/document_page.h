@@ -51,7 +51,7 @@ private:
 
     PageCanvas &m_canvas;
     TextLayouter &m_layouter;
-    qreal m_unit;   // dots per millimetre
+    qreal m_unit; // dots per millimetre
     qreal m_width;
     qreal m_height;
 };

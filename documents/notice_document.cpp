@@ -36,7 +36,10 @@ QDate firstWorkingDayAfter(const ProductionCalendar &calendar, const QDate &end)
     return {};
 }
 
-QString dateOrDash(const QDate &date) { return date.isValid() ? formatDate(date) : QStringLiteral("—"); }
+QString dateOrDash(const QDate &date)
+{
+    return date.isValid() ? formatDate(date) : QStringLiteral("—");
+}
 
 // "28 календарных дней", "21 календарный день", "3 календарных дня".
 QString calendarDays(const QString &count)
@@ -88,15 +91,15 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
     const DocumentFont small = DocumentPage::font(7);
 
     const qreal organisationWidth = 80;
-    const qreal organisationHeight = page.blank(0, 0, organisationWidth, header.organisation,
-                                                QStringLiteral("(наименование организации)"), bold);
+    const qreal organisationHeight =
+        page.blank(0, 0, organisationWidth, header.organisation, QStringLiteral("(наименование организации)"), bold);
 
     // The addressee, top right, as a letter within the organisation has it; a word longer than the
     // block (a double surname) widens it, under the organisation's blank when it would reach it.
     const QStringList addressee{vacation.position, vacation.department, vacation.fullName,
                                 QStringLiteral("табельный номер %1").arg(vacation.personnelNumber)};
-    const qreal addresseeWidth =
-        std::min(width, std::max({85.0, widestWord(page, addressee, normal) + 1, widestWord(page, {vacation.fullName}, bold) + 1}));
+    const qreal addresseeWidth = std::min(width, std::max({85.0, widestWord(page, addressee, normal) + 1,
+                                                           widestWord(page, {vacation.fullName}, bold) + 1}));
     const qreal rightX = width - addresseeWidth;
     qreal y = rightX < organisationWidth + 2 ? organisationHeight + 3 : 0;
     for (const QString &line : addressee) {
@@ -111,7 +114,8 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
     y = std::max(y, 20.0) + 14;
     page.text(QRectF(0, y, width, 8), QStringLiteral("УВЕДОМЛЕНИЕ"), title, Qt::AlignHCenter | Qt::AlignTop);
     y += 8;
-    page.text(QRectF(0, y, width, 6), QStringLiteral("о времени начала отпуска"), bold, Qt::AlignHCenter | Qt::AlignTop);
+    page.text(QRectF(0, y, width, 6), QStringLiteral("о времени начала отпуска"), bold,
+              Qt::AlignHCenter | Qt::AlignTop);
     y += 8;
     // The notice's own date and number, written in by hand when it is registered.
     page.text(QRectF(0, y, width, 6), formDate(QDate()) + QStringLiteral("  № ______"), normal,
@@ -137,7 +141,8 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
                                QStringLiteral("Дата окончания"), QStringLiteral("Количество календарных дней"),
                                QStringLiteral("Дата выхода на работу")};
     const QStringList values{vacation.kind.isEmpty() ? QStringLiteral("—") : vacation.kind, dateOrDash(vacation.start),
-                             dateOrDash(vacation.end), vacation.dayCount.isEmpty() ? QStringLiteral("—") : vacation.dayCount,
+                             dateOrDash(vacation.end),
+                             vacation.dayCount.isEmpty() ? QStringLiteral("—") : vacation.dayCount,
                              dateOrDash(notice.returnToWork)};
     const qreal captionWidth = 75;
     const qreal valueWidth = 55;
@@ -148,7 +153,8 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
         page.frame(caption);
         page.frame(value);
         page.text(caption.adjusted(2, 0, -2, 0), captions.at(i), normal, Qt::AlignLeft | Qt::AlignVCenter);
-        page.text(value.adjusted(2, 0, -2, 0), values.at(i), i == 1 ? bold : normal, Qt::AlignHCenter | Qt::AlignVCenter);
+        page.text(value.adjusted(2, 0, -2, 0), values.at(i), i == 1 ? bold : normal,
+                  Qt::AlignHCenter | Qt::AlignVCenter);
         y += rowHeight;
     }
     y += 8;
@@ -159,8 +165,8 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
     y += handOverHeight + 16;
 
     // The signatory: the position the worksheet's signature line gives, else the form's caption.
-    const QString signatory =
-        header.personnelHeadPosition.isEmpty() ? QStringLiteral("Руководитель кадровой службы") : header.personnelHeadPosition;
+    const QString signatory = header.personnelHeadPosition.isEmpty() ? QStringLiteral("Руководитель кадровой службы")
+                                                                     : header.personnelHeadPosition;
     const qreal signatoryWidth = 70;
     const qreal signatoryHeight = std::max(12.0, page.textHeight(signatory, normal, signatoryWidth) + 1);
     // The blanks' lines under the position's last line.
@@ -182,12 +188,13 @@ void paintNotice(DocumentPage &page, const NoticeDocument &document, const Notic
     const qreal nameWidth = nameFits ? dateX - 5 - nameX : width - nameX;
     const qreal lineHeight = page.lineHeight(normal);
     const qreal nameHeight = std::max(lineHeight, page.textHeight(vacation.fullName, normal, nameWidth));
-    const qreal nameLine = y + nameHeight - lineHeight;   // where the one-line blanks beside it stand
+    const qreal nameLine = y + nameHeight - lineHeight; // where the one-line blanks beside it stand
     page.blank(0, nameLine, 40, QString(), QStringLiteral("(личная подпись)"), normal);
     const qreal nameUsed =
         page.blank(nameX, y, nameWidth, vacation.fullName, QStringLiteral("(расшифровка подписи)"), normal);
     const qreal dateY = nameFits ? nameLine : y + nameUsed + 5;
-    page.text(QRectF(dateX, dateY, width - dateX, lineHeight), formDate(QDate()), normal, Qt::AlignRight | Qt::AlignBottom);
+    page.text(QRectF(dateX, dateY, width - dateX, lineHeight), formDate(QDate()), normal,
+              Qt::AlignRight | Qt::AlignBottom);
     page.text(QRectF(dateX, dateY + lineHeight + 0.3, width - dateX, 4), QStringLiteral("(дата ознакомления)"), small,
               Qt::AlignRight | Qt::AlignTop);
 }
@@ -239,7 +246,10 @@ void sortByStart(QList<Notice> &notices)
 
 } // namespace
 
-NoticeSpan defaultNoticeSpan(const QDate &today) { return {today, today.addMonths(2)}; }
+NoticeSpan defaultNoticeSpan(const QDate &today)
+{
+    return {today, today.addMonths(2)};
+}
 
 QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &from, const QDate &to,
                             const QDate &today, const ProductionCalendar &calendar)
@@ -257,8 +267,8 @@ QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &
     return notices;
 }
 
-QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
-                            const QDate &today, const ProductionCalendar &calendar)
+QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to, const QDate &today,
+                            const ProductionCalendar &calendar)
 {
     // Reserved at once: a list grown by doubling would hold two copies of itself for a moment.
     QList<Notice> notices;
@@ -272,7 +282,7 @@ QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from,
         completeNotice(notice, today, calendar);
         notices.append(std::move(notice));
     }
-    vacations = {};   // a year of a large company's vacations: gone before the notices are sorted
+    vacations = {}; // a year of a large company's vacations: gone before the notices are sorted
     sortByStart(notices);
     return notices;
 }
@@ -280,8 +290,7 @@ QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from,
 NoticeSelection::NoticeSelection(const QDate &from, const QDate &to, const QDate &today,
                                  const ProductionCalendar &calendar)
     : m_from(from), m_to(to), m_today(today), m_calendar(calendar)
-{
-}
+{}
 
 void NoticeSelection::add(VacationEntry &&vacation)
 {

@@ -15,9 +15,9 @@ class TextLayouter;
 
 struct Notice {
     VacationEntry vacation;
-    QDate handOverBy;      // noticeDeadline of its first day that counts
-    QDate returnToWork;    // the first working day after the end, invalid beyond the calendar
-    bool late = false;     // today is already past handOverBy
+    QDate handOverBy;   // noticeDeadline of its first day that counts
+    QDate returnToWork; // the first working day after the end, invalid beyond the calendar
+    bool late = false;  // today is already past handOverBy
 };
 Q_DECLARE_TYPEINFO(Notice, Q_RELOCATABLE_TYPE);
 
@@ -32,8 +32,8 @@ NoticeSpan defaultNoticeSpan(const QDate &today);
 QList<Notice> selectNotices(const QList<VacationEntry> &vacations, const QDate &from, const QDate &to,
                             const QDate &today, const ProductionCalendar &calendar);
 // The same taking the vacations over, so that a year of them is not held twice.
-QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to,
-                            const QDate &today, const ProductionCalendar &calendar);
+QList<Notice> selectNotices(QList<VacationEntry> &&vacations, const QDate &from, const QDate &to, const QDate &today,
+                            const ProductionCalendar &calendar);
 
 // selectNotices a vacation at a time, as a load hands them over: a year of a large company's
 // vacations is never held beside its notices.
@@ -41,7 +41,7 @@ class NoticeSelection {
 public:
     NoticeSelection(const QDate &from, const QDate &to, const QDate &today, const ProductionCalendar &calendar);
     void add(VacationEntry &&vacation);
-    QList<Notice> takeNotices();   // by start date, then in the order added
+    QList<Notice> takeNotices(); // by start date, then in the order added
 
 private:
     QDate m_from;
@@ -52,7 +52,7 @@ private:
 };
 
 struct NoticeDocument {
-    ScheduleHeader header;   // the organisation, the planning year, the head of the personnel service
+    ScheduleHeader header; // the organisation, the planning year, the head of the personnel service
     QList<Notice> notices;
     // The schedule each worksheet's notices name, by sheet index (scheduleCitations); a notice of a
     // worksheet not in it names the schedule by its year alone.

@@ -57,4 +57,7 @@ void PainterCanvas::rectangle(const QRectF &rect, qreal width)
     m_painter.drawRect(rect);
 }
 
-void PainterCanvas::newPage() { m_device.newPage(); }
+void PainterCanvas::newPage()
+{
+    m_device.newPage();
+}

@@ -6,8 +6,8 @@ namespace {
 
 bool sameEmployee(const VacationEntry &a, const VacationEntry &b)
 {
-    return a.sheetIndex == b.sheetIndex && a.row == b.row && a.fullName == b.fullName &&
-           a.personnelNumber == b.personnelNumber;
+    return a.sheetIndex == b.sheetIndex && a.row == b.row && a.fullName == b.fullName
+           && a.personnelNumber == b.personnelNumber;
 }
 
 bool startsBefore(const VacationEntry &a, const VacationEntry &b)

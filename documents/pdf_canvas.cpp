@@ -25,7 +25,10 @@ QByteArray objectList(const std::vector<int> &numbers)
     return list;
 }
 
-void append(std::string &out, const QByteArray &bytes) { out.append(bytes.constData(), size_t(bytes.size())); }
+void append(std::string &out, const QByteArray &bytes)
+{
+    out.append(bytes.constData(), size_t(bytes.size()));
+}
 
 void appendGlyph(std::string &out, quint32 glyph)
 {
@@ -67,7 +70,8 @@ void PdfCanvas::appendCoordinate(std::string &out, qreal value, bool cut)
     if (written.value != value || written.cut != cut || written.length == 0) {
         written.value = value;
         written.cut = cut;
-        written.length = char(cut ? formatCutPdfNumber(written.digits, value) : formatPdfNumber(written.digits, value, 2));
+        written.length =
+            char(cut ? formatCutPdfNumber(written.digits, value) : formatPdfNumber(written.digits, value, 2));
     }
     out.append(written.digits, size_t(written.length));
 }
@@ -116,7 +120,7 @@ const std::string &PdfCanvas::encoded(const GlyphRun &run)
     std::string body("(");
     body.reserve(run.glyphs.size() * 12 + 8);
     bool moved = false;
-    bool told = false;   // some glyph carries its own text: shown by Tj operators of their own
+    bool told = false; // some glyph carries its own text: shown by Tj operators of their own
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
         if (i > 0) {
             const quint32 previous = run.glyphs[i - 1];
@@ -282,7 +286,7 @@ void PdfCanvas::text(const TextLine &line, const QPointF &origin, const QRectF &
         m_texts += "EMC\n";
     if (!clip.isEmpty())
         m_texts += "Q\n";
-    m_textState.font = -1;   // whatever the line set, the next text sets its own
+    m_textState.font = -1; // whatever the line set, the next text sets its own
 }
 
 void PdfCanvas::writePage()
@@ -311,7 +315,10 @@ void PdfCanvas::writePage()
     m_lineWidth = -1;
 }
 
-void PdfCanvas::newPage() { writePage(); }
+void PdfCanvas::newPage()
+{
+    writePage();
+}
 
 void PdfCanvas::placeRepeated(size_t index)
 {
@@ -328,7 +335,7 @@ bool PdfCanvas::beginRepeated(int key)
         }
     }
     if (m_recording >= 0)
-        return true;   // one within another is simply drawn into the outer one
+        return true; // one within another is simply drawn into the outer one
     m_aside = {std::move(m_graphics), std::move(m_texts), m_textState, m_inText, m_lineWidth};
     m_graphics = std::string();
     m_texts = std::string();
@@ -348,8 +355,9 @@ void PdfCanvas::endRepeated()
     content += m_texts;
     // The form's space is the page's dots; its box holds any page.
     const int number = m_file.reserve();
-    m_file.stream(number, "/Type/XObject/Subtype/Form/BBox[-100000 -100000 100000 100000]/Resources "
-                              + QByteArray::number(m_resources) + " 0 R",
+    m_file.stream(number,
+                  "/Type/XObject/Subtype/Form/BBox[-100000 -100000 100000 100000]/Resources "
+                      + QByteArray::number(m_resources) + " 0 R",
                   std::move(content));
     m_repeated.push_back({m_recording, number});
     m_recording = -1;

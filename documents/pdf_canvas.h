@@ -59,7 +59,7 @@ private:
     PdfFile &m_file;
     PdfFonts m_fonts;
     QSizeF m_size;
-    std::string m_pageStart;    // the transformation from the layout's dots to the page's points
+    std::string m_pageStart; // the transformation from the layout's dots to the page's points
     QByteArray m_mediaBox;
     int m_root;
     int m_resources;
@@ -93,8 +93,8 @@ private:
         bool inText;
         qreal lineWidth;
     };
-    Aside m_aside;              // the page's, while a drawing to keep is recorded
-    int m_recording = -1;       // the key of that drawing; -1 when none is
+    Aside m_aside;        // the page's, while a drawing to keep is recorded
+    int m_recording = -1; // the key of that drawing; -1 when none is
     struct WrittenNumber {
         qreal value = -1;
         bool cut = false;
@@ -102,5 +102,5 @@ private:
         char digits[30];
     };
     std::array<WrittenNumber, 256> m_numbers{};
-    std::vector<std::vector<std::optional<std::string>>> m_shifts;   // by ShapedFont::index(), then glyph
+    std::vector<std::vector<std::optional<std::string>>> m_shifts; // by ShapedFont::index(), then glyph
 };

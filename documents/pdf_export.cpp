@@ -52,14 +52,14 @@ bool writeT7Pdf(const QString &path, const T7Document &document, const DocumentP
 
 bool writeNoticesPdf(const QString &path, const NoticeDocument &document, const DocumentProgress &progress)
 {
-    return writePdf(path, noticePageLayout(), QStringLiteral("Уведомления о начале отпуска"),
-                    [&](PageCanvas &canvas, TextLayouter &layouter) {
-                        paintNotices(canvas, layouter, document, progress);
-                    });
+    return writePdf(
+        path, noticePageLayout(), QStringLiteral("Уведомления о начале отпуска"),
+        [&](PageCanvas &canvas, TextLayouter &layouter) { paintNotices(canvas, layouter, document, progress); });
 }
 
 bool writeRegisterPdf(const QString &path, const RegisterDocument &document, const DocumentProgress &progress)
 {
-    return writePdf(path, registerPageLayout(), QStringLiteral("Журнал уведомлений"),
-                    [&](PageCanvas &canvas, TextLayouter &layouter) { paintRegister(canvas, layouter, document, progress); });
+    return writePdf(
+        path, registerPageLayout(), QStringLiteral("Журнал уведомлений"),
+        [&](PageCanvas &canvas, TextLayouter &layouter) { paintRegister(canvas, layouter, document, progress); });
 }

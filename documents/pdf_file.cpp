@@ -54,7 +54,10 @@ int formatDecimal(char *out, quint64 scaled, int decimals, bool negative)
 
 // Deflating a page takes longer than laying it out: a few threads deflate at once. More than
 // three gain little beside the one that lays the pages out.
-int deflaterCount() { return int(std::clamp(std::thread::hardware_concurrency(), 2u, 4u)) - 1; }
+int deflaterCount()
+{
+    return int(std::clamp(std::thread::hardware_concurrency(), 2u, 4u)) - 1;
+}
 // The threads are handed work in batches of about this many bytes (a few pages), so that they
 // wake up for each batch, not for each object.
 constexpr qsizetype BatchBytes = 64 * 1024;
@@ -122,7 +125,10 @@ void PdfFile::submit()
         m_toWrite.notify_one();
 }
 
-void PdfFile::object(int number, const QByteArray &body) { add({Piece::Object, number, {}, body.toStdString(), 0, {}}); }
+void PdfFile::object(int number, const QByteArray &body)
+{
+    add({Piece::Object, number, {}, body.toStdString(), 0, {}});
+}
 
 void PdfFile::stream(int number, const QByteArray &entries, std::string data, int deflateLevel)
 {
@@ -170,7 +176,7 @@ void PdfFile::deflate()
             if (!compressor)
                 compressor.reset(libdeflate_alloc_compressor(std::clamp(piece.level, 1, 12)));
             if (!compressor)
-                continue;   // no memory for it: the stream goes as it is
+                continue; // no memory for it: the stream goes as it is
             std::string deflated(libdeflate_zlib_compress_bound(compressor.get(), piece.data.size()), '\0');
             const size_t size = libdeflate_zlib_compress(compressor.get(), piece.data.data(), piece.data.size(),
                                                          deflated.data(), deflated.size());
@@ -192,8 +198,9 @@ void PdfFile::run()
         std::unique_ptr<Batch> batch;
         {
             std::unique_lock lock(m_mutex);
-            m_toWrite.wait(lock,
-                           [this] { return m_stopping || (!m_batches.empty() && m_batches.front()->state == Batch::Ready); });
+            m_toWrite.wait(lock, [this] {
+                return m_stopping || (!m_batches.empty() && m_batches.front()->state == Batch::Ready);
+            });
             if (m_stopping)
                 return;
             batch = std::move(m_batches.front());
@@ -269,8 +276,6 @@ void PdfFile::write(const char *data, qsizetype size)
     }
     m_position += written;
 }
-
-
 
 void PdfFile::writeTrailer(int catalog, int info)
 {

@@ -59,7 +59,7 @@ private:
         QByteArray entries;
         std::string data;
         int level;
-        std::string deflated;   // empty when the data go as they are
+        std::string deflated; // empty when the data go as they are
     };
     struct Batch {
         std::vector<Piece> pieces;
@@ -79,15 +79,15 @@ private:
     QIODevice &m_device;
     QString m_path;
     qint64 m_position = 0;
-    Batch m_batch;              // being filled by the caller's thread
+    Batch m_batch; // being filled by the caller's thread
     qsizetype m_batchBytes = 0;
 
     std::mutex m_mutex;
-    std::condition_variable m_toDeflate;   // a batch waits for deflating
-    std::condition_variable m_toWrite;     // the first batch may be ready
-    std::condition_variable m_room;        // a batch was written, or writing ended
+    std::condition_variable m_toDeflate; // a batch waits for deflating
+    std::condition_variable m_toWrite;   // the first batch may be ready
+    std::condition_variable m_room;      // a batch was written, or writing ended
     std::deque<std::unique_ptr<Batch>> m_batches;
-    std::vector<qint64> m_offsets{0};      // by object number; 0 not yet written
+    std::vector<qint64> m_offsets{0}; // by object number; 0 not yet written
     bool m_stopping = false;
     bool m_finished = false;
     std::exception_ptr m_error;

@@ -77,7 +77,8 @@ bool PdfFonts::embeddable(const ShapedFont &font)
     if (m_embeddable[index] < 0) {
         const QRawFont &raw = font.raw();
         m_embeddable[index] = !raw.fontTable("glyf").isEmpty() && !raw.fontTable("loca").isEmpty()
-            && !raw.fontTable("head").isEmpty() && !raw.fontTable("maxp").isEmpty() && !raw.fontTable("hhea").isEmpty();
+                              && !raw.fontTable("head").isEmpty() && !raw.fontTable("maxp").isEmpty()
+                              && !raw.fontTable("hhea").isEmpty();
     }
     return m_embeddable[index] > 0;
 }
@@ -194,9 +195,11 @@ void PdfFonts::write()
         m_file.object(face.cidFont, "<</Type/Font/Subtype/CIDFontType2/BaseFont/" + name
                                         + "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>"
                                           "/FontDescriptor "
-                                        + QByteArray::number(descriptor) + " 0 R/CIDToGIDMap/Identity/W" + widths + ">>");
-        m_file.object(face.type0, "<</Type/Font/Subtype/Type0/BaseFont/" + name + "/Encoding/Identity-H"
-                                      "/DescendantFonts["
+                                        + QByteArray::number(descriptor) + " 0 R/CIDToGIDMap/Identity/W" + widths
+                                        + ">>");
+        m_file.object(face.type0, "<</Type/Font/Subtype/Type0/BaseFont/" + name
+                                      + "/Encoding/Identity-H"
+                                        "/DescendantFonts["
                                       + QByteArray::number(face.cidFont) + " 0 R]/ToUnicode "
                                       + QByteArray::number(toUnicode) + " 0 R>>");
     }

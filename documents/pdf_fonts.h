@@ -33,14 +33,14 @@ private:
         int type0;
         int cidFont;
         std::vector<const ShapedFont *> sizes;
-        std::vector<int> widths;   // by glyph
+        std::vector<int> widths; // by glyph
         int unitsPerEm;
     };
 
     Face &face(const ShapedFont &font);
 
     PdfFile &m_file;
-    std::vector<signed char> m_embeddable;   // by ShapedFont::index(); -1 not yet known
-    std::vector<int> m_faceOf;               // by ShapedFont::index(); -1 not yet used
-    std::vector<Face> m_faces;               // by resource number
+    std::vector<signed char> m_embeddable; // by ShapedFont::index(); -1 not yet known
+    std::vector<int> m_faceOf;             // by ShapedFont::index(); -1 not yet used
+    std::vector<Face> m_faces;             // by resource number
 };

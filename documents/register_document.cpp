@@ -9,7 +9,7 @@ namespace {
 
 struct Column {
     const char *title;
-    qreal width;  // in millimetres; the employee's name takes what the others leave
+    qreal width; // in millimetres; the employee's name takes what the others leave
 };
 
 // №, Лист, Таб. номер, Ф.И.О., Часть, Начало отпуска, Дней, Вид отпуска, Вручить не позднее,
@@ -51,9 +51,9 @@ QString cellOf(const RegisterLine &line, size_t column)
     static const QString none;
     if (column == 10)
         return stateWords(line.state);
-    const std::array<const QString *, 10> texts{&line.number, &line.worksheet, &line.personnelNumber, &line.employee,
-                                                &line.part,   &line.start,     &line.days,            &line.kind,
-                                                &line.deadline, &line.handedOver};
+    const std::array<const QString *, 10> texts{
+        &line.number, &line.worksheet, &line.personnelNumber, &line.employee,  &line.part, &line.start,
+        &line.days,   &line.kind,      &line.deadline,        &line.handedOver};
     return column < texts.size() ? *texts[column] : none;
 }
 

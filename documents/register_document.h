@@ -23,7 +23,7 @@ struct RegisterLine {
     QString kind;
     QString deadline;
     QString handedOver;
-    QString state;   // "due", "overdue", "handed", "late" or "void", printed in the form's words
+    QString state; // "due", "overdue", "handed", "late" or "void", printed in the form's words
 };
 
 struct RegisterDocument {

@@ -9,8 +9,8 @@ namespace {
 
 QRegularExpression pattern(const char *text)
 {
-    return QRegularExpression(QString::fromUtf8(text), QRegularExpression::CaseInsensitiveOption |
-                                                           QRegularExpression::UseUnicodePropertiesOption);
+    return QRegularExpression(QString::fromUtf8(text), QRegularExpression::CaseInsensitiveOption
+                                                           | QRegularExpression::UseUnicodePropertiesOption);
 }
 
 // "Генеральный директор ____________ А.В. Корнилов": what stands before and after the line.

@@ -16,11 +16,11 @@ struct ScheduleHeader {
     QString organisation;
     QString okpo;
     QString documentNumber;
-    QDate drawnUp;               // date of drawing up
+    QDate drawnUp; // date of drawing up
     int planningYear = 0;
-    QDate unionOpinionDate;      // the union's opinion noted on this date, under this number
+    QDate unionOpinionDate; // the union's opinion noted on this date, under this number
     QString unionOpinionNumber;
-    QString approverPosition;    // "УТВЕРЖДАЮ": the head of the organisation
+    QString approverPosition; // "УТВЕРЖДАЮ": the head of the organisation
     QString approverName;
     QDate approvalDate;
     QString personnelHeadPosition;

@@ -23,13 +23,13 @@
 namespace {
 
 constexpr int ColumnCount = 10;
-constexpr qreal CellPadding = 1.0;       // mm, inside a table cell
-constexpr qreal FooterHeight = 7.0;      // the page number below the table
-constexpr qreal NumberRowHeight = 4.5;   // the row of column numbers
+constexpr qreal CellPadding = 1.0;     // mm, inside a table cell
+constexpr qreal FooterHeight = 7.0;    // the page number below the table
+constexpr qreal NumberRowHeight = 4.5; // the row of column numbers
 constexpr qreal HeadingFontSize = 6;
 constexpr qreal BodyFontSize = 8;
 constexpr qreal TableLine = 0.2;
-constexpr int HeadingDrawing = 1;   // the key of the heading the pages after the first repeat
+constexpr int HeadingDrawing = 1; // the key of the heading the pages after the first repeat
 
 using Widths = std::array<qreal, ColumnCount>;
 
@@ -45,12 +45,15 @@ Widths columnStarts(const Widths &widths)
     return starts;
 }
 
-QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
+QString dateText(const QDate &date)
+{
+    return date.isValid() ? formatDate(date) : QString();
+}
 
 bool sameEmployee(const VacationEntry &a, const VacationEntry &b)
 {
-    return a.sheetIndex == b.sheetIndex && a.row == b.row && a.fullName == b.fullName &&
-           a.personnelNumber == b.personnelNumber;
+    return a.sheetIndex == b.sheetIndex && a.row == b.row && a.fullName == b.fullName
+           && a.personnelNumber == b.personnelNumber;
 }
 
 // A row's texts, columns 1 to 10: the entry's own, the start's written into date and the kind's
@@ -59,8 +62,11 @@ std::array<const QString *, ColumnCount> rowCells(const VacationEntry &entry, QS
 {
     date = dateText(entry.start);
     kind = kindColumnWording(entry.kind);
-    return {&entry.department,  &entry.position,   &entry.fullName,      &entry.personnelNumber, &entry.dayCount,
-            &date,              &entry.actualDate, &entry.transferBasis, &entry.expectedDate,    &kind};
+    return {&entry.department,   &entry.position,
+            &entry.fullName,     &entry.personnelNumber,
+            &entry.dayCount,     &date,
+            &entry.actualDate,   &entry.transferBasis,
+            &entry.expectedDate, &kind};
 }
 
 class T7Painter {
@@ -123,7 +129,7 @@ private:
         qreal numberWidth = 0;
         constexpr std::array<int, 4> flexible{0, 1, 7, 9};
         std::array<qreal, 4> least{};
-        std::array<qreal, 4> most{};   // each free column's widest text on one line
+        std::array<qreal, 4> most{}; // each free column's widest text on one line
         for (size_t i = 0; i < flexible.size(); ++i)
             least[i] = longestWordWidth(t7ColumnTitles().at(flexible[i]), m_headingFont);
         // One pass over the rows: the same employee's name and number on the rows of each of their
@@ -147,7 +153,8 @@ private:
         const qreal dateWidth = m_page.textWidth(QStringLiteral("00.00.0000"), m_bodyFont) + 2 * CellPadding + 1;
         m_widths = {0, 0, nameWidth, numberWidth + 2 * CellPadding + 0.5, 17, dateWidth, dateWidth, 0, dateWidth, 0};
         for (int c : {3, 4, 5, 6, 8})
-            m_widths[size_t(c)] = std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c), m_headingFont));
+            m_widths[size_t(c)] =
+                std::max(m_widths[size_t(c)], longestWordWidth(t7ColumnTitles().at(c), m_headingFont));
         m_widths[3] = std::min(m_widths[3], 0.12 * width);
         // The free texts get at least their longest word (a department, a kind is one word); what
         // is left goes to each in proportion to what it lacks to hold its widest text on one line,
@@ -159,14 +166,14 @@ private:
         for (size_t i = 0; i < flexible.size(); ++i)
             lacking[i] = std::max(0.0, most[i] - least[i]);
         const qreal lackingTotal = std::accumulate(lacking.begin(), lacking.end(), 0.0);
-        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12};   // of what is left beyond that
+        constexpr std::array<qreal, 4> weights{0.12, 0.62, 0.14, 0.12}; // of what is left beyond that
         const qreal rest = free - leastTotal;
         for (size_t i = 0; i < flexible.size(); ++i) {
             qreal share = free * least[i] / leastTotal;
             if (rest >= 0) {
                 const qreal toLacking = std::min(rest, lackingTotal);
-                share = least[i] + (lackingTotal > 0 ? toLacking * lacking[i] / lackingTotal : 0) +
-                        (rest - toLacking) * weights[i];
+                share = least[i] + (lackingTotal > 0 ? toLacking * lacking[i] / lackingTotal : 0)
+                        + (rest - toLacking) * weights[i];
             }
             m_widths[size_t(flexible[i])] = share;
         }
@@ -197,7 +204,8 @@ private:
             return known.value();
         if (m_textWidths.size() >= 8192)
             m_textWidths.clear();
-        const TextWidths widths{longestWordWidth(text, m_bodyFont), m_page.textWidth(text, m_bodyFont) + 2 * CellPadding + 0.8};
+        const TextWidths widths{longestWordWidth(text, m_bodyFont),
+                                m_page.textWidth(text, m_bodyFont) + 2 * CellPadding + 0.8};
         return m_textWidths.insert(text, widths).value();
     }
 
@@ -223,7 +231,8 @@ private:
             m_levelC = std::max(m_levelC, cellTextHeight(titles.at(c), m_headingFont, m_widths[size_t(c)]));
         m_levelC = std::max(m_levelC, cellTextHeight(titles.at(4), m_headingFont, m_widths[4]) - m_levelB);
         for (int c : {0, 1, 2, 3, 9})
-            m_levelC = std::max(m_levelC, cellTextHeight(titles.at(c), m_headingFont, m_widths[size_t(c)]) - m_levelA - m_levelB);
+            m_levelC = std::max(m_levelC,
+                                cellTextHeight(titles.at(c), m_headingFont, m_widths[size_t(c)]) - m_levelA - m_levelB);
         m_headingHeight = m_levelA + m_levelB + m_levelC + NumberRowHeight;
     }
 
@@ -265,7 +274,8 @@ private:
     {
         std::vector<int> starts(m_rowHeights.size());
         for (size_t r = 0; r < starts.size(); ++r) {
-            const bool continues = r > 0 && sameEmployee(m_document.rows.at(qsizetype(r - 1)), m_document.rows.at(qsizetype(r)));
+            const bool continues =
+                r > 0 && sameEmployee(m_document.rows.at(qsizetype(r - 1)), m_document.rows.at(qsizetype(r)));
             starts[r] = continues ? starts[r - 1] : int(r);
         }
         return starts;
@@ -275,7 +285,7 @@ private:
     {
         const int count = int(m_rowHeights.size());
         const std::vector<int> groupStart = groupStarts();
-        std::vector<qreal> above(size_t(count) + 1, 0);   // the rows' heights added up, row by row
+        std::vector<qreal> above(size_t(count) + 1, 0); // the rows' heights added up, row by row
         for (int r = 0; r < count; ++r)
             above[size_t(r) + 1] = above[size_t(r)] + m_rowHeights[size_t(r)];
         const auto rowsHeight = [&](int from, int to) { return above[size_t(to)] - above[size_t(from)]; };
@@ -285,10 +295,10 @@ private:
                 ++end;
             return end;
         };
-        const qreal pageRoom = bottom() - m_headingHeight;   // for rows, on a page after the first
+        const qreal pageRoom = bottom() - m_headingHeight; // for rows, on a page after the first
 
         Page page;
-        qreal top = formHeaderHeight() + m_headingHeight;   // where the page's rows begin
+        qreal top = formHeaderHeight() + m_headingHeight; // where the page's rows begin
         for (int r = 0; r < count; ++r) {
             // A row taller than a page still goes on one, alone.
             if (top + rowsHeight(page.firstRow, r + 1) <= bottom() || r == page.firstRow)
@@ -375,7 +385,8 @@ private:
         const qreal approvalX = width - approvalWidth;
         const qreal leftWidth = approvalX - 8;
         const qreal blockY = 31;
-        const QString opinionNumber = header.unionOpinionNumber.isEmpty() ? QStringLiteral("______") : header.unionOpinionNumber;
+        const QString opinionNumber =
+            header.unionOpinionNumber.isEmpty() ? QStringLiteral("______") : header.unionOpinionNumber;
         m_page.text(QRectF(0, blockY, std::min(leftWidth, 110.0), 12),
                     QStringLiteral("Мнение выборного органа первичной профсоюзной организации от %1 № %2 учтено")
                         .arg(formDate(header.unionOpinionDate), opinionNumber),
@@ -383,10 +394,12 @@ private:
 
         m_page.text(QRectF(approvalX, blockY - 1, approvalWidth, 5), QStringLiteral("УТВЕРЖДАЮ"), bold);
         qreal y = blockY + 4;
-        y += m_page.blank(approvalX, y, approvalWidth, header.approverPosition, QStringLiteral("(должность)"), normal) + 1;
+        y += m_page.blank(approvalX, y, approvalWidth, header.approverPosition, QStringLiteral("(должность)"), normal)
+             + 1;
         m_page.blank(approvalX, y, 30, QString(), QStringLiteral("(личная подпись)"), normal);
-        y += m_page.blank(approvalX + 34, y, approvalWidth - 34, header.approverName, QStringLiteral("(расшифровка подписи)"),
-                          normal) + 1.5;
+        y += m_page.blank(approvalX + 34, y, approvalWidth - 34, header.approverName,
+                          QStringLiteral("(расшифровка подписи)"), normal)
+             + 1.5;
         m_page.text(QRectF(approvalX, y, approvalWidth, 5), formDate(header.approvalDate), normal);
 
         // The title beside the box of the document's number, date and year.
@@ -398,7 +411,8 @@ private:
         const qreal left = std::max(0.0, (leftWidth - titleWidth - boxesWidth) / 2);
         const QStringList captions{QStringLiteral("Номер документа"), QStringLiteral("Дата составления"),
                                    QStringLiteral("На год")};
-        const QStringList values{header.documentNumber, header.drawnUp.isValid() ? formatDate(header.drawnUp) : QString(),
+        const QStringList values{header.documentNumber,
+                                 header.drawnUp.isValid() ? formatDate(header.drawnUp) : QString(),
                                  header.planningYear > 0 ? QString::number(header.planningYear) : QString()};
         for (int i = 0; i < 3; ++i) {
             const qreal x = left + titleWidth + i * numberBox;
@@ -447,9 +461,10 @@ private:
             m_page.frame(cell, TableLine);
             // Numbers and dates centred, the texts from the left; every cell's text at the top, so a
             // row reads on one line.
-            const int alignment = (c >= 3 && c <= 8 && c != 7) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
-            m_page.text(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), *cells[size_t(c)], m_bodyFont,
-                        alignment);
+            const int alignment =
+                (c >= 3 && c <= 8 && c != 7) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+            m_page.text(cell.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding), *cells[size_t(c)],
+                        m_bodyFont, alignment);
         }
     }
 
@@ -464,8 +479,8 @@ private:
                     Qt::AlignLeft | Qt::AlignTop);
         m_page.blank(caption, y, rest * 0.38, header.personnelHeadPosition, QStringLiteral("(должность)"), normal);
         m_page.blank(caption + rest * 0.42, y, rest * 0.22, QString(), QStringLiteral("(личная подпись)"), normal);
-        m_page.blank(caption + rest * 0.68, y, rest * 0.32, header.personnelHeadName, QStringLiteral("(расшифровка подписи)"),
-                     normal);
+        m_page.blank(caption + rest * 0.68, y, rest * 0.32, header.personnelHeadName,
+                     QStringLiteral("(расшифровка подписи)"), normal);
     }
 
     void paintPageNumber(int number)
@@ -489,10 +504,10 @@ private:
     qreal m_headingHeight = 0;
     std::vector<qreal> m_rowHeights;
     std::vector<Page> m_pages;
-    QHash<QString, TextWidths> m_textWidths;   // of the body's texts
-    std::array<QString, ColumnCount> m_previousCells;   // of the row measured last, and their heights
+    QHash<QString, TextWidths> m_textWidths;          // of the body's texts
+    std::array<QString, ColumnCount> m_previousCells; // of the row measured last, and their heights
     std::array<qreal, ColumnCount> m_previousHeights{};
-    std::array<QHash<QString, qreal>, ColumnCount> m_cellHeights;   // of the texts that come back
+    std::array<QHash<QString, qreal>, ColumnCount> m_cellHeights; // of the texts that come back
 };
 
 } // namespace

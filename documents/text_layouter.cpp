@@ -27,7 +27,10 @@ qsizetype footprint(const LaidOutText &text)
     return bytes;
 }
 
-bool isPlainSpace(QChar c) { return c.unicode() == 0x20 || c.unicode() == 0x2003; }
+bool isPlainSpace(QChar c)
+{
+    return c.unicode() == 0x20 || c.unicode() == 0x2003;
+}
 
 // Lines below one another as qt_format_text places them: on a whole dot, the font's leading
 // between them.
@@ -95,7 +98,7 @@ bool alignTexts(TextLine &line, const QString &text, TextShaper &shaper)
         at = end;
     }
     while (at < text.size() && text.at(at).isSpace())
-        ++at;   // trailing spaces Qt does not draw
+        ++at; // trailing spaces Qt does not draw
     return at == text.size();
 }
 
@@ -246,7 +249,7 @@ void TextLayouter::layoutPlain(const QString &text, qreal width, LaidOutText &ou
         qsizetype committedEnd = lineStart;
         qreal spaces = 0;
         qsizetype pos = lineStart;
-        qsizetype next = -1;   // where the next line starts; -1 when the text ends on this one
+        qsizetype next = -1; // where the next line starts; -1 when the text ends on this one
         while (pos < n) {
             if (isPlainSpace(text.at(pos))) {
                 while (pos < n && isPlainSpace(text.at(pos)))
@@ -308,7 +311,10 @@ void layOutLines(QTextLayout &layout, qreal width, qreal leading)
     layout.endLayout();
 }
 
-bool isHyphen(QChar c) { return c.unicode() == u'-' || c.unicode() == 0x2010; }
+bool isHyphen(QChar c)
+{
+    return c.unicode() == u'-' || c.unicode() == 0x2010;
+}
 
 // True when a line ends after a hyphen inside a word (at «2-» of «2-й»).
 bool breaksAfterHyphen(const QTextLayout &layout, const QString &text)
@@ -316,8 +322,8 @@ bool breaksAfterHyphen(const QTextLayout &layout, const QString &text)
     for (int i = 0; i + 1 < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const qsizetype end = line.textStart() + line.textLength();
-        if (end >= 2 && end < text.size() && isHyphen(text.at(end - 1)) && !text.at(end - 2).isSpace() &&
-            !text.at(end).isSpace())
+        if (end >= 2 && end < text.size() && isHyphen(text.at(end - 1)) && !text.at(end - 2).isSpace()
+            && !text.at(end).isSpace())
             return true;
     }
     return false;

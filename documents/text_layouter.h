@@ -19,19 +19,19 @@
 struct GlyphRun {
     const ShapedFont *font = nullptr;
     std::vector<quint32> glyphs;
-    std::vector<qreal> x;          // each glyph's pen position from the line's left end, in dots
+    std::vector<qreal> x; // each glyph's pen position from the line's left end, in dots
     // What each glyph stands for where that is not the one character the font gives it (the
     // letters of a ligature, a no-break space on the space's glyph); empty when none is so.
     std::vector<QString> texts;
-    mutable std::string encoded;   // the PDF writer's form of these glyphs, made the first time
+    mutable std::string encoded; // the PDF writer's form of these glyphs, made the first time
 };
 
 struct TextLine {
-    qreal y = 0;                  // the line's top below the text's top
+    qreal y = 0; // the line's top below the text's top
     qreal ascent = 0;
-    qreal height = 0;             // ascent and descent
-    qreal advance = 0;            // the width alignment works with: trailing spaces and overhang left out
-    qreal naturalWidth = 0;       // the width of the ink: the last glyph's overhang counted
+    qreal height = 0;       // ascent and descent
+    qreal advance = 0;      // the width alignment works with: trailing spaces and overhang left out
+    qreal naturalWidth = 0; // the width of the ink: the last glyph's overhang counted
     std::vector<GlyphRun> runs;
     // The line's text when its glyphs cannot be matched to its characters at all (a fallback
     // font, letters Qt reordered); the PDF then carries it beside them.
@@ -40,7 +40,7 @@ struct TextLine {
 
 struct LaidOutText {
     std::vector<TextLine> lines;
-    qreal height = 0;             // of all lines
+    qreal height = 0; // of all lines
 };
 
 class TextLayouter {
@@ -64,7 +64,7 @@ public:
 private:
     struct Key {
         QString text;
-        qint64 width;    // in 1/64 dot, the unit of Qt's positions
+        qint64 width; // in 1/64 dot, the unit of Qt's positions
         qint32 pointSize;
         quint8 style;
         bool operator==(const Key &other) const
@@ -72,7 +72,10 @@ private:
             return width == other.width && pointSize == other.pointSize && style == other.style && text == other.text;
         }
     };
-    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.text, key.width, key.pointSize, key.style); }
+    friend size_t qHash(const Key &key, size_t seed)
+    {
+        return qHashMulti(seed, key.text, key.width, key.pointSize, key.style);
+    }
 
     static Key keyOf(const QString &text, const DocumentFont &font, qreal width);
     // What is kept under key, moved to the newer half when found in the older; null when none.

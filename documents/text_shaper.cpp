@@ -11,7 +11,7 @@
 namespace {
 
 constexpr qreal Unknown = std::numeric_limits<qreal>::quiet_NaN();
-constexpr int DotsPerMetre = 23622;   // 600 dots per inch, as QImage counts its resolution
+constexpr int DotsPerMetre = 23622; // 600 dots per inch, as QImage counts its resolution
 
 enum class Script { None, Latin, Cyrillic };
 
@@ -22,8 +22,7 @@ enum class Script { None, Latin, Cyrillic };
 bool isPlainCharacter(char16_t c)
 {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0x17F && c != 0xAD) || (c >= 0x400 && c <= 0x4FF)
-        || (c >= 0x2010 && c <= 0x2027) || (c >= 0x2030 && c <= 0x203A) || c == 0x2003 || c == 0x2116
-        || c == 0x20BD;
+           || (c >= 0x2010 && c <= 0x2027) || (c >= 0x2030 && c <= 0x203A) || c == 0x2003 || c == 0x2116 || c == 0x20BD;
 }
 
 namespace {
@@ -152,9 +151,15 @@ TextShaper::FontEntry &TextShaper::entry(const DocumentFont &font)
     return *m_entries.back();
 }
 
-ShapedFont &TextShaper::font(const DocumentFont &font) { return *entry(font).primary; }
+ShapedFont &TextShaper::font(const DocumentFont &font)
+{
+    return *entry(font).primary;
+}
 
-const QFont &TextShaper::qtFont(const DocumentFont &font) { return entry(font).qt; }
+const QFont &TextShaper::qtFont(const DocumentFont &font)
+{
+    return entry(font).qt;
+}
 
 ShapedFont &TextShaper::fontOf(const QRawFont &raw)
 {
@@ -238,7 +243,7 @@ qreal TextShaper::askKerning(FontEntry &entry, int script, char16_t a, char16_t 
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
     qreal kerning = Unknown;
-    const qsizetype first = context.size();   // where the pair starts
+    const qsizetype first = context.size(); // where the pair starts
     if (runs.size() == 1 && &fontOf(runs.first().rawFont()) == entry.primary) {
         const QList<quint32> glyphs = runs.first().glyphIndexes();
         const QList<QPointF> positions = runs.first().positions();
@@ -277,7 +282,8 @@ bool TextShaper::shapeSimple(QStringView text, const DocumentFont &font, SimpleS
         out.overhangs[i] = info.overhang;
     }
     for (size_t i = 0; i + 1 < n; ++i) {
-        const qreal kerning = pairKerning(e, int(script), text[qsizetype(i)].unicode(), text[qsizetype(i + 1)].unicode());
+        const qreal kerning =
+            pairKerning(e, int(script), text[qsizetype(i)].unicode(), text[qsizetype(i + 1)].unicode());
         if (std::isnan(kerning))
             return false;
         out.advances[i] += kerning;

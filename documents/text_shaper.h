@@ -35,14 +35,14 @@ public:
     ShapedFont(const QRawFont &raw, int index);
 
     const QRawFont &raw() const { return m_raw; }
-    int index() const { return m_index; }   // in the order the document first used it
+    int index() const { return m_index; } // in the order the document first used it
     qreal pixelSize() const { return m_raw.pixelSize(); }
     qreal ascent() const { return m_ascent; }
     qreal descent() const { return m_descent; }
     qreal leading() const { return m_leading; }
     int glyphCount() const { return int(m_used.size()); }
 
-    qreal advance(quint32 glyph) const;          // Qt's advance at this size, kerning aside
+    qreal advance(quint32 glyph) const; // Qt's advance at this size, kerning aside
     void noteUsed(quint32 glyph);
     bool isUsed(quint32 glyph) const { return glyph < m_used.size() && m_used[glyph]; }
     // The character a glyph stands for in the text layer; false when another one has it already.
@@ -55,7 +55,7 @@ private:
     qreal m_ascent;
     qreal m_descent;
     qreal m_leading;
-    mutable std::vector<qreal> m_advances;   // NaN until asked for
+    mutable std::vector<qreal> m_advances; // NaN until asked for
     std::vector<bool> m_used;
     std::vector<char32_t> m_text;
 };
@@ -67,7 +67,7 @@ struct SimpleShaping {
     ShapedFont *font = nullptr;
     std::vector<quint32> glyphs;
     std::vector<qreal> advances;
-    std::vector<qreal> overhangs;   // >= 0
+    std::vector<qreal> overhangs; // >= 0
 };
 
 class TextShaper {
@@ -113,7 +113,7 @@ private:
     // The same found out: Qt's layout of the pair after a letter of the script.
     qreal askKerning(FontEntry &entry, int script, char16_t a, char16_t b);
 
-    QImage m_device;   // a paint device of the layout resolution, for Qt's font resolution
+    QImage m_device; // a paint device of the layout resolution, for Qt's font resolution
     std::vector<std::unique_ptr<FontEntry>> m_entries;
     std::vector<std::unique_ptr<ShapedFont>> m_fonts;
 };

@@ -17,9 +17,15 @@ quint32 u16(const QByteArray &data, qsizetype at)
     return (quint32(uchar(data[at])) << 8) | uchar(data[at + 1]);
 }
 
-qint16 s16(const QByteArray &data, qsizetype at) { return qint16(quint16(u16(data, at))); }
+qint16 s16(const QByteArray &data, qsizetype at)
+{
+    return qint16(quint16(u16(data, at)));
+}
 
-quint32 u32(const QByteArray &data, qsizetype at) { return (u16(data, at) << 16) | u16(data, at + 2); }
+quint32 u32(const QByteArray &data, qsizetype at)
+{
+    return (u16(data, at) << 16) | u16(data, at + 2);
+}
 
 void put16(QByteArray &data, qsizetype at, quint32 value)
 {
@@ -60,7 +66,8 @@ bool glyphOffsets(const QByteArray &loca, bool longOffsets, int glyphs, qsizetyp
     if (loca.size() < (longOffsets ? 4 : 2) * (qsizetype(glyphs) + 1))
         return false;
     for (int g = 0; g <= glyphs; ++g) {
-        out[size_t(g)] = longOffsets ? qsizetype(u32(loca, 4 * qsizetype(g))) : 2 * qsizetype(u16(loca, 2 * qsizetype(g)));
+        out[size_t(g)] =
+            longOffsets ? qsizetype(u32(loca, 4 * qsizetype(g))) : 2 * qsizetype(u16(loca, 2 * qsizetype(g)));
         if (out[size_t(g)] > glyfSize || (g > 0 && out[size_t(g)] < out[size_t(g - 1)]))
             return false;
     }
@@ -77,7 +84,7 @@ void addComponents(const QByteArray &glyf, const std::vector<qsizetype> &offsets
         const qsizetype start = offsets[size_t(g)];
         const qsizetype end = offsets[size_t(g) + 1];
         if (end - start < 10 || s16(glyf, start) >= 0)
-            continue;   // empty or simple
+            continue; // empty or simple
         constexpr quint32 WordArguments = 0x0001, Scale = 0x0008, More = 0x0020, XYScale = 0x0040, TwoByTwo = 0x0080;
         for (qsizetype at = start + 10; at + 4 <= end;) {
             const quint32 flags = u16(glyf, at);
@@ -196,11 +203,11 @@ QByteArray trueTypeSubset(const QRawFont &face, const std::vector<bool> &used)
     }
 
     QByteArray newHead = head;
-    put32(newHead, 8, 0);      // checkSumAdjustment, set once the whole font is known
-    put16(newHead, 50, 1);     // long offsets in 'loca'
+    put32(newHead, 8, 0);  // checkSumAdjustment, set once the whole font is known
+    put16(newHead, 50, 1); // long offsets in 'loca'
 
-    std::map<QByteArray, QByteArray> tables{{"head", newHead}, {"hhea", hhea}, {"maxp", maxp}, {"hmtx", hmtx},
-                                            {"loca", newLoca},  {"glyf", newGlyf}};
+    std::map<QByteArray, QByteArray> tables{{"head", newHead}, {"hhea", hhea},    {"maxp", maxp},
+                                            {"hmtx", hmtx},    {"loca", newLoca}, {"glyf", newGlyf}};
     // No hinting programs: the glyphs render as they did from Qt's own subsets, which had none.
 
     const int count = int(tables.size());

@@ -14,7 +14,7 @@ class QRawFont;
 // What the PDF's font descriptor says of a face, in the face's own units.
 struct TrueTypeFacts {
     int unitsPerEm = 1000;
-    QRect box;                 // xMin, yMin to xMax, yMax of all glyphs (y up)
+    QRect box; // xMin, yMin to xMax, yMax of all glyphs (y up)
     int ascent = 800;
     int descent = -200;
     int capHeight = 700;

@@ -42,8 +42,7 @@ QDate computedEnd(const ProductionCalendar &calendar, const QDate &start, const 
 
 VacationCollector::VacationCollector(const ProductionCalendar &calendar, const QList<int> &sheetIndices)
     : m_calendar(calendar), m_days(calendar), m_sheetIndices(sheetIndices), m_marks(std::make_unique<PeriodMarkTable>())
-{
-}
+{}
 
 VacationCollector::~VacationCollector() = default;
 
@@ -96,8 +95,8 @@ void VacationCollector::addRow(const ScheduleRow &row)
         const EffectivePart effective = effectivePart(part, k, m_days);
         entry.noticeStart = effective.announcedStart();
         entry.noticeEnd = entry.noticeStart == entry.start && entry.end.isValid()
-            ? entry.end
-            : computedEnd(m_calendar, entry.noticeStart, dayCount, *m_marks);
+                              ? entry.end
+                              : computedEnd(m_calendar, entry.noticeStart, dayCount, *m_marks);
         entry.begunBeforeYear = effective.year() != 0 && effective.year() < m_calendar.calendarYear;
         if (m_taker)
             m_taker(std::move(entry));

@@ -19,17 +19,17 @@ class ProductionCalendar;
 
 struct VacationEntry {
     int sheetIndex = 0;
-    QString department;        // the worksheet's name
-    int row = 0;               // the worksheet row
+    QString department; // the worksheet's name
+    int row = 0;        // the worksheet row
     QString position;
     QString fullName;
     QString personnelNumber;
-    int period = 1;            // 1..5
-    QString dayCount;          // as the row holds it, trimmed
-    QDate start;               // invalid when the period has no start date
-    QDate end;                 // computed, else as the row holds it; invalid when neither gives one
+    int period = 1;   // 1..5
+    QString dayCount; // as the row holds it, trimmed
+    QDate start;      // invalid when the period has no start date
+    QDate end;        // computed, else as the row holds it; invalid when neither gives one
     QString kind;
-    QString actualDate;        // worksheet columns 7..9 as the part holds them
+    QString actualDate; // worksheet columns 7..9 as the part holds them
     QString transferBasis;
     QString expectedDate;
     // Where its notice puts it: the latest move's expected start, else the planned one; its end

@@ -89,8 +89,8 @@ WorkbookTexts readWorkbookTexts(const QString &path)
 WorkbookTexts workbookTextsOf(const QByteArray &bytes)
 {
     // A view: the bytes outlive the read.
-    const auto source = std::make_shared<MemoryByteSource>(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
+    const auto source = std::make_shared<MemoryByteSource>(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())));
     const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(*source));
     reader->loadFromSource(source);
     return collectWorkbookTexts(reader->sheets);

@@ -30,7 +30,7 @@ std::size_t walkStore(const CellStore &sheets)
     return seen;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -83,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Expat words some faults by where its pieces end (a token cut, a CR LF counted as two
     // lines): the words must agree when the part comes whole, the fault itself always.
     const bool whole = piece >= size - 1;
-    if (scanned.events != expected.events || scanned.error.empty() != expected.error.empty() ||
-        (whole && scanned.error != expected.error))
+    if (scanned.events != expected.events || scanned.error.empty() != expected.error.empty()
+        || (whole && scanned.error != expected.error))
         std::abort();
     return 0;
 }

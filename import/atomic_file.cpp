@@ -24,7 +24,7 @@ void requireRegularFileOrNone(const QString &path)
     // status() follows links: a link to a regular file is written through, as a save always was.
     const fs::file_status status = fs::status(fs::path(path.toStdU16String()), error);
     if (error || status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular)
-        return;  // what cannot be looked at is left to the write, which says why
+        return; // what cannot be looked at is left to the write, which says why
     throwCannotCreate(path, status.type() == fs::file_type::directory ? systemReason(EISDIR)
                                                                       : QStringLiteral("Not a regular file"));
 }
@@ -43,7 +43,7 @@ void writeFileAtomically(const QString &path, QByteArrayView bytes,
         // In pieces, so that a cancelled save stops before the rename.
         const qint64 n = file.write(bytes.data() + written, std::min<qint64>(bytes.size() - written, WritePiece));
         if (n <= 0)
-            throwCannotCreate(path, file.errorString());  // the destructor discards the temporary file
+            throwCannotCreate(path, file.errorString()); // the destructor discards the temporary file
         written += n;
         if (progress)
             progress(written, bytes.size());

@@ -15,7 +15,7 @@ namespace {
 QString numberText(double value)
 {
     if (value == 0)
-        return QStringLiteral("0");  // never "-0"
+        return QStringLiteral("0"); // never "-0"
     // Whole numbers are nearly all a schedule holds; they need no digit search.
     if (std::fabs(value) < 1e15 && value == std::trunc(value))
         return QString::number(qint64(value));

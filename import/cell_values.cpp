@@ -5,8 +5,14 @@
 
 namespace {
 
-bool isTrimmed(QChar c) { return c.unicode() <= 32; }
-bool isBlank(QChar c) { return c.unicode() < 32 || c == u' '; }
+bool isTrimmed(QChar c)
+{
+    return c.unicode() <= 32;
+}
+bool isBlank(QChar c)
+{
+    return c.unicode() < 32 || c == u' ';
+}
 
 } // namespace
 

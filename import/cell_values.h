@@ -27,13 +27,13 @@ public:
 
 private:
     QString m_buffer;
-    std::vector<std::pair<qsizetype, qsizetype>> m_bounds;  // start and length of each value
+    std::vector<std::pair<qsizetype, qsizetype>> m_bounds; // start and length of each value
 };
 
 struct CellValues {
-    int count = 1;        // values found in the cell
-    QStringList fields;   // exactly five: the first five values (made record-safe), padded
-    QStringList excess;   // the values beyond the fifth, which a record line cannot hold
+    int count = 1;      // values found in the cell
+    QStringList fields; // exactly five: the first five values (made record-safe), padded
+    QStringList excess; // the values beyond the fifth, which a record line cannot hold
 };
 
 CellValues splitCellValues(const QString &cellText, bool joinHyphens);

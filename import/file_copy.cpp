@@ -99,8 +99,7 @@ qint64 copyFile(const QString &source, const QString &destination)
     removeEntry(destination, destinationName);
     // O_EXCL with O_NOFOLLOW: if anything appears at the name in between, we fail rather than
     // write through it.
-    Descriptor out(::open(destinationName.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    Descriptor out(::open(destinationName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (out.get() < 0)
         throwCannotCreate(destination, systemReason(errno));
     PartialCopy partial(destination, destinationName);
@@ -115,10 +114,10 @@ qint64 copyFile(const QString &source, const QString &destination)
         off_t hole = end;
         if (data < 0) {
             if (errno == ENXIO)
-                break;  // nothing but a hole up to the end
+                break; // nothing but a hole up to the end
             if (errno != EINVAL)
                 throwCannotOpen(source, systemReason(errno));
-            data = position;  // the file system cannot tell: copy everything
+            data = position; // the file system cannot tell: copy everything
         } else {
             hole = ::lseek(in.get(), data, SEEK_HOLE);
             if (hole < 0 || hole > end)

@@ -24,10 +24,14 @@ void throwCannotCreate(const QString &path, const QString &reason)
 
 void throwEmptyFile(const QString &path)
 {
-    throw CoreError(QCoreApplication::translate("FileErrors", "File \"%1\" is empty: it holds no workbook").arg(QDir::toNativeSeparators(path)));
+    throw CoreError(QCoreApplication::translate("FileErrors", "File \"%1\" is empty: it holds no workbook")
+                        .arg(QDir::toNativeSeparators(path)));
 }
 
-QString systemReason(int error) { return systemErrorText(error); }
+QString systemReason(int error)
+{
+    return systemErrorText(error);
+}
 
 QString notRegularFileReason(unsigned mode)
 {
@@ -44,7 +48,10 @@ QString notRegularFileReason(unsigned mode)
     return QCoreApplication::translate("FileErrors", "It is not a regular file");
 }
 
-QString readFailureMessage(const QString &path, const QString &reason) { return namingFile(path, reason); }
+QString readFailureMessage(const QString &path, const QString &reason)
+{
+    return namingFile(path, reason);
+}
 
 QString readFailureMessage(const QString &path, const SheetsError &error)
 {
@@ -52,16 +59,20 @@ QString readFailureMessage(const QString &path, const SheetsError &error)
     if (!error.hasPlace())
         return readFailureMessage(path, reason);
     const SheetsErrorPlace &place = error.place();
-    const QString record = QStringLiteral("0x") + QString::number(place.record, 16).rightJustified(4, QLatin1Char('0')).toUpper();
+    const QString record =
+        QStringLiteral("0x") + QString::number(place.record, 16).rightJustified(4, QLatin1Char('0')).toUpper();
     const QString offset = QString::number(place.offset);
     QString where;
     if (place.sheet < 0)
-        where = QCoreApplication::translate("FileErrors", "record %1 at byte %2 of the workbook stream").arg(record, offset);
+        where = QCoreApplication::translate("FileErrors", "record %1 at byte %2 of the workbook stream")
+                    .arg(record, offset);
     else if (place.row < 0)
-        where = QCoreApplication::translate("FileErrors", "worksheet \"%1\", record %2 at byte %3 of the workbook stream")
-                    .arg(QString::fromStdU16String(place.sheetName), record, offset);
+        where =
+            QCoreApplication::translate("FileErrors", "worksheet \"%1\", record %2 at byte %3 of the workbook stream")
+                .arg(QString::fromStdU16String(place.sheetName), record, offset);
     else
-        where = QCoreApplication::translate("FileErrors", "worksheet \"%1\", row %2, record %3 at byte %4 of the workbook stream")
+        where = QCoreApplication::translate("FileErrors",
+                                            "worksheet \"%1\", row %2, record %3 at byte %4 of the workbook stream")
                     .arg(QString::fromStdU16String(place.sheetName), QString::number(place.row + 1), record, offset);
     return readFailureMessage(path, QStringLiteral("%1 (%2)").arg(reason, where));
 }

@@ -9,9 +9,9 @@
 #include <QString>
 
 struct FileFingerprint {
-    qint64 size = -1;      // -1: no regular file was there
+    qint64 size = -1; // -1: no regular file was there
     QDateTime modified;
-    QByteArray hash;       // BLAKE2b-256 of the bytes (five times as fast as SHA-256 here)
+    QByteArray hash; // BLAKE2b-256 of the bytes (five times as fast as SHA-256 here)
 
     bool isNull() const { return size < 0; }
 };

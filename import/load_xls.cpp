@@ -100,9 +100,9 @@ QString fieldText(QStringView text, SharedTexts *pool = nullptr)
 class SheetLoader {
 public:
     SheetLoader(LoadSink &sink, LoadTexts &texts, QStringList &warnings, const QString &caption, int sheetIndex)
-        : m_sink(sink), m_texts(texts), m_warnings(warnings), m_caption(caption), m_sheetText(QString::number(sheetIndex))
-    {
-    }
+        : m_sink(sink), m_texts(texts), m_warnings(warnings), m_caption(caption),
+          m_sheetText(QString::number(sheetIndex))
+    {}
 
     void appendRow(const SheetCells &cells, int row)
     {
@@ -218,8 +218,8 @@ private:
         m_warnings.append(
             QCoreApplication::translate("LoadXls", "Worksheet \"%1\", row %2, column %3: more than five values (%4), "
                                                    "the first five loaded; left out: %5")
-                .arg(m_caption, QString::number(row), QString::number(column + 1),
-                     QString::number(m_splitter.count()), excess.join(QLatin1Char(' '))));
+                .arg(m_caption, QString::number(row), QString::number(column + 1), QString::number(m_splitter.count()),
+                     excess.join(QLatin1Char(' '))));
     }
 
     LoadSink &m_sink;
@@ -345,11 +345,12 @@ void checkLineCount(const CellStore &sheets, const std::vector<SheetExtent> &ext
         }
     }
     if (total > MaxEmployeeLines)
-        throw CoreError(QCoreApplication::translate("LoadXls", "The workbook would give %1 employee lines, more than the %2 "
-                                       "that can be loaded (the worksheet \"%3\" alone gives %4: "
-                                       "every row from the fifth to its last used row is an employee)")
-                            .arg(QString::number(total), QString::number(MaxEmployeeLines),
-                                 largestCaption, QString::number(largest)));
+        throw CoreError(QCoreApplication::translate("LoadXls",
+                                                    "The workbook would give %1 employee lines, more than the %2 "
+                                                    "that can be loaded (the worksheet \"%3\" alone gives %4: "
+                                                    "every row from the fifth to its last used row is an employee)")
+                            .arg(QString::number(total), QString::number(MaxEmployeeLines), largestCaption,
+                                 QString::number(largest)));
 }
 
 // The sink that keeps what it is given.
@@ -444,11 +445,12 @@ LoadNotes loadSheets(const CellStore &sheets, LoadSink &sink, const std::functio
                     .arg(caption, QString::number(extent.cutOffRow),
                          QString::number(extent.cutOffRow - std::max(extent.lastRow, FirstRow - 1) - 1)));
         if (sheet.firstRowAfterEnd >= 0)
-            notes.warnings.append(
-                QCoreApplication::translate("LoadXls", "The worksheet \"%1\" is damaged: its rows %2 to %3 stand after the "
-                                                       "record that ends it. They are loaded, but other programs may "
-                                                       "not show them; a save writes them in their place.")
-                    .arg(caption, QString::number(sheet.firstRowAfterEnd + 1), QString::number(sheet.lastRowAfterEnd + 1)));
+            notes.warnings.append(QCoreApplication::translate(
+                                      "LoadXls", "The worksheet \"%1\" is damaged: its rows %2 to %3 stand after the "
+                                                 "record that ends it. They are loaded, but other programs may "
+                                                 "not show them; a save writes them in their place.")
+                                      .arg(caption, QString::number(sheet.firstRowAfterEnd + 1),
+                                           QString::number(sheet.lastRowAfterEnd + 1)));
         if (sheetDone)
             sheetDone(s);
     }
@@ -474,8 +476,7 @@ namespace {
 // workbook and its schedule are not held whole side by side.
 LoadNotes readWorkbook(const QString &workPath, LoadSink &sink, const LoadProgress &progress)
 {
-    const std::unique_ptr<SheetReader> reader =
-        makeWorkbookReader(detectWorkbookFormat(workPath.toStdString()));
+    const std::unique_ptr<SheetReader> reader = makeWorkbookReader(detectWorkbookFormat(workPath.toStdString()));
     if (progress) {
         reader->onLoadProgress = [&progress](AbstractSheetReader &, std::int64_t position, std::int64_t total) {
             progress(position, total);

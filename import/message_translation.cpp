@@ -57,7 +57,8 @@ QString translatedReaderMessage(const std::exception &error)
     if (!pieces.isEmpty()) {
         const QString reason = translatedSystemReason(pieces.last());
         pieces.last() = reason != pieces.last()
-            ? reason : QCoreApplication::translate("SheetsError", pieces.last().toUtf8().constData());
+                            ? reason
+                            : QCoreApplication::translate("SheetsError", pieces.last().toUtf8().constData());
     }
     return filled(QCoreApplication::translate("SheetsError", reader->pattern()), pieces);
 }

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringView>
 
-inline constexpr char16_t SafeTilde = u'\u223C';        // ∼ TILDE OPERATOR in place of "~"
-inline constexpr char16_t SafeDoubleQuote = u'\u2033';  // ″ DOUBLE PRIME in place of an unmatched '"'
+inline constexpr char16_t SafeTilde = u'\u223C';       // ∼ TILDE OPERATOR in place of "~"
+inline constexpr char16_t SafeDoubleQuote = u'\u2033'; // ″ DOUBLE PRIME in place of an unmatched '"'
 
 // Every "~" becomes "∼"; control characters (codes below 32: tab, line breaks, CR LF counting as
 // one) become a blank; when the text holds an odd number of double quotes, the last one becomes

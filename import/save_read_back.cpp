@@ -46,24 +46,25 @@ QString shownCaption(const QString &caption)
     return caption.isEmpty() ? QCoreApplication::translate("SaveReadBack", "(no name)") : caption;
 }
 
-
 // "worksheet "Цех", rows 5–23 (Григорьев С.А., Яковлев Р.Е., Степанова Г.В. and 15 more)"
 QString sheetDifference(const QString &caption, const QList<int> &rows, const QStringList &names)
 {
-    QString text = rows.size() == 1
-        ? QCoreApplication::translate("SaveReadBack", "worksheet \"%1\", row %2").arg(shownCaption(caption), rowRanges(rows))
-        : QCoreApplication::translate("SaveReadBack", "worksheet \"%1\", rows %2").arg(shownCaption(caption), rowRanges(rows));
+    QString text = rows.size() == 1 ? QCoreApplication::translate("SaveReadBack", "worksheet \"%1\", row %2")
+                                          .arg(shownCaption(caption), rowRanges(rows))
+                                    : QCoreApplication::translate("SaveReadBack", "worksheet \"%1\", rows %2")
+                                          .arg(shownCaption(caption), rowRanges(rows));
     if (names.isEmpty())
         return text;
     QString shown = names.mid(0, NamesShown).join(QStringLiteral(", "));
     if (names.size() > NamesShown)
-        shown = QCoreApplication::translate("SaveReadBack", "%1 and %2 more").arg(shown, QString::number(names.size() - NamesShown));
+        shown = QCoreApplication::translate("SaveReadBack", "%1 and %2 more")
+                    .arg(shown, QString::number(names.size() - NamesShown));
     return QStringLiteral("%1 (%2)").arg(text, shown);
 }
 
 // The rows and employees of one worksheet that differ, by row.
 struct SheetDifferences {
-    std::map<int, QString> names;  // row -> the employee it concerns (may be empty)
+    std::map<int, QString> names; // row -> the employee it concerns (may be empty)
 };
 
 // The written workbook as a load gives it, compared row by row with what was meant as the rows
@@ -216,7 +217,8 @@ ScheduleRow intendedRow(const ScheduleRow &row, int sheetIndex, int rowNumber, c
     const QString sheetText = QString::number(sheetIndex);
     const QString rowText = QString::number(rowNumber);
     // Most rows of a recalculated schedule are what they were loaded as, in their own row.
-    if (kept && row == *kept && samePartCells(row, *kept) && kept->sheetIndex == sheetText && kept->sourceRow == rowText)
+    if (kept && row == *kept && samePartCells(row, *kept) && kept->sheetIndex == sheetText
+        && kept->sourceRow == rowText)
         return *kept;
 
     ScheduleRow out;
@@ -233,8 +235,10 @@ ScheduleRow intendedRow(const ScheduleRow &row, int sheetIndex, int rowNumber, c
     text(&ScheduleRow::personnelNumber);
     for (QString VacationPart::*group : {&VacationPart::days, &VacationPart::period, &VacationPart::kind}) {
         const bool days = group == &VacationPart::days;
-        const bool same = kept && std::equal(row.parts.begin(), row.parts.end(), kept->parts.begin(),
-                                             [&](const VacationPart &a, const VacationPart &b) { return a.*group == b.*group; });
+        const bool same =
+            kept
+            && std::equal(row.parts.begin(), row.parts.end(), kept->parts.begin(),
+                          [&](const VacationPart &a, const VacationPart &b) { return a.*group == b.*group; });
         if (same) {
             for (int k = 1; k <= ScheduleRow::MaxParts; ++k)
                 out.part(k).*group = kept->part(k).*group;
@@ -317,7 +321,8 @@ void checkReadBack(const QByteArray &written, const std::vector<IntendedSheet> &
     if (!(EarlierMoves::fromRows(back.serviceRows(ServiceWorksheets::moves())) == saved.earlierMoves))
         differences.append(QCoreApplication::translate("SaveReadBack", "the worksheet \"%1\" differs")
                                .arg(ServiceWorksheets::moves()));
-    if (normalisedRows(back.serviceRows(ServiceWorksheets::noticeRegister())) != normalisedRows(saved.noticeRegisterRows))
+    if (normalisedRows(back.serviceRows(ServiceWorksheets::noticeRegister()))
+        != normalisedRows(saved.noticeRegisterRows))
         differences.append(QCoreApplication::translate("SaveReadBack", "the worksheet \"%1\" differs")
                                .arg(ServiceWorksheets::noticeRegister()));
     if (!differences.isEmpty())

@@ -15,17 +15,17 @@
 // or a loaded row the save leaves where it was. A row the load gives with nothing in it is the same
 // as no row (the load makes one for every row up to the last).
 struct IntendedRow {
-    RowRef written;  // in the schedule saved; invalid for a loaded row left in its place
-    RowRef kept;     // in the schedule as loaded; invalid when there is none
+    RowRef written; // in the schedule saved; invalid for a loaded row left in its place
+    RowRef kept;    // in the schedule as loaded; invalid when there is none
     bool isNone() const { return !written.isValid() && !kept.isValid(); }
 };
 
 // One worksheet as a load of the written workbook must give it.
 struct IntendedSheet {
     static constexpr int FirstRow = 5;
-    int sheetIndex = 0;  // the sheet index of the rows a load of the written file gives
-    QString caption;     // the worksheet's name as the load gives it
-    std::vector<IntendedRow> rows;  // rows[0] is row 5
+    int sheetIndex = 0;            // the sheet index of the rows a load of the written file gives
+    QString caption;               // the worksheet's name as the load gives it
+    std::vector<IntendedRow> rows; // rows[0] is row 5
 
     void setRow(int row, IntendedRow intended);
     IntendedRow row(int row) const;

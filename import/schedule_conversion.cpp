@@ -44,7 +44,8 @@ struct FontCollector {
 class FormatTable {
 public:
     FormatTable(const ExcelReaderBase &reader, const FontCollector &fonts, xls::Workbook &book)
-        : m_reader(reader), m_fonts(fonts), m_book(book) {}
+        : m_reader(reader), m_fonts(fonts), m_book(book)
+    {}
 
     // The workbook format of a reader XF, -1 for the plain one.
     std::int32_t of(std::int32_t xf)
@@ -92,7 +93,7 @@ private:
 // The reader's texts of the error values and their codes.
 constexpr std::pair<std::string_view, std::uint8_t> ErrorCodes[] = {
     {"#NULL!", 0x00}, {"#DIV/0!", 0x07}, {"#VALUE!", 0x0F}, {"#REF!", 0x17},
-    {"#NAME?", 0x1D}, {"#NUM!", 0x24}, {"#N/A", 0x2A},
+    {"#NAME?", 0x1D}, {"#NUM!", 0x24},   {"#N/A", 0x2A},
 };
 
 // The cell's value as the file held it: the reader shows a percent a hundred times larger and
@@ -113,11 +114,16 @@ std::variant<std::u16string, double, bool, xls::CellError> valueOf(const CellVal
                 return xls::CellError{code};
         return std::u16string(text.begin(), text.end());
     }
-    case CellValue::Kind::Double: return percent ? value.number() / 100 : value.number();
-    case CellValue::Kind::Date: return value.dateDays();
-    case CellValue::Kind::Boolean: return value.boolean();
-    case CellValue::Kind::Integer: return double(value.integer());
-    case CellValue::Kind::Null: break;
+    case CellValue::Kind::Double:
+        return percent ? value.number() / 100 : value.number();
+    case CellValue::Kind::Date:
+        return value.dateDays();
+    case CellValue::Kind::Boolean:
+        return value.boolean();
+    case CellValue::Kind::Integer:
+        return double(value.integer());
+    case CellValue::Kind::Null:
+        break;
     }
     return std::u16string();
 }
@@ -147,8 +153,8 @@ void placeRows(xls::Worksheet &sheet, const SheetRows &edit)
                 cells = from->second;
         }
         for (const CellChange &change : p.changes) {
-            const auto at = std::find_if(cells.begin(), cells.end(),
-                                         [&](const xls::Cell &c) { return c.column == change.column; });
+            const auto at =
+                std::find_if(cells.begin(), cells.end(), [&](const xls::Cell &c) { return c.column == change.column; });
             const std::int32_t format = at != cells.end() ? at->format : -1;
             if (at != cells.end())
                 cells.erase(at);
@@ -198,7 +204,8 @@ ConvertedWorkbook convertWorkbook(const QByteArray &source, const std::vector<Sh
         sheet.name = from.caption;
         for (std::size_t c = 0; c < from.columnWidths.size() && c < xls::MaxColumns; ++c)
             if (from.columnWidths[c])
-                sheet.columnWidths.push_back({std::uint16_t(c), std::uint16_t(std::clamp(*from.columnWidths[c], 0, 0xFFFF))});
+                sheet.columnWidths.push_back(
+                    {std::uint16_t(c), std::uint16_t(std::clamp(*from.columnWidths[c], 0, 0xFFFF))});
         const SheetCells &cells = from.cells;
         for (std::int32_t r = 0; r < cells.count() && r < std::int32_t(xls::MaxRows); ++r) {
             const SheetRow *row = cells.findRow(r);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace ScheduleLayout;
 
-constexpr int LoadFoldsUpTo = 8;            // blanks the load folds into one
+constexpr int LoadFoldsUpTo = 8; // blanks the load folds into one
 
 const QStringList &columnTitles()
 {
@@ -26,7 +26,7 @@ const QStringList &columnTitles()
         QStringLiteral("Табельный номер"),
         QStringLiteral("Количество календарных дней"),
         QStringLiteral("Период отпуска"),
-        QString(),  // columns 7 to 9 are not read
+        QString(), // columns 7 to 9 are not read
         QString(),
         QString(),
         QStringLiteral("Вид отпуска"),
@@ -65,8 +65,7 @@ public:
         if (!value.isEmpty())
             add(row, column, style).value = value.toStdU16String();
     }
-    void number(std::uint32_t row, std::uint16_t column, double value,
-                xls::CellStyle style = xls::CellStyle::Normal)
+    void number(std::uint32_t row, std::uint16_t column, double value, xls::CellStyle style = xls::CellStyle::Normal)
     {
         add(row, column, style).value = value;
     }
@@ -116,10 +115,11 @@ void writeHeadings(SheetBuilder &out, const QString &department, int planningYea
 
 // The joining of joinCellValues over any sequence of values, so a row's values are joined
 // where they stand.
-template <class Value> QString joinValues(int count, Value &&valueAt)
+template <class Value>
+QString joinValues(int count, Value &&valueAt)
 {
     QString joined;
-    qsizetype pendingEmpty = 0;  // empty values met since the last non-empty one
+    qsizetype pendingEmpty = 0; // empty values met since the last non-empty one
     bool any = false;
     for (int i = 0; i < count; ++i) {
         // Blanks at a value's ends would change the length of the runs that separate values.
@@ -162,8 +162,7 @@ QString joinCellValues(const QStringList &values)
     return joinValues(int(values.size()), [&](int i) { return values.at(i); });
 }
 
-xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                               int planningYear)
+xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<SheetEntry> &sheets, int planningYear)
 {
     xls::Workbook book;
     book.sheets.reserve(sheets.size());
@@ -201,7 +200,7 @@ xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<Sheet
         const Target &target = bySheetIndex[QString::number(entry.sheetIndex)];
         if (HeadingRows + target.employees > xls::MaxRows)
             throw CoreError(QCoreApplication::translate("ScheduleExport", "The worksheet \"%1\" has %2 employees; an "
-                                                        "Excel 97-2003 worksheet holds at most %3")
+                                                                          "Excel 97-2003 worksheet holds at most %3")
                                 .arg(entry.caption, QString::number(target.employees),
                                      QString::number(xls::MaxRows - HeadingRows)));
         if (target.employees > 0)
@@ -210,8 +209,8 @@ xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<Sheet
     return book;
 }
 
-QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                       int planningYear, const std::vector<AddedSheet> &added)
+QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets, int planningYear,
+                       const std::vector<AddedSheet> &added)
 {
     xls::Workbook book = scheduleWorkbook(schedule, sheets, planningYear);
     for (const AddedSheet &sheet : added) {
@@ -232,14 +231,13 @@ void checkSaveTarget(const QString &target, const QStringList &protectedFiles)
     for (const QString &kept : protectedFiles)
         if (isSameFile(target, kept))
             throw CoreError(QCoreApplication::translate("ScheduleExport", "The schedule is not saved over \"%1\": it "
-                                                        "is the loaded workbook or its working copy")
+                                                                          "is the loaded workbook or its working copy")
                                 .arg(QDir::toNativeSeparators(target)));
     requireRegularFileOrNone(target);
 }
 
-void saveSchedule(const QString &target, const QStringList &protectedFiles,
-                  const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                  int planningYear)
+void saveSchedule(const QString &target, const QStringList &protectedFiles, const Schedule &schedule,
+                  const std::vector<SheetEntry> &sheets, int planningYear)
 {
     checkSaveTarget(target, protectedFiles);
     const std::vector<std::uint8_t> bytes = xls::writeXls(scheduleWorkbook(schedule, sheets, planningYear));
@@ -251,6 +249,7 @@ QString proposedSaveName(const QString &srcPath)
     const QFileInfo source(srcPath);
     const QString suffix = source.suffix();
     const QString base = suffix.isEmpty() ? source.fileName() : source.completeBaseName();
-    const QString name = base + QStringLiteral("_расчет") + (suffix.isEmpty() ? QStringLiteral(".xls") : QLatin1Char('.') + suffix);
+    const QString name =
+        base + QStringLiteral("_расчет") + (suffix.isEmpty() ? QStringLiteral(".xls") : QLatin1Char('.') + suffix);
     return QDir(source.absolutePath()).filePath(name);
 }

@@ -30,15 +30,14 @@ bool plainWholeNumber(const QString &text, double &value);
 // caption, holding the rows whose sheet index is the entry's, in the list's order. Single whole
 // numbers (order and personnel numbers, one day count) are written as numbers, everything else
 // as text.
-xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                               int planningYear);
+xls::Workbook scheduleWorkbook(const Schedule &schedule, const std::vector<SheetEntry> &sheets, int planningYear);
 
 // scheduleWorkbook as the bytes of an Excel 97-2003 file. Throws CoreError for a worksheet with
 // more employees than it holds, and the writer's SheetsError for a workbook it refuses (a name
 // Excel refuses, no worksheet at all), which the window and the command line translate where
 // they report it.
-QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                       int planningYear, const std::vector<AddedSheet> &added = {});
+QByteArray scheduleXls(const Schedule &schedule, const std::vector<SheetEntry> &sheets, int planningYear,
+                       const std::vector<AddedSheet> &added = {});
 
 // Throws CoreError when target is one of the protected files (the loaded workbook, its working
 // copy), also when reached under another name, or is there as anything but a regular file.
@@ -46,9 +45,8 @@ void checkSaveTarget(const QString &target, const QStringList &protectedFiles);
 
 // Writes scheduleXls to target atomically, after checkSaveTarget; nothing is written when it
 // refuses.
-void saveSchedule(const QString &target, const QStringList &protectedFiles,
-                  const Schedule &schedule, const std::vector<SheetEntry> &sheets,
-                  int planningYear);
+void saveSchedule(const QString &target, const QStringList &protectedFiles, const Schedule &schedule,
+                  const std::vector<SheetEntry> &sheets, int planningYear);
 
 // The name the save dialog proposes: the loaded workbook's name with "_расчет" before its
 // extension, in the same folder.

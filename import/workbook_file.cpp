@@ -6,10 +6,9 @@
 #include <QFileInfo>
 
 WorkbookFile::WorkbookFile(const LoadResult &loaded)
-    : m_path(loaded.sourcePath), m_workPath(loaded.workPath), m_sheets(loaded.sheets),
-      m_source{loaded.source.bytes, loaded.schedule, loaded.source.onDisk}
-{
-}
+    : m_path(loaded.sourcePath), m_workPath(loaded.workPath),
+      m_sheets(loaded.sheets), m_source{loaded.source.bytes, loaded.schedule, loaded.source.onDisk}
+{}
 
 WorkbookFile::Loaded WorkbookFile::load(const QString &path, const OperationProgress &progress)
 {

@@ -49,5 +49,5 @@ private:
     // The file as it stood when the user agreed to write over someone else's changes: the next
     // save in place replaces that one instead of the one loaded or last saved.
     std::optional<FileFingerprint> m_accepted;
-    bool m_keptBackup = false;  // a save in place since the load has kept the workbook's backup
+    bool m_keptBackup = false; // a save in place since the load has kept the workbook's backup
 };

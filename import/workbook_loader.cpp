@@ -98,7 +98,8 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
     const std::lock_guard<std::mutex> turn(workingCopyTurns());
     LoadResult result;
     QDateTime modified;
-    const QString workPath = readWorkingCopy(srcPath, modified, [&](const QString &copy) { result = loadXls(copy, progress); });
+    const QString workPath =
+        readWorkingCopy(srcPath, modified, [&](const QString &copy) { result = loadXls(copy, progress); });
     // The save writes the schedule into this very file, whatever happens to the working copy
     // (another instance of the program replaces it at its next load).
     // Only as much as a workbook can really be: a file made long with nothing in it (truncate)
@@ -112,8 +113,8 @@ LoadResult loadWorkbook(const QString &srcPath, const LoadProgress &progress)
             result.source.bytes.clear();
         }
     }
-    result.source.onDisk = result.source.bytes.isEmpty() ? fingerprintOf(workPath)
-                                                         : fingerprintOf(workPath, result.source.bytes);
+    result.source.onDisk =
+        result.source.bytes.isEmpty() ? fingerprintOf(workPath) : fingerprintOf(workPath, result.source.bytes);
     if (!result.source.onDisk.isNull())
         result.source.onDisk.modified = modified;
     result.sourcePath = QFileInfo(srcPath).absoluteFilePath();

@@ -15,8 +15,8 @@
 class SheetReader;
 
 struct SheetEntry {
-    QString caption;   // what the worksheet selector shows
-    int sheetIndex;    // the worksheet's place in the workbook (the skipped worksheet keeps its number)
+    QString caption; // what the worksheet selector shows
+    int sheetIndex;  // the worksheet's place in the workbook (the skipped worksheet keeps its number)
 };
 
 // What a save needs of the load: the file as it was read, the schedule as it holds it (as loaded,
@@ -30,8 +30,8 @@ struct WorkbookSource {
 
 // What a load says besides the rows: the worksheets for the selector, and what it could not take in.
 struct LoadNotes {
-    std::vector<SheetEntry> sheets;   // the selector's entries, in order
-    QStringList warnings;             // e.g. rows whose cells held more than five values
+    std::vector<SheetEntry> sheets; // the selector's entries, in order
+    QStringList warnings;           // e.g. rows whose cells held more than five values
 };
 
 // Where a load puts the schedule as it makes it: each worksheet (without its rows), then its rows
@@ -56,8 +56,8 @@ struct LoadResult {
     QString sourcePath;
     QString workPath;
     Schedule schedule;
-    std::vector<SheetEntry> sheets;   // the selector's entries, in order
-    QStringList warnings;             // e.g. rows whose cells held more than five values
+    std::vector<SheetEntry> sheets; // the selector's entries, in order
+    QStringList warnings;           // e.g. rows whose cells held more than five values
     // The workbook's bytes and how it stood on disk, for saving the schedule into it; its stored
     // schedule is left to whoever saves (see WorkbookFile).
     WorkbookSource source;

@@ -52,8 +52,8 @@ void copyAsBackup(const QString &workbook, const QString &backup)
         throwCannotOpen(workbook, source.errorString());
     QSaveFile file(backup);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(source.permissions()) ||
-        file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(source.permissions())
+        || file.write(bytes) != bytes.size() || !file.commit())
         throwCannotCreate(backup, file.errorString());
 }
 
@@ -67,8 +67,8 @@ void keepBackup(const QString &workbook, const QString &backup)
     const QByteArray from = QFile::encodeName(workbook);
     for (int attempt = 0; attempt < 8; ++attempt) {
         // link() never follows or replaces what stands at the name: a planted one only costs a try.
-        const QString temporary = place.absolutePath() + QStringLiteral("/.") + place.fileName() + QLatin1Char('.') +
-                                  QString::number(QRandomGenerator::global()->generate64(), 36);
+        const QString temporary = place.absolutePath() + QStringLiteral("/.") + place.fileName() + QLatin1Char('.')
+                                  + QString::number(QRandomGenerator::global()->generate64(), 36);
         const QByteArray to = QFile::encodeName(temporary);
         if (::link(from.constData(), to.constData()) == 0) {
             if (::rename(to.constData(), QFile::encodeName(backup).constData()) != 0) {
@@ -97,8 +97,9 @@ QString backupPathOf(const QString &workbookPath)
 
 QString changedOnDiskMessage(const QString &path)
 {
-    return QCoreApplication::translate("WorkbookReplacement",
-                                       "The workbook \"%1\" was changed on disk after it was loaded: it is not written over")
+    return QCoreApplication::translate(
+               "WorkbookReplacement",
+               "The workbook \"%1\" was changed on disk after it was loaded: it is not written over")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -123,7 +124,7 @@ void replaceWorkbookFile(const QString &path, QByteArrayView bytes, const FileFi
         // In pieces, so that a cancelled save stops before the backup and the rename.
         const qint64 n = file.write(bytes.data() + written, std::min<qint64>(bytes.size() - written, qint64(1) << 20));
         if (n <= 0)
-            throwCannotCreate(path, file.errorString());  // the destructor discards the temporary file
+            throwCannotCreate(path, file.errorString()); // the destructor discards the temporary file
         written += n;
         if (progress)
             progress(written, bytes.size());

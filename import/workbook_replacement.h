@@ -24,8 +24,7 @@ QString backupPathOf(const QString &workbookPath);
 // the workbook is then as it was.
 // `written` as for writeFileAtomically: what it throws leaves the workbook and its backup as they were.
 void replaceWorkbookFile(const QString &path, QByteArrayView bytes, const FileFingerprint &expected,
-                         const QString &backup,
-                         const std::function<void(qint64 written, qint64 total)> &written = {});
+                         const QString &backup, const std::function<void(qint64 written, qint64 total)> &written = {});
 
 // The message of that refusal, for the window's question before it.
 QString changedOnDiskMessage(const QString &path);

@@ -126,7 +126,7 @@ std::vector<CellChange> changedCells(const ScheduleRow &row, const ScheduleRow &
 struct Plan {
     std::vector<SheetRows> sheets;
     int employees = 0;
-    std::vector<IntendedSheet> intended;  // what a load of the written workbook must give
+    std::vector<IntendedSheet> intended; // what a load of the written workbook must give
 };
 
 // A whole number of a field, the way the rows' sheet indices and row numbers are read here.
@@ -162,9 +162,9 @@ Plan planRows(const Schedule &loaded, const Schedule &schedule, bool xlsx)
         int rowNumber = 0;
         const ScheduleRow &found = loaded.row(ref);
         return numberOf(found.sheetIndex, rowSheet) && numberOf(found.sourceRow, rowNumber) && rowSheet == sheet
-                && rowNumber == row
-            ? ref
-            : RowRef{};
+                       && rowNumber == row
+                   ? ref
+                   : RowRef{};
     };
     std::vector<std::vector<bool>> used(loaded.worksheets.size());
     for (size_t s = 0; s < loaded.worksheets.size(); ++s)
@@ -201,10 +201,13 @@ Plan planRows(const Schedule &loaded, const Schedule &schedule, bool xlsx)
             RowPlacement placement;
             placement.target = FirstEmployeeRow + std::uint32_t(rows.rows.size());
             if (placement.target > (xlsx ? XlsxLastRow : XlsLastRow))
-                throw CoreError(xlsx ? QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more rows than an "
-                                                                   "Excel 2007 worksheet holds (1,048,576)").arg(sheet)
-                                     : QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more employees than an "
-                                                                   "Excel 97-2003 worksheet holds").arg(sheet));
+                throw CoreError(
+                    xlsx ? QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more rows than an "
+                                                                       "Excel 2007 worksheet holds (1,048,576)")
+                               .arg(sheet)
+                         : QCoreApplication::translate("WorkbookSave", "The worksheet %1 has more employees than an "
+                                                                       "Excel 97-2003 worksheet holds")
+                               .arg(sheet));
             int number = 0;
             const RowRef from = numberOf(row.sourceRow, number) ? loadedRowOf(sheet, number) : RowRef{};
             auto intended = intendedAt.find(sheet);
@@ -236,16 +239,16 @@ Plan planRows(const Schedule &loaded, const Schedule &schedule, bool xlsx)
             const ScheduleRow &was = loaded.worksheets[s].rows[r];
             int sheet = 0;
             int row = 0;
-            if (used[s][r] || !numberOf(was.sheetIndex, sheet) || !numberOf(was.sourceRow, row) || sheet < 0
-                || row <= 0 || !rowHoldsAnything(was))
+            if (used[s][r] || !numberOf(was.sheetIndex, sheet) || !numberOf(was.sourceRow, row) || sheet < 0 || row <= 0
+                || !rowHoldsAnything(was))
                 continue;
             const auto intended = intendedAt.constFind(sheet);
             if (intended == intendedAt.cend())
                 continue;
             const auto placed = sheetAt.constFind(sheet);
             const std::uint32_t filled = placed == sheetAt.cend()
-                ? FirstEmployeeRow
-                : FirstEmployeeRow + std::uint32_t(plan.sheets[*placed].rows.size());
+                                             ? FirstEmployeeRow
+                                             : FirstEmployeeRow + std::uint32_t(plan.sheets[*placed].rows.size());
             if (row > int(filled))
                 plan.intended[*intended].setRow(row, IntendedRow{RowRef{}, RowRef{int(s), int(r)}});
         }
@@ -278,8 +281,8 @@ std::vector<ServiceSheet> changedServiceSheets(const Schedule &loaded, const Sch
         changed.push_back({ServiceWorksheets::moves(), loaded.servicePlaces.moves, schedule.earlierMoves.rows()});
     if (schedule.noticeRegisterRows != loaded.noticeRegisterRows
         && (loaded.servicePlaces.noticeRegister.sheet >= 0 || !schedule.noticeRegisterRows.isEmpty()))
-        changed.push_back({ServiceWorksheets::noticeRegister(), loaded.servicePlaces.noticeRegister,
-                           schedule.noticeRegisterRows});
+        changed.push_back(
+            {ServiceWorksheets::noticeRegister(), loaded.servicePlaces.noticeRegister, schedule.noticeRegisterRows});
     return changed;
 }
 
@@ -349,13 +352,16 @@ QString SaveReport::message() const
 {
     // After a save into the workbook itself the list names the file already; the bar has room for
     // where its previous version went.
-    QString text = backup.isEmpty()
-        ? QCoreApplication::translate("WorkbookSave", "Saved into \"%1\": %2 employees, %3 worksheets.")
-              .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets))
-        : QCoreApplication::translate("WorkbookSave", "Saved: %1 employees, %2 worksheets; the previous version is in \"%3\".")
-              .arg(QString::number(employees), QString::number(worksheets), QFileInfo(backup).fileName());
+    QString text =
+        backup.isEmpty()
+            ? QCoreApplication::translate("WorkbookSave", "Saved into \"%1\": %2 employees, %3 worksheets.")
+                  .arg(QFileInfo(target).fileName(), QString::number(employees), QString::number(worksheets))
+            : QCoreApplication::translate("WorkbookSave",
+                                          "Saved: %1 employees, %2 worksheets; the previous version is in \"%3\".")
+                  .arg(QString::number(employees), QString::number(worksheets), QFileInfo(backup).fileName());
     if (converted)
-        text = QCoreApplication::translate("WorkbookSave", "%1 The file was converted to the Excel 97-2003 format.").arg(text);
+        text = QCoreApplication::translate("WorkbookSave", "%1 The file was converted to the Excel 97-2003 format.")
+                   .arg(text);
     else if (rebuilt)
         text = QCoreApplication::translate("WorkbookSave",
                                            "%1 The workbook was written anew from its cell values: some of its "
@@ -435,7 +441,8 @@ std::function<void(qint64, qint64)> writing(const OperationProgress &progress)
 {
     if (!progress)
         return {};
-    return [&progress](qint64 written, qint64 total) { reportProgress(progress, ReadBackAt, WrittenAt, written, total); };
+    return
+        [&progress](qint64 written, qint64 total) { reportProgress(progress, ReadBackAt, WrittenAt, written, total); };
 }
 
 void describeWritten(WorkbookSource *written, const QString &path, SavedWorkbook &saved, const Schedule &schedule)
@@ -455,12 +462,13 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
 {
     reportProgress(progress, 0, 0, 0, 0);
     Plan plan = planRows(source.stored, schedule, isXlsxWorkbook(source));
-    const std::vector<ServiceSheet> services =
-        source.bytes.isEmpty() ? changedServiceSheets(Schedule(), schedule) : changedServiceSheets(source.stored, schedule);
+    const std::vector<ServiceSheet> services = source.bytes.isEmpty() ? changedServiceSheets(Schedule(), schedule)
+                                                                      : changedServiceSheets(source.stored, schedule);
     for (const ServiceSheet &service : services)
         if (service.place.sheet >= 0)
             plan.sheets.push_back(serviceSheetRows(std::size_t(service.place.sheet), service.rows, service.place));
-    const std::vector<IntendedSheet> intended = source.bytes.isEmpty() ? intendedSchedule(schedule, sheets) : plan.intended;
+    const std::vector<IntendedSheet> intended =
+        source.bytes.isEmpty() ? intendedSchedule(schedule, sheets) : plan.intended;
     reportProgress(progress, 0, PlannedAt, 1, 1);
     SavedWorkbook saved = writtenWorkbook(source, plan, services, schedule, sheets, planningYear);
     reportProgress(progress, 0, LaidOutAt, 1, 1);
@@ -469,8 +477,8 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
         reportProgress(progress, LaidOutAt, ReadBackAt, position, total);
     };
     // Whatever wrote the bytes, nothing leaves here that would load as less than the list holds.
-    const bool rewritten = !source.bytes.isEmpty() && !isXlsxWorkbook(source) && !saved.report.converted &&
-                           !saved.report.rebuilt;
+    const bool rewritten =
+        !source.bytes.isEmpty() && !isXlsxWorkbook(source) && !saved.report.converted && !saved.report.rebuilt;
     try {
         checkReadBack(saved.bytes, intended, schedule, source.stored, reading);
         return saved;
@@ -498,10 +506,9 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
     }
 }
 
-SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
-                        const WorkbookSource &source, const Schedule &schedule,
-                        const std::vector<SheetEntry> &sheets, int planningYear, WorkbookSource *written,
-                        const OperationProgress &progress)
+SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles, const WorkbookSource &source,
+                        const Schedule &schedule, const std::vector<SheetEntry> &sheets, int planningYear,
+                        WorkbookSource *written, const OperationProgress &progress)
 {
     checkSaveTarget(target, protectedFiles);
     SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear, progress);
@@ -521,8 +528,9 @@ SaveReport saveWorkbookInPlace(const QString &path, const QStringList &protected
     // out in a workbook of its own, which would take the place of everything else the user's
     // workbook holds.
     if (source.bytes.isEmpty())
-        throw CoreError(QCoreApplication::translate("WorkbookSave", "The workbook \"%1\" is too large to be saved "
-                                                                   "into; save the schedule into a new workbook instead")
+        throw CoreError(QCoreApplication::translate("WorkbookSave",
+                                                    "The workbook \"%1\" is too large to be saved "
+                                                    "into; save the schedule into a new workbook instead")
                             .arg(QDir::toNativeSeparators(path)));
     SavedWorkbook saved = scheduleIntoWorkbook(source, schedule, sheets, planningYear, progress);
     const QString backup = backupPathOf(path);

@@ -17,11 +17,11 @@
 // What a save wrote, for its confirmation.
 struct SaveReport {
     QString target;
-    int employees = 0;   // rows that hold an employee
-    int worksheets = 0;  // sheets in the saved file, the skipped one included
-    bool converted = false;  // the source was not an Excel 97-2003 workbook and was converted
-    bool rebuilt = false;    // an Excel 97-2003 workbook the rewrite could not keep, written anew
-    QString backup;          // a save into the workbook itself: where the workbook as it was is kept
+    int employees = 0;      // rows that hold an employee
+    int worksheets = 0;     // sheets in the saved file, the skipped one included
+    bool converted = false; // the source was not an Excel 97-2003 workbook and was converted
+    bool rebuilt = false;   // an Excel 97-2003 workbook the rewrite could not keep, written anew
+    QString backup;         // a save into the workbook itself: where the workbook as it was is kept
 
     // "Записано в «график.xls»: сотрудников — 27, листов — 5." (after a save into the workbook
     // itself: the counts and the name of its backup) and, for a converted or rebuilt file, a
@@ -31,7 +31,7 @@ struct SaveReport {
 
 struct SavedWorkbook {
     QByteArray bytes;
-    SaveReport report;  // without its target
+    SaveReport report; // without its target
 };
 
 // Whether the loaded workbook is an Excel 2007 one (a zip package), which the save keeps as such.
@@ -54,9 +54,8 @@ SavedWorkbook scheduleIntoWorkbook(const WorkbookSource &source, const Schedule 
 // scheduleIntoWorkbook written to target atomically, after checkSaveTarget's refusals. `written`,
 // when given, receives the file as the save left it, to go on with: its bytes, the schedule as it
 // is laid out in it (scheduleAsSaved) and its fingerprint.
-SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles,
-                        const WorkbookSource &source, const Schedule &schedule,
-                        const std::vector<SheetEntry> &sheets, int planningYear,
+SaveReport saveWorkbook(const QString &target, const QStringList &protectedFiles, const WorkbookSource &source,
+                        const Schedule &schedule, const std::vector<SheetEntry> &sheets, int planningYear,
                         WorkbookSource *written = nullptr, const OperationProgress &progress = {});
 
 // scheduleIntoWorkbook written over the loaded workbook at path itself, after checkSaveTarget's

@@ -25,13 +25,16 @@ const char OwnerFileName[] = "owner";
 // maker takes the lock right after making it.
 constexpr std::time_t GraceSeconds = 60;
 
-QString directoryPrefix() { return QStringLiteral("otpusk-%1-").arg(::geteuid()); }
+QString directoryPrefix()
+{
+    return QStringLiteral("otpusk-%1-").arg(::geteuid());
+}
 
 bool usableFolder(const QByteArray &path)
 {
     struct stat info {};
     return !path.isEmpty() && ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && ::access(path.constData(), W_OK | X_OK) == 0;
+           && ::access(path.constData(), W_OK | X_OK) == 0;
 }
 
 // Removes every entry but subdirectories from the open directory dirFd, then the directory
@@ -112,22 +115,23 @@ QString temporaryFolder()
 
 WorkingCopyFolder::WorkingCopyFolder(const QString &base) : m_base(base) {}
 
-WorkingCopyFolder::~WorkingCopyFolder() { remove(); }
+WorkingCopyFolder::~WorkingCopyFolder()
+{
+    remove();
+}
 
 QString WorkingCopyFolder::path()
 {
     if (!m_path.isEmpty()) {
         struct stat info {};
-        if (::lstat(m_encodedPath.constData(), &info) == 0 && S_ISDIR(info.st_mode)
-            && info.st_uid == ::geteuid())
+        if (::lstat(m_encodedPath.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
             return m_path;
-        remove();  // removed or replaced behind our back: start afresh
+        remove(); // removed or replaced behind our back: start afresh
     }
 
     const QString base = m_base.isEmpty() ? temporaryFolder() : m_base;
     removeStaleWorkingCopies(base);
-    const QString pattern = base + QLatin1Char('/') + directoryPrefix()
-        + QStringLiteral("%1-XXXXXX").arg(::getpid());
+    const QString pattern = base + QLatin1Char('/') + directoryPrefix() + QStringLiteral("%1-XXXXXX").arg(::getpid());
     QByteArray made = QFile::encodeName(pattern);
     if (::mkdtemp(made.data()) == nullptr)
         throwCannotCreate(pattern, systemReason(errno));
@@ -156,7 +160,10 @@ QString WorkingCopyFolder::path()
     return m_path;
 }
 
-QString WorkingCopyFolder::workingCopyPath() { return path() + QLatin1Char('/') + WorkingCopyName; }
+QString WorkingCopyFolder::workingCopyPath()
+{
+    return path() + QLatin1Char('/') + WorkingCopyName;
+}
 
 void WorkingCopyFolder::remove()
 {
@@ -181,11 +188,20 @@ WorkingCopyFolder &processWorkingCopies()
     return folder;
 }
 
-QString workingCopyDir() { return processWorkingCopies().path(); }
+QString workingCopyDir()
+{
+    return processWorkingCopies().path();
+}
 
-QString workingCopyPath() { return processWorkingCopies().workingCopyPath(); }
+QString workingCopyPath()
+{
+    return processWorkingCopies().workingCopyPath();
+}
 
-QString xlsxWorkingCopyPath() { return processWorkingCopies().path() + QLatin1Char('/') + XlsxWorkingCopyName; }
+QString xlsxWorkingCopyPath()
+{
+    return processWorkingCopies().path() + QLatin1Char('/') + XlsxWorkingCopyName;
+}
 
 int removeStaleWorkingCopies(const QString &base)
 {
@@ -206,7 +222,7 @@ int removeStaleWorkingCopies(const QString &base)
             continue;
         const int dirFd = ::openat(baseFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (dirFd < 0)
-            continue;  // a link, or gone meanwhile
+            continue; // a link, or gone meanwhile
         struct stat info {};
         if (::fstat(dirFd, &info) != 0 || info.st_uid != ::geteuid()) {
             ::close(dirFd);

@@ -39,7 +39,7 @@ private:
     friend WorkingCopyFolder &processWorkingCopies();
 
     QString m_base;
-    bool m_isProcessFolder = false;  // removed on a terminating signal too
+    bool m_isProcessFolder = false; // removed on a terminating signal too
     QString m_path;
     QByteArray m_encodedPath;
     int m_lock = -1;

@@ -9,8 +9,7 @@
 
 class CoreError : public std::runtime_error {
 public:
-    explicit CoreError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit CoreError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const noexcept { return m_message; }
 
 private:

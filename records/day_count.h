@@ -8,7 +8,7 @@
 struct DayCount {
     enum class Reading { Blank, NotNumber, NotPositive, Positive };
     Reading reading = Reading::Blank;
-    int days = 0;  // the number read, for NotPositive and Positive
+    int days = 0; // the number read, for NotPositive and Positive
 
     bool isPositive() const { return reading == Reading::Positive; }
     static DayCount of(const QString &text);

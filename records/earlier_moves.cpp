@@ -8,7 +8,10 @@ namespace {
 
 enum Column { Worksheet, PersonnelNumber, FullName, Part, Days, MovedTo, Basis, ColumnCount };
 
-QString cellAt(const QStringList &cells, int column) { return column < cells.size() ? cells.at(column) : QString(); }
+QString cellAt(const QStringList &cells, int column)
+{
+    return column < cells.size() ? cells.at(column) : QString();
+}
 
 bool isEmptyRow(const QStringList &cells)
 {
@@ -65,9 +68,8 @@ std::vector<EarlierMove> EarlierMoves::of(const QString &worksheetName, const Sc
 
 QStringList EarlierMoves::headingCells()
 {
-    return {QStringLiteral("Лист"),        QStringLiteral("Таб. номер"),   QStringLiteral("Ф.И.О."),
-            QStringLiteral("Часть"),       QStringLiteral("Дней"), QStringLiteral("Перенесён на"),
-            QStringLiteral("Основание")};
+    return {QStringLiteral("Лист"), QStringLiteral("Таб. номер"),   QStringLiteral("Ф.И.О."),   QStringLiteral("Часть"),
+            QStringLiteral("Дней"), QStringLiteral("Перенесён на"), QStringLiteral("Основание")};
 }
 
 QList<QStringList> EarlierMoves::rows() const

@@ -13,13 +13,13 @@
 #include <vector>
 
 struct EarlierMove {
-    QString worksheet;        // the department's worksheet, by name
-    QString personnelNumber;  // the employee as columns 4 and 3 name him
+    QString worksheet;       // the department's worksheet, by name
+    QString personnelNumber; // the employee as columns 4 and 3 name him
     QString fullName;
-    int part = 0;             // 1..5
-    QString days;             // the part's day count while the move stood (column 5 as it stood)
-    QString movedTo;          // the expected start the move gave it (column 9 as it stood)
-    QString basis;            // the document it was made on (column 8 as it stood)
+    int part = 0;    // 1..5
+    QString days;    // the part's day count while the move stood (column 5 as it stood)
+    QString movedTo; // the expected start the move gave it (column 9 as it stood)
+    QString basis;   // the document it was made on (column 8 as it stood)
 
     // Whether this is a move of part `part` of the employee of `row` on the worksheet: by personnel
     // number where both give one, else by full name (blanks around them aside).

@@ -25,7 +25,7 @@ public:
     std::vector<RowRef> matchingRows(const Schedule &schedule) const;
 
 private:
-    QString m_query;    // in its searchForm
+    QString m_query;           // in its searchForm
     mutable QString m_scratch; // a row's field in its searchForm, its buffer kept between rows
 };
 

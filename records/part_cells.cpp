@@ -48,7 +48,10 @@ PartCellTexts PartCellsReading::*memberOf(PartColumn column)
     return &PartCellsReading::expectedStart;
 }
 
-bool hasLineBreak(const QString &text) { return text.contains(QChar(u'\n')) || text.contains(QChar(u'\r')); }
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QChar(u'\n')) || text.contains(QChar(u'\r'));
+}
 
 QStringList linesOf(QString text)
 {
@@ -185,10 +188,13 @@ bool PartCellTexts::isEmpty() const
     return unplaced.isEmpty();
 }
 
-const PartCellTexts &PartCellsReading::of(PartColumn column) const { return this->*memberOf(column); }
+const PartCellTexts &PartCellsReading::of(PartColumn column) const
+{
+    return this->*memberOf(column);
+}
 
-PartCellsReading readPartCells(const QString &actualStart, const QString &transferBasis,
-                               const QString &expectedStart, const ScheduleRow &row)
+PartCellsReading readPartCells(const QString &actualStart, const QString &transferBasis, const QString &expectedStart,
+                               const ScheduleRow &row)
 {
     PartCellsReading reading;
     Reader reader(row, reading);
@@ -199,8 +205,8 @@ PartCellsReading readPartCells(const QString &actualStart, const QString &transf
     const auto plannedHolds = [&](const QDate &day) {
         return [&row, day](int k) { return day.isValid() && plannedSpan(row.part(k)).holds(day); };
     };
-    bool expectedPlaced = !loneExpected
-        || reader.place(PartColumn::ExpectedStart, expectedStart, plannedHolds(dateOf(expectedStart)));
+    bool expectedPlaced =
+        !loneExpected || reader.place(PartColumn::ExpectedStart, expectedStart, plannedHolds(dateOf(expectedStart)));
     const bool basisPlaced = !loneBasis || reader.place(PartColumn::TransferBasis, transferBasis, [&](int k) {
         return reader.hasText(PartColumn::ExpectedStart, k);
     });
@@ -210,7 +216,8 @@ PartCellsReading readPartCells(const QString &actualStart, const QString &transf
     const QDate actual = dateOf(actualStart);
     const bool actualPlaced = !loneActual || reader.place(PartColumn::ActualStart, actualStart, [&](int k) {
         return actual.isValid()
-            && (plannedSpan(row.part(k)).holds(actual) || dateOf(reader.text(PartColumn::ExpectedStart, k)) == actual);
+               && (plannedSpan(row.part(k)).holds(actual)
+                   || dateOf(reader.text(PartColumn::ExpectedStart, k)) == actual);
     });
 
     if (!actualPlaced)

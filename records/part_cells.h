@@ -26,15 +26,15 @@ struct PartCellTexts {
 
 // Why a value of a cell is not simply its part's.
 enum class PartCellProblem {
-    NoSuchPart,        // on the line of a part the row does not have (kept on that line)
-    FitsNoPart,        // a lone line none of the row's parts can take
-    FitsSeveralParts,  // a lone line that can be more than one part's
-    BeyondLastPart,    // a line after the fifth (one note for the first of them)
+    NoSuchPart,       // on the line of a part the row does not have (kept on that line)
+    FitsNoPart,       // a lone line none of the row's parts can take
+    FitsSeveralParts, // a lone line that can be more than one part's
+    BeyondLastPart,   // a line after the fifth (one note for the first of them)
 };
 
 struct PartCellNote {
     PartColumn column = PartColumn::ActualStart;
-    int line = 1;      // from 1; the lone line of a cell is line 1
+    int line = 1; // from 1; the lone line of a cell is line 1
     QString text;
     PartCellProblem problem = PartCellProblem::FitsNoPart;
 };
@@ -57,8 +57,8 @@ struct PartCellsReading {
 //   column 9, still unplaced: to the one part that has a basis;
 //   column 7, a date: to the one part whose planned period holds it or whose expected start it is;
 // and stays unplaced when none or several of the parts could take it.
-PartCellsReading readPartCells(const QString &actualStart, const QString &transferBasis,
-                               const QString &expectedStart, const ScheduleRow &row);
+PartCellsReading readPartCells(const QString &actualStart, const QString &transferBasis, const QString &expectedStart,
+                               const ScheduleRow &row);
 
 // The texts put on the row's parts (actualStart, transferBasis, expectedStart), what no part takes
 // on the row's `unplaced`.

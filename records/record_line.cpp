@@ -72,7 +72,10 @@ QStringView Fields::field(int n) const
     return n >= 1 && n <= m_count && n <= Field::Last ? m_fields[size_t(n)] : QStringView();
 }
 
-bool isHeaderLine(QStringView line) { return Fields(line).isHeader(); }
+bool isHeaderLine(QStringView line)
+{
+    return Fields(line).isHeader();
+}
 
 ScheduleRow rowOf(const QString &line)
 {

@@ -18,7 +18,7 @@ inline constexpr char16_t Separator = u'~';
 // The fields of an employee line, numbered from 1 as the lines have always been read.
 namespace Field {
 constexpr int SheetIndex = 1;
-constexpr int RowNumber = 2;        // a header line holds "0" here
+constexpr int RowNumber = 2; // a header line holds "0" here
 constexpr int Mark = 3;
 constexpr int OrderNumber = 4;
 constexpr int Position = 5;
@@ -27,9 +27,18 @@ constexpr int PersonnelNumber = 7;
 constexpr int LineCount = 8;
 constexpr int Spare = 24;
 constexpr int Last = 24;
-constexpr int days(int k) { return 8 + k; }
-constexpr int period(int k) { return 13 + k; }
-constexpr int kind(int k) { return 18 + k; }
+constexpr int days(int k)
+{
+    return 8 + k;
+}
+constexpr int period(int k)
+{
+    return 13 + k;
+}
+constexpr int kind(int k)
+{
+    return 18 + k;
+}
 } // namespace Field
 
 // A line cut into its fields: a double quote starts or ends a stretch in which "~" is text,

@@ -12,8 +12,8 @@ qsizetype Schedule::rowCount() const
 
 bool Schedule::contains(RowRef ref) const
 {
-    return ref.sheet >= 0 && size_t(ref.sheet) < worksheets.size() && ref.row >= 0 &&
-           size_t(ref.row) < worksheets[size_t(ref.sheet)].rows.size();
+    return ref.sheet >= 0 && size_t(ref.sheet) < worksheets.size() && ref.row >= 0
+           && size_t(ref.row) < worksheets[size_t(ref.sheet)].rows.size();
 }
 
 void Schedule::forEachRow(const std::function<void(RowRef, const ScheduleRow &)> &visit) const

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
-bool ScheduleRow::holdsEmployee() const { return !isBlank(fullName) || !isBlank(personnelNumber); }
+bool ScheduleRow::holdsEmployee() const
+{
+    return !isBlank(fullName) || !isBlank(personnelNumber);
+}
 
 bool ScheduleRow::holdsVacationData() const
 {

@@ -25,16 +25,16 @@ class ScheduleRow {
 public:
     static constexpr int MaxParts = 5;
 
-    QString sheetIndex;       // the worksheet's place in the workbook, the skipped one counted
-    QString sourceRow;        // the worksheet row it was loaded from (5 and on); it moves with the row
-    QString mark;             // "x" as loaded, "W" after a recalculation met a part before the year
-    QString orderNumber;      // worksheet column 1
-    QString position;         // column 2
-    QString fullName;         // column 3
-    QString personnelNumber;  // column 4
-    QString lineCount;        // how many text lines the list gives the row (at least 2)
+    QString sheetIndex;      // the worksheet's place in the workbook, the skipped one counted
+    QString sourceRow;       // the worksheet row it was loaded from (5 and on); it moves with the row
+    QString mark;            // "x" as loaded, "W" after a recalculation met a part before the year
+    QString orderNumber;     // worksheet column 1
+    QString position;        // column 2
+    QString fullName;        // column 3
+    QString personnelNumber; // column 4
+    QString lineCount;       // how many text lines the list gives the row (at least 2)
     std::array<VacationPart, MaxParts> parts;
-    QString spare;            // the record line's field 24, copied by every writer
+    QString spare; // the record line's field 24, copied by every writer
     UnplacedPartCells unplaced;
 
     // Part k, from 1 to MaxParts.

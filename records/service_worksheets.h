@@ -7,10 +7,19 @@
 
 namespace ServiceWorksheets {
 
-inline QString moves() { return QStringLiteral("Переносы отпусков"); }
-inline QString noticeRegister() { return QStringLiteral("Журнал уведомлений"); }
+inline QString moves()
+{
+    return QStringLiteral("Переносы отпусков");
+}
+inline QString noticeRegister()
+{
+    return QStringLiteral("Журнал уведомлений");
+}
 
 // The whole name as it stands, as the load compares «Тальвиса».
-inline bool isServiceWorksheet(const QString &name) { return name == moves() || name == noticeRegister(); }
+inline bool isServiceWorksheet(const QString &name)
+{
+    return name == moves() || name == noticeRegister();
+}
 
 } // namespace ServiceWorksheets

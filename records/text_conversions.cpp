@@ -8,7 +8,10 @@
 
 namespace {
 
-bool isBlankChar(QChar c) { return c.unicode() <= 32; }
+bool isBlankChar(QChar c)
+{
+    return c.unicode() <= 32;
+}
 
 int digitValue(QChar c)
 {
@@ -39,7 +42,8 @@ bool tryParseInteger(const QString &text, int &value)
     if (i < n && text.at(i) == QChar(u'$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < n && text.at(i) == QChar(u'0') && (text.at(i + 1) == QChar(u'x') || text.at(i + 1) == QChar(u'X'))) {
+    } else if (i + 1 < n && text.at(i) == QChar(u'0')
+               && (text.at(i + 1) == QChar(u'x') || text.at(i + 1) == QChar(u'X'))) {
         base = 16;
         i += 2;
     }
@@ -130,9 +134,9 @@ QString formatDate(const QDate &date)
         return date.toString(QStringLiteral("dd.MM.yyyy"));
     // Formatted by hand: a recalculation writes two dates for every period of every line.
     const char16_t text[10] = {
-        char16_t(u'0' + day / 10),          char16_t(u'0' + day % 10),          u'.',
-        char16_t(u'0' + month / 10),        char16_t(u'0' + month % 10),        u'.',
-        char16_t(u'0' + year / 1000),       char16_t(u'0' + year / 100 % 10),   char16_t(u'0' + year / 10 % 10),
+        char16_t(u'0' + day / 10),    char16_t(u'0' + day % 10),        u'.',
+        char16_t(u'0' + month / 10),  char16_t(u'0' + month % 10),      u'.',
+        char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10), char16_t(u'0' + year / 10 % 10),
         char16_t(u'0' + year % 10),
     };
     return QString(reinterpret_cast<const QChar *>(text), 10);

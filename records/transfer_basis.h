@@ -11,8 +11,8 @@ struct TransferBasis {
     enum class Kind { EmployeeRequest, Order, Memo };
 
     Kind kind = Kind::EmployeeRequest;
-    QString number;  // one word as the document gives it ("5", "12-к", "3/1"); empty when it has none
-    QDate date;      // invalid when the text gives none
+    QString number; // one word as the document gives it ("5", "12-к", "3/1"); empty when it has none
+    QDate date;     // invalid when the text gives none
 
     // «Заявление работника № 5 от 01.03.2027»; the number and the date are left out when not given.
     QString text() const;

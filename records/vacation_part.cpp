@@ -2,6 +2,12 @@
 
 #include "records/text_conversions.h"
 
-bool VacationPart::isBlank() const { return ::isBlank(days) && ::isBlank(period) && ::isBlank(kind); }
+bool VacationPart::isBlank() const
+{
+    return ::isBlank(days) && ::isBlank(period) && ::isBlank(kind);
+}
 
-bool VacationPart::isStated() const { return !::isBlank(days) || !::isBlank(period); }
+bool VacationPart::isStated() const
+{
+    return !::isBlank(days) || !::isBlank(period);
+}

@@ -6,12 +6,12 @@
 #include <QStringView>
 
 struct VacationPart {
-    QString days;           // the day count (worksheet column 5)
-    QString period;         // "dd.mm.yyyy-dd.mm.yyyy" (column 6); its first 10 characters are the start
-    QString kind;           // "Основной", "Дополн", ... (column 10)
-    QString actualStart;    // the date the part actually began (column 7)
-    QString transferBasis;  // the document the part was moved on (column 8)
-    QString expectedStart;  // where a move put the part (column 9)
+    QString days;          // the day count (worksheet column 5)
+    QString period;        // "dd.mm.yyyy-dd.mm.yyyy" (column 6); its first 10 characters are the start
+    QString kind;          // "Основной", "Дополн", ... (column 10)
+    QString actualStart;   // the date the part actually began (column 7)
+    QString transferBasis; // the document the part was moved on (column 8)
+    QString expectedStart; // where a move put the part (column 9)
 
     // The start as the period states it: its first 10 characters.
     QStringView startText() const { return QStringView(period).left(10); }

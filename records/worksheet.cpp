@@ -28,7 +28,7 @@ int Worksheet::nextEmployeeRow(int row, int step) const
         return -1;
     const int count = int(rows.size());
     int next = step > 0 ? std::max(row + 1, 0) : std::min(row - 1, count - 1);
-    for (; next >= 0 && next < count; next += step > 0 ? 1 : -1)
+    for (; next >= 0 && next<count; next += step> 0 ? 1 : -1)
         if (rows[size_t(next)].holdsEmployee())
             return next;
     return -1;

@@ -8,9 +8,9 @@
 #include <vector>
 
 struct Worksheet {
-    QString sheetIndex;  // the place in the workbook, counted from 0, the skipped worksheet included
+    QString sheetIndex; // the place in the workbook, counted from 0, the skipped worksheet included
     QString name;
-    QString rowCount;    // the rows the reader found, headings included, as a load states it
+    QString rowCount; // the rows the reader found, headings included, as a load states it
     std::vector<ScheduleRow> rows;
 
     // Lines read as text may come before any header line, or a header line may be in none of the

@@ -13,7 +13,7 @@ packages=(
   python3 python3-xlrd python3-openpyxl libfreexl-dev
   fonts-dejavu-core
   xvfb xdotool x11-utils poppler-utils imagemagick time python3-xlwt
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   locales libc-l10n
   # store: the schedule store's drivers and the PostgreSQL its tests start for themselves
   libqt6sql6-sqlite libqt6sql6-psql postgresql

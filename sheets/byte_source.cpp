@@ -15,10 +15,7 @@ void ByteSource::checkRange(std::uint64_t offset, std::size_t count) const
         throw SheetsError(SHEETS_MESSAGE("SheetsError", "Unexpected end of data"));
 }
 
-MemoryByteSource::MemoryByteSource(std::vector<std::uint8_t> owned)
-    : m_owned(std::move(owned)), m_view(m_owned)
-{
-}
+MemoryByteSource::MemoryByteSource(std::vector<std::uint8_t> owned) : m_owned(std::move(owned)), m_view(m_owned) {}
 
 MemoryByteSource::MemoryByteSource(std::span<const std::uint8_t> view) : m_view(view) {}
 
@@ -50,7 +47,7 @@ const char *notRegularReason(mode_t mode)
         return SHEETS_MESSAGE("SheetsError", "It is a socket, not a regular file");
     return SHEETS_MESSAGE("SheetsError", "It is not a regular file");
 }
-}
+} // namespace
 
 FileByteSource::FileByteSource(const std::string &utf8Path)
 {
@@ -85,8 +82,7 @@ void FileByteSource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) c
         return;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got = ::pread(m_fd, out.data() + done, out.size() - done,
-                                    static_cast<off_t>(offset + done));
+        const ssize_t got = ::pread(m_fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

@@ -85,11 +85,24 @@ char *writeEscaped(char *out, std::u16string_view text)
         char32_t c = *p++;
         if (c < 0x80) {
             switch (c) {
-            case '\\': *out++ = '\\'; *out++ = '\\'; break;
-            case '\t': *out++ = '\\'; *out++ = 't'; break;
-            case '\n': *out++ = '\\'; *out++ = 'n'; break;
-            case '\r': *out++ = '\\'; *out++ = 'r'; break;
-            default: *out++ = char(c);
+            case '\\':
+                *out++ = '\\';
+                *out++ = '\\';
+                break;
+            case '\t':
+                *out++ = '\\';
+                *out++ = 't';
+                break;
+            case '\n':
+                *out++ = '\\';
+                *out++ = 'n';
+                break;
+            case '\r':
+                *out++ = '\\';
+                *out++ = 'r';
+                break;
+            default:
+                *out++ = char(c);
             }
             continue;
         }
@@ -128,18 +141,24 @@ std::size_t valueRoom(const CellValue &value)
 char *writeValue(char *out, const CellValue &value)
 {
     switch (value.kind()) {
-    case CellValue::Kind::Null: return out;
-    case CellValue::Kind::WideString: return writeEscaped(out, value.wideString());
+    case CellValue::Kind::Null:
+        return out;
+    case CellValue::Kind::WideString:
+        return writeEscaped(out, value.wideString());
     case CellValue::Kind::AnsiString: {
         const std::string &bytes = value.ansiString();
-        return writeEscaped(out, decodeCodePage(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                                                          bytes.size()),
-                                                DefaultCodePage));
+        return writeEscaped(
+            out, decodeCodePage(std::span(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()),
+                                DefaultCodePage));
     }
-    case CellValue::Kind::Double: return writeNumber(out, value.number());
-    case CellValue::Kind::Date: return writeNumber(out, value.dateDays());
-    case CellValue::Kind::Boolean: return writeLiteral(out, value.boolean() ? "true" : "false");
-    case CellValue::Kind::Integer: return writeInteger(out, value.integer());
+    case CellValue::Kind::Double:
+        return writeNumber(out, value.number());
+    case CellValue::Kind::Date:
+        return writeNumber(out, value.dateDays());
+    case CellValue::Kind::Boolean:
+        return writeLiteral(out, value.boolean() ? "true" : "false");
+    case CellValue::Kind::Integer:
+        return writeInteger(out, value.integer());
     }
     return out;
 }

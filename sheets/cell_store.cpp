@@ -12,9 +12,8 @@ void throwListIndexError(std::int64_t index)
 
 const char *cellTypeName(CellType type)
 {
-    static const char *const names[] = {"ictUnknown", "ictEmpty",   "ictString", "ictInteger",
-                                        "ictDecimal", "ictDateTime", "ictBoolean", "ictMemo",
-                                        "ictDate",    "ictTime"};
+    static const char *const names[] = {"ictUnknown",  "ictEmpty",   "ictString", "ictInteger", "ictDecimal",
+                                        "ictDateTime", "ictBoolean", "ictMemo",   "ictDate",    "ictTime"};
     return type <= CellType::Time ? names[static_cast<int>(type)] : "ictUnknown";
 }
 

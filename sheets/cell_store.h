@@ -50,14 +50,13 @@ static_assert(sizeof(SheetCell) == 16, "a stored cell's fields sit in its value'
 class SheetRow {
 public:
     struct Entry {
-        Entry(std::int32_t column, std::int32_t row, CellValue value, CellAlignment alignment,
-              CellType type, std::int32_t formatIndex)
+        Entry(std::int32_t column, std::int32_t row, CellValue value, CellAlignment alignment, CellType type,
+              std::int32_t formatIndex)
             : column(column), row(row), cell{std::move(value), alignment, type, formatIndex}
-        {
-        }
+        {}
 
         std::int32_t column;
-        std::int32_t row;  // the row's place in the sheet (it fills what would be padding)
+        std::int32_t row; // the row's place in the sheet (it fills what would be padding)
         SheetCell cell;
     };
 
@@ -77,7 +76,7 @@ public:
 
 private:
     friend class SheetCells;
-    std::int32_t m_position;  // the row's number now (index keeps the one it was made with)
+    std::int32_t m_position; // the row's number now (index keeps the one it was made with)
     Entry *m_first = nullptr;
     std::uint32_t m_count = 0;
 };
@@ -113,7 +112,8 @@ public:
     const SheetRow *findRow(std::int32_t index) const;
     // Calls visit(index, row) for every row that holds a cell, in row order: a walk of a sheet
     // that costs what the sheet holds, not a search per row number.
-    template <class Visit> void forEachRow(Visit &&visit) const
+    template <class Visit>
+    void forEachRow(Visit &&visit) const
     {
         sort();
         for (const SheetRow &row : m_rows)
@@ -147,9 +147,9 @@ private:
     void append(SheetRow &row, std::int32_t col, Value &&value, CellAlignment alignment, std::int32_t formatIndex,
                 CellType cellType);
 
-    mutable std::vector<std::vector<Entry>> m_blocks;  // each filled up to its capacity at most
-    mutable std::vector<SheetRow> m_rows;              // in row order
-    mutable std::vector<Entry> m_late;                 // cells that came out of order
+    mutable std::vector<std::vector<Entry>> m_blocks; // each filled up to its capacity at most
+    mutable std::vector<SheetRow> m_rows;             // in row order
+    mutable std::vector<Entry> m_late;                // cells that came out of order
     std::int32_t m_count = 0;
 };
 
@@ -159,7 +159,7 @@ public:
 
     SheetCells cells;
     std::u16string caption;
-    std::vector<std::optional<std::int32_t>> columnWidths;  // by column; empty where none was given
+    std::vector<std::optional<std::int32_t>> columnWidths; // by column; empty where none was given
     // The first and last row (from 0) of the cells a damaged file gives after the record that ends
     // the sheet: the reader keeps them, a reader that stops at that record does not see them.
     // -1 when there are none.

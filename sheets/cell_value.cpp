@@ -88,13 +88,19 @@ bool operator==(const CellValue &a, const CellValue &b)
     if (a.m_kind != b.m_kind)
         return false;
     switch (a.m_kind) {
-    case CellValue::Kind::Null: return true;
-    case CellValue::Kind::WideString: return a.m_wide == b.m_wide;
-    case CellValue::Kind::AnsiString: return a.m_ansi == b.m_ansi;
+    case CellValue::Kind::Null:
+        return true;
+    case CellValue::Kind::WideString:
+        return a.m_wide == b.m_wide;
+    case CellValue::Kind::AnsiString:
+        return a.m_ansi == b.m_ansi;
     case CellValue::Kind::Double:
-    case CellValue::Kind::Date: return a.m_number == b.m_number;
-    case CellValue::Kind::Boolean: return a.m_boolean == b.m_boolean;
-    case CellValue::Kind::Integer: return a.m_integer == b.m_integer;
+    case CellValue::Kind::Date:
+        return a.m_number == b.m_number;
+    case CellValue::Kind::Boolean:
+        return a.m_boolean == b.m_boolean;
+    case CellValue::Kind::Integer:
+        return a.m_integer == b.m_integer;
     }
     return false;
 }

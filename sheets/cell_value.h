@@ -21,7 +21,7 @@ class CellValue {
 public:
     enum class Kind : std::uint8_t { Null, WideString, AnsiString, Double, Date, Boolean, Integer };
 
-    CellValue() noexcept {}  // Null
+    CellValue() noexcept {} // Null
     CellValue(const CellValue &other) noexcept { copyFrom(other); }
     CellValue(CellValue &&other) noexcept { moveFrom(other); }
     CellValue &operator=(const CellValue &other) noexcept

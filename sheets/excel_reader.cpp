@@ -12,8 +12,7 @@
 namespace {
 
 constexpr std::size_t RecordBufferSize = 0xFFFF;
-constexpr std::uint16_t DocGlobals = 0x0005, DocWorksheet = 0x0010, DocChart = 0x0020,
-                        DocMacroSheet = 0x0040;
+constexpr std::uint16_t DocGlobals = 0x0005, DocWorksheet = 0x0010, DocChart = 0x0020, DocMacroSheet = 0x0040;
 
 std::u16string upperAscii(std::u16string s)
 {
@@ -26,10 +25,24 @@ std::u16string upperAscii(std::u16string s)
 bool isCellRecord(std::uint16_t number)
 {
     switch (number) {
-    case BiffRecord::Blank2: case BiffRecord::Integer2: case BiffRecord::Number2: case BiffRecord::Label2: case BiffRecord::BoolErr2:
-    case BiffRecord::Formula2: case BiffRecord::LabelSst: case BiffRecord::Label: case BiffRecord::RString: case BiffRecord::Number:
-    case BiffRecord::Rk: case BiffRecord::RkOld: case BiffRecord::MulRk: case BiffRecord::BoolErr: case BiffRecord::MulBlank:
-    case BiffRecord::Formula: case BiffRecord::Formula4: case BiffRecord::Row:
+    case BiffRecord::Blank2:
+    case BiffRecord::Integer2:
+    case BiffRecord::Number2:
+    case BiffRecord::Label2:
+    case BiffRecord::BoolErr2:
+    case BiffRecord::Formula2:
+    case BiffRecord::LabelSst:
+    case BiffRecord::Label:
+    case BiffRecord::RString:
+    case BiffRecord::Number:
+    case BiffRecord::Rk:
+    case BiffRecord::RkOld:
+    case BiffRecord::MulRk:
+    case BiffRecord::BoolErr:
+    case BiffRecord::MulBlank:
+    case BiffRecord::Formula:
+    case BiffRecord::Formula4:
+    case BiffRecord::Row:
         return true;
     default:
         return false;
@@ -39,11 +52,16 @@ bool isCellRecord(std::uint16_t number)
 ExcelVersion versionFromBof(std::uint16_t recordNumber)
 {
     switch (recordNumber) {
-    case BiffRecord::Bof2: return ExcelVersion::Excel2;
-    case BiffRecord::Bof3: return ExcelVersion::Excel3;
-    case BiffRecord::Bof4: return ExcelVersion::Excel4;
-    case BiffRecord::Bof: return ExcelVersion::Excel5;
-    default: throw SheetsError(SHEETS_MESSAGE("SheetsError", "File is not an Excel file"));
+    case BiffRecord::Bof2:
+        return ExcelVersion::Excel2;
+    case BiffRecord::Bof3:
+        return ExcelVersion::Excel3;
+    case BiffRecord::Bof4:
+        return ExcelVersion::Excel4;
+    case BiffRecord::Bof:
+        return ExcelVersion::Excel5;
+    default:
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "File is not an Excel file"));
     }
 }
 
@@ -69,7 +87,10 @@ void ExcelReader::prepare()
     m_afterSheetEnd = false;
 }
 
-std::size_t ExcelReader::maxRecordLength() const { return version < ExcelVersion::Excel8 ? 2080 : 8224; }
+std::size_t ExcelReader::maxRecordLength() const
+{
+    return version < ExcelVersion::Excel8 ? 2080 : 8224;
+}
 
 void ExcelReader::loadFromFile(const std::string &utf8FileName)
 {
@@ -144,7 +165,8 @@ void ExcelReader::readData()
     }
     streamPos = m_input->position();
     if (m_recordLength < length)
-        throw SheetsError(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook stream ends inside a record")), currentPlace());
+        throw SheetsError(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook stream ends inside a record")),
+                          currentPlace());
 }
 
 SheetsErrorPlace ExcelReader::currentPlace() const
@@ -186,7 +208,9 @@ void ExcelReader::readStorage(const CompoundFile &storage)
             workbook = name;
         else if (name == u"\x05SummaryInformation")
             readSummary(storage, name, false);
-        else if (name == u"\x05" u"DocumentSummaryInformation")
+        else if (name
+                 == u"\x05"
+                    u"DocumentSummaryInformation")
             readSummary(storage, name, true);
     }
     // An Excel 2007 workbook saved with a password is its encrypted zip package inside
@@ -205,9 +229,9 @@ void ExcelReader::readStorage(const CompoundFile &storage)
     streamPos = 0;
 
     bool skip = false;
-    bool inSheet = false;        // inside a sheet's (or another top-level) substream
-    std::int32_t nested = 0;     // depth of substreams embedded in the current one
-    bool skipAround = false;     // the skip flag outside the embedded substream
+    bool inSheet = false;    // inside a sheet's (or another top-level) substream
+    std::int32_t nested = 0; // depth of substreams embedded in the current one
+    bool skipAround = false; // the skip flag outside the embedded substream
     while (readRecord()) {
         if (!readRecordData())
             continue;
@@ -236,8 +260,8 @@ void ExcelReader::readStorage(const CompoundFile &storage)
         } else if (BiffRecord::isBof(number)) {
             // The BOF a BOUNDSHEET points at always starts the next sheet, even when
             // the substream before it was left without its EOF.
-            if (sheetIndex + 1 < sheetNames.count() &&
-                m_recordStart == std::uint32_t(sheetNames.getObject(sheetIndex + 1))) {
+            if (sheetIndex + 1 < sheetNames.count()
+                && m_recordStart == std::uint32_t(sheetNames.getObject(sheetIndex + 1))) {
                 inSheet = false;
                 nested = 0;
             }
@@ -322,41 +346,97 @@ bool ExcelReader::handleRecord()
 bool ExcelReader::interpretRecord()
 {
     switch (recordHeader.recordNumber) {
-    case BiffRecord::DateMode: readDateMode(); return true;
-    case BiffRecord::CodePage: readCodePage(); return true;
-    case BiffRecord::BoundSheet: readBoundSheet(); return true;
-    case BiffRecord::Xf: readXF(); return true;
-    case BiffRecord::Format: readFormat(); return true;
-    case BiffRecord::Sst: readSST(); return true;
-    case BiffRecord::LabelSst: readLabelSst(); return true;
+    case BiffRecord::DateMode:
+        readDateMode();
+        return true;
+    case BiffRecord::CodePage:
+        readCodePage();
+        return true;
+    case BiffRecord::BoundSheet:
+        readBoundSheet();
+        return true;
+    case BiffRecord::Xf:
+        readXF();
+        return true;
+    case BiffRecord::Format:
+        readFormat();
+        return true;
+    case BiffRecord::Sst:
+        readSST();
+        return true;
+    case BiffRecord::LabelSst:
+        readLabelSst();
+        return true;
     case BiffRecord::Label:
-    case BiffRecord::RString: readLabel(); return true;
-    case BiffRecord::Number: readNumber(); return true;
+    case BiffRecord::RString:
+        readLabel();
+        return true;
+    case BiffRecord::Number:
+        readNumber();
+        return true;
     case BiffRecord::Rk:
-    case BiffRecord::RkOld: readRK(); return true;
-    case BiffRecord::MulRk: readMulRK(); return true;
-    case BiffRecord::BoolErr: readBoolErr(); return true;
-    case BiffRecord::MulBlank: readMulBlank(); return true;
+    case BiffRecord::RkOld:
+        readRK();
+        return true;
+    case BiffRecord::MulRk:
+        readMulRK();
+        return true;
+    case BiffRecord::BoolErr:
+        readBoolErr();
+        return true;
+    case BiffRecord::MulBlank:
+        readMulBlank();
+        return true;
     case BiffRecord::Formula2:
     case BiffRecord::Formula:
-    case BiffRecord::Formula4: readFormula(); return true;
-    case BiffRecord::Dimensions: readDimensions(); return true;
-    case BiffRecord::ColInfo: readColInfo(); return true;
-    case BiffRecord::Row: readRow(); return true;
-    case BiffRecord::FilePass: readFilePass(); return true;
-    case BiffRecord::Excel9File: version = ExcelVersion::Excel9; return true;
-    case BiffRecord::Obj: return true;
-    case BiffRecord::Blank2: readBiff2Blank(); return true;
-    case BiffRecord::Integer2: readBiff2Integer(); return true;
-    case BiffRecord::Number2: readBiff2Number(); return true;
-    case BiffRecord::Label2: readBiff2Label(); return true;
-    case BiffRecord::BoolErr2: readBiff2BoolErr(); return true;
+    case BiffRecord::Formula4:
+        readFormula();
+        return true;
+    case BiffRecord::Dimensions:
+        readDimensions();
+        return true;
+    case BiffRecord::ColInfo:
+        readColInfo();
+        return true;
+    case BiffRecord::Row:
+        readRow();
+        return true;
+    case BiffRecord::FilePass:
+        readFilePass();
+        return true;
+    case BiffRecord::Excel9File:
+        version = ExcelVersion::Excel9;
+        return true;
+    case BiffRecord::Obj:
+        return true;
+    case BiffRecord::Blank2:
+        readBiff2Blank();
+        return true;
+    case BiffRecord::Integer2:
+        readBiff2Integer();
+        return true;
+    case BiffRecord::Number2:
+        readBiff2Number();
+        return true;
+    case BiffRecord::Label2:
+        readBiff2Label();
+        return true;
+    case BiffRecord::BoolErr2:
+        readBiff2BoolErr();
+        return true;
     case BiffRecord::Xf2:
     case BiffRecord::Xf3:
-    case BiffRecord::Xf4: readBiff2XF(); return true;
-    case BiffRecord::Format2: readBiff2Format(); return true;
-    case BiffRecord::ColWidth2: readBiff2ColWidth(); return true;
-    default: return false;
+    case BiffRecord::Xf4:
+        readBiff2XF();
+        return true;
+    case BiffRecord::Format2:
+        readBiff2Format();
+        return true;
+    case BiffRecord::ColWidth2:
+        readBiff2ColWidth();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -375,13 +455,13 @@ CellAlignment ExcelReader::alignmentOfXF(std::int32_t xf) const
     return alignmentFromAttribute(xfList[std::size_t(xf)].alignment);
 }
 
-void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf,
-                           CellAlignment alignment, CellValue value, CellType cellType,
-                           bool lineBreaksDone)
+void ExcelReader::deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,
+                              CellValue value, CellType cellType, bool lineBreaksDone)
 {
-    if (!lineBreaksDone && cellType == CellType::String && value.isWideString() &&
-        needsLineBreakFix(value.wideString())) {
-        deliverCell(row, column, xf, alignment, CellValue::fromWide(keepText(fixLineBreaks(value.wideString()))), cellType, true);
+    if (!lineBreaksDone && cellType == CellType::String && value.isWideString()
+        && needsLineBreakFix(value.wideString())) {
+        deliverCell(row, column, xf, alignment, CellValue::fromWide(keepText(fixLineBreaks(value.wideString()))),
+                    cellType, true);
         return;
     }
     deliverCellValue(sheetIndex, row, column, xf, std::move(value), alignment, cellType);
@@ -401,8 +481,8 @@ void ExcelReader::deliverNumber(std::int32_t row, std::int32_t column, std::int3
     if (kind & XfDate)
         deliverCell(row, column, xf, alignmentOfXF(xf), CellValue::fromDate(number + dateBase), CellType::DateTime);
     else
-        deliverCell(row, column, xf, alignmentOfXF(xf),
-                    CellValue::fromNumber(kind & XfPercent ? number * 100 : number), CellType::Decimal);
+        deliverCell(row, column, xf, alignmentOfXF(xf), CellValue::fromNumber(kind & XfPercent ? number * 100 : number),
+                    CellType::Decimal);
 }
 
 std::u16string ExcelReader::readRecordText(ByteCursor &cursor, std::size_t count)

@@ -17,8 +17,7 @@ class BiffInput;
 class ByteCursor;
 class CompoundFile;
 
-using PasswordEvent =
-    std::function<void(AbstractSheetReader &Sender, std::string &APassword, bool &Continue)>;
+using PasswordEvent = std::function<void(AbstractSheetReader &Sender, std::string &APassword, bool &Continue)>;
 
 class ExcelReader : public ExcelReaderBase {
 public:
@@ -69,8 +68,8 @@ private:
     SheetsErrorPlace currentPlace() const;
     std::span<const std::uint8_t> recordBytes() const { return {m_record, m_recordLength}; }
 
-    void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment,
-                     CellValue value, CellType cellType, bool lineBreaksDone = false);
+    void deliverCell(std::int32_t row, std::int32_t column, std::int32_t xf, CellAlignment alignment, CellValue value,
+                     CellType cellType, bool lineBreaksDone = false);
     CellAlignment alignmentOfXF(std::int32_t xf) const;
     // The number rule of NUMBER, RK and MULRK.
     void deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number);
@@ -115,9 +114,9 @@ private:
     // into recordData.
     const std::uint8_t *m_record = nullptr;
     std::size_t m_recordLength = 0;
-    std::uint64_t m_recordStart = 0;  // stream position of the current record's header
+    std::uint64_t m_recordStart = 0; // stream position of the current record's header
     bool m_filePass = false;
     std::uint16_t m_codePage = 1251;
-    std::int32_t m_formatCount = 0;  // FORMAT records met, the number of those without an index
-    bool m_afterSheetEnd = false;  // the current sheet's EOF was met, the next sheet's BOF not yet
+    std::int32_t m_formatCount = 0; // FORMAT records met, the number of those without an index
+    bool m_afterSheetEnd = false;   // the current sheet's EOF was met, the next sheet's BOF not yet
 };

@@ -10,19 +10,56 @@ namespace {
 
 // Built-in number formats of Excel, by index; 23-36 have no fixed text.
 const char *const BuiltInFormats[50] = {
-    "General", "0", "0.00", "#,##0", "#,##0.00",
-    "($#,##0_);($#,##0)", "($#,##0_);[Red]($#,##0)", "($#,##0.00_);($#,##0.00)",
-    "($#,##0.00_);[Red]($#,##0.00)", "0%", "0.00%", "0.00E+00", "# ?/?", "# ?\?/?\?",
-    "m/d/yy", "d-mmm-yy", "d-mmm", "mmm-yy", "h:mm AM/PM", "h:mm:ss AM/PM", "h:mm",
-    "h:mm:ss", "m/d/yy h:mm",
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    "(#,##0_);(#,##0)", "(#,##0_);[Red](#,##0)", "(#,##0.00_);(#,##0.00)",
-    "(#,##0.00_);[Red](#,##0.00)", "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)",
+    "General",
+    "0",
+    "0.00",
+    "#,##0",
+    "#,##0.00",
+    "($#,##0_);($#,##0)",
+    "($#,##0_);[Red]($#,##0)",
+    "($#,##0.00_);($#,##0.00)",
+    "($#,##0.00_);[Red]($#,##0.00)",
+    "0%",
+    "0.00%",
+    "0.00E+00",
+    "# ?/?",
+    "# ?\?/?\?",
+    "m/d/yy",
+    "d-mmm-yy",
+    "d-mmm",
+    "mmm-yy",
+    "h:mm AM/PM",
+    "h:mm:ss AM/PM",
+    "h:mm",
+    "h:mm:ss",
+    "m/d/yy h:mm",
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    "(#,##0_);(#,##0)",
+    "(#,##0_);[Red](#,##0)",
+    "(#,##0.00_);(#,##0.00)",
+    "(#,##0.00_);[Red](#,##0.00)",
+    "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)",
     "_($* #,##0_);_($* (#,##0);_($* \"-\"_);_(@_)",
     "_(* #,##0.00_);_(* (#,##0.00);_(* \"-\"??_);_(@_)",
-    "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)", "mm:ss", "[h]:mm:ss", "mm:ss.0",
-    "##0.0E+0", "@",
+    "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)",
+    "mm:ss",
+    "[h]:mm:ss",
+    "mm:ss.0",
+    "##0.0E+0",
+    "@",
 };
 
 // Format numbers are 16-bit in every file version.
@@ -57,7 +94,8 @@ void ExcelReaderBase::prepare()
 void ExcelReaderBase::addFormat(std::int32_t index, std::u16string text)
 {
     if (index < 0 || index > MaxFormatIndex)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "Number format index %1 is out of range"), {std::to_string(index)});
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "Number format index %1 is out of range"),
+                          {std::to_string(index)});
     if (formatList.size() <= std::size_t(index))
         formatList.resize(std::size_t(index) + 1);
     formatList[std::size_t(index)] = std::move(text);
@@ -122,9 +160,15 @@ std::uint8_t ExcelReaderBase::classOfXF(std::int32_t xf) const
     return result;
 }
 
-bool ExcelReaderBase::isDateXf(std::int32_t xf) const { return classOfXF(xf) & XfDate; }
+bool ExcelReaderBase::isDateXf(std::int32_t xf) const
+{
+    return classOfXF(xf) & XfDate;
+}
 
-bool ExcelReaderBase::isPercentXf(std::int32_t xf) const { return classOfXF(xf) & XfPercent; }
+bool ExcelReaderBase::isPercentXf(std::int32_t xf) const
+{
+    return classOfXF(xf) & XfPercent;
+}
 
 CellValue ExcelReaderBase::sharedStringCell(std::uint32_t index)
 {

@@ -27,9 +27,9 @@ enum class ExcelVersion : std::uint8_t {
 };
 
 struct XfEntry {
-    std::int32_t formatIndex = -1;  // number format; -1 when the record gives none
+    std::int32_t formatIndex = -1; // number format; -1 when the record gives none
     std::int32_t fontIndex = 0;
-    std::uint8_t alignment = 0;     // the XF's 3-bit horizontal alignment
+    std::uint8_t alignment = 0; // the XF's 3-bit horizontal alignment
 };
 
 class ExcelReaderBase : public SheetReader {

@@ -27,6 +27,6 @@ struct RowPlacement {
 };
 
 struct SheetRows {
-    std::size_t sheet = 0;  // the sheet's position in the workbook (among its BOUNDSHEET records in a .xls)
+    std::size_t sheet = 0; // the sheet's position in the workbook (among its BOUNDSHEET records in a .xls)
     std::vector<RowPlacement> rows;
 };

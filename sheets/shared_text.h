@@ -10,7 +10,8 @@
 #include <string>
 #include <utility>
 
-template <class Char> class SharedTextTable;
+template <class Char>
+class SharedTextTable;
 
 namespace shared_text {
 
@@ -40,7 +41,7 @@ class SharedText {
 public:
     using String = std::basic_string<Char>;
 
-    SharedText() = default;  // refers to no text
+    SharedText() = default; // refers to no text
     explicit SharedText(String text) : m_bits(reinterpret_cast<std::uintptr_t>(new Block{{1}, std::move(text)})) {}
     SharedText(const SharedText &other) noexcept : m_bits(other.m_bits) { retain(); }
     SharedText(SharedText &&other) noexcept : m_bits(std::exchange(other.m_bits, 0)) {}

@@ -10,7 +10,10 @@
 namespace {
 
 // Blanks and control characters, as the name check trims them.
-bool isTrimmed(unsigned char c) { return c <= ' '; }
+bool isTrimmed(unsigned char c)
+{
+    return c <= ' ';
+}
 
 std::string trimmed(const std::string &s)
 {
@@ -28,23 +31,23 @@ void SheetReader::prepare()
 {
     sheets.clear();
     if (!onDimensions)
-        onDimensions = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t firstRow,
-                              std::int32_t lastRow, std::int32_t firstColumn, std::int32_t lastColumn) {
+        onDimensions = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t firstRow, std::int32_t lastRow,
+                              std::int32_t firstColumn, std::int32_t lastColumn) {
             defaultDimensions(sheetNo, firstRow, lastRow, firstColumn, lastColumn);
         };
     if (!onCellValue)
         onCellValue = DefaultCellValue{this};
     if (!onGetCellValue)
-        onGetCellValue = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t row,
-                                std::int32_t column, CellValue &value) {
-            defaultGetCellValue(sheetNo, row, column, value);
-        };
+        onGetCellValue = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t row, std::int32_t column,
+                                CellValue &value) { defaultGetCellValue(sheetNo, row, column, value); };
     if (!onSheet)
-        onSheet = [this](AbstractSheetReader &, const std::u16string &caption, std::int32_t index,
-                         bool &skip) { defaultSheet(caption, index, skip); };
+        onSheet = [this](AbstractSheetReader &, const std::u16string &caption, std::int32_t index, bool &skip) {
+            defaultSheet(caption, index, skip);
+        };
     if (!onColumnWidth)
-        onColumnWidth = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t columnNo,
-                               std::int32_t width) { defaultColumnWidth(sheetNo, columnNo, width); };
+        onColumnWidth = [this](AbstractSheetReader &, std::int32_t sheetNo, std::int32_t columnNo, std::int32_t width) {
+            defaultColumnWidth(sheetNo, columnNo, width);
+        };
 }
 
 void SheetReader::loadFromFile(const std::string &utf8FileName)
@@ -89,8 +92,8 @@ void SheetReader::defaultSheet(const std::u16string &caption, std::int32_t index
 }
 
 void SheetReader::defaultCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column,
-                                        std::int32_t formatIndex, const CellValue &value,
-                                        CellAlignment alignment, CellType cellType)
+                                   std::int32_t formatIndex, const CellValue &value, CellAlignment alignment,
+                                   CellType cellType)
 {
     if (column > range.lastCol || row > range.lastRow)
         return;
@@ -101,9 +104,8 @@ void SheetReader::defaultCellValue(std::int32_t sheetNo, std::int32_t row, std::
     }
 }
 
-void SheetReader::storeCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column,
-                                 std::int32_t formatIndex, CellValue &&value, CellAlignment alignment,
-                                 CellType cellType)
+void SheetReader::storeCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column, std::int32_t formatIndex,
+                                 CellValue &&value, CellAlignment alignment, CellType cellType)
 {
     if (column > range.lastCol || row > range.lastRow)
         return;
@@ -114,14 +116,13 @@ void SheetReader::storeCellValue(std::int32_t sheetNo, std::int32_t row, std::in
     }
 }
 
-void SheetReader::defaultGetCellValue(std::int32_t sheetNo, std::int32_t row,
-                                           std::int32_t column, CellValue &value)
+void SheetReader::defaultGetCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column, CellValue &value)
 {
     value = sheets.getSheet(sheetNo).cells.getCell(column, row);
 }
 
-void SheetReader::defaultDimensions(std::int32_t sheetNo, std::int32_t, std::int32_t lastRow,
-                                         std::int32_t, std::int32_t lastColumn)
+void SheetReader::defaultDimensions(std::int32_t sheetNo, std::int32_t, std::int32_t lastRow, std::int32_t,
+                                    std::int32_t lastColumn)
 {
     SheetCells &cells = sheets.getSheet(sheetNo).cells;
     cells.dimRowCount = lastRow;
@@ -132,8 +133,7 @@ void SheetReader::defaultDimensions(std::int32_t sheetNo, std::int32_t, std::int
     }
 }
 
-void SheetReader::defaultColumnWidth(std::int32_t sheetNo, std::int32_t columnNo,
-                                          std::int32_t width)
+void SheetReader::defaultColumnWidth(std::int32_t sheetNo, std::int32_t columnNo, std::int32_t width)
 {
     if (columnNo < 0)
         return;

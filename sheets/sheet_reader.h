@@ -25,29 +25,26 @@ struct BiffRecordHeader {
 // The reader's events. The program itself sets none of them: the default handlers that prepare()
 // installs fill the cell store. onRowHeight, onRecord and onRecordError have no default; the
 // reader's tests use them to watch a read.
-using SheetEvent = std::function<void(AbstractSheetReader &sender, const std::u16string &caption,
-                                      std::int32_t index, bool &skip)>;
-using CellValueEvent = std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo,
-                                          std::int32_t row, std::int32_t column,
-                                          std::int32_t formatIndex, const CellValue &value,
-                                          CellAlignment alignment, CellType cellType)>;
-using GetCellValueEvent = std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo,
-                                             std::int32_t row, std::int32_t column, CellValue &value)>;
-using DimensionsEvent = std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo,
-                                           std::int32_t firstRow, std::int32_t lastRow,
-                                           std::int32_t firstColumn, std::int32_t lastColumn)>;
-using ColumnWidthEvent = std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo,
-                                            std::int32_t columnNo, std::int32_t width)>;
-using RowHeightEvent = std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo,
-                                          std::int32_t rowNo, std::int32_t height)>;
+using SheetEvent =
+    std::function<void(AbstractSheetReader &sender, const std::u16string &caption, std::int32_t index, bool &skip)>;
+using CellValueEvent =
+    std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo, std::int32_t row, std::int32_t column,
+                       std::int32_t formatIndex, const CellValue &value, CellAlignment alignment, CellType cellType)>;
+using GetCellValueEvent = std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo, std::int32_t row,
+                                             std::int32_t column, CellValue &value)>;
+using DimensionsEvent = std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo, std::int32_t firstRow,
+                                           std::int32_t lastRow, std::int32_t firstColumn, std::int32_t lastColumn)>;
+using ColumnWidthEvent =
+    std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo, std::int32_t columnNo, std::int32_t width)>;
+using RowHeightEvent =
+    std::function<void(AbstractSheetReader &sender, std::int32_t sheetNo, std::int32_t rowNo, std::int32_t height)>;
 using RecordEvent = std::function<void(AbstractSheetReader &sender, const BiffRecordHeader &header,
                                        std::span<const std::uint8_t> data)>;
 // Setting abort to false lets the read go on past a record that failed.
-using RecordErrorEvent = std::function<void(AbstractSheetReader &sender,
-                                            const std::exception &error, bool &abort)>;
+using RecordErrorEvent = std::function<void(AbstractSheetReader &sender, const std::exception &error, bool &abort)>;
 // position and totalSize are byte counts of the stream being read.
-using LoadProgressEvent = std::function<void(AbstractSheetReader &sender, std::int64_t position,
-                                             std::int64_t totalSize)>;
+using LoadProgressEvent =
+    std::function<void(AbstractSheetReader &sender, std::int64_t position, std::int64_t totalSize)>;
 
 class AbstractSheetReader {
 public:
@@ -58,7 +55,7 @@ public:
 
     virtual bool isEncrypted() const { return false; }
 
-    std::string fileName;  // UTF-8
+    std::string fileName; // UTF-8
     bool loadNulls = false;
     ColumnWidthEvent onColumnWidth;
     RowHeightEvent onRowHeight;
@@ -97,13 +94,11 @@ public:
 
     // The default store handlers that prepare installs.
     void defaultSheet(const std::u16string &caption, std::int32_t index, bool &skip);
-    void defaultCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column,
-                          std::int32_t formatIndex, const CellValue &value, CellAlignment alignment,
-                          CellType cellType);
-    void defaultGetCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column,
-                             CellValue &value);
-    void defaultDimensions(std::int32_t sheetNo, std::int32_t firstRow, std::int32_t lastRow,
-                           std::int32_t firstColumn, std::int32_t lastColumn);
+    void defaultCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column, std::int32_t formatIndex,
+                          const CellValue &value, CellAlignment alignment, CellType cellType);
+    void defaultGetCellValue(std::int32_t sheetNo, std::int32_t row, std::int32_t column, CellValue &value);
+    void defaultDimensions(std::int32_t sheetNo, std::int32_t firstRow, std::int32_t lastRow, std::int32_t firstColumn,
+                           std::int32_t lastColumn);
     void defaultColumnWidth(std::int32_t sheetNo, std::int32_t columnNo, std::int32_t width);
 
 protected:

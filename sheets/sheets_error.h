@@ -19,11 +19,11 @@
 // A place in the workbook stream: the record being read and, inside a sheet, the
 // sheet's name and the row of a cell record.
 struct SheetsErrorPlace {
-    std::uint64_t offset = 0;    // stream offset of the record's header
-    std::uint16_t record = 0;    // its record number
-    std::int32_t sheet = -1;     // number of the sheet, -1 before the first one
+    std::uint64_t offset = 0; // stream offset of the record's header
+    std::uint16_t record = 0; // its record number
+    std::int32_t sheet = -1;  // number of the sheet, -1 before the first one
     std::u16string sheetName;
-    std::int32_t row = -1;       // 0-based row of a cell record, -1 for other records
+    std::int32_t row = -1; // 0-based row of a cell record, -1 for other records
 };
 
 class SheetsError : public std::runtime_error {
@@ -31,7 +31,8 @@ public:
     explicit SheetsError(const std::string &message) : std::runtime_error(message) {}
     explicit SheetsError(const char *message) : std::runtime_error(message) {}
     SheetsError(const char *pattern, std::initializer_list<std::string> pieces)
-        : std::runtime_error(filled(pattern, pieces)), m_pattern(pattern), m_pieces(pieces) {}
+        : std::runtime_error(filled(pattern, pieces)), m_pattern(pattern), m_pieces(pieces)
+    {}
     // The same error, with the place where it was met.
     SheetsError(const SheetsError &error, SheetsErrorPlace place) : SheetsError(error)
     {

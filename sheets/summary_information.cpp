@@ -45,39 +45,97 @@ void assign(WorkbookSummary &info, bool documentSummary, std::uint32_t id, const
     double *date = nullptr;
     if (!documentSummary) {
         switch (id) {
-        case 2: text = &info.title; break;
-        case 3: text = &info.subject; break;
-        case 4: text = &info.author; break;
-        case 5: text = &info.keywords; break;
-        case 6: text = &info.comments; break;
-        case 7: text = &info.templateName; break;
-        case 8: text = &info.lastAuthor; break;
-        case 9: text = &info.revNumber; break;
-        case 10: number = &info.editTime; break;
-        case 11: date = &info.lastPrinted; break;
-        case 12: date = &info.created; break;
-        case 13: date = &info.lastSaved; break;
-        case 14: number = &info.pageCount; break;
-        case 15: number = &info.wordCount; break;
-        case 16: number = &info.charCount; break;
-        case 18: text = &info.appName; break;
-        default: return;
+        case 2:
+            text = &info.title;
+            break;
+        case 3:
+            text = &info.subject;
+            break;
+        case 4:
+            text = &info.author;
+            break;
+        case 5:
+            text = &info.keywords;
+            break;
+        case 6:
+            text = &info.comments;
+            break;
+        case 7:
+            text = &info.templateName;
+            break;
+        case 8:
+            text = &info.lastAuthor;
+            break;
+        case 9:
+            text = &info.revNumber;
+            break;
+        case 10:
+            number = &info.editTime;
+            break;
+        case 11:
+            date = &info.lastPrinted;
+            break;
+        case 12:
+            date = &info.created;
+            break;
+        case 13:
+            date = &info.lastSaved;
+            break;
+        case 14:
+            number = &info.pageCount;
+            break;
+        case 15:
+            number = &info.wordCount;
+            break;
+        case 16:
+            number = &info.charCount;
+            break;
+        case 18:
+            text = &info.appName;
+            break;
+        default:
+            return;
         }
     } else {
         switch (id) {
-        case 2: text = &info.category; break;
-        case 3: text = &info.presentationTarget; break;
-        case 4: number = &info.byteCount; break;
-        case 5: number = &info.lineCount; break;
-        case 6: number = &info.paragraphCount; break;
-        case 7: number = &info.slideCount; break;
-        case 8: number = &info.noteCount; break;
-        case 9: number = &info.hiddenSlideCount; break;
-        case 10: number = &info.mmClipCount; break;
-        case 14: text = &info.manager; break;
-        case 15: text = &info.company; break;
-        case 17: number = &info.charCount2; break;
-        default: return;
+        case 2:
+            text = &info.category;
+            break;
+        case 3:
+            text = &info.presentationTarget;
+            break;
+        case 4:
+            number = &info.byteCount;
+            break;
+        case 5:
+            number = &info.lineCount;
+            break;
+        case 6:
+            number = &info.paragraphCount;
+            break;
+        case 7:
+            number = &info.slideCount;
+            break;
+        case 8:
+            number = &info.noteCount;
+            break;
+        case 9:
+            number = &info.hiddenSlideCount;
+            break;
+        case 10:
+            number = &info.mmClipCount;
+            break;
+        case 14:
+            text = &info.manager;
+            break;
+        case 15:
+            text = &info.company;
+            break;
+        case 17:
+            number = &info.charCount2;
+            break;
+        default:
+            return;
         }
     }
     if (const auto *i = std::get_if<std::int32_t>(&value)) {
@@ -98,7 +156,7 @@ void assign(WorkbookSummary &info, bool documentSummary, std::uint32_t id, const
 
 double fileTimeToDateValue(std::uint64_t fileTime)
 {
-    constexpr std::uint64_t UnixEpoch = 116444736000000000ULL;  // 1970-01-01 as a file time
+    constexpr std::uint64_t UnixEpoch = 116444736000000000ULL; // 1970-01-01 as a file time
     if (fileTime < UnixEpoch)
         return 0;
     const std::time_t seconds = static_cast<std::time_t>((fileTime - UnixEpoch) / 10000000ULL);
@@ -117,20 +175,19 @@ double fileTimeToDateValue(std::uint64_t fileTime)
         const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
         return era * 146097 + static_cast<int>(doe) - 719468;
     };
-    const int days = daysFromCivil(year, unsigned(local.tm_mon + 1), unsigned(local.tm_mday)) -
-                     daysFromCivil(1899, 12, 30);
-    const int dosSeconds = local.tm_sec / 2 * 2;  // a DOS time keeps even seconds only
+    const int days =
+        daysFromCivil(year, unsigned(local.tm_mon + 1), unsigned(local.tm_mday)) - daysFromCivil(1899, 12, 30);
+    const int dosSeconds = local.tm_sec / 2 * 2; // a DOS time keeps even seconds only
     return days + (local.tm_hour * 3600 + local.tm_min * 60 + dosSeconds) / 86400.0;
 }
 
-void readPropertySet(std::span<const std::uint8_t> stream, bool documentSummary,
-                     WorkbookSummary &info)
+void readPropertySet(std::span<const std::uint8_t> stream, bool documentSummary, WorkbookSummary &info)
 {
     ByteCursor cursor(stream);
     cursor.seek(44);
     const std::uint32_t section = cursor.u32();
     cursor.seek(section);
-    cursor.skip(4);  // section size
+    cursor.skip(4); // section size
     const std::uint32_t count = cursor.u32();
     struct Entry {
         std::uint32_t Id, Offset;

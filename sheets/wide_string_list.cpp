@@ -4,7 +4,10 @@
 #include "sheets/sheets_error.h"
 
 namespace {
-[[noreturn]] void indexError() { throw SheetsError(WideStringListIndexError); }
+[[noreturn]] void indexError()
+{
+    throw SheetsError(WideStringListIndexError);
+}
 } // namespace
 
 std::int32_t WideStringList::getObject(std::int32_t index) const

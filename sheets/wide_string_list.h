@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char *WideStringListIndexError = SHEETS_MESSAGE("SheetsError", "WideStrings index out of bounds");
+inline constexpr const char *WideStringListIndexError =
+    SHEETS_MESSAGE("SheetsError", "WideStrings index out of bounds");
 
 class WideStringList {
 public:

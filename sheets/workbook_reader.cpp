@@ -17,7 +17,8 @@ WorkbookFormat detectWorkbookFormat(const std::string &utf8Path)
     // Only a regular file is looked into: opening a FIFO to read its first bytes would wait for
     // a writer for ever. Anything else goes to the reader, whose checks refuse it.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())), error))
+    if (!std::filesystem::is_regular_file(std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())),
+                                          error))
         return WorkbookFormat::Xls;
     try {
         return detectWorkbookFormat(*openFileSource(utf8Path));

@@ -21,7 +21,8 @@ constexpr std::uint16_t Biff8Version = 0x0600;
 
 [[noreturn]] void cannotRewrite(const char *why)
 {
-    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook cannot be rewritten record by record: %1"), {std::string(why)});
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook cannot be rewritten record by record: %1"),
+                      {std::string(why)});
 }
 
 // The whole stream: each sheet copied or rebuilt, then the globals with the string table the
@@ -39,16 +40,16 @@ private:
 
     SourceRecords m_records;
     SstTable m_sst;
-    std::size_t m_globalsEnd = 0;            // first record of the first sheet
-    std::vector<std::size_t> m_boundSheets;  // record index of each BOUNDSHEET
-    std::vector<std::size_t> m_sheetStarts;  // record index of each sheet's BOF
+    std::size_t m_globalsEnd = 0;           // first record of the first sheet
+    std::vector<std::size_t> m_boundSheets; // record index of each BOUNDSHEET
+    std::vector<std::size_t> m_sheetStarts; // record index of each sheet's BOF
     std::uint16_t m_defaultXf = 15;
 };
 
 void Rewriter::readGlobals()
 {
-    if (m_records.size() == 0 || m_records[0].id != BiffRecord::Bof || m_records[0].length < 4 ||
-        rd16(m_records.data(0)) != Biff8Version || rd16(m_records.data(0) + 2) != GlobalsKind)
+    if (m_records.size() == 0 || m_records[0].id != BiffRecord::Bof || m_records[0].length < 4
+        || rd16(m_records.data(0)) != Biff8Version || rd16(m_records.data(0) + 2) != GlobalsKind)
         cannotRewrite("it does not start with BIFF8 workbook globals");
     std::size_t xfCount = 0;
     std::optional<std::size_t> sst;
@@ -73,8 +74,8 @@ void Rewriter::readGlobals()
     for (const std::size_t b : m_boundSheets) {
         const std::uint32_t offset = rd32(m_records.data(b));
         const auto start = m_records.at(offset);
-        if (!start || *start < m_globalsEnd || m_records[*start].id != BiffRecord::Bof ||
-            (!m_sheetStarts.empty() && *start <= previous))
+        if (!start || *start < m_globalsEnd || m_records[*start].id != BiffRecord::Bof
+            || (!m_sheetStarts.empty() && *start <= previous))
             cannotRewrite("a BOUNDSHEET record does not point at the BOF of the next sheet");
         m_sheetStarts.push_back(*start);
         previous = *start;
@@ -197,8 +198,8 @@ std::vector<std::uint8_t> Rewriter::run(std::span<const SheetRows> edits)
 
 bool isBiff8WorkbookStream(std::span<const std::uint8_t> stream)
 {
-    return stream.size() >= 8 && rd16(stream.data()) == BiffRecord::Bof && rd16(stream.data() + 2) >= 4 &&
-           rd16(stream.data() + 4) == Biff8Version && rd16(stream.data() + 6) == GlobalsKind;
+    return stream.size() >= 8 && rd16(stream.data()) == BiffRecord::Bof && rd16(stream.data() + 2) >= 4
+           && rd16(stream.data() + 4) == Biff8Version && rd16(stream.data() + 6) == GlobalsKind;
 }
 
 std::size_t sheetCount(std::span<const std::uint8_t> stream)
@@ -216,15 +217,14 @@ std::size_t sheetCount(std::span<const std::uint8_t> stream)
     return count;
 }
 
-std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> stream,
-                                                std::span<const SheetRows> sheets)
+std::vector<std::uint8_t> rewriteWorkbookStream(std::span<const std::uint8_t> stream, std::span<const SheetRows> sheets)
 {
     Rewriter rewriter(stream);
     return rewriter.run(sheets);
 }
 
 std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t> file,
-                                                  std::span<const SheetRows> sheets, bool &biff8)
+                                                   std::span<const SheetRows> sheets, bool &biff8)
 {
     biff8 = false;
     const CompoundFile compound(std::make_shared<MemoryByteSource>(file));
@@ -272,7 +272,8 @@ std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t>
         entry.name = e.name;
         entry.isStorage = e.isStorage;
         entry.parent = e.parent;
-        entry.data = i == *workbook ? std::span<const std::uint8_t>(rewritten) : std::span<const std::uint8_t>(streams[i]);
+        entry.data =
+            i == *workbook ? std::span<const std::uint8_t>(rewritten) : std::span<const std::uint8_t>(streams[i]);
         entry.classId = e.classId;
         entry.stateBits = e.stateBits;
         entry.created = e.created;
@@ -291,4 +292,4 @@ std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t>
     return result;
 }
 
-}
+} // namespace biff8

@@ -44,4 +44,4 @@ struct CompoundRewrite {
 std::optional<CompoundRewrite> rewriteCompoundFile(std::span<const std::uint8_t> file,
                                                    std::span<const SheetRows> sheets, bool &biff8);
 
-}
+} // namespace biff8

@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint16_t StyleXfCount = 15;
 constexpr std::uint16_t NormalCellXf = 15;
 constexpr std::uint16_t BoldCellXf = 16;
-constexpr std::uint16_t BoldFont = 5;  // the fifth FONT record: font index 4 is never used
+constexpr std::uint16_t BoldFont = 5; // the fifth FONT record: font index 4 is never used
 constexpr std::uint8_t FontAttribute = 0x02;
 constexpr std::uint8_t AllButFontAttributes = 0x3D;
 
@@ -33,8 +33,9 @@ void checkSheetNames(const Workbook &book)
         const std::u16string_view name = sheet.name;
         const bool forbidden = name.find_first_of(u":\\/?*[]") != std::u16string_view::npos;
         if (name.empty() || name.size() > 31 || forbidden)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet name \"%1\" cannot be written to an Excel workbook"),
-                              {utf16ToUtf8(name)});
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError", "The worksheet name \"%1\" cannot be written to an Excel workbook"),
+                {utf16ToUtf8(name)});
         // Excel compares sheet names without regard to case, as a compound file compares its names.
         std::u16string key = cfb::foldName(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end())
@@ -56,13 +57,14 @@ std::vector<const Cell *> orderedCells(const Worksheet &sheet)
     cells.reserve(sheet.cells.size());
     for (const Cell &cell : sheet.cells) {
         if (cell.row >= MaxRows || cell.column >= MaxColumns)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" has a cell beyond row 65536 or column 256"),
-                              {utf16ToUtf8(sheet.name)});
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" has a cell beyond row 65536 or column 256"),
+                {utf16ToUtf8(sheet.name)});
         cells.push_back(&cell);
     }
     const bool strictlyOrdered =
-        std::adjacent_find(cells.begin(), cells.end(),
-                           [](const Cell *a, const Cell *b) { return !before(a, b); }) == cells.end();
+        std::adjacent_find(cells.begin(), cells.end(), [](const Cell *a, const Cell *b) { return !before(a, b); })
+        == cells.end();
     if (strictlyOrdered)
         return cells;
     std::stable_sort(cells.begin(), cells.end(), before);
@@ -93,7 +95,7 @@ struct sharedStrings {
 struct SheetPlan {
     const Worksheet *sheet = nullptr;
     std::vector<const Cell *> cells;
-    std::vector<std::uint32_t> stringIndex;  // per cell; meaningful for text cells
+    std::vector<std::uint32_t> stringIndex; // per cell; meaningful for text cells
 };
 
 void writeGlobals(biff8::RecordStream &out, const Workbook &book, const sharedStrings &sst,
@@ -139,7 +141,8 @@ void writeGlobals(biff8::RecordStream &out, const Workbook &book, const sharedSt
     for (std::size_t f = 0; f < book.formats.size(); ++f)
         biff8::writeXf(out, {.font = std::uint16_t(book.formats[f].bold ? BoldFont : 0),
                              .format = formatNumbers[f],
-                             .usedAttributes = std::uint8_t((formatNumbers[f] ? 0x01 : 0) | (book.formats[f].bold ? FontAttribute : 0))});
+                             .usedAttributes = std::uint8_t((formatNumbers[f] ? 0x01 : 0)
+                                                            | (book.formats[f].bold ? FontAttribute : 0))});
     biff8::writeNormalStyle(out);
     for (const Worksheet &sheet : book.sheets)
         sheetOffsetFields.push_back(biff8::writeBoundSheet(out, sheet.name));
@@ -175,8 +178,9 @@ void writeSheet(biff8::RecordStream &out, const SheetPlan &plan, bool selected)
 
     for (std::size_t i = 0; i < plan.cells.size(); ++i) {
         const Cell &cell = *plan.cells[i];
-        const std::uint16_t xf = cell.format >= 0 ? std::uint16_t(BoldCellXf + 1 + cell.format)
-                                 : cell.style == CellStyle::Bold ? BoldCellXf : NormalCellXf;
+        const std::uint16_t xf = cell.format >= 0                ? std::uint16_t(BoldCellXf + 1 + cell.format)
+                                 : cell.style == CellStyle::Bold ? BoldCellXf
+                                                                 : NormalCellXf;
         const auto row = std::uint16_t(cell.row);
         if (const double *number = std::get_if<double>(&cell.value))
             biff8::writeNumber(out, row, cell.column, xf, *number);
@@ -235,4 +239,4 @@ std::vector<std::uint8_t> writeXls(const Workbook &book)
     return cfb::writeCompoundFile(u"Workbook", stream);
 }
 
-}
+} // namespace xls

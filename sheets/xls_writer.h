@@ -19,7 +19,7 @@ enum class CellStyle : std::uint8_t { Normal, Bold };
 // A cell format beyond Normal and Bold: a number format (by Excel's built-in number below 164,
 // else by its text) and the bold flag.
 struct CellFormat {
-    std::uint16_t builtInFormat = 0;  // used when formatText is empty; 0 is General
+    std::uint16_t builtInFormat = 0; // used when formatText is empty; 0 is General
     std::u16string formatText;
     bool bold = false;
 };
@@ -30,21 +30,21 @@ struct CellError {
 };
 
 struct Cell {
-    std::uint32_t row = 0;     // from 0
-    std::uint16_t column = 0;  // from 0
+    std::uint32_t row = 0;    // from 0
+    std::uint16_t column = 0; // from 0
     std::variant<std::u16string, double, bool, CellError> value;
     CellStyle style = CellStyle::Normal;
-    std::int32_t format = -1;  // index into Workbook::formats, in place of style
+    std::int32_t format = -1; // index into Workbook::formats, in place of style
 };
 
 struct ColumnWidth {
     std::uint16_t column = 0;
-    std::uint16_t width = 0;  // in 1/256 of the width of a character
+    std::uint16_t width = 0; // in 1/256 of the width of a character
 };
 
 struct Worksheet {
     std::u16string name;
-    std::vector<Cell> cells;  // any order; of two cells at one place the later one is kept
+    std::vector<Cell> cells; // any order; of two cells at one place the later one is kept
     std::vector<ColumnWidth> columnWidths;
 };
 
@@ -63,4 +63,4 @@ std::vector<std::uint8_t> workbookStream(const Workbook &book);
 // The whole file: the workbook stream in a compound file.
 std::vector<std::uint8_t> writeXls(const Workbook &book);
 
-}
+} // namespace xls

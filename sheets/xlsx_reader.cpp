@@ -91,10 +91,10 @@ void XlsxReader::deliver(std::int32_t row, std::int32_t column, std::int32_t xf,
     deliverCellValue(sheetIndex, row, column, xf, std::move(value), alignmentOfXF(xf), type);
 }
 
-void XlsxReader::deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf,
-                                     std::uint32_t index)
+void XlsxReader::deliverSharedString(std::int32_t row, std::int32_t column, std::int32_t xf, std::uint32_t index)
 {
-    deliver(row, column, xf, m_sharedAhead ? sharedStringCell(index, m_sharedAhead->at(index)) : sharedStringCell(index),
+    deliver(row, column, xf,
+            m_sharedAhead ? sharedStringCell(index, m_sharedAhead->at(index)) : sharedStringCell(index),
             CellType::String);
 }
 
@@ -105,8 +105,7 @@ void XlsxReader::deliverText(std::int32_t row, std::int32_t column, std::int32_t
     deliver(row, column, xf, CellValue::fromWide(keepText(std::move(text))), CellType::String);
 }
 
-void XlsxReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number,
-                               bool formula)
+void XlsxReader::deliverNumber(std::int32_t row, std::int32_t column, std::int32_t xf, double number, bool formula)
 {
     const std::uint8_t kind = classOfXF(xf);
     if (kind & XfDate)

@@ -13,7 +13,7 @@ namespace xlsx {
 class Package;
 class SharedStringsAhead;
 struct Workbook;
-}
+} // namespace xlsx
 #include <string>
 #include <vector>
 

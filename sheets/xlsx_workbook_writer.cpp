@@ -44,9 +44,9 @@ void appendFollowingRows(std::string &result, const std::string &xml, std::size_
             ref += cellReference(last.column, to->second);
         }
         result.append(xml, from, element.startTag.begin - from);
-        result += withAttribute(std::string_view(xml).substr(element.startTag.begin,
-                                                             element.startTag.end - element.startTag.begin),
-                                "ref", ref);
+        result += withAttribute(
+            std::string_view(xml).substr(element.startTag.begin, element.startTag.end - element.startTag.begin), "ref",
+            ref);
         from = element.startTag.end;
     }
     result.append(xml, from, std::string::npos);
@@ -59,7 +59,8 @@ std::string rewriteWorksheet(const std::string &part, const std::string &partNam
 {
     SheetLayout layout = readSheetLayout(part, partName);
     if (!layout.sawSheetData)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has no sheetData"), {std::string(partName)});
+        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has no sheetData"),
+                          {std::string(partName)});
     // A damaged part may hold a cell whose reference names another row than the one it stands in,
     // or rows out of order. The reader goes by the references, and so must the rows moved here:
     // the part's rows are first written as the reader reads them.
@@ -94,7 +95,7 @@ std::string rewriteWorksheet(const std::string &part, const std::string &partNam
             if (cell.sharedMaster)
                 writer.movedMasters.insert(cell.sharedIndex);
     }
-    std::map<std::int64_t, std::string> output;  // by row
+    std::map<std::int64_t, std::string> output; // by row
     for (const RowInfo &row : layout.rows)
         if (!targets.count(row.number) && !movedAway.count(row.number))
             output.emplace(row.number, writer.keptRow(row));
@@ -116,8 +117,8 @@ std::string rewriteWorksheet(const std::string &part, const std::string &partNam
         result += withAttribute(writer.view(layout.dimension), "ref", writer.dimensionRef());
         at = layout.dimension.end;
     }
-    const bool emptySheetData = layout.sheetDataEnd.begin == layout.sheetDataStart.end &&
-                                layout.sheetDataEnd.end == layout.sheetDataStart.end;
+    const bool emptySheetData =
+        layout.sheetDataEnd.begin == layout.sheetDataStart.end && layout.sheetDataEnd.end == layout.sheetDataStart.end;
     if (emptySheetData) {
         // "<sheetData/>": opened and closed around the rows now.
         std::string open = writer.view(layout.sheetDataStart);
@@ -154,10 +155,12 @@ std::vector<std::uint8_t> rewriteWorkbook(std::span<const std::uint8_t> package,
     bool formulasDropped = false;
     for (const SheetRows &plan : sheets) {
         if (plan.sheet >= book.sheets.size() || book.sheets[plan.sheet].kind != SheetKind::Worksheet)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook has no worksheet number %1"), {std::to_string(plan.sheet + 1)});
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook has no worksheet number %1"),
+                              {std::to_string(plan.sheet + 1)});
         const SheetEntry &sheet = book.sheets[plan.sheet];
         bool dropped = false;
-        replacements.emplace_back(sheet.part, rewriteWorksheet(reading.readAll(sheet.part), sheet.part, plan, &dropped));
+        replacements.emplace_back(sheet.part,
+                                  rewriteWorksheet(reading.readAll(sheet.part), sheet.part, plan, &dropped));
         formulasDropped = formulasDropped || dropped;
     }
 

@@ -109,7 +109,10 @@ QStringList postgresStatements()
     return s;
 }
 
-void addOfficer(StoreConnection &connection, const QString &role) { grantRole(connection, OfficerRole, role); }
+void addOfficer(StoreConnection &connection, const QString &role)
+{
+    grantRole(connection, OfficerRole, role);
+}
 
 void grantDepartment(StoreConnection &connection, const QString &department, const QString &role)
 {

@@ -32,8 +32,8 @@ namespace {
 bool isInteger(const QVariant &value)
 {
     const int type = value.metaType().id();
-    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
-           type == QMetaType::ULongLong;
+    return type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
+           || type == QMetaType::ULongLong;
 }
 
 // A value as JSON: the texts are the database's own form (SqlDialect::textValue), so no character
@@ -100,10 +100,10 @@ QSqlQuery &BatchInsert::statement(int rows)
     QStringList values;
     values.reserve(rows);
     for (int r = 0; r < rows; ++r)
-        values.append(QLatin1Char('(') + QStringList(m_names.mid(r * m_columns, m_columns)).join(QStringLiteral(", ")) +
-                      QLatin1Char(')'));
-    return m_connection.prepared(m_into + QStringLiteral(" VALUES ") + values.join(QStringLiteral(", ")) +
-                                 (m_returning.isEmpty() ? QString() : QLatin1Char(' ') + m_returning));
+        values.append(QLatin1Char('(') + QStringList(m_names.mid(r * m_columns, m_columns)).join(QStringLiteral(", "))
+                      + QLatin1Char(')'));
+    return m_connection.prepared(m_into + QStringLiteral(" VALUES ") + values.join(QStringLiteral(", "))
+                                 + (m_returning.isEmpty() ? QString() : QLatin1Char(' ') + m_returning));
 }
 
 QSqlQuery &BatchInsert::jsonStatement()
@@ -112,9 +112,9 @@ QSqlQuery &BatchInsert::jsonStatement()
     for (qsizetype n = 0; n < m_integerColumns.size(); ++n)
         values.append(m_integerColumns.at(n) ? QStringLiteral("CAST(rows.value ->> %1 AS BIGINT)").arg(n)
                                              : QStringLiteral("rows.value ->> %1").arg(n));
-    return m_connection.prepared(m_into + QStringLiteral(" SELECT ") + values.join(QStringLiteral(", ")) +
-                                 QStringLiteral(" FROM jsonb_array_elements(CAST(? AS jsonb)) AS rows (value)") +
-                                 (m_returning.isEmpty() ? QString() : QLatin1Char(' ') + m_returning));
+    return m_connection.prepared(m_into + QStringLiteral(" SELECT ") + values.join(QStringLiteral(", "))
+                                 + QStringLiteral(" FROM jsonb_array_elements(CAST(? AS jsonb)) AS rows (value)")
+                                 + (m_returning.isEmpty() ? QString() : QLatin1Char(' ') + m_returning));
 }
 
 void BatchInsert::write()

@@ -7,7 +7,8 @@
 namespace {
 
 // The field's text in `row`, const or not as the row is; null for a field the tables do not have.
-template <class Row> auto fieldOf(Row &row, const RowField &field) -> decltype(&row.fullName)
+template <class Row>
+auto fieldOf(Row &row, const RowField &field) -> decltype(&row.fullName)
 {
     if (field.part == 0) {
         for (const RowColumn &column : RowColumns)

@@ -9,8 +9,8 @@
 #include <vector>
 
 struct RowField {
-    int part = 0;        // 1..5 for a vacation part's field, 0 for the row's own
-    const char *column;  // its name in row_columns.h (and in the history)
+    int part = 0;       // 1..5 for a vacation part's field, 0 for the row's own
+    const char *column; // its name in row_columns.h (and in the history)
     bool operator==(const RowField &) const = default;
 };
 

@@ -8,16 +8,25 @@ ScheduleStore::ScheduleStore(const StoreAddress &address, const StoreOptions &op
     StoreSchema::migrate(*m_connection);
 }
 
-QStringList ScheduleStore::scheduleNames() { return StoredSchedules::names(*m_connection); }
+QStringList ScheduleStore::scheduleNames()
+{
+    return StoredSchedules::names(*m_connection);
+}
 
-qint64 ScheduleStore::scheduleId(const QString &name) { return StoredSchedules::idOf(*m_connection, name); }
+qint64 ScheduleStore::scheduleId(const QString &name)
+{
+    return StoredSchedules::idOf(*m_connection, name);
+}
 
 qint64 ScheduleStore::importWorkbook(const QString &name, const ImportedWorkbook &workbook, ImportMode mode)
 {
     return ScheduleImport::importWorkbook(*m_connection, name, workbook, mode);
 }
 
-StoredSchedule ScheduleStore::open(const QString &name) { return StoredSchedules::read(*m_connection, name); }
+StoredSchedule ScheduleStore::open(const QString &name)
+{
+    return StoredSchedules::read(*m_connection, name);
+}
 
 ScheduleTemplate ScheduleStore::templateOf(qint64 scheduleId)
 {
@@ -42,14 +51,20 @@ std::pair<RowStamp, RowStamp> ScheduleStore::moveRows(qint64 scheduleId, const R
     return RowSaves::move(*m_connection, scheduleId, first, second, basis);
 }
 
-void ScheduleStore::approve(qint64 scheduleId) { RowSaves::approve(*m_connection, scheduleId); }
+void ScheduleStore::approve(qint64 scheduleId)
+{
+    RowSaves::approve(*m_connection, scheduleId);
+}
 
 std::vector<HistoryEntry> ScheduleStore::history(qint64 scheduleId, qint64 rowId)
 {
     return StoreHistory::read(*m_connection, scheduleId, rowId);
 }
 
-qint64 ScheduleStore::revisionOf(qint64 scheduleId) { return StoredSchedules::revisionOf(*m_connection, scheduleId); }
+qint64 ScheduleStore::revisionOf(qint64 scheduleId)
+{
+    return StoredSchedules::revisionOf(*m_connection, scheduleId);
+}
 
 ScheduleChanges ScheduleStore::changesSince(qint64 scheduleId, qint64 revision)
 {

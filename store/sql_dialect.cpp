@@ -31,9 +31,15 @@ QString SqlDialect::idColumn() const
                         : QStringLiteral("INTEGER PRIMARY KEY");
 }
 
-QString SqlDialect::blobType() const { return isPostgres() ? QStringLiteral("BYTEA") : QStringLiteral("BLOB"); }
+QString SqlDialect::blobType() const
+{
+    return isPostgres() ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+}
 
-QString SqlDialect::timeType() const { return isPostgres() ? QStringLiteral("TIMESTAMPTZ") : QStringLiteral("TEXT"); }
+QString SqlDialect::timeType() const
+{
+    return isPostgres() ? QStringLiteral("TIMESTAMPTZ") : QStringLiteral("TEXT");
+}
 
 QString SqlDialect::nowDefault() const
 {
@@ -47,9 +53,15 @@ QString SqlDialect::timeText(const QString &column) const
     return column;
 }
 
-QString SqlDialect::keyOnlyTable() const { return isPostgres() ? QString() : QStringLiteral(" WITHOUT ROWID"); }
+QString SqlDialect::keyOnlyTable() const
+{
+    return isPostgres() ? QString() : QStringLiteral(" WITHOUT ROWID");
+}
 
-QString SqlDialect::whoDefault() const { return isPostgres() ? QStringLiteral(" DEFAULT current_user") : QString(); }
+QString SqlDialect::whoDefault() const
+{
+    return isPostgres() ? QStringLiteral(" DEFAULT current_user") : QString();
+}
 
 QString SqlDialect::beginWrite() const
 {

@@ -84,8 +84,8 @@ StoreAddress parsePostgres(const QString &text, const QString &withoutSchedule)
             throw StoreError(QCoreApplication::translate(
                                  "Store", "The PostgreSQL address has \"%1\", which the program does not pass on; it "
                                           "takes %2")
-                                 .arg(key, QStringLiteral("host, port, dbname, user, ") +
-                                               passedKeywords().join(QStringLiteral(", "))));
+                                 .arg(key, QStringLiteral("host, port, dbname, user, ")
+                                               + passedKeywords().join(QStringLiteral(", "))));
         }
     }
     return address;
@@ -152,9 +152,10 @@ QString StoreAddress::displayText() const
             text += QLatin1Char('?') + query.join(QLatin1Char('&'));
     }
     if (!schedule.isEmpty())
-        text += QLatin1Char('#') + QString(schedule)
-                                       .replace(QLatin1Char('%'), QStringLiteral("%25"))
-                                       .replace(QLatin1Char('#'), QStringLiteral("%23"));
+        text += QLatin1Char('#')
+                + QString(schedule)
+                      .replace(QLatin1Char('%'), QStringLiteral("%25"))
+                      .replace(QLatin1Char('#'), QStringLiteral("%23"));
     return text;
 }
 

@@ -143,8 +143,8 @@ void StoreConnection::openPostgres(const StoreOptions &options)
         const QString reason = m_database.lastError().text();
         const QString message = QCoreApplication::translate("Store", "Cannot open the store \"%1\": %2")
                                     .arg(m_address.displayText(), reason);
-        if (reason.contains(QLatin1String("no password supplied")) ||
-            reason.contains(QLatin1String("password authentication failed")))
+        if (reason.contains(QLatin1String("no password supplied"))
+            || reason.contains(QLatin1String("password authentication failed")))
             throw StorePasswordNeeded(message);
         throw StoreError(message);
     }

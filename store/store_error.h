@@ -29,8 +29,7 @@ class StoreConflict : public StoreError {
 public:
     StoreConflict(const QString &message, std::vector<RowConflict> conflicts)
         : StoreError(message), m_conflicts(std::move(conflicts))
-    {
-    }
+    {}
     const std::vector<RowConflict> &conflicts() const { return m_conflicts; }
 
 private:

@@ -15,8 +15,7 @@ constexpr size_t BatchLines = 200;
 
 HistoryWriter::HistoryWriter(StoreConnection &connection)
     : m_connection(connection), m_who(connection.dialect().namesWho() ? loginName() : QString())
-{
-}
+{}
 
 void HistoryWriter::addChanges(const HistoryContext &context, const ScheduleRow &before, const ScheduleRow &after,
                                const QString &basis)
@@ -55,8 +54,8 @@ void HistoryWriter::write()
     const SqlDialect &dialect = m_connection.dialect();
     const bool namesWho = dialect.namesWho();
     const QString columns = QStringLiteral("schedule_id, row_id, worksheet, source_row, employee, part, field, "
-                                           "old_value, new_value, basis") +
-                            (namesWho ? QStringLiteral(", changed_by") : QString());
+                                           "old_value, new_value, basis")
+                            + (namesWho ? QStringLiteral(", changed_by") : QString());
     const QString one = namesWho ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                  : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (size_t from = 0; from < m_entries.size(); from += BatchLines) {

@@ -17,8 +17,8 @@ StoreSource::StoreSource(std::unique_ptr<ScheduleStore> store, StoredSchedule st
 StoreSource::Opened StoreSource::open(const StoreAddress &address, const StoreOptions &options)
 {
     if (address.schedule.isEmpty())
-        throw StoreError(QCoreApplication::translate("Store", "Choose a schedule of the store %1")
-                             .arg(address.displayText()));
+        throw StoreError(
+            QCoreApplication::translate("Store", "Choose a schedule of the store %1").arg(address.displayText()));
     auto store = std::make_unique<ScheduleStore>(address, options);
     StoredSchedule stored = store->open(address.schedule);
     Opened opened;
@@ -80,9 +80,8 @@ SaveReport StoreSource::saveChanges(const Schedule &schedule, std::optional<int>
             refs.push_back(ref);
         }
     });
-    const std::vector<RowStamp> stamps =
-        m_store->saveRows(m_stored.id, edits, QString(),
-                          planningYear != m_stored.planningYear ? planningYear : std::nullopt);
+    const std::vector<RowStamp> stamps = m_store->saveRows(
+        m_stored.id, edits, QString(), planningYear != m_stored.planningYear ? planningYear : std::nullopt);
     for (size_t i = 0; i < refs.size(); ++i) {
         m_stored.schedule.row(refs[i]) = edits[i].row;
         m_stored.stamps[size_t(refs[i].sheet)][size_t(refs[i].row)] = stamps[i];
@@ -130,8 +129,8 @@ std::vector<RowRef> StoreSource::takeChanges(const ScheduleChanges &changes, Sch
     for (const ChangedRow &changed : changes.rows) {
         RowRef at = m_stored.find(changed.stamp.id);
         const auto sheet = std::find(m_stored.worksheetIds.begin(), m_stored.worksheetIds.end(), changed.worksheetId);
-        if (!at.isValid() || sheet == m_stored.worksheetIds.end() ||
-            at.sheet != int(sheet - m_stored.worksheetIds.begin()) || !shown.contains(at)) {
+        if (!at.isValid() || sheet == m_stored.worksheetIds.end()
+            || at.sheet != int(sheet - m_stored.worksheetIds.begin()) || !shown.contains(at)) {
             *complete = false;
             return {};
         }

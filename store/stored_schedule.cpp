@@ -29,9 +29,7 @@ RowRef StoredSchedule::find(qint64 rowId) const
 
 namespace StoredSchedules {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 QStringList names(StoreConnection &connection)
 {

@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-void CardCalendarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void CardCalendarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     const QRect cell = option.rect;

@@ -28,8 +28,8 @@ void CardCalendarGrid::mouseMoveEvent(QMouseEvent *event)
 
 void CardCalendarGrid::keyPressEvent(QKeyEvent *event)
 {
-    const bool choose = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                         || event->key() == Qt::Key_Space)
+    const bool choose =
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (choose) {
         const QModelIndex current = currentIndex();

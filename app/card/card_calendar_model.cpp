@@ -21,7 +21,10 @@ const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
 // Weekday of a column 1..37: Monday 1 ... Sunday 7.
-int weekdayOf(int column) { return (column - 1) % 7 + 1; }
+int weekdayOf(int column)
+{
+    return (column - 1) % 7 + 1;
+}
 
 // A planned day of a period that was moved or has begun: its kind's colour, faint.
 QColor faint(const QColor &colour)
@@ -85,8 +88,8 @@ CardCalendarModel::DayLook CardCalendarModel::lookOfDay(int dayNumber) const
         const QColor colour = QColor::fromRgb(kindColour(m_card.row().part(p).kind));
         // The effective days of a moved or begun period count as the planned ones of the others:
         // a public holiday inside is no vacation day and keeps its red.
-        const bool effectiveDay = span.shifted && dayKind != DayKind::Holiday && date >= span.first
-            && date <= span.last && span.first.isValid();
+        const bool effectiveDay = span.shifted && dayKind != DayKind::Holiday && date >= span.first && date <= span.last
+                                  && span.first.isValid();
         if (effectiveDay || (!span.shifted && m_card.marks()[dayNumber][p] == 1)) {
             ++marks;
             look.background = colour;

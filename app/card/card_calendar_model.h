@@ -17,8 +17,7 @@ public:
     static constexpr int ColumnCount = 38;
 
     // viewStart is the window's viewStart, always the first day of a month.
-    CardCalendarModel(const EmployeeCard &card, const QDate &viewStart,
-                      QObject *parent = nullptr);
+    CardCalendarModel(const EmployeeCard &card, const QDate &viewStart, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -45,7 +44,7 @@ private:
     // faintly and its effective days in its kind's colour. Read anew at every refresh().
     struct YearSpan {
         bool shifted = false;
-        QDate first;   // the effective days that count, holidays inside left unmarked
+        QDate first; // the effective days that count, holidays inside left unmarked
         QDate last;
     };
     struct DayLook {
@@ -61,5 +60,5 @@ private:
 
     const EmployeeCard &m_card;
     const QDate &m_viewStart;
-    std::array<YearSpan, 6> m_spans;  // by period, 1..5
+    std::array<YearSpan, 6> m_spans; // by period, 1..5
 };

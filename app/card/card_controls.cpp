@@ -101,7 +101,8 @@ void CardPage::connectKeys()
                 (navigation->*handler)();
         };
     };
-    connectGuarded(navigation, m_saveKey, &QAction::triggered, whenShown(m_saveCardButton, &CardNavigation::onSaveCard));
+    connectGuarded(navigation, m_saveKey, &QAction::triggered,
+                   whenShown(m_saveCardButton, &CardNavigation::onSaveCard));
     connectGuarded(navigation, m_nextKey, &QAction::triggered,
                    whenShown(m_nextEmployeeButton, &CardNavigation::onNextEmployee));
     connectGuarded(navigation, m_previousKey, &QAction::triggered,

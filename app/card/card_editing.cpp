@@ -219,10 +219,10 @@ void CardEditing::onStartTyped(int row, const QString &text)
     case EmployeeCard::Start::OutsideCalendar: {
         const ProductionCalendar &calendar = card.calendar();
         const QDate last = calendar.dateOf(ProductionCalendar::DayCount);
-        m_page.showStatus(tr("Period %1: %2 is outside the production calendar, which runs from %3 to %4; the "
-                             "period is left as it was.")
-                              .arg(QString::number(row), formatDate(day), formatDate(calendar.calendarStart),
-                                   formatDate(last)));
+        m_page.showStatus(
+            tr("Period %1: %2 is outside the production calendar, which runs from %3 to %4; the "
+               "period is left as it was.")
+                .arg(QString::number(row), formatDate(day), formatDate(calendar.calendarStart), formatDate(last)));
         m_page.repaintCard();
         return;
     }
@@ -307,12 +307,11 @@ void CardEditing::onDayCountEdited(int column, int row, const QString &text)
         break;
     case EmployeeCard::CountEdit::NoEnd: {
         const QDate start = card.computedStart(row);
-        const QString reason = start.isValid()
-            ? tr("%1 days from %2 do not fit into the production calendar").arg(text, formatDate(start))
-            : tr("%1 days is too many").arg(text);
-        m_page.showStatus(tr("Period %1: %2; the period is left as it was: %3")
-                              .arg(row)
-                              .arg(reason, periodState(card.row(), row)));
+        const QString reason =
+            start.isValid() ? tr("%1 days from %2 do not fit into the production calendar").arg(text, formatDate(start))
+                            : tr("%1 days is too many").arg(text);
+        m_page.showStatus(
+            tr("Period %1: %2; the period is left as it was: %3").arg(row).arg(reason, periodState(card.row(), row)));
         break;
     }
     default:

@@ -169,9 +169,9 @@ void CardPage::showStoredLine()
     m_session.card().showStored();
     repaintCard();
     updateControls();
-    showStatus(tr(
-        "The recorded dates are shown; by the production calendar they are different. Any edit on the card, or "
-        "\"Calculate\" on the list, recalculates them."));
+    showStatus(
+        tr("The recorded dates are shown; by the production calendar they are different. Any edit on the card, or "
+           "\"Calculate\" on the list, recalculates them."));
 }
 
 QString CardPage::aboutEmployee(const QString &message) const

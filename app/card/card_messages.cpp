@@ -57,7 +57,8 @@ QString recomputedText(const ScheduleRow &before, const ScheduleRow &after)
             "CardMessages", "The calculation against the production calendar completed the record (the kind of "
                             "vacation, the number of periods).");
     }
-    return QCoreApplication::translate("CardMessages", "%1 \"Save\" keeps it, \"Cancel\" leaves it as it was.").arg(what);
+    return QCoreApplication::translate("CardMessages", "%1 \"Save\" keeps it, \"Cancel\" leaves it as it was.")
+        .arg(what);
 }
 
 namespace {

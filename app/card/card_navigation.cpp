@@ -10,8 +10,7 @@
 
 CardNavigation::CardNavigation(CardPage &page, CardEditing &editing, Session &session)
     : QObject(&page), m_page(page), m_editing(editing), m_session(session)
-{
-}
+{}
 
 void CardNavigation::reportError(const QString &message)
 {
@@ -39,7 +38,8 @@ void CardNavigation::reopenKeepingRow()
     if (row >= 1) {
         const int rows = m_page.m_entitlementModel->rowCount();
         const int target = row < rows ? row : rows - 1;
-        m_page.m_entitlementGrid->setCurrentIndex(m_page.m_entitlementModel->index(target, EntitlementModel::DaysColumn));
+        m_page.m_entitlementGrid->setCurrentIndex(
+            m_page.m_entitlementModel->index(target, EntitlementModel::DaysColumn));
         const int current = m_page.m_entitlementGrid->currentIndex().row();
         if (current >= 1)
             m_session.card().makeCurrent(current);

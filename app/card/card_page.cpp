@@ -34,16 +34,19 @@
 
 #include <utility>
 
-static void initCardResources() { Q_INIT_RESOURCE(card_resources); }
+static void initCardResources()
+{
+    Q_INIT_RESOURCE(card_resources);
+}
 
 namespace {
 
 const QColor Navy(0, 0, 128);
 const QColor GridLine(176, 190, 210);
 
-constexpr int CalendarColumn0 = 121;   // 120 px of cell and its grid line
-constexpr int CalendarColumn = 19;     // 18 px of cell and its grid line
-constexpr int CalendarRow = 21;        // 20 px of cell and its grid line
+constexpr int CalendarColumn0 = 121; // 120 px of cell and its grid line
+constexpr int CalendarColumn = 19;   // 18 px of cell and its grid line
+constexpr int CalendarRow = 21;      // 20 px of cell and its grid line
 constexpr int EntitlementWidths[EntitlementModel::ColumnCount] = {70, 80, 80, 40};
 constexpr int EntitlementRow = 18;
 // Where the entitlement grid stands in the header panel: 20 px down, 2 px when its five rows and
@@ -88,17 +91,17 @@ void keepPlaceWhenHidden(QWidget *widget)
     widget->setSizePolicy(policy);
 }
 
-const QString ButtonStyle = QStringLiteral(
-    "QToolButton { color: rgb(0, 0, 110); border: 1px solid rgba(0, 0, 80, 90); border-radius: 4px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(255, 255, 255),"
-    " stop:1 rgb(214, 228, 247)); padding: 0 2px; }"
-    "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 rgb(255, 255, 255), stop:1 rgb(188, 212, 245)); border-color: rgb(40, 83, 172); }"
-    "QToolButton:pressed { background: rgb(176, 200, 236); }"
-    "QToolButton:focus { border: 2px solid rgb(0, 0, 128); }");
+const QString ButtonStyle =
+    QStringLiteral("QToolButton { color: rgb(0, 0, 110); border: 1px solid rgba(0, 0, 80, 90); border-radius: 4px;"
+                   " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(255, 255, 255),"
+                   " stop:1 rgb(214, 228, 247)); padding: 0 2px; }"
+                   "QToolButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                   " stop:0 rgb(255, 255, 255), stop:1 rgb(188, 212, 245)); border-color: rgb(40, 83, 172); }"
+                   "QToolButton:pressed { background: rgb(176, 200, 236); }"
+                   "QToolButton:focus { border: 2px solid rgb(0, 0, 128); }");
 
-QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph, const QString &hint,
-                         QSize size, const QString &caption = {})
+QToolButton *glyphButton(QWidget *parent, const char *name, const QString &glyph, const QString &hint, QSize size,
+                         const QString &caption = {})
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -237,9 +240,9 @@ void CardPage::buildHeader()
     m_headerPanel->setAutoFillBackground(true);
     m_headerPanel->setPalette(m_backgroundPanel->palette());
     m_headerPanel->setFrameShape(QFrame::StyledPanel);
-    m_headerPanel->setStyleSheet(QStringLiteral(
-        "QFrame#headerPanel { background: rgb(147, 184, 230); border: 1px solid rgba(0, 0, 80, 70);"
-        " border-radius: 6px; }"));
+    m_headerPanel->setStyleSheet(
+        QStringLiteral("QFrame#headerPanel { background: rgb(147, 184, 230); border: 1px solid rgba(0, 0, 80, 70);"
+                       " border-radius: 6px; }"));
     const QFont tahoma = fontOf(QStringLiteral("Tahoma"), 11);
     m_headerPanel->setFont(tahoma);
 
@@ -251,8 +254,8 @@ void CardPage::buildHeader()
     m_nameCaption = caption(panel, "nameCaption", tr("Full name:"), tahoma);
     // The name is written a size larger, a pixel higher than its caption.
     m_nameCaption->setContentsMargins(0, 1, 0, 0);
-    m_nameLabel = valueLabel(panel, "nameLabel", tr("Full name"), fontOf(QStringLiteral("Verdana"), 12),
-                             QColor(128, 0, 0));
+    m_nameLabel =
+        valueLabel(panel, "nameLabel", tr("Full name"), fontOf(QStringLiteral("Verdana"), 12), QColor(128, 0, 0));
     m_positionCaption = caption(panel, "positionCaption", tr("Position:"), tahoma);
     m_positionLabel = valueLabel(panel, "positionLabel", tr("Position"), tahoma);
     m_totalCaption = label(panel, "totalCaption", tr("Total:"), fontOf(QStringLiteral("Arial"), 12, true));
@@ -282,8 +285,8 @@ void CardPage::buildEntitlementGrid()
     // The kinds menu with its row entries.
     m_kindsMenu = new QMenu(this);
     m_kindsMenu->setObjectName(QStringLiteral("kindsMenu"));
-    const char *kindNames[] = {"mainKindAction", "additionalKindAction", "harmfulKindAction",
-                               "irregularKindAction", "agreementKindAction", "seniorityKindAction"};
+    const char *kindNames[] = {"mainKindAction",      "additionalKindAction", "harmfulKindAction",
+                               "irregularKindAction", "agreementKindAction",  "seniorityKindAction"};
     for (int tag = 0; tag < 6; ++tag) {
         const QString kind = VacationKinds::captions()[std::size_t(tag)];
         m_kindActions[tag] = m_kindsMenu->addAction(kind);
@@ -356,8 +359,8 @@ void CardPage::buildButtons()
     m_nextEmployeeButton = glyphButton(picture, "nextEmployeeButton", QStringLiteral("card_next.svg"),
                                        tr("Next employee"), {79, 24}, tr("Next"));
     m_nextEmployeeButton->setLayoutDirection(Qt::RightToLeft);
-    m_saveCardButton = glyphButton(picture, "saveCardButton", QStringLiteral("card_save.svg"),
-                                   tr("Save the changes"), {79, 24}, tr("Save"));
+    m_saveCardButton = glyphButton(picture, "saveCardButton", QStringLiteral("card_save.svg"), tr("Save the changes"),
+                                   {79, 24}, tr("Save"));
     m_cancelCardButton = glyphButton(picture, "cancelCardButton", QStringLiteral("card_cancel.svg"),
                                      tr("Cancel the changes"), {79, 24}, tr("Cancel"));
     m_backToListButton = glyphButton(picture, "backToListButton", QStringLiteral("card_list.svg"),
@@ -390,12 +393,14 @@ void CardPage::buildButtons()
 
 void CardPage::buildMessageLines()
 {
-    m_statusLine = messageLine(m_cardPicture, "statusLine", QStringLiteral(
-        "color: rgb(128, 0, 0); background: rgb(255, 248, 214);"
-        " border: 1px solid rgb(222, 200, 120); border-radius: 3px; padding: 1px 6px;"));
-    m_findingsLine = messageLine(m_cardPicture, "findingsLine", QStringLiteral(
-        "color: rgb(150, 20, 20); background: rgb(255, 236, 236);"
-        " border: 1px solid rgb(224, 150, 150); border-radius: 3px; padding: 1px 6px;"));
+    m_statusLine =
+        messageLine(m_cardPicture, "statusLine",
+                    QStringLiteral("color: rgb(128, 0, 0); background: rgb(255, 248, 214);"
+                                   " border: 1px solid rgb(222, 200, 120); border-radius: 3px; padding: 1px 6px;"));
+    m_findingsLine =
+        messageLine(m_cardPicture, "findingsLine",
+                    QStringLiteral("color: rgb(150, 20, 20); background: rgb(255, 236, 236);"
+                                   " border: 1px solid rgb(224, 150, 150); border-radius: 3px; padding: 1px 6px;"));
     // The card's own messages cover the findings while they last.
     m_statusLine->raise();
 }

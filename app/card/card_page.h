@@ -144,20 +144,20 @@ private:
     QFrame *m_headerPanel = nullptr;
 
     // The header: navy captions and the values they name.
-    QLabel *m_sheetCaption = nullptr;       // "Подразделение :"
-    QLabel *m_sheetLabel = nullptr;         // the worksheet and the employee's place in it
-    QLabel *m_personnelCaption = nullptr;   // "Таб № :"
+    QLabel *m_sheetCaption = nullptr;     // "Подразделение :"
+    QLabel *m_sheetLabel = nullptr;       // the worksheet and the employee's place in it
+    QLabel *m_personnelCaption = nullptr; // "Таб № :"
     QLabel *m_personnelLabel = nullptr;
-    QLabel *m_nameCaption = nullptr;        // "ФИО :"
+    QLabel *m_nameCaption = nullptr; // "ФИО :"
     QLabel *m_nameLabel = nullptr;
-    QLabel *m_positionCaption = nullptr;    // "Должн Проф :"
+    QLabel *m_positionCaption = nullptr; // "Должн Проф :"
     QLabel *m_positionLabel = nullptr;
-    QLabel *m_totalCaption = nullptr;       // "Всего :"
-    QLabel *m_totalLabel = nullptr;         // the total of day counts
+    QLabel *m_totalCaption = nullptr; // "Всего :"
+    QLabel *m_totalLabel = nullptr;   // the total of day counts
 
     // The entitlement grid inside the header panel and the year calendar below it.
     EntitlementGrid *m_entitlementGrid = nullptr;
-    QVBoxLayout *m_entitlementColumn = nullptr;   // the grid 20 px down, or 2 px when tall
+    QVBoxLayout *m_entitlementColumn = nullptr; // the grid 20 px down, or 2 px when tall
     CardCalendarGrid *m_calendarGrid = nullptr;
     EntitlementModel *m_entitlementModel = nullptr;
     EntitlementDelegate *m_entitlementDelegate = nullptr; // its editor applies every keystroke

@@ -22,8 +22,7 @@ class DayCountValidator : public QValidator {
 public:
     DayCountValidator(std::function<void(const QString &)> refused, QObject *parent)
         : QValidator(parent), m_refused(std::move(refused))
-    {
-    }
+    {}
     State validate(QString &input, int &) const override
     {
         for (qsizetype i = 0; i < input.size(); ++i) {
@@ -42,14 +41,12 @@ private:
 
 } // namespace
 
-void EntitlementDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+void EntitlementDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     const bool title = index.row() == 0;
     const QRect textRect = option.rect.adjusted(2, title ? 0 : 2, -2, 0);
-    paintModelCell(painter, option.rect, textRect, index,
-                   title ? Qt::TextSingleLine : Qt::TextWordWrap);
+    paintModelCell(painter, option.rect, textRect, index, title ? Qt::TextSingleLine : Qt::TextWordWrap);
     paintCurrentCellFrame(painter, option, index, UnfocusedFrame::Hidden);
     painter->restore();
 }

@@ -11,7 +11,7 @@ EntitlementEditor::EntitlementEditor(QWidget *parent, RowKeys rowKeys) : QLineEd
 bool EntitlementEditor::isRowKey(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Insert || event->key() == Qt::Key_Delete)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+           && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 bool EntitlementEditor::event(QEvent *event)

@@ -14,7 +14,7 @@
 namespace {
 
 const QColor FixedColour(40, 83, 172);
-const QColor EditableColour(255, 255, 255);   // the "Дни" cells, the only ones typed in
+const QColor EditableColour(255, 255, 255); // the "Дни" cells, the only ones typed in
 const QColor MutedText(96, 96, 96);
 
 // A period that is not computed for the planning year: its kind's colour faded towards grey.
@@ -25,16 +25,18 @@ QColor muted(const QColor &colour)
                   (colour.blue() + 3 * grey.blue()) / 4);
 }
 
-const QColor ShiftedText(0, 0, 150);       // the dates of a period moved or begun
+const QColor ShiftedText(0, 0, 150); // the dates of a period moved or begun
 
-int clampedRows(int rows) { return std::clamp(rows, 2, EntitlementModel::MaxRowCount); }
+int clampedRows(int rows)
+{
+    return std::clamp(rows, 2, EntitlementModel::MaxRowCount);
+}
 
 } // namespace
 
 EntitlementModel::EntitlementModel(const EmployeeCard &card, QObject *parent)
     : QAbstractTableModel(parent), m_card(card), m_rows(clampedRows(card.gridRowCount()))
-{
-}
+{}
 
 int EntitlementModel::rowCount(const QModelIndex &parent) const
 {
@@ -54,9 +56,15 @@ Qt::ItemFlags EntitlementModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
 }
 
-QString EntitlementModel::startText(const QString &period) { return periodStartText(period); }
+QString EntitlementModel::startText(const QString &period)
+{
+    return periodStartText(period);
+}
 
-QString EntitlementModel::endText(const QString &period) { return periodEndText(period); }
+QString EntitlementModel::endText(const QString &period)
+{
+    return periodEndText(period);
+}
 
 QVariant EntitlementModel::data(const QModelIndex &index, int role) const
 {
@@ -200,8 +208,7 @@ bool EntitlementModel::startsBeforePlanningYear(int row) const
     const QString &period = m_card.row().part(row).period;
     QDate start;
     const QDate yearStart = m_card.calendar().calendarStart;
-    return !period.isEmpty() && tryParseDate(period.left(10), start) && yearStart.isValid()
-        && start < yearStart;
+    return !period.isEmpty() && tryParseDate(period.left(10), start) && yearStart.isValid() && start < yearStart;
 }
 
 void EntitlementModel::refresh()

@@ -13,9 +13,9 @@ class EntitlementModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 4;
-    static constexpr int StartColumn = 0;    // typed as dd.mm.yyyy, as a click on the calendar sets it
+    static constexpr int StartColumn = 0; // typed as dd.mm.yyyy, as a click on the calendar sets it
     static constexpr int DaysColumn = 3;
-    static constexpr int MaxRowCount = 6;    // the title row and five periods
+    static constexpr int MaxRowCount = 6; // the title row and five periods
 
     explicit EntitlementModel(const EmployeeCard &card, QObject *parent = nullptr);
 

@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
-void paintModelCell(QPainter *painter, const QRect &cell, const QRect &textRect,
-                    const QModelIndex &index, int textFlags)
+void paintModelCell(QPainter *painter, const QRect &cell, const QRect &textRect, const QModelIndex &index,
+                    int textFlags)
 {
     painter->fillRect(cell, index.data(Qt::BackgroundRole).value<QBrush>());
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -15,8 +15,8 @@ void paintModelCell(QPainter *painter, const QRect &cell, const QRect &textRect,
     painter->drawText(textRect, index.data(Qt::TextAlignmentRole).toInt() | textFlags, text);
 }
 
-void paintCurrentCellFrame(QPainter *painter, const QStyleOptionViewItem &option,
-                           const QModelIndex &index, UnfocusedFrame unfocused)
+void paintCurrentCellFrame(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                           UnfocusedFrame unfocused)
 {
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     if (!view || view->currentIndex() != index)

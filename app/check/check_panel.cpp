@@ -57,8 +57,9 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_backButton->setToolTip(withKey(tr("Back to the list of employees"), KeyCommand::ChecksBack));
     m_backButton->setFocusPolicy(Qt::StrongFocus);
     // The style draws no focus on a tool button: the frame says where Space will press.
-    m_backButton->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px;"
-                                               " padding: 1px 4px; background: white; }"));
+    m_backButton->setStyleSheet(
+        QStringLiteral("QToolButton:focus { border: 2px solid rgb(0, 0, 128); border-radius: 3px;"
+                       " padding: 1px 4px; background: white; }"));
     pressWithEnter(m_backButton);
     connect(m_backButton, &QToolButton::clicked, this, &CheckPanel::backRequested);
 
@@ -116,14 +117,15 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     // The kind's column as wide as the longest kind's words, so no kind is ever cut short.
     int kindWidth = 0;
     for (int code = 0; !findingCodeName(FindingCode(code)).isEmpty(); ++code)
-        kindWidth = std::max(kindWidth, m_findingsTable->fontMetrics().horizontalAdvance(findingCodeWords(FindingCode(code))));
+        kindWidth =
+            std::max(kindWidth, m_findingsTable->fontMetrics().horizontalAdvance(findingCodeWords(FindingCode(code))));
     m_findingsTable->setColumnWidth(FindingsModel::ColCode, kindWidth + 16);
-    m_findingsTable->setStyleSheet(QStringLiteral(
-        "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
-        " border: none; border-right: 1px solid rgb(200, 214, 230);"
-        " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 4px; }"
-        "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
-        " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
+    m_findingsTable->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
+                       " border: none; border-right: 1px solid rgb(200, 214, 230);"
+                       " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 4px; }"
+                       "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
+                       " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
     connect(m_findingsTable, &QTableView::doubleClicked, this, &CheckPanel::chooseEmployeeOf);
     // A row's text may be longer than its cell: the line under the table says the chosen one whole.
     m_detail = new QLabel(this);
@@ -132,8 +134,7 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_detail->setMinimumHeight(2 * m_detail->fontMetrics().lineSpacing());
     m_detail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(m_findingsTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { showDetail(); });
+    connect(m_findingsTable->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showDetail(); });
     // New findings start from the first one, so the line under the table is never empty while
     // there are findings.
     connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
@@ -146,8 +147,8 @@ CheckPanel::CheckPanel(QWidget *parent) : QWidget(parent)
     // Enter on a finding opens the card as a double click does; Esc goes back as "К списку" does.
     connect(addKeyAction(m_findingsTable, KeyCommand::OpenFindingCard, Qt::WidgetShortcut, "openFindingCardKey"),
             &QAction::triggered, this, [this] { chooseEmployeeOf(m_findingsTable->currentIndex()); });
-    connect(addKeyAction(this, KeyCommand::ChecksBack, Qt::WindowShortcut, "checksBackKey"), &QAction::triggered,
-            this, [this] {
+    connect(addKeyAction(this, KeyCommand::ChecksBack, Qt::WindowShortcut, "checksBackKey"), &QAction::triggered, this,
+            [this] {
                 if (isVisible())
                     emit backRequested();
             });
@@ -242,7 +243,7 @@ void CheckPanel::setFindings(std::vector<Finding> findings, int employees)
 {
     const int count = int(findings.size());
     m_summary->setText(count == 0 ? tr("No findings")
-                                : tr("Findings: %1, employees with findings: %2").arg(count).arg(employees));
+                                  : tr("Findings: %1, employees with findings: %2").arg(count).arg(employees));
     // Sorting the findings of a large workbook by their words takes longer than a year switch's
     // whole work: a hidden page keeps the newest ones and sorts them when it is shown.
     if (!isVisible()) {

@@ -56,15 +56,15 @@ private:
     void fitColumns();
 
     CheckSettings m_settings;
-    QLabel *m_summary = nullptr;                // how many findings, about how many employees
-    QSpinBox *m_normBox = nullptr;              // the norm of basic leave
-    QComboBox *m_sheetBox = nullptr;            // the worksheet whose away limit is edited
+    QLabel *m_summary = nullptr;     // how many findings, about how many employees
+    QSpinBox *m_normBox = nullptr;   // the norm of basic leave
+    QComboBox *m_sheetBox = nullptr; // the worksheet whose away limit is edited
     QLineEdit *m_awayLimitEdit = nullptr;
     QTableView *m_findingsTable = nullptr;
-    QLabel *m_detail = nullptr;                 // the chosen finding, whole
+    QLabel *m_detail = nullptr; // the chosen finding, whole
     QToolButton *m_backButton = nullptr;
     FindingsModel *m_model = nullptr;
-    QSortFilterProxyModel *m_proxy = nullptr;   // the user's sort order over the workbook's
+    QSortFilterProxyModel *m_proxy = nullptr; // the user's sort order over the workbook's
     // Findings given while the page was hidden, for its model when it is shown.
     std::vector<Finding> m_waitingFindings;
     bool m_findingsWaiting = false;

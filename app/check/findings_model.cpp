@@ -31,9 +31,8 @@ namespace {
 // The sentence without the name the employee or the worksheet column shows already.
 QString withoutName(const Finding &finding)
 {
-    const QString prefix = finding.employee.isEmpty()
-        ? sheetFindingText(finding.sheetName, QString())
-        : finding.employee + QStringLiteral(": ");
+    const QString prefix = finding.employee.isEmpty() ? sheetFindingText(finding.sheetName, QString())
+                                                      : finding.employee + QStringLiteral(": ");
     return finding.text.startsWith(prefix) ? finding.text.mid(prefix.size()) : finding.text;
 }
 

@@ -5,8 +5,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
-void ListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                         const QModelIndex &index) const
+void ListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     const bool selected = option.state & QStyle::State_Selected;
@@ -18,11 +17,9 @@ void ListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setPen(foreground.isValid() ? foreground.value<QColor>() : QColor(Qt::black));
     painter->setFont(option.font);
 
-    const bool oneLine = index.column() == ListModel::ColOrder
-        || index.column() == ListModel::ColPersonnel;
+    const bool oneLine = index.column() == ListModel::ColOrder || index.column() == ListModel::ColPersonnel;
     if (oneLine) {
-        const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight,
-                                                            option.rect.width() - 2 * TextMargin);
+        const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight, option.rect.width() - 2 * TextMargin);
         painter->drawText(option.rect.adjusted(TextMargin, 0, -TextMargin, 0),
                           int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
     } else {
@@ -30,8 +27,7 @@ void ListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         // lines above a name are counted that way.
         const QRect area = option.rect.adjusted(TextMargin, TextMargin, -TextMargin, 0);
         painter->setClipRect(option.rect);
-        painter->drawText(area, int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop
-                                    | Qt::TextWordWrap), text);
+        painter->drawText(area, int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap), text);
     }
     // An employee the checks have findings about gets a red corner, as a spreadsheet marks a note.
     if (index.column() == ListModel::ColName && !index.data(ListModel::FindingsRole).toStringList().isEmpty()) {

@@ -11,8 +11,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     static constexpr int TextMargin = 2;
-    static constexpr int MarkerSize = 8;   // the red corner of a name with findings
+    static constexpr int MarkerSize = 8; // the red corner of a name with findings
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };

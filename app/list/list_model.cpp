@@ -16,8 +16,7 @@ const QColor NoEmployeeText(140, 140, 140);
 
 ListModel::ListModel(const Schedule &schedule, const int &shownSheet, QObject *parent)
     : QAbstractTableModel(parent), m_schedule(schedule), m_shownSheet(shownSheet)
-{
-}
+{}
 
 int ListModel::rowCount(const QModelIndex &parent) const
 {
@@ -113,8 +112,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
             const DayCountSum sum = sumDayCounts(row);
             if (!sum.valid())
                 // The conversion's own words, which the window shows in Russian like its other messages.
-                tips.prepend(
-                    QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value").arg(sum.firstBad));
+                tips.prepend(QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value")
+                                 .arg(sum.firstBad));
         }
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(QChar(u'\n')));
     }
@@ -132,15 +131,18 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     // Translated at each call, not once: a title kept from before the translations were installed
     // would stay in the sources' English.
     static const std::array<const char *, ColumnCount> titles{
-        QT_TR_NOOP(" No."), QT_TR_NOOP(" Pers. No."), QT_TR_NOOP(" Full name, position"),
-        QT_TR_NOOP(" Vacation period"), QT_TR_NOOP("  Kind of vacation"), QT_TR_NOOP(" Days"),
+        QT_TR_NOOP(" No."),
+        QT_TR_NOOP(" Pers. No."),
+        QT_TR_NOOP(" Full name, position"),
+        QT_TR_NOOP(" Vacation period"),
+        QT_TR_NOOP("  Kind of vacation"),
+        QT_TR_NOOP(" Days"),
         QT_TR_NOOP("Total"),
     };
     if (role == Qt::DisplayRole)
         return tr(titles[size_t(section)]);
     if (role == Qt::TextAlignmentRole)
-        return int((section == ColName || section == ColKinds ? Qt::AlignLeft : Qt::AlignHCenter)
-                   | Qt::AlignVCenter);
+        return int((section == ColName || section == ColKinds ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     return {};
 }
 

@@ -53,7 +53,7 @@ public:
     int rowHeight(int row) const;
 
     // The cell texts of a row (line breaks are "\n").
-    static int lineCountOf(const ScheduleRow &row);    // the line count, at least 2
+    static int lineCountOf(const ScheduleRow &row); // the line count, at least 2
     static QString cellText(const ScheduleRow &row, int column);
 
 private:

@@ -48,8 +48,7 @@ void ListPage::selectRow(int row)
     if (row < 1 || row > employeeCount())
         return;
     const QModelIndex index = m_model->index(row - 1, 0);
-    m_grid->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_grid->scrollTo(index);
 }
 

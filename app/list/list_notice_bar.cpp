@@ -11,9 +11,9 @@
 NoticeBar::NoticeBar(QWidget *parent, const QString &dismissHint) : QFrame(parent)
 {
     const QFont font = fontOf(QStringLiteral("Verdana"), 11);
-    setStyleSheet(QStringLiteral(
-        "NoticeBar { background: rgb(255, 248, 214); border: 1px solid rgb(222, 200, 120);"
-        " border-radius: 3px; } QLabel#noticeText { border: none; background: transparent; }"));
+    setStyleSheet(
+        QStringLiteral("NoticeBar { background: rgb(255, 248, 214); border: 1px solid rgb(222, 200, 120);"
+                       " border-radius: 3px; } QLabel#noticeText { border: none; background: transparent; }"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 0, 2, 0);
     row->setSpacing(6);

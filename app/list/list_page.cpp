@@ -33,7 +33,10 @@
 
 // Outside any namespace: Q_INIT_RESOURCE declares the resource's initialiser at file scope. The
 // check button's icon is among the checks' pictures.
-static void initCheckResources() { Q_INIT_RESOURCE(check_resources); }
+static void initCheckResources()
+{
+    Q_INIT_RESOURCE(check_resources);
+}
 
 namespace {
 
@@ -48,15 +51,14 @@ QToolButton *glyphButton(QWidget *parent, const QString &glyph, const QString &h
     button->setFixedSize(size);
     // Reached with Tab and pressed with Space, yet a click leaves the focus where the user works.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton:focus { border: 1px solid rgb(0, 0, 128); border-radius: 3px; }"));
     pressWithEnter(button);
     return button;
 }
 
 // A command of the row above the list: its glyph with its caption beside it.
-QToolButton *rowCommand(QWidget *parent, const QString &glyph, const QString &hint, const QString &caption,
-                        int width)
+QToolButton *rowCommand(QWidget *parent, const QString &glyph, const QString &hint, const QString &caption, int width)
 {
     QToolButton *button = glyphButton(parent, glyph, hint, QSize(width, 24), 18);
     button->setText(caption);
@@ -97,7 +99,8 @@ ListPage::ListPage(Session &session, QWidget *parent) : QWidget(parent), m_sessi
     connect(m_openButton, &QToolButton::clicked, this, &ListPage::openWorkbookRequested);
     // Beside a workbook of one's own, a schedule that several people share in a store.
     auto *openMenu = new QMenu(m_openButton);
-    QAction *openStore = openMenu->addAction(tr("Open a Shared Schedule…") + QLatin1Char('\t') + keyText(KeyCommand::OpenStore));
+    QAction *openStore =
+        openMenu->addAction(tr("Open a Shared Schedule…") + QLatin1Char('\t') + keyText(KeyCommand::OpenStore));
     openStore->setObjectName(QStringLiteral("openStoreAction"));
     connect(openStore, &QAction::triggered, this, &ListPage::openStoreRequested);
     m_openButton->setMenu(openMenu);
@@ -145,8 +148,8 @@ void ListPage::layOutPage()
     commands->setSpacing(0);
     commands->addLayout(downBy(5, m_fileLink));
     commands->addStretch(1);
-    const std::pair<QWidget *, int> row[] = {{m_printButton, 4}, {m_checkButton, 4}, {m_overviewButton, 8},
-                                             {m_recalculateButton, 8}, {m_saveButton, 8}};
+    const std::pair<QWidget *, int> row[] = {
+        {m_printButton, 4}, {m_checkButton, 4}, {m_overviewButton, 8}, {m_recalculateButton, 8}, {m_saveButton, 8}};
     for (const auto &[command, gap] : row) {
         commands->addWidget(command);
         commands->addSpacing(gap);
@@ -226,12 +229,11 @@ void ListPage::buildGrid()
     m_grid->horizontalHeader()->setHighlightSections(false);
     m_grid->horizontalHeader()->setSectionsClickable(false);
     m_grid->horizontalHeader()->setFont(m_grid->font());
-    m_grid->setStyleSheet(QStringLiteral(
-        "QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
-        " border: none; border-right: 1px solid rgb(200, 214, 230);"
-        " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 2px; }"
-        "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
-        " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
+    m_grid->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(240, 251, 255); color: black;"
+                                         " border: none; border-right: 1px solid rgb(200, 214, 230);"
+                                         " border-bottom: 1px solid rgb(200, 214, 230); padding: 0 2px; }"
+                                         "QTableView { gridline-color: rgb(200, 214, 230); background: white;"
+                                         " selection-background-color: rgb(204, 228, 247); selection-color: black; }"));
     QPalette gridPalette = m_grid->palette();
     gridPalette.setColor(QPalette::Highlight, QColor(204, 228, 247));
     gridPalette.setColor(QPalette::HighlightedText, Qt::black);
@@ -256,8 +258,9 @@ void ListPage::buildCommands()
     connectGuarded(this, m_moveDownButton, &QToolButton::clicked, &ListPage::onMoveDown);
 
     // The row of commands above the list, from the right: "Запись", "Расчёт", "Обзор", "Проверка", "Печать".
-    m_recalculateButton = rowCommand(m_picture, QStringLiteral(":/images/calc.svg"),
-                                     withKey(tr("Calculate all records"), KeyCommand::Recalculate), tr("Calculate"), 79);
+    m_recalculateButton =
+        rowCommand(m_picture, QStringLiteral(":/images/calc.svg"),
+                   withKey(tr("Calculate all records"), KeyCommand::Recalculate), tr("Calculate"), 79);
     m_recalculateButton->setObjectName(QStringLiteral("recalculateButton"));
     m_saveButton = rowCommand(m_picture, QStringLiteral(":/images/save.svg"),
                               withKey(tr("Save to an Excel file"), KeyCommand::SaveWorkbook), tr("Save"), 97);
@@ -269,16 +272,16 @@ void ListPage::buildCommands()
     connectGuarded(this, m_recalculateButton, &QToolButton::clicked, &ListPage::onRecalculateAll);
     connect(m_overviewButton, &QToolButton::clicked, this, &ListPage::overviewRequested);
 
-    m_checkButton = rowCommand(m_picture, QStringLiteral(":/check/images/check.svg"),
-                               withKey(tr("Check the schedule against the Labour Code"), KeyCommand::Checks), tr("Check"),
-                               91);
+    m_checkButton =
+        rowCommand(m_picture, QStringLiteral(":/check/images/check.svg"),
+                   withKey(tr("Check the schedule against the Labour Code"), KeyCommand::Checks), tr("Check"), 91);
     m_checkButton->setObjectName(QStringLiteral("checkButton"));
     connect(m_checkButton, &QToolButton::clicked, this, &ListPage::checksRequested);
 
-    m_printButton = rowCommand(m_picture, QStringLiteral(":/images/print.svg"),
-                               tr("Print the vacation schedule (%1) and the vacation notices")
-                                   .arg(keyText(KeyCommand::PrintSchedule)),
-                               tr("Print"), 79);
+    m_printButton = rowCommand(
+        m_picture, QStringLiteral(":/images/print.svg"),
+        tr("Print the vacation schedule (%1) and the vacation notices").arg(keyText(KeyCommand::PrintSchedule)),
+        tr("Print"), 79);
     m_printButton->setObjectName(QStringLiteral("printButton"));
     m_printButton->setPopupMode(QToolButton::InstantPopup);
 
@@ -325,9 +328,9 @@ void ListPage::setupTabOrder()
     m_fileLink->setFocusPolicy(Qt::TabFocus);
     m_grid->setFocusPolicy(Qt::StrongFocus);
     m_grid->setTabKeyNavigation(false); // rows are walked with the arrows; Tab leaves the list
-    QList<QWidget *> order{m_openButton, m_fileLink, m_sheetSelector, m_yearSelector, m_searchField,
-                           m_printButton, m_checkButton, m_overviewButton, m_recalculateButton, m_saveButton,
-                           m_grid, m_moveUpButton, m_moveDownButton};
+    QList<QWidget *> order{m_openButton,  m_fileLink,     m_sheetSelector,  m_yearSelector,      m_searchField,
+                           m_printButton, m_checkButton,  m_overviewButton, m_recalculateButton, m_saveButton,
+                           m_grid,        m_moveUpButton, m_moveDownButton};
     for (NoticeBar *bar : {m_yearOfferBar, m_recalcOfferBar, m_savedBar})
         order << bar->action() << bar->dismiss();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)

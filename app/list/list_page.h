@@ -34,7 +34,7 @@ public:
     explicit ListPage(Session &session, QWidget *parent = nullptr);
 
     // ---- what the list shows ----
-    int employeeCount() const;              // of the shown worksheet
+    int employeeCount() const; // of the shown worksheet
     // The selected employee's row, from 1 (1 while the worksheet has none).
     int selectedRow() const;
     // The shown worksheet as the selector names it, and its own number in the workbook (-1: none).
@@ -81,10 +81,10 @@ public:
 
 signals:
     void openWorkbookRequested();
-    void openStoreRequested();              // «Открыть общий график…»: a schedule in a store
-    void workbookFileRequested();           // the file link: the workbook as the user chose it
-    void saveRequested();                   // "Запись": into the loaded workbook
-    void saveAsRequested();                 // "Записать как…": into a file the user chooses
+    void openStoreRequested();    // «Открыть общий график…»: a schedule in a store
+    void workbookFileRequested(); // the file link: the workbook as the user chose it
+    void saveRequested();         // "Запись": into the loaded workbook
+    void saveAsRequested();       // "Записать как…": into a file the user chooses
     void overviewRequested();
     void checksRequested();
     void cardRequested(int row);
@@ -161,17 +161,17 @@ private:
     QToolButton *m_moveUpButton = nullptr;
     QToolButton *m_moveDownButton = nullptr;
     QToolButton *m_recalculateButton = nullptr;
-    QToolButton *m_saveButton = nullptr;        // "Запись", its menu "Записать как…"
-    QAction *m_saveAction = nullptr;            // Ctrl+S
-    QAction *m_saveAsAction = nullptr;          // Ctrl+Shift+S
-    QToolButton *m_overviewButton = nullptr;    // the worksheet's year at a glance
-    QToolButton *m_checkButton = nullptr;       // the checks against the labour rules
-    QToolButton *m_printButton = nullptr;       // the T-7 and the notices
-    QLineEdit *m_searchField = nullptr;         // a name or a personnel number, on every worksheet
-    QLabel *m_searchStatus = nullptr;           // "2 из 5", "не найдено"
-    NoticeBar *m_yearOfferBar = nullptr;        // "most periods start in YYYY: switch?"
-    NoticeBar *m_recalcOfferBar = nullptr;      // "Пересчитать для YYYY" after a change of year
-    NoticeBar *m_savedBar = nullptr;            // the saved file, with "Открыть папку"
+    QToolButton *m_saveButton = nullptr;     // "Запись", its menu "Записать как…"
+    QAction *m_saveAction = nullptr;         // Ctrl+S
+    QAction *m_saveAsAction = nullptr;       // Ctrl+Shift+S
+    QToolButton *m_overviewButton = nullptr; // the worksheet's year at a glance
+    QToolButton *m_checkButton = nullptr;    // the checks against the labour rules
+    QToolButton *m_printButton = nullptr;    // the T-7 and the notices
+    QLineEdit *m_searchField = nullptr;      // a name or a personnel number, on every worksheet
+    QLabel *m_searchStatus = nullptr;        // "2 из 5", "не найдено"
+    NoticeBar *m_yearOfferBar = nullptr;     // "most periods start in YYYY: switch?"
+    NoticeBar *m_recalcOfferBar = nullptr;   // "Пересчитать для YYYY" after a change of year
+    NoticeBar *m_savedBar = nullptr;         // the saved file, with "Открыть папку"
     int m_offeredYear = 0;
-    QString m_savedFile;                        // the file the last save wrote, while its bar stands
+    QString m_savedFile; // the file the last save wrote, while its bar stands
 };

@@ -160,7 +160,8 @@ bool ListPage::startSearchWith(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const QString text = event->text();
-    if (m_searchField->isHidden() || (event->modifiers() & commands) || text.size() != 1 || !text.at(0).isLetterOrNumber())
+    if (m_searchField->isHidden() || (event->modifiers() & commands) || text.size() != 1
+        || !text.at(0).isLetterOrNumber())
         return false;
     m_searchField->setFocus(Qt::OtherFocusReason);
     m_searchField->setText(text);

@@ -126,11 +126,13 @@ void ListPage::offerYearOf(const Schedule &schedule)
         }
     });
     for (auto it = starts.cbegin(); it != starts.cend(); ++it) {
-        if (2 * it.value() > dated && it.key() != m_session.planningYear() && m_session.calendarDocuments().has(it.key())) {
+        if (2 * it.value() > dated && it.key() != m_session.planningYear()
+            && m_session.calendarDocuments().has(it.key())) {
             m_offeredYear = it.key();
             m_yearOfferBar->text()->setText(
                 tr("Most vacations in this workbook start in %1, but the calculation uses the calendar of %2.")
-                    .arg(m_offeredYear).arg(m_session.planningYear()));
+                    .arg(m_offeredYear)
+                    .arg(m_session.planningYear()));
             m_yearOfferBar->action()->setText(tr("Switch to %1").arg(m_offeredYear));
             break;
         }

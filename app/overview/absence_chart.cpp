@@ -58,8 +58,8 @@ void AbsenceChart::setVisibleDays(int days)
         const AbsenceChartGeometry &g = m_painter->geometry();
         const bool wholeYear = horizontalScrollBar()->maximum() == 0;
         centre = wholeYear && m_absences->mostAwayDay() >= 0
-            ? m_absences->mostAwayDay()
-            : int((horizontalScrollBar()->value() + (viewport()->width() - g.nameWidth) / 2.0) / g.dayWidth);
+                     ? m_absences->mostAwayDay()
+                     : int((horizontalScrollBar()->value() + (viewport()->width() - g.nameWidth) / 2.0) / g.dayWidth);
     }
     m_visibleDays = std::clamp(days, 7, 366);
     relayout();
@@ -132,8 +132,8 @@ QString AbsenceChart::toolTipAt(const QPoint &point) const
     const int day = m_painter->dayAt(point.x(), horizontalScrollBar()->value());
     const QDate date = day >= 0 ? m_absences->dateOf(day) : QDate();
     const QString dateText = date.isValid()
-        ? formatDate(date) + QStringLiteral(", ") + tr(WeekdayCaptions[date.dayOfWeek() - 1])
-        : QString();
+                                 ? formatDate(date) + QStringLiteral(", ") + tr(WeekdayCaptions[date.dayOfWeek() - 1])
+                                 : QString();
 
     if (m_painter->inStrip(point.y())) {
         if (day < 0)

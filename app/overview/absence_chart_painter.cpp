@@ -23,13 +23,11 @@ const QColor OverlapColour(190, 0, 0);
 
 } // namespace
 
-AbsenceChartPainter::AbsenceChartPainter(const DepartmentAbsences &absences,
-                                         const ProductionCalendar &calendar,
+AbsenceChartPainter::AbsenceChartPainter(const DepartmentAbsences &absences, const ProductionCalendar &calendar,
                                          AbsenceChartGeometry geometry, std::optional<int> awayLimit)
     : m_absences(absences), m_calendar(calendar), m_geometry(geometry), m_awayLimit(awayLimit),
       m_font(fontOf(QStringLiteral("Tahoma"), 11)), m_smallFont(fontOf(QStringLiteral("Tahoma"), 9))
-{
-}
+{}
 
 double AbsenceChartPainter::dayLeft(int day, int left, int xOffset) const
 {
@@ -75,8 +73,8 @@ QColor AbsenceChartPainter::stripColour(int away) const
     return QColor(mix(255, 235), mix(236, 130), mix(179, 0));
 }
 
-void AbsenceChartPainter::paintDayShading(QPainter &painter, int left, int top, int height,
-                                          int xOffset, const QRect &target) const
+void AbsenceChartPainter::paintDayShading(QPainter &painter, int left, int top, int height, int xOffset,
+                                          const QRect &target) const
 {
     for (int day = 0; day < m_absences.dayCount(); ++day) {
         const double x = dayLeft(day, left, xOffset);
@@ -168,15 +166,14 @@ void AbsenceChartPainter::paintHeader(QPainter &painter, const QRect &target, in
 
     painter.setPen(Qt::black);
     painter.setFont(m_font);
-    painter.drawText(QRect(left + 4, stripTop, g.nameWidth - 8, g.stripHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("AbsenceChartPainter", "Away"));
+    painter.drawText(QRect(left + 4, stripTop, g.nameWidth - 8, g.stripHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("AbsenceChartPainter", "Away"));
     painter.setPen(GridColour);
     painter.drawLine(left, top + g.headerHeight() - 1, target.right(), top + g.headerHeight() - 1);
     painter.drawLine(left + g.nameWidth - 1, top, left + g.nameWidth - 1, top + g.headerHeight());
 }
 
-void AbsenceChartPainter::paintRow(QPainter &painter, const QRect &target, int row, int top,
-                                   int xOffset) const
+void AbsenceChartPainter::paintRow(QPainter &painter, const QRect &target, int row, int top, int xOffset) const
 {
     const AbsenceChartGeometry &g = m_geometry;
     const EmployeeAbsences &employee = m_absences.employees()[row];
@@ -185,8 +182,7 @@ void AbsenceChartPainter::paintRow(QPainter &painter, const QRect &target, int r
         painter.fillRect(QRect(left, top, target.width(), g.rowHeight), OddRowColour);
 
     painter.save();
-    painter.setClipRect(QRect(left + g.nameWidth, top, target.width() - g.nameWidth, g.rowHeight)
-                            .intersected(target));
+    painter.setClipRect(QRect(left + g.nameWidth, top, target.width() - g.nameWidth, g.rowHeight).intersected(target));
     paintDayShading(painter, left, top, g.rowHeight, xOffset, target);
     // Where a moved or begun part was planned: its kind's colour, faint, in a dashed outline, under
     // whatever bar stands there now.

@@ -43,8 +43,8 @@ public:
     void paintRows(QPainter &painter, const QRect &target, int firstRow, int rowCount) const;
 
     // What lies under a point of a target painted with these offsets.
-    int dayAt(int x, int xOffset) const;            // -1 outside the days
-    int rowAt(int y, int yOffset) const;            // -1 outside the rows
+    int dayAt(int x, int xOffset) const; // -1 outside the days
+    int rowAt(int y, int yOffset) const; // -1 outside the rows
     bool inStrip(int y) const;
 
     // The strip's colour of a day with `away` employees away.
@@ -57,8 +57,7 @@ public:
 private:
     void paintHeader(QPainter &painter, const QRect &target, int xOffset) const;
     void paintRow(QPainter &painter, const QRect &target, int row, int top, int xOffset) const;
-    void paintDayShading(QPainter &painter, int left, int top, int height, int xOffset,
-                         const QRect &target) const;
+    void paintDayShading(QPainter &painter, int left, int top, int height, int xOffset, const QRect &target) const;
     double dayLeft(int day, int left, int xOffset) const;
 
     const DepartmentAbsences &m_absences;

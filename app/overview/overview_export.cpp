@@ -41,8 +41,8 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
     geometry.dayWidth = 3;
     const int rows = int(document.absences.employees().size());
     const int width = geometry.nameWidth + geometry.daysWidth(document.absences.dayCount());
-    const qint64 height = TitleHeight + geometry.headerHeight() + qint64(rows) * geometry.rowHeight
-        + 6 + AbsenceChartPainter::LegendHeight;
+    const qint64 height = TitleHeight + geometry.headerHeight() + qint64(rows) * geometry.rowHeight + 6
+                          + AbsenceChartPainter::LegendHeight;
     if (height > MaxPictureHeight)
         throw CoreError(QCoreApplication::translate("OverviewExport",
                                                     "The department has %1 employees, too many for one picture. Save "
@@ -58,8 +58,8 @@ void writeOverviewPng(const OverviewDocument &document, const QString &path)
         chart.setGhosts(document.ghosts);
         const int chartHeight = geometry.headerHeight() + rows * geometry.rowHeight;
         chart.paintRows(painter, QRect(0, TitleHeight, width, chartHeight), 0, rows);
-        AbsenceChartPainter::paintLegend(painter, QRect(8, TitleHeight + chartHeight + 6, width - 16,
-                                                        AbsenceChartPainter::LegendHeight));
+        AbsenceChartPainter::paintLegend(
+            painter, QRect(8, TitleHeight + chartHeight + 6, width - 16, AbsenceChartPainter::LegendHeight));
     }
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -80,19 +80,20 @@ bool writeOverviewPdf(const OverviewDocument &document, const QString &path, con
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("otpusk"));
         writer.setResolution(96);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                         QPageLayout::Millimeter));
         QPainter painter(&writer);
-        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution()).translated(
-            -writer.pageLayout().paintRectPixels(writer.resolution()).topLeft());
+        const QRect page = writer.pageLayout()
+                               .paintRectPixels(writer.resolution())
+                               .translated(-writer.pageLayout().paintRectPixels(writer.resolution()).topLeft());
 
         AbsenceChartGeometry geometry;
         geometry.dayWidth = double(page.width() - geometry.nameWidth) / document.absences.dayCount();
         AbsenceChartPainter chart(document.absences, document.calendar, geometry, document.awayLimit);
         chart.setGhosts(document.ghosts);
         const int rows = int(document.absences.employees().size());
-        const int perPage = std::max(1, (page.height() - TitleHeight - FooterHeight - geometry.headerHeight())
-                                            / geometry.rowHeight);
+        const int perPage =
+            std::max(1, (page.height() - TitleHeight - FooterHeight - geometry.headerHeight()) / geometry.rowHeight);
         const int pages = std::max(1, (rows + perPage - 1) / perPage);
         for (int p = 0; p < pages; ++p) {
             if (p > 0)
@@ -102,8 +103,8 @@ bool writeOverviewPdf(const OverviewDocument &document, const QString &path, con
             const QRect chartArea(page.left(), page.top() + TitleHeight, page.width(),
                                   geometry.headerHeight() + std::max(0, shown) * geometry.rowHeight);
             chart.paintRows(painter, chartArea, p * perPage, std::max(0, shown));
-            AbsenceChartPainter::paintLegend(painter, QRect(page.left(), page.bottom() - FooterHeight,
-                                                            page.width() - 120, FooterHeight));
+            AbsenceChartPainter::paintLegend(
+                painter, QRect(page.left(), page.bottom() - FooterHeight, page.width() - 120, FooterHeight));
             painter.setPen(Qt::black);
             painter.setFont(fontOf(QStringLiteral("Tahoma"), 10));
             painter.drawText(QRect(page.left(), page.bottom() - FooterHeight, page.width(), FooterHeight),

@@ -13,9 +13,9 @@ struct OverviewDocument {
     const DepartmentAbsences &absences;
     const ProductionCalendar &calendar;
     QString title;
-    QString summary;         // the line under the title: the busiest day, the limit
+    QString summary; // the line under the title: the busiest day, the limit
     std::optional<int> awayLimit;
-    const PlannedGhosts *ghosts = nullptr;  // where moved parts were planned, behind their bars
+    const PlannedGhosts *ghosts = nullptr; // where moved parts were planned, behind their bars
 };
 
 // A PNG a little over a thousand pixels wide. A worksheet too long for one picture is refused with

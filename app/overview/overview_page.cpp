@@ -87,14 +87,16 @@ OverviewPage::OverviewPage(QWidget *parent) : QWidget(parent)
     m_zoom->setObjectName(QStringLiteral("overviewZoom"));
     m_zoom->setFont(fontOf(QStringLiteral("Verdana"), 11));
     m_zoom->addItems({tr("Year"), tr("Half a year"), tr("Quarter"), tr("Month")});
-    m_zoom->setToolTip(QStringLiteral("%1 (%2 – %3)")
-                           .arg(tr("How many days the width shows"), keyText(KeyCommand::ZoomYear),
-                                keyText(KeyCommand::ZoomMonth)));
+    m_zoom->setToolTip(
+        QStringLiteral("%1 (%2 – %3)")
+            .arg(tr("How many days the width shows"), keyText(KeyCommand::ZoomYear), keyText(KeyCommand::ZoomMonth)));
     zoomCaption->setBuddy(m_zoom);
     bar->addWidget(m_zoom);
 
-    m_pngButton = textButton(background, tr("PNG"), tr("Save the overview as a picture"), QStringLiteral("exportPngButton"));
-    m_pdfButton = textButton(background, tr("PDF"), tr("Save the overview for printing"), QStringLiteral("exportPdfButton"));
+    m_pngButton =
+        textButton(background, tr("PNG"), tr("Save the overview as a picture"), QStringLiteral("exportPngButton"));
+    m_pdfButton =
+        textButton(background, tr("PDF"), tr("Save the overview for printing"), QStringLiteral("exportPdfButton"));
     m_backButton = textButton(background, tr("List"), withKey(tr("Back to the list"), KeyCommand::OverviewBack),
                               QStringLiteral("overviewBackButton"));
     for (QToolButton *button : {m_pngButton, m_pdfButton, m_backButton})
@@ -200,10 +202,9 @@ void OverviewPage::exportAs(const QString &suffix)
     for (QChar &c : sheet)
         if (QStringView(u"/\\:*?\"<>|").contains(c))
             c = QChar(u'_');
-    const QString proposed = proposedExportPath + QStringLiteral("_") + sheet
-        + QStringLiteral("_") + QString::number(m_absences.year()) + QChar(u'.') + suffix;
-    const QString filter = suffix == QStringLiteral("png") ? tr("PNG pictures (*.png)")
-                                                          : tr("PDF documents (*.pdf)");
+    const QString proposed = proposedExportPath + QStringLiteral("_") + sheet + QStringLiteral("_")
+                             + QString::number(m_absences.year()) + QChar(u'.') + suffix;
+    const QString filter = suffix == QStringLiteral("png") ? tr("PNG pictures (*.png)") : tr("PDF documents (*.pdf)");
     const QString path = chooseExportFile(proposed, filter);
     if (path.isEmpty())
         return;

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct PlannedGhost {
-    int firstDay = 0;   // day indexes of the year, as AbsenceSpan's
+    int firstDay = 0; // day indexes of the year, as AbsenceSpan's
     int lastDay = 0;
     QString kind;
 };

@@ -31,7 +31,10 @@ DocumentProgressDialog::DocumentProgressDialog(QWidget *parent, int delayMs)
 
 DocumentProgressDialog::~DocumentProgressDialog() = default;
 
-bool DocumentProgressDialog::cancelled() const { return m_dialog->wasCanceled(); }
+bool DocumentProgressDialog::cancelled() const
+{
+    return m_dialog->wasCanceled();
+}
 
 DocumentProgress DocumentProgressDialog::callback()
 {
@@ -41,8 +44,9 @@ DocumentProgress DocumentProgressDialog::callback()
         m_sinceUpdate.start();
         if (m_dialog->maximum() != total)
             m_dialog->setRange(0, total);
-        m_dialog->setLabelText(
-            QCoreApplication::translate("DocumentProgressDialog", "Writing the PDF: page %1 of %2").arg(done).arg(total));
+        m_dialog->setLabelText(QCoreApplication::translate("DocumentProgressDialog", "Writing the PDF: page %1 of %2")
+                                   .arg(done)
+                                   .arg(total));
         m_dialog->setValue(done);
         // The events of the window go through here, the click on «Отмена» among them: also at
         // the update that has just shown the dialog, which QProgressDialog itself lets pass.

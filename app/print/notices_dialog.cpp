@@ -63,8 +63,8 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     noticeList = new QTreeWidget(this);
     noticeList->setRootIsDecorated(false);
     noticeList->setUniformRowHeights(true);
-    noticeList->setHeaderLabels({tr("Hand over by"), tr("Employee"), tr("Department"), tr("Kind"), tr("Start"),
-                                 tr("End"), tr("Days")});
+    noticeList->setHeaderLabels(
+        {tr("Hand over by"), tr("Employee"), tr("Department"), tr("Kind"), tr("Start"), tr("End"), tr("Days")});
     noticeList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summaryLabel = new QLabel(this);
 
@@ -78,8 +78,8 @@ NoticesDialog::NoticesDialog(const PrintSource &source, QWidget *parent)
     resize(900, 480);
 
     // Tab walks the dialog from the span down to its ways out.
-    const QList<QWidget *> order{fromEdit, toEdit, organisationEdit, personnelNameEdit, scheduleNumberEdit, noticeList,
-                                 previewButton, printButton, pdfButton, closeButton};
+    const QList<QWidget *> order{fromEdit,   toEdit,        organisationEdit, personnelNameEdit, scheduleNumberEdit,
+                                 noticeList, previewButton, printButton,      pdfButton,         closeButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
     fromEdit->setFocus();
@@ -100,22 +100,21 @@ void NoticesDialog::fillList()
     int late = 0;
     for (const Notice &notice : m_notices) {
         const VacationEntry &vacation = notice.vacation;
-        auto *item = new QTreeWidgetItem(noticeList, {dateText(notice.handOverBy), vacation.fullName, vacation.department,
-                                                      vacation.kind, dateText(vacation.start), dateText(vacation.end),
-                                                      vacation.dayCount});
+        auto *item = new QTreeWidgetItem(noticeList, {dateText(notice.handOverBy), vacation.fullName,
+                                                      vacation.department, vacation.kind, dateText(vacation.start),
+                                                      dateText(vacation.end), vacation.dayCount});
         if (notice.late) {
             ++late;
             item->setText(0, tr("%1, overdue").arg(dateText(notice.handOverBy)));
             for (int c = 0; c < item->columnCount(); ++c) {
                 item->setForeground(c, QBrush(QColor(180, 0, 0)));
-                item->setToolTip(c, tr("The notice was due by %1")
-                                        .arg(dateText(notice.handOverBy)));
+                item->setToolTip(c, tr("The notice was due by %1").arg(dateText(notice.handOverBy)));
             }
         }
     }
     summaryLabel->setText(m_notices.isEmpty() ? tr("No vacation starts in the chosen span.")
-                          : late == 0 ? tr("Notices: %1.").arg(m_notices.size())
-                                      : tr("Notices: %1, overdue: %2.").arg(m_notices.size()).arg(late));
+                          : late == 0         ? tr("Notices: %1.").arg(m_notices.size())
+                                              : tr("Notices: %1, overdue: %2.").arg(m_notices.size()).arg(late));
     setOutputsEnabled(!m_notices.isEmpty());
     // Only the notices of the span are printed: a line spoils them when its vacation is announced
     // to start within it.

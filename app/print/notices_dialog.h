@@ -20,8 +20,8 @@ public:
 
     QDateEdit *fromEdit = nullptr;
     QDateEdit *toEdit = nullptr;
-    QLineEdit *scheduleNumberEdit = nullptr;   // the schedule's number for worksheets whose heading names none
-    QTreeWidget *noticeList = nullptr;   // one row per notice; the late ones in red
+    QLineEdit *scheduleNumberEdit = nullptr; // the schedule's number for worksheets whose heading names none
+    QTreeWidget *noticeList = nullptr;       // one row per notice; the late ones in red
     QLabel *summaryLabel = nullptr;
 
 protected:
@@ -33,6 +33,6 @@ private:
 
     ScheduleHeader m_header;
     QList<VacationEntry> m_vacations;
-    QList<int> m_sheets;  // every worksheet: the notices are of all of them
+    QList<int> m_sheets; // every worksheet: the notices are of all of them
     QList<Notice> m_notices;
 };

@@ -31,7 +31,7 @@ public:
     // Seams for the tests: the file the PDF goes to (empty: cancelled), where an error is shown.
     std::function<QString(const QString &proposed)> choosePdfFile;
     std::function<void(const QString &message)> showError;
-    int progressDelayMs = DocumentProgressDialog::DefaultDelayMs;   // how long a PDF is written before its progress shows
+    int progressDelayMs = DocumentProgressDialog::DefaultDelayMs; // how long a PDF is written before its progress shows
 
     QLineEdit *organisationEdit = nullptr;
     QLineEdit *personnelNameEdit = nullptr;
@@ -93,7 +93,7 @@ private:
 
     PrintSource m_source;
     WorkbookTexts m_texts;
-    QString m_textsFailure;  // why the workbook's texts could not be read, until the dialog has said it
+    QString m_textsFailure; // why the workbook's texts could not be read, until the dialog has said it
     QHBoxLayout *m_outputRow = nullptr;
     bool m_outputsWanted = true;
     // The schedule's findings, checked once when the first document asks for them.

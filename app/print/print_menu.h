@@ -9,9 +9,9 @@ class QMenu;
 class QWidget;
 
 struct PrintMenuEntries {
-    QAction *schedule = nullptr;   // "График отпусков (форма Т-7)…", with its key
-    QAction *notices = nullptr;    // "Уведомления о начале отпуска…"
-    QAction *noticeRegister = nullptr;  // "Журнал уведомлений…", with its key
+    QAction *schedule = nullptr;       // "График отпусков (форма Т-7)…", with its key
+    QAction *notices = nullptr;        // "Уведомления о начале отпуска…"
+    QAction *noticeRegister = nullptr; // "Журнал уведомлений…", with its key
 };
 
 // Fills menu with its entries; what they open is the caller's to connect.

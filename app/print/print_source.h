@@ -15,11 +15,11 @@ class ProductionCalendar;
 
 struct PrintSource {
     Schedule schedule;
-    std::vector<SheetEntry> sheets;   // the worksheet selector's entries
-    int shownSheetIndex = -1;         // field 1 of the worksheet on the list page; -1 for none
-    QString workbookPath;             // as the user chose it: its name keeps the header's fields
-    QStringList workbookFiles;        // the workbook and its working copy, which no PDF replaces
-    QByteArray workbookBytes;         // the workbook as loaded: its heading rows
+    std::vector<SheetEntry> sheets; // the worksheet selector's entries
+    int shownSheetIndex = -1;       // field 1 of the worksheet on the list page; -1 for none
+    QString workbookPath;           // as the user chose it: its name keeps the header's fields
+    QStringList workbookFiles;      // the workbook and its working copy, which no PDF replaces
+    QByteArray workbookBytes;       // the workbook as loaded: its heading rows
     int planningYear = 0;
     const ProductionCalendar *calendar = nullptr;
     QDate today;

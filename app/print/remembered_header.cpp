@@ -15,7 +15,10 @@ QString groupOf(QSettings &store, const PrintSource &source)
     return workbookSettingsGroup(store, SettingsKey::T7Header, source.workbookPath);
 }
 
-QString dateText(const QDate &date) { return date.isValid() ? formatDate(date) : QString(); }
+QString dateText(const QDate &date)
+{
+    return date.isValid() ? formatDate(date) : QString();
+}
 
 QDate dateOf(const QVariant &value)
 {
@@ -56,10 +59,10 @@ namespace {
 // The date of drawing up does not count: the dialog offers today's when nothing else gives one.
 bool holdsNothing(const ScheduleHeader &header)
 {
-    return header.organisation.isEmpty() && header.okpo.isEmpty() && header.documentNumber.isEmpty() &&
-           !header.unionOpinionDate.isValid() && header.unionOpinionNumber.isEmpty() &&
-           header.approverPosition.isEmpty() && header.approverName.isEmpty() && !header.approvalDate.isValid() &&
-           header.personnelHeadPosition.isEmpty() && header.personnelHeadName.isEmpty();
+    return header.organisation.isEmpty() && header.okpo.isEmpty() && header.documentNumber.isEmpty()
+           && !header.unionOpinionDate.isValid() && header.unionOpinionNumber.isEmpty()
+           && header.approverPosition.isEmpty() && header.approverName.isEmpty() && !header.approvalDate.isValid()
+           && header.personnelHeadPosition.isEmpty() && header.personnelHeadName.isEmpty();
 }
 
 } // namespace

@@ -32,8 +32,9 @@ QDate dateField(const QLineEdit *edit, const QString &caption)
         return {};
     QDate date;
     if (!tryParseDate(text, date))
-        throw CoreError(QCoreApplication::translate("SchedulePrintDialog", "«%1»: %2")
-                            .arg(caption, QCoreApplication::translate("TextConversions", "'%1' is not a valid date").arg(text)));
+        throw CoreError(
+            QCoreApplication::translate("SchedulePrintDialog", "«%1»: %2")
+                .arg(caption, QCoreApplication::translate("TextConversions", "'%1' is not a valid date").arg(text)));
     return date;
 }
 
@@ -129,10 +130,11 @@ SchedulePrintDialog::SchedulePrintDialog(const PrintSource &source, QWidget *par
     layout->addLayout(outputRow());
     setMinimumWidth(860);
     // Tab walks the form's fields in reading order, then the ways out.
-    const QList<QWidget *> order{organisationEdit, okpoEdit, numberEdit, drawnUpEdit, yearEdit, unionDateEdit,
-                                 unionNumberEdit, approverPositionEdit, approverNameEdit, approvalDateEdit,
-                                 personnelPositionEdit, personnelNameEdit, allSheetsButton, shownSheetButton,
-                                 previewButton, printButton, pdfButton, closeButton};
+    const QList<QWidget *> order{
+        organisationEdit,      okpoEdit,          numberEdit,           drawnUpEdit,      yearEdit,
+        unionDateEdit,         unionNumberEdit,   approverPositionEdit, approverNameEdit, approvalDateEdit,
+        personnelPositionEdit, personnelNameEdit, allSheetsButton,      shownSheetButton, previewButton,
+        printButton,           pdfButton,         closeButton};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 

@@ -56,10 +56,10 @@ void SpoilingLinesPanel::showLines(const std::vector<Finding> &findings, const Q
     m_linesList->clear();
     for (const Finding &finding : m_findings) {
         // The officer reads the rule's words; the code is the command line's, for scripts.
-        auto *item = new QListWidgetItem(tr("%1, row %2, %3: %4")
-                                             .arg(finding.sheetName, QString::number(finding.row), finding.employee,
-                                                  findingCodeWords(finding.code)),
-                                         m_linesList);
+        auto *item = new QListWidgetItem(
+            tr("%1, row %2, %3: %4")
+                .arg(finding.sheetName, QString::number(finding.row), finding.employee, findingCodeWords(finding.code)),
+            m_linesList);
         item->setToolTip(finding.text);
     }
     if (!m_findings.empty())

@@ -36,8 +36,8 @@ NoticeRegisterDialog::NoticeRegisterDialog(Session &session, QWidget *parent) : 
 
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("noticeRegisterTable"));
-    m_table->setHorizontalHeaderLabels({tr("No."), tr("Employee"), tr("Worksheet"), tr("Part"), tr("Start"),
-                                        tr("Days"), tr("Kind"), tr("Hand over by"), tr("Handed over"), tr("State")});
+    m_table->setHorizontalHeaderLabels({tr("No."), tr("Employee"), tr("Worksheet"), tr("Part"), tr("Start"), tr("Days"),
+                                        tr("Kind"), tr("Hand over by"), tr("Handed over"), tr("State")});
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(EmployeeColumn, QHeaderView::Stretch);
@@ -83,9 +83,15 @@ void NoticeRegisterDialog::fillTable()
     for (int r = 0; r < int(entries.size()); ++r) {
         const NoticeEntry &entry = entries[size_t(r)];
         const NoticeState state = noticeState(entry, today);
-        const QStringList texts{QString::number(entry.number), entry.fullName, entry.worksheet,
-                                QString::number(entry.period), dateText(entry.start), QString::number(entry.days),
-                                entry.kind, dateText(entry.deadline), dateText(entry.handedOver),
+        const QStringList texts{QString::number(entry.number),
+                                entry.fullName,
+                                entry.worksheet,
+                                QString::number(entry.period),
+                                dateText(entry.start),
+                                QString::number(entry.days),
+                                entry.kind,
+                                dateText(entry.deadline),
+                                dateText(entry.handedOver),
                                 noticeStateWords(state)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto *item = new QTableWidgetItem(texts.at(c));

@@ -18,8 +18,19 @@ class Session;
 class NoticeRegisterDialog : public QDialog {
     Q_OBJECT
 public:
-    enum Column { NumberColumn, EmployeeColumn, SheetColumn, PartColumn, StartColumn, DaysColumn, KindColumn,
-                  DeadlineColumn, HandedColumn, StateColumn, ColumnCount };
+    enum Column {
+        NumberColumn,
+        EmployeeColumn,
+        SheetColumn,
+        PartColumn,
+        StartColumn,
+        DaysColumn,
+        KindColumn,
+        DeadlineColumn,
+        HandedColumn,
+        StateColumn,
+        ColumnCount
+    };
 
     explicit NoticeRegisterDialog(Session &session, QWidget *parent = nullptr);
 

@@ -25,11 +25,10 @@ RegisterDocument registerDocumentOf(const NoticeRegister &reg, const QString &or
     std::stable_sort(entries.begin(), entries.end(),
                      [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
     for (const NoticeEntry &e : entries)
-        document.lines.append(RegisterLine{QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName,
-                                           QString::number(e.period), formatDate(e.start), QString::number(e.days),
-                                           e.kind, formatDate(e.deadline),
-                                           e.handedOver.isValid() ? formatDate(e.handedOver) : QString(),
-                                           noticeStateName(noticeState(e, today))});
+        document.lines.append(RegisterLine{
+            QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName, QString::number(e.period),
+            formatDate(e.start), QString::number(e.days), e.kind, formatDate(e.deadline),
+            e.handedOver.isValid() ? formatDate(e.handedOver) : QString(), noticeStateName(noticeState(e, today))});
     return document;
 }
 

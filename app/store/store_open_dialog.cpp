@@ -102,8 +102,8 @@ void StoreOpenDialog::onChooseFile()
 {
     const QString path = chooseFile ? chooseFile()
                                     : QFileDialog::getOpenFileName(this, tr("Choose a schedule store"), QString(),
-                                                                   tr("Schedule stores (*.sqlite *.db)") +
-                                                                       QStringLiteral(";;") + tr("All files (*)"));
+                                                                   tr("Schedule stores (*.sqlite *.db)")
+                                                                       + QStringLiteral(";;") + tr("All files (*)"));
     if (path.isEmpty())
         return;
     m_addressField->setText(QStringLiteral("sqlite:") + path);
@@ -118,8 +118,8 @@ void StoreOpenDialog::onListSchedules()
     m_scheduleBox->clear();
     m_scheduleBox->addItems(names);
     if (names.isEmpty())
-        m_status->setText(tr("The store %1 holds no schedule yet: import a workbook with otpusk import")
-                              .arg(store.displayText()));
+        m_status->setText(
+            tr("The store %1 holds no schedule yet: import a workbook with otpusk import").arg(store.displayText()));
 }
 
 void StoreOpenDialog::onOpen()

@@ -37,8 +37,7 @@ void BackgroundPicture::paintEvent(QPaintEvent *)
         title.setColorAt(1, QColor(38, 78, 150, 95));
         painter.fillRect(QRect(0, 0, width(), TitleBandHeight), title);
         painter.fillRect(QRect(0, TitleBandHeight, width(), 1), QColor(255, 255, 255, 90));
-        painter.fillRect(QRect(0, visibleHeight - FootBandHeight, width(), FootBandHeight),
-                         QColor(38, 78, 150, 120));
+        painter.fillRect(QRect(0, visibleHeight - FootBandHeight, width(), FootBandHeight), QColor(38, 78, 150, 120));
         break;
     }
     case Trim::PageEdge:

@@ -19,7 +19,11 @@ public:
     // What is drawn over the picture: nothing, the window's title and foot bands (whose height is
     // that of the window's visible shape), or the thin rounded edge of a page.
     enum class Trim { None, WindowBands, PageEdge };
-    void setTrim(Trim trim) { m_trim = trim; update(); }
+    void setTrim(Trim trim)
+    {
+        m_trim = trim;
+        update();
+    }
 
     // Distance in pixels within which a window edge snaps to the screen's edge.
     static constexpr int SnapDistance = 12;

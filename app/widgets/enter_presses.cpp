@@ -19,7 +19,7 @@ protected:
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+                           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         auto *button = qobject_cast<QAbstractButton *>(watched);
         if (!enter || !button || !button->isEnabled() || !button->isVisible())
             return false;

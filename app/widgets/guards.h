@@ -15,7 +15,8 @@
 
 // Runs one handler of `owner`: an exception ends it, and its text goes to owner->reportError; none
 // leaves the handler (an exception must not unwind through Qt's event loop).
-template <class Owner, class F> void runGuarded(Owner *owner, F &&f)
+template <class Owner, class F>
+void runGuarded(Owner *owner, F &&f)
 {
     try {
         f();
@@ -36,17 +37,15 @@ QMetaObject::Connection connectGuarded(Owner *owner, const Sender *sender, Signa
                                        void (Class::*handler)(Args...))
 {
     static_assert(std::is_base_of_v<Class, Owner>);
-    return QObject::connect(sender, signal, owner, [owner, handler](Args... args) {
-        runGuarded(owner, [&] { (owner->*handler)(args...); });
-    });
+    return QObject::connect(sender, signal, owner,
+                            [owner, handler](Args... args) { runGuarded(owner, [&] { (owner->*handler)(args...); }); });
 }
 
 template <class... Args, class Owner, class Sender, class Signal, class F>
 QMetaObject::Connection connectGuarded(Owner *owner, const Sender *sender, Signal signal, F handler)
 {
-    return QObject::connect(sender, signal, owner, [owner, handler](Args... args) {
-        runGuarded(owner, [&] { handler(args...); });
-    });
+    return QObject::connect(sender, signal, owner,
+                            [owner, handler](Args... args) { runGuarded(owner, [&] { handler(args...); }); });
 }
 
 class WaitCursor {

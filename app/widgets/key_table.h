@@ -65,7 +65,7 @@ struct KeyBinding {
     // Every sequence that does it; the first `shown` of them are the ones the user is told.
     QList<QKeySequence> keys;
     int shown = 1;
-    const char *what;     // in the "KeyTable" context of the translations
+    const char *what; // in the "KeyTable" context of the translations
     // False where the widget with the focus takes the keys itself (Tab, Space, letters typed into
     // the list): no action of the window carries them.
     bool bound = true;

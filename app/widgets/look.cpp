@@ -34,10 +34,12 @@ void applyToolTipLook()
 QString monthCaption(int month)
 {
     static const char *const names[12] = {
-        QT_TRANSLATE_NOOP("Look", "January"), QT_TRANSLATE_NOOP("Look", "February"), QT_TRANSLATE_NOOP("Look", "March"),
-        QT_TRANSLATE_NOOP("Look", "April"),   QT_TRANSLATE_NOOP("Look", "May"),      QT_TRANSLATE_NOOP("Look", "June"),
-        QT_TRANSLATE_NOOP("Look", "July"),    QT_TRANSLATE_NOOP("Look", "August"),   QT_TRANSLATE_NOOP("Look", "September"),
-        QT_TRANSLATE_NOOP("Look", "October"), QT_TRANSLATE_NOOP("Look", "November"), QT_TRANSLATE_NOOP("Look", "December"),
+        QT_TRANSLATE_NOOP("Look", "January"),   QT_TRANSLATE_NOOP("Look", "February"),
+        QT_TRANSLATE_NOOP("Look", "March"),     QT_TRANSLATE_NOOP("Look", "April"),
+        QT_TRANSLATE_NOOP("Look", "May"),       QT_TRANSLATE_NOOP("Look", "June"),
+        QT_TRANSLATE_NOOP("Look", "July"),      QT_TRANSLATE_NOOP("Look", "August"),
+        QT_TRANSLATE_NOOP("Look", "September"), QT_TRANSLATE_NOOP("Look", "October"),
+        QT_TRANSLATE_NOOP("Look", "November"),  QT_TRANSLATE_NOOP("Look", "December"),
     };
     return month >= 1 && month <= 12 ? QCoreApplication::translate("Look", names[month - 1]) : QString();
 }

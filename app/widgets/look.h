@@ -27,5 +27,4 @@ inline const QColor ToolTipBackground(255, 255, 225);
 inline const QColor ToolTipText(0, 0, 0);
 
 // A label sized to its text, with no background of its own.
-QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font,
-                         const QColor &colour = Qt::black);
+QLabel *transparentLabel(QWidget *parent, const QString &text, const QFont &font, const QColor &colour = Qt::black);

@@ -35,6 +35,6 @@ private:
     QString m_caption;
     int m_delay;
     QElapsedTimer m_started;
-    QProgressDialog *m_dialog = nullptr;  // owned; made when the delay has passed
-    qint64 m_handled = 0;                 // when the dialog last handled its events
+    QProgressDialog *m_dialog = nullptr; // owned; made when the delay has passed
+    qint64 m_handled = 0;                // when the dialog last handled its events
 };

@@ -25,8 +25,8 @@ void MainWindow::onAboutLink()
         if (!m_aboutDir->isValid())
             throwCannotCreate(m_aboutDir->path(), m_aboutDir->errorString());
         for (const QString &name : {QStringLiteral("about.html"), QStringLiteral("emblem.svg")}) {
-            const QString source = name.endsWith(QLatin1String(".svg"))
-                ? QStringLiteral(":/images/") + name : QStringLiteral(":/") + name;
+            const QString source =
+                name.endsWith(QLatin1String(".svg")) ? QStringLiteral(":/images/") + name : QStringLiteral(":/") + name;
             const QString target = m_aboutDir->filePath(name);
             if (!QFile::copy(source, target))
                 throwCannotCreate(target, QStringLiteral("copy failed"));
@@ -49,7 +49,7 @@ void MainWindow::openDocument(const QUrl &url)
     const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
     showNotice(url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir()
                    ? tr("Could not open the folder \"%1\": no program to show folders was found.").arg(what)
-                   : url.fileName().endsWith(QLatin1String(".html"))
+               : url.fileName().endsWith(QLatin1String(".html"))
                    ? tr("Could not open \"%1\": no web browser was found.").arg(what)
                    : tr("Could not open \"%1\": no program for such files was found.").arg(what));
 }

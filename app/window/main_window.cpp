@@ -34,7 +34,10 @@
 #include <QToolButton>
 #include <QUrl>
 
-static void initWindowResources() { Q_INIT_RESOURCE(resources); }
+static void initWindowResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -55,10 +58,10 @@ QToolButton *captionButton(QWidget *parent, const QString &caption, const QFont 
     button->setFixedSize(size);
     // Reached with Tab like the pages' buttons, after them; a click leaves the focus where it was.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { color: silver; border: none; background: transparent; }"
-        "QToolButton:hover { color: white; }"
-        "QToolButton:focus { color: white; border: 1px solid white; border-radius: 3px; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: silver; border: none; background: transparent; }"
+                       "QToolButton:hover { color: white; }"
+                       "QToolButton:focus { color: white; border: 1px solid white; border-radius: 3px; }"));
     pressWithEnter(button);
     return button;
 }
@@ -72,8 +75,7 @@ QString yearTitle(int year)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today)
-    : QWidget(parent), m_session(std::move(today))
+MainWindow::MainWindow(QWidget *parent, std::function<QDate()> today) : QWidget(parent), m_session(std::move(today))
 {
     initWindowResources();
     showError = [this](const QString &message) {
@@ -154,10 +156,10 @@ void MainWindow::buildCaption()
     m_emblem->setObjectName(QStringLiteral("emblem"));
 
     m_titleLabel = transparentLabel(m_windowPicture, tr("%1 — vacation planning   v.1.0.").arg(ProductName),
-                             fontOf(QStringLiteral("Tahoma"), 13, true));
+                                    fontOf(QStringLiteral("Tahoma"), 13, true));
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_yearTitleLabel = transparentLabel(m_windowPicture, yearTitle(m_session.planningYear()),
-                            fontOf(QStringLiteral("Verdana"), 12, true));
+                                        fontOf(QStringLiteral("Verdana"), 12, true));
     m_yearTitleLabel->hide();
     m_yearTitleLabel->setObjectName(QStringLiteral("yearTitleLabel"));
     // The frame the desktop would draw a title in is not there: the caption says it itself.
@@ -167,8 +169,8 @@ void MainWindow::buildCaption()
     m_unsavedMark->setToolTip(tr("There are changes not yet saved into the workbook"));
     m_unsavedMark->hide();
 
-    m_keysButton = captionButton(m_windowPicture, QStringLiteral("?"), fontOf(QStringLiteral("Verdana"), 13, true),
-                                 QSize(25, 20));
+    m_keysButton =
+        captionButton(m_windowPicture, QStringLiteral("?"), fontOf(QStringLiteral("Verdana"), 13, true), QSize(25, 20));
     m_keysButton->setToolTip(withKey(tr("Keys"), KeyCommand::ShowKeys));
     m_keysButton->setObjectName(QStringLiteral("keysButton"));
     connectGuarded(this, m_keysButton, &QToolButton::clicked, &MainWindow::onShowKeys);
@@ -176,22 +178,21 @@ void MainWindow::buildCaption()
     QAction *keysKey = addKeyAction(this, KeyCommand::ShowKeys, Qt::WindowShortcut, "showKeysKey");
     connectGuarded(this, keysKey, &QAction::triggered, &MainWindow::onShowKeys);
 
-    m_minimizeButton = captionButton(m_windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true),
-                        QSize(25, 18));
+    m_minimizeButton =
+        captionButton(m_windowPicture, QStringLiteral("-"), fontOf(QStringLiteral("Verdana"), 16, true), QSize(25, 18));
     m_minimizeButton->setToolTip(tr("Minimize"));
     m_minimizeButton->setObjectName(QStringLiteral("minimizeButton"));
-    m_closeButton = captionButton(m_windowPicture, tr("X"), fontOf(QStringLiteral("Verdana"), 12, true),
-                        QSize(41, 20));
+    m_closeButton = captionButton(m_windowPicture, tr("X"), fontOf(QStringLiteral("Verdana"), 12, true), QSize(41, 20));
     m_closeButton->setToolTip(tr("Close"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connectGuarded(this, m_minimizeButton, &QToolButton::clicked, &MainWindow::onMinimize);
     connectGuarded(this, m_closeButton, &QToolButton::clicked, &MainWindow::onClose);
 
-    m_helpLabel = transparentLabel(m_windowPicture, tr("Help:"), fontOf(QStringLiteral("Tahoma"), 11),
-                             QColor(192, 192, 192));
+    m_helpLabel =
+        transparentLabel(m_windowPicture, tr("Help:"), fontOf(QStringLiteral("Tahoma"), 11), QColor(192, 192, 192));
     m_helpLabel->setObjectName(QStringLiteral("helpLabel"));
-    auto *link = linkLabel(m_windowPicture, tr("about %1").arg(ProductName),
-                           fontOf(QStringLiteral("Tahoma"), 11), QStringLiteral("silver"));
+    auto *link = linkLabel(m_windowPicture, tr("about %1").arg(ProductName), fontOf(QStringLiteral("Tahoma"), 11),
+                           QStringLiteral("silver"));
     link->setObjectName(QStringLiteral("aboutLink"));
     link->setFocusPolicy(Qt::TabFocus);
     connectGuarded(this, link, &ClickLabel::clicked, &MainWindow::onAboutLink);
@@ -312,7 +313,6 @@ void MainWindow::onShowKeys()
     connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
     dialog->open();
 }
-
 
 void MainWindow::showPlanningYear(int year)
 {

@@ -159,21 +159,21 @@ private:
     // The shell's controls.
     BackgroundPicture *m_windowPicture = nullptr;
     QLabel *m_emblem = nullptr;
-    QLabel *m_titleLabel = nullptr;            // before a load: the program and its version
-    QLabel *m_yearTitleLabel = nullptr;        // after a load: the program and the planning year
-    QToolButton *m_keysButton = nullptr;       // "?": the «Клавиши» list
-    QLabel *m_unsavedMark = nullptr;           // beside it while there are unsaved changes
+    QLabel *m_titleLabel = nullptr;      // before a load: the program and its version
+    QLabel *m_yearTitleLabel = nullptr;  // after a load: the program and the planning year
+    QToolButton *m_keysButton = nullptr; // "?": the «Клавиши» list
+    QLabel *m_unsavedMark = nullptr;     // beside it while there are unsaved changes
     QToolButton *m_minimizeButton = nullptr;
     QToolButton *m_closeButton = nullptr;
     QLabel *m_helpLabel = nullptr;
     QLabel *m_aboutLink = nullptr;
     QStackedWidget *m_pages = nullptr;
-    QSizeGrip *m_sizeGrip = nullptr;           // the bottom right corner, to drag the window larger
+    QSizeGrip *m_sizeGrip = nullptr; // the bottom right corner, to drag the window larger
 
     // The frame's layout: the caption over the pages over the foot.
     QGridLayout *m_frameLayout = nullptr;
     QHBoxLayout *m_captionRow = nullptr;
-    QSpacerItem *m_closeGap = nullptr;         // between "-" and "Х"
+    QSpacerItem *m_closeGap = nullptr; // between "-" and "Х"
     // What the window holds beyond its shape, right and below: nothing before a load.
     QSize m_shapeMargin;
 
@@ -181,7 +181,7 @@ private:
     ListPage *m_listPage = nullptr;
     CardPage *m_cardPage = nullptr;
     OverviewPage *m_overviewPage = nullptr;
-    CheckPanel *m_checkPage = nullptr;         // "Проверка"
+    CheckPanel *m_checkPage = nullptr; // "Проверка"
 
     // Who carries out what the pages ask for.
     Navigator *m_navigator = nullptr;

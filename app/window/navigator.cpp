@@ -24,15 +24,18 @@ Navigator::Navigator(Session &session, QStackedWidget *pages, ListPage *list, Ca
 Navigator::Page Navigator::shown() const
 {
     const QWidget *page = m_pages->currentWidget();
-    return page == m_card ? Page::Card : page == m_overview ? Page::Overview : page == m_checks ? Page::Checks : Page::List;
+    return page == m_card       ? Page::Card
+           : page == m_overview ? Page::Overview
+           : page == m_checks   ? Page::Checks
+                                : Page::List;
 }
 
 void Navigator::show(Page page)
 {
-    QWidget *widget = page == Page::Card ? static_cast<QWidget *>(m_card)
+    QWidget *widget = page == Page::Card       ? static_cast<QWidget *>(m_card)
                       : page == Page::Overview ? static_cast<QWidget *>(m_overview)
-                      : page == Page::Checks ? static_cast<QWidget *>(m_checks)
-                                             : static_cast<QWidget *>(m_list);
+                      : page == Page::Checks   ? static_cast<QWidget *>(m_checks)
+                                               : static_cast<QWidget *>(m_list);
     m_pages->setCurrentWidget(widget);
 }
 

@@ -65,7 +65,8 @@ void StoreController::stopWatching()
 
 // ---- opening ----
 
-template <class F> auto StoreController::withPassword(const StoreAddress &address, QString &password, F &&open)
+template <class F>
+auto StoreController::withPassword(const StoreAddress &address, QString &password, F &&open)
 {
     for (;;) {
         StoreOptions options;
@@ -73,14 +74,17 @@ template <class F> auto StoreController::withPassword(const StoreAddress &addres
         try {
             return open(options);
         } catch (const StorePasswordNeeded &needed) {
-            const QString prompt = needed.message() + QLatin1Char('\n') +
-                QCoreApplication::translate("StoreController", "Password of %1 (used for this opening only):").arg(address.withSchedule(QString()).displayText());
+            const QString prompt =
+                needed.message() + QLatin1Char('\n')
+                + QCoreApplication::translate("StoreController", "Password of %1 (used for this opening only):")
+                      .arg(address.withSchedule(QString()).displayText());
             QString typed;
             if (askPassword) {
                 typed = askPassword(prompt);
             } else {
                 bool ok = false;
-                typed = QInputDialog::getText(m_window, QCoreApplication::translate("StoreController", "Password"), prompt, QLineEdit::Password, QString(), &ok);
+                typed = QInputDialog::getText(m_window, QCoreApplication::translate("StoreController", "Password"),
+                                              prompt, QLineEdit::Password, QString(), &ok);
                 if (!ok)
                     typed.clear();
             }

@@ -81,7 +81,8 @@ signals:
     void failed(const QString &message);
 
 private:
-    template <class F> auto withPassword(const StoreAddress &address, QString &password, F &&open);
+    template <class F>
+    auto withPassword(const StoreAddress &address, QString &password, F &&open);
     void openWith(const StoreAddress &address, const StoreOptions &options);
     void remember(const StoreAddress &address);
     void settle(const StoreConflict &conflict);

@@ -30,8 +30,8 @@ constexpr int CornerEllipse = 20;
 struct FrameBands {
     int caption;
     int foot;
-    int captionRightMargin;     // from the right edge of the shape to "Х"
-    int closeGap;               // between "-" and "Х"
+    int captionRightMargin; // from the right edge of the shape to "Х"
+    int closeGap;           // between "-" and "Х"
 };
 constexpr FrameBands StartBands{45, 25, 14, 4};
 constexpr FrameBands LoadedBands{53, 17, 18, 0};

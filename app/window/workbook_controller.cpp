@@ -18,8 +18,7 @@
 
 WorkbookController::WorkbookController(Session &session, ListPage *listPage, QWidget *window)
     : QObject(window), m_session(session), m_listPage(listPage), m_window(window)
-{
-}
+{}
 
 QStringList WorkbookController::workbookFiles() const
 {
@@ -33,10 +32,11 @@ void WorkbookController::open()
     if (!mayDropSchedule())
         return;
     const QString path = chooseWorkbook
-        ? chooseWorkbook()
-        : QFileDialog::getOpenFileName(m_window, tr("Choose a file"),
-                                       m_session.loaded() ? QFileInfo(m_session.sourcePath()).path() : QString(),
-                                       tr("Excel workbooks (*.xls *.xlsx)") + QStringLiteral(";;") + tr("All files (*)"));
+                             ? chooseWorkbook()
+                             : QFileDialog::getOpenFileName(
+                                 m_window, tr("Choose a file"),
+                                 m_session.loaded() ? QFileInfo(m_session.sourcePath()).path() : QString(),
+                                 tr("Excel workbooks (*.xls *.xlsx)") + QStringLiteral(";;") + tr("All files (*)"));
     // The keys go back to the window when the dialog closes, so Ctrl+P or F9 work at once even on
     // a desktop that does not give the focus back by itself.
     m_window->activateWindow();
@@ -58,9 +58,9 @@ void WorkbookController::loadFile(const QString &path)
     WorkbookFile::Loaded opened;
     try {
         WaitCursor wait;
-        CancellableProgress progress(m_window,
-                                     QCoreApplication::translate("MainWindow", "Reading %1").arg(QFileInfo(path).fileName()),
-                                     progressDelay);
+        CancellableProgress progress(
+            m_window, QCoreApplication::translate("MainWindow", "Reading %1").arg(QFileInfo(path).fileName()),
+            progressDelay);
         opened = WorkbookFile::load(QFileInfo(path).absoluteFilePath(), progress.callback());
     } catch (const OperationCancelled &) {
         return;
@@ -80,8 +80,8 @@ void WorkbookController::loadFile(const QString &path)
 bool WorkbookController::ask(const QString &question)
 {
     return confirm ? confirm(question)
-                   : QMessageBox::question(m_window, QGuiApplication::applicationDisplayName(), question) ==
-                         QMessageBox::Yes;
+                   : QMessageBox::question(m_window, QGuiApplication::applicationDisplayName(), question)
+                         == QMessageBox::Yes;
 }
 
 void WorkbookController::save()
@@ -132,11 +132,11 @@ void WorkbookController::saveAs()
     const bool xlsx = m_session.source()->copySuffix() == QLatin1String("xlsx");
     // The question about an existing file is ours, asked after the refusal of the loaded
     // workbook, so the user is never asked to replace a file that will not be replaced.
-    QString path = chooseSaveFile
-        ? chooseSaveFile(proposed)
-        : QFileDialog::getSaveFileName(m_window, tr("Save to an Excel file"), proposed,
-                                       xlsx ? tr("Excel workbooks (*.xlsx)") : tr("Excel 97-2003 workbooks (*.xls)"),
-                                       nullptr, QFileDialog::DontConfirmOverwrite);
+    QString path = chooseSaveFile ? chooseSaveFile(proposed)
+                                  : QFileDialog::getSaveFileName(m_window, tr("Save to an Excel file"), proposed,
+                                                                 xlsx ? tr("Excel workbooks (*.xlsx)")
+                                                                      : tr("Excel 97-2003 workbooks (*.xls)"),
+                                                                 nullptr, QFileDialog::DontConfirmOverwrite);
     // As after the open dialog: the keys come back to the window, whatever the desktop does.
     m_window->activateWindow();
     if (path.isEmpty())
@@ -146,8 +146,8 @@ void WorkbookController::saveAs()
 
     const QStringList protectedFiles = workbookFiles();
     checkSaveTarget(path, protectedFiles);
-    if (QFileInfo::exists(path) &&
-        !ask(tr("The file \"%1\" already exists.\nReplace it?").arg(QFileInfo(path).fileName())))
+    if (QFileInfo::exists(path)
+        && !ask(tr("The file \"%1\" already exists.\nReplace it?").arg(QFileInfo(path).fileName())))
         return;
     const QString previous = m_session.sourcePath();
     SaveReport report;

@@ -135,7 +135,6 @@ void MainWindow::showUnsavedState()
 void MainWindow::showListTitle()
 {
     // The platform adds the program's name after it.
-    setWindowTitle(m_session.loaded() ? m_session.source()->name() + QStringLiteral("[*]")
-                                      : ProductName);
+    setWindowTitle(m_session.loaded() ? m_session.source()->name() + QStringLiteral("[*]") : ProductName);
     showUnsavedState();
 }

@@ -12,7 +12,7 @@ bool isDocumentSubcommand(const QStringList &args);
 // Runs it with the exit codes and messages of every subcommand; a QGuiApplication must exist.
 int runDocumentSubcommand(const QStringList &args);
 
-int runT7(const QStringList &args);        // t7_command.cpp
-int runNotices(const QStringList &args);   // notices_command.cpp
+int runT7(const QStringList &args);      // t7_command.cpp
+int runNotices(const QStringList &args); // notices_command.cpp
 
 } // namespace Cli

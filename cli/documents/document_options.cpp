@@ -75,9 +75,9 @@ void refuseSpoilingLines(const QString &command, const Schedule &schedule, const
 {
     ScheduleCheck check(calendar, CheckSettings());
     const std::vector<Finding> findings = check.scheduleFindings(schedule);
-    const std::vector<Finding> spoiling = from.isValid()
-        ? noticeDocumentFindings(findings, schedule, WorkingDays(calendar), from, to)
-        : documentFindings(findings);
+    const std::vector<Finding> spoiling =
+        from.isValid() ? noticeDocumentFindings(findings, schedule, WorkingDays(calendar), from, to)
+                       : documentFindings(findings);
     if (spoiling.empty())
         return;
     QStringList lines;
@@ -121,7 +121,7 @@ public:
     }
 
     VacationCollector collector;
-    Schedule worksheets;   // without their rows
+    Schedule worksheets; // without their rows
     QList<StaffMember> staff;
 };
 

@@ -28,8 +28,8 @@ void requireNoOtherOption(const QStringList &args, const QString &usage);
 struct LoadedSchedule {
     Schedule schedule;
     WorkbookTexts texts;
-    ScheduleHeader header;   // prefilled from the workbook, the organisation from --org if given
-    QStringList workbookFiles;  // the workbook and its working copy, which no document replaces
+    ScheduleHeader header;     // prefilled from the workbook, the organisation from --org if given
+    QStringList workbookFiles; // the workbook and its working copy, which no document replaces
 };
 
 // Removes every "NAME" from args; whether there was one.
@@ -51,10 +51,10 @@ LoadedSchedule loadSchedule(const QString &path, int planningYear, bool yearGive
 
 // What a document of the schedule's vacations needs of the workbook, without the schedule.
 struct LoadedVacations {
-    QList<VacationEntry> vacations;   // collectVacations of the whole schedule
-    QList<int> sheetIndices;          // sheetIndicesOf the schedule
+    QList<VacationEntry> vacations; // collectVacations of the whole schedule
+    QList<int> sheetIndices;        // sheetIndicesOf the schedule
     WorkbookTexts texts;
-    ScheduleHeader header;            // as loadSchedule prefills it
+    ScheduleHeader header; // as loadSchedule prefills it
 };
 
 // Loads FILE as loadSchedule does for a document written to OUT: the save's refusal when OUT is

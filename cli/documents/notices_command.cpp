@@ -44,11 +44,10 @@ RegisterDocument registerDocument(const NoticeRegister &reg, const QString &orga
     std::stable_sort(entries.begin(), entries.end(),
                      [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
     for (const NoticeEntry &e : entries)
-        document.lines.append(RegisterLine{QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName,
-                                           QString::number(e.period), formatDate(e.start), QString::number(e.days),
-                                           e.kind, formatDate(e.deadline),
-                                           e.handedOver.isValid() ? formatDate(e.handedOver) : QString(),
-                                           noticeStateName(noticeState(e, today))});
+        document.lines.append(RegisterLine{
+            QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName, QString::number(e.period),
+            formatDate(e.start), QString::number(e.days), e.kind, formatDate(e.deadline),
+            e.handedOver.isValid() ? formatDate(e.handedOver) : QString(), noticeStateName(noticeState(e, today))});
     return document;
 }
 
@@ -79,7 +78,8 @@ int runNotices(const QStringList &arguments)
         throw UsageError(usage);
     }
     if (!ofRegister && to < from)
-        throw UsageError(QCoreApplication::translate("Cli", "--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
+        throw UsageError(
+            QCoreApplication::translate("Cli", "--to %1 is before --from %2").arg(formatDate(to), formatDate(from)));
     const ProductionCalendar &calendar = calendarOfYear(year);
     const QDate today = QDate::currentDate();
 
@@ -89,7 +89,8 @@ int runNotices(const QStringList &arguments)
         if (!registerPdf.isNull()) {
             requireNoWorkbookAt(registerPdf, schedule);
             TerminalProgress progress(QStringLiteral("notices"));
-            writeRegisterPdf(registerPdf, registerDocument(reg, schedule.header.organisation, today), progress.callback());
+            writeRegisterPdf(registerPdf, registerDocument(reg, schedule.header.organisation, today),
+                             progress.callback());
             return Ok;
         }
         const QString tsv = noticeRegisterTsv(reg, today);

@@ -33,8 +33,8 @@ int runT7(const QStringList &arguments)
         throw UsageError(usage);
     const ProductionCalendar &calendar = calendarOfYear(year);
 
-    LoadedVacations loaded = loadVacations(args.at(0), args.at(1), QStringLiteral("t7"), force, calendar, year,
-                                           yearGiven, organisation);
+    LoadedVacations loaded =
+        loadVacations(args.at(0), args.at(1), QStringLiteral("t7"), force, calendar, year, yearGiven, organisation);
     T7Document document;
     document.header = loaded.header;
     if (!okpo.isNull())

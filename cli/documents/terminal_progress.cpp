@@ -14,8 +14,7 @@ constexpr qint64 ShowEveryMs = 100;
 } // namespace
 
 TerminalProgress::TerminalProgress(const QString &what, int fd) : m_what(what), m_fd(fd), m_terminal(::isatty(fd) == 1)
-{
-}
+{}
 
 TerminalProgress::~TerminalProgress()
 {

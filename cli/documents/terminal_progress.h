@@ -29,7 +29,7 @@ private:
     int m_fd;
     bool m_terminal;
     QElapsedTimer m_sinceShown;
-    int m_shownWidth = 0;   // characters on the line now
+    int m_shownWidth = 0; // characters on the line now
 };
 
 } // namespace Cli

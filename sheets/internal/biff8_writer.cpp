@@ -14,7 +14,7 @@ void RecordStream::begin(std::uint16_t id)
     m_open = true;
     m_recordStart = m_bytes.size();
     u16(id);
-    u16(0);  // the length, known at end()
+    u16(0); // the length, known at end()
 }
 
 void RecordStream::end()
@@ -92,12 +92,12 @@ void shortString(RecordStream &out, std::u16string_view text)
 void writeBof(RecordStream &out, SubstreamKind kind)
 {
     out.begin(BiffRecord::Bof);
-    out.u16(0x0600);  // BIFF8
+    out.u16(0x0600); // BIFF8
     out.u16(std::uint16_t(kind));
-    out.u16(0x0DBB);  // build
-    out.u16(0x07CC);  // build year
-    out.u32(0);       // file history flags
-    out.u32(0x0006);  // lowest BIFF version that can read the file
+    out.u16(0x0DBB); // build
+    out.u16(0x07CC); // build year
+    out.u32(0);      // file history flags
+    out.u32(0x0006); // lowest BIFF version that can read the file
     out.end();
 }
 
@@ -117,15 +117,15 @@ void writeCodepage(RecordStream &out)
 void writeWindow1(RecordStream &out)
 {
     out.begin(BiffRecord::Window1);
-    out.u16(0);       // left
-    out.u16(0);       // top
-    out.u16(0x4000);  // width, in twips
-    out.u16(0x2000);  // height
-    out.u16(0x0038);  // horizontal and vertical scroll bars, sheet tabs
-    out.u16(0);       // active sheet
-    out.u16(0);       // first visible tab
-    out.u16(1);       // selected sheets
-    out.u16(600);     // tab bar width, in thousandths
+    out.u16(0);      // left
+    out.u16(0);      // top
+    out.u16(0x4000); // width, in twips
+    out.u16(0x2000); // height
+    out.u16(0x0038); // horizontal and vertical scroll bars, sheet tabs
+    out.u16(0);      // active sheet
+    out.u16(0);      // first visible tab
+    out.u16(1);      // selected sheets
+    out.u16(600);    // tab bar width, in thousandths
     out.end();
 }
 
@@ -140,12 +140,12 @@ void writeFont(RecordStream &out, const FontSpec &font)
 {
     out.begin(BiffRecord::Font);
     out.u16(font.heightTwips);
-    out.u16(0);       // not italic, struck out, outlined or shadowed
-    out.u16(0x7FFF);  // the window text colour
+    out.u16(0);      // not italic, struck out, outlined or shadowed
+    out.u16(0x7FFF); // the window text colour
     out.u16(font.bold ? 700 : 400);
-    out.u16(0);       // neither super- nor subscript
-    out.u8(0);        // not underlined
-    out.u8(0);        // font family not named
+    out.u16(0); // neither super- nor subscript
+    out.u8(0);  // not underlined
+    out.u8(0);  // font family not named
     out.u8(font.charset);
     out.u8(0);
     shortString(out, font.name);
@@ -170,21 +170,21 @@ void writeXf(RecordStream &out, const XfSpec &xf)
     out.u16(xf.format);
     // Locked; a style has no parent (0xFFF), a cell XF inherits from the Normal style XF 0.
     out.u16(xf.style ? 0xFFF5 : 0x0001);
-    out.u8(std::uint8_t(0x20 | (xf.wrap ? 0x08 : 0)));  // general horizontally, bottom vertically
-    out.u8(0);                                          // no rotation
-    out.u8(0);                                          // no indent
+    out.u8(std::uint8_t(0x20 | (xf.wrap ? 0x08 : 0))); // general horizontally, bottom vertically
+    out.u8(0);                                         // no rotation
+    out.u8(0);                                         // no indent
     out.u8(std::uint8_t((xf.usedAttributes & 0x3F) << 2));
-    out.u32(0);       // no borders
-    out.u32(0);       // no border colours, no fill pattern
-    out.u16(0x20C0);  // pattern colours: system foreground and background
+    out.u32(0);      // no borders
+    out.u32(0);      // no border colours, no fill pattern
+    out.u16(0x20C0); // pattern colours: system foreground and background
     out.end();
 }
 
 void writeNormalStyle(RecordStream &out)
 {
     out.begin(BiffRecord::Style);
-    out.u16(0x8000);  // built-in style on XF 0
-    out.u8(0);        // "Normal"
+    out.u16(0x8000); // built-in style on XF 0
+    out.u8(0);       // "Normal"
     out.u8(0xFF);
     out.end();
 }
@@ -194,8 +194,8 @@ std::size_t writeBoundSheet(RecordStream &out, std::u16string_view name)
     out.begin(BiffRecord::BoundSheet);
     const std::size_t offsetField = out.position();
     out.u32(0);
-    out.u8(0);  // visible
-    out.u8(0);  // worksheet
+    out.u8(0); // visible
+    out.u8(0); // worksheet
     shortString(out, name);
     out.end();
     return offsetField;
@@ -211,7 +211,8 @@ std::vector<SstBucket> writeSst(RecordStream &out, std::span<const std::u16strin
     for (std::size_t i = 0; i < strings.size(); ++i) {
         const std::u16string_view text = strings[i];
         if (text.size() > MaxCellTextLength)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A text of more than 32767 characters cannot be written to a cell"));
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError", "A text of more than 32767 characters cannot be written to a cell"));
         const bool compressed = fitsCompressed(text);
         const std::size_t charSize = compressed ? 1 : 2;
         if (out.dataSize() + 3 + charSize > MaxRecordData) {
@@ -219,8 +220,7 @@ std::vector<SstBucket> writeSst(RecordStream &out, std::span<const std::u16strin
             out.begin(BiffRecord::Continue);
         }
         if (bucketSize && i % bucketSize == 0)
-            buckets.push_back({std::uint32_t(out.position()),
-                               std::uint16_t(out.position() - out.recordStart())});
+            buckets.push_back({std::uint32_t(out.position()), std::uint16_t(out.position() - out.recordStart())});
         out.u16(std::uint16_t(text.size()));
         out.u8(compressed ? 0 : 1);
         std::size_t done = 0;
@@ -258,21 +258,20 @@ void writeExtSst(RecordStream &out, std::size_t bucketSize, std::span<const SstB
     out.end();
 }
 
-void writeColInfo(RecordStream &out, std::uint16_t first, std::uint16_t last, std::uint16_t width,
-                  std::uint16_t xf)
+void writeColInfo(RecordStream &out, std::uint16_t first, std::uint16_t last, std::uint16_t width, std::uint16_t xf)
 {
     out.begin(BiffRecord::ColInfo);
     out.u16(first);
     out.u16(last);
     out.u16(width);
     out.u16(xf);
-    out.u16(0);  // shown, not collapsed
+    out.u16(0); // shown, not collapsed
     out.u16(0);
     out.end();
 }
 
-void writeDimensions(RecordStream &out, std::uint32_t firstRow, std::uint32_t rowEnd,
-                     std::uint16_t firstCol, std::uint16_t colEnd)
+void writeDimensions(RecordStream &out, std::uint32_t firstRow, std::uint32_t rowEnd, std::uint16_t firstCol,
+                     std::uint16_t colEnd)
 {
     out.begin(BiffRecord::Dimensions);
     out.u32(firstRow);
@@ -283,8 +282,7 @@ void writeDimensions(RecordStream &out, std::uint32_t firstRow, std::uint32_t ro
     out.end();
 }
 
-void writeLabelSst(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf,
-                   std::uint32_t stringIndex)
+void writeLabelSst(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, std::uint32_t stringIndex)
 {
     out.begin(BiffRecord::LabelSst);
     out.u16(row);
@@ -294,8 +292,7 @@ void writeLabelSst(RecordStream &out, std::uint16_t row, std::uint16_t col, std:
     out.end();
 }
 
-void writeNumber(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf,
-                 double value)
+void writeNumber(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, double value)
 {
     out.begin(BiffRecord::Number);
     out.u16(row);
@@ -312,7 +309,7 @@ void writeBoolean(RecordStream &out, std::uint16_t row, std::uint16_t col, std::
     out.u16(col);
     out.u16(xf);
     out.u8(value ? 1 : 0);
-    out.u8(0);  // a boolean, not an error
+    out.u8(0); // a boolean, not an error
     out.end();
 }
 
@@ -323,7 +320,7 @@ void writeError(RecordStream &out, std::uint16_t row, std::uint16_t col, std::ui
     out.u16(col);
     out.u16(xf);
     out.u8(code);
-    out.u8(1);  // an error
+    out.u8(1); // an error
     out.end();
 }
 
@@ -333,14 +330,14 @@ void writeWindow2(RecordStream &out, bool selected)
     // Grid lines, headers, zeros, outline symbols, automatic grid colour; the selected sheet
     // is also the one shown.
     out.u16(selected ? 0x06B6 : 0x00B6);
-    out.u16(0);   // top row shown
-    out.u16(0);   // left column shown
-    out.u16(64);  // grid line colour: automatic
+    out.u16(0);  // top row shown
+    out.u16(0);  // left column shown
+    out.u16(64); // grid line colour: automatic
     out.u16(0);
-    out.u16(0);   // page break preview zoom: default
-    out.u16(0);   // normal zoom: default
+    out.u16(0); // page break preview zoom: default
+    out.u16(0); // normal zoom: default
     out.u32(0);
     out.end();
 }
 
-}
+} // namespace biff8

@@ -21,7 +21,6 @@ inline constexpr std::size_t MaxRecordData = 8224;
 // The most characters Excel keeps in one cell.
 inline constexpr std::size_t MaxCellTextLength = 32767;
 
-
 // Records appended one after another. A record is opened, filled and closed; closing writes
 // its length and refuses data beyond MaxRecordData.
 class RecordStream {
@@ -75,7 +74,7 @@ struct FontSpec {
     std::u16string_view name = u"Arial";
     std::uint16_t heightTwips = 200;
     bool bold = false;
-    std::uint8_t charset = 204;  // Cyrillic
+    std::uint8_t charset = 204; // Cyrillic
 };
 void writeFont(RecordStream &out, const FontSpec &font);
 
@@ -83,11 +82,11 @@ void writeFont(RecordStream &out, const FontSpec &font);
 void writeFormat(RecordStream &out, std::uint16_t index, std::u16string_view text);
 
 struct XfSpec {
-    bool style = false;           // a cell style XF (the parent of cell XFs) or a cell XF
-    std::uint16_t font = 0;       // font index; 4 does not exist, the fifth FONT record is 5
-    std::uint16_t format = 0;     // number format; 0 is General
+    bool style = false;       // a cell style XF (the parent of cell XFs) or a cell XF
+    std::uint16_t font = 0;   // font index; 4 does not exist, the fifth FONT record is 5
+    std::uint16_t format = 0; // number format; 0 is General
     bool wrap = false;
-    std::uint8_t usedAttributes = 0;  // the six "attributes used" flags, bit 0 = number format
+    std::uint8_t usedAttributes = 0; // the six "attributes used" flags, bit 0 = number format
 };
 void writeXf(RecordStream &out, const XfSpec &xf);
 // STYLE of the built-in "Normal" style on XF 0.
@@ -114,18 +113,16 @@ std::size_t extSstBucketSize(std::size_t stringCount);
 void writeExtSst(RecordStream &out, std::size_t bucketSize, std::span<const SstBucket> buckets);
 
 // COLINFO: width in 1/256 of the width of a character, for columns first to last.
-void writeColInfo(RecordStream &out, std::uint16_t first, std::uint16_t last, std::uint16_t width,
-                  std::uint16_t xf);
+void writeColInfo(RecordStream &out, std::uint16_t first, std::uint16_t last, std::uint16_t width, std::uint16_t xf);
 // DIMENSIONS: first used row and one past the last, first used column and one past the last.
-void writeDimensions(RecordStream &out, std::uint32_t firstRow, std::uint32_t rowEnd,
-                     std::uint16_t firstCol, std::uint16_t colEnd);
+void writeDimensions(RecordStream &out, std::uint32_t firstRow, std::uint32_t rowEnd, std::uint16_t firstCol,
+                     std::uint16_t colEnd);
 void writeLabelSst(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf,
                    std::uint32_t stringIndex);
-void writeNumber(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf,
-                 double value);
+void writeNumber(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, double value);
 void writeBoolean(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, bool value);
 void writeError(RecordStream &out, std::uint16_t row, std::uint16_t col, std::uint16_t xf, std::uint8_t code);
 // WINDOW2 of a worksheet; the selected one is the sheet shown when the workbook opens.
 void writeWindow2(RecordStream &out, bool selected);
 
-}
+} // namespace biff8

@@ -55,9 +55,11 @@ void ExcelReader::readBoolErr()
     const std::uint8_t value = cursor.u8();
     const std::uint8_t isError = cursor.u8();
     if (isError == 0)
-        deliverCell(at.row, at.column, at.xf, alignmentOfXF(at.xf), CellValue::fromBoolean(value != 0), CellType::Boolean);
+        deliverCell(at.row, at.column, at.xf, alignmentOfXF(at.xf), CellValue::fromBoolean(value != 0),
+                    CellType::Boolean);
     else
-        deliverCell(at.row, at.column, at.xf, alignmentOfXF(at.xf), CellValue::fromAnsi(biffErrorText(value)), CellType::Unknown);
+        deliverCell(at.row, at.column, at.xf, alignmentOfXF(at.xf), CellValue::fromAnsi(biffErrorText(value)),
+                    CellType::Unknown);
 }
 
 void ExcelReader::readMulBlank()

@@ -7,7 +7,7 @@ namespace biff8 {
 
 namespace {
 
-constexpr std::size_t RowRecordSize = 20;  // header included
+constexpr std::size_t RowRecordSize = 20; // header included
 
 void writeUnit(const SourceRecords &records, const Unit &unit, std::uint32_t row, SheetOutput &out)
 {
@@ -51,7 +51,7 @@ ParsedSheet parseSheet(const SourceRecords &records, std::size_t begin, std::siz
     std::optional<std::size_t> tableAt;
     std::optional<std::size_t> dimensionsAt;
     std::optional<std::size_t> window2At;
-    Unit *last = nullptr;  // the unit later attachments belong to
+    Unit *last = nullptr; // the unit later attachments belong to
     // The cells of each row counted first, so each row's list is made once at its size.
     std::vector<std::uint16_t> cellsInRow(RowTable::RowLimit, 0);
     for (std::size_t i = begin; i < end; ++i)

@@ -21,12 +21,12 @@ struct Unit {
     std::uint16_t lastColumn = 0;
     std::size_t firstRecord = 0;
     std::size_t recordCount = 0;
-    std::vector<std::uint8_t> owned;  // whole records; used instead of the source's when set
+    std::vector<std::uint8_t> owned; // whole records; used instead of the source's when set
     bool hasOwned = false;
 };
 
 struct SheetRow {
-    std::optional<std::size_t> rowRecord;  // the ROW record whose height and format it keeps
+    std::optional<std::size_t> rowRecord; // the ROW record whose height and format it keeps
     std::vector<Unit> units;
 };
 
@@ -73,7 +73,7 @@ private:
 // and the rows of the table.
 struct ParsedSheet {
     std::vector<std::size_t> others;
-    std::size_t tableAt = 0;  // the table comes before others[tableAt]
+    std::size_t tableAt = 0; // the table comes before others[tableAt]
     bool hadIndex = false;
     RowTable rows;
 };
@@ -82,7 +82,7 @@ struct ParsedSheet {
 // written only once every sheet is.
 struct SheetOutput {
     RecordStream bytes;
-    std::vector<std::size_t> relativeFields;  // u32 fields holding an offset from the sheet's start
+    std::vector<std::size_t> relativeFields; // u32 fields holding an offset from the sheet's start
     std::uint32_t labelSstCount = 0;
 };
 

@@ -13,8 +13,8 @@ constexpr std::uint8_t ResultText = 0, ResultBoolean = 1, ResultError = 2;
 
 bool isFormulaCompanion(std::uint16_t number)
 {
-    return number == BiffRecord::ShrFmla || number == BiffRecord::ShrFmlaOld || number == BiffRecord::Array ||
-           number == BiffRecord::Table;
+    return number == BiffRecord::ShrFmla || number == BiffRecord::ShrFmlaOld || number == BiffRecord::Array
+           || number == BiffRecord::Table;
 }
 
 } // namespace

@@ -31,12 +31,12 @@ bool followMovedRowsIn(std::uint8_t *rgce, std::size_t size, const std::vector<s
         const std::uint8_t ptg = rgce[i++];
         std::size_t length = 0;
         if (ptg >= 0x03 && ptg <= 0x16) {
-            length = 0;  // operators
-        } else if (ptg == 0x17) {  // string constant
+            length = 0;           // operators
+        } else if (ptg == 0x17) { // string constant
             if (i + 2 > size)
                 return changed;
             length = 2 + std::size_t(rgce[i]) * ((rgce[i + 1] & 1) ? 2 : 1);
-        } else if (ptg == 0x19) {  // attribute; a choose carries its jump table
+        } else if (ptg == 0x19) { // attribute; a choose carries its jump table
             if (i + 3 > size)
                 return changed;
             const std::size_t count = std::size_t(rgce[i + 1] | (rgce[i + 2] << 8));
@@ -49,16 +49,22 @@ bool followMovedRowsIn(std::uint8_t *rgce, std::size_t size, const std::vector<s
             length = 8;
         } else if (ptg >= 0x20 && ptg < 0x80) {
             switch (ptg & 0x1F) {
-            case 0x01: length = 2; break;   // function
-            case 0x02: length = 3; break;   // function with a count
-            case 0x03: length = 4; break;   // name
-            case 0x04:                      // reference
+            case 0x01:
+                length = 2;
+                break; // function
+            case 0x02:
+                length = 3;
+                break; // function with a count
+            case 0x03:
+                length = 4;
+                break; // name
+            case 0x04: // reference
                 if (i + 4 > size)
                     return changed;
                 remap(rgce + i);
                 length = 4;
                 break;
-            case 0x05:                      // area
+            case 0x05: // area
                 if (i + 8 > size)
                     return changed;
                 if (rgce[i] == rgce[i + 2] && rgce[i + 1] == rgce[i + 3]) {
@@ -67,17 +73,37 @@ bool followMovedRowsIn(std::uint8_t *rgce, std::size_t size, const std::vector<s
                 }
                 length = 8;
                 break;
-            case 0x07: case 0x08: length = 6; break;
-            case 0x09: length = 2; break;
-            case 0x0A: case 0x0C: length = 4; break;
-            case 0x0B: case 0x0D: length = 8; break;
-            case 0x19: length = 6; break;   // external name
-            case 0x1A: case 0x1C: length = 6; break;   // references to other sheets
-            case 0x1B: case 0x1D: length = 10; break;
-            default: return changed;        // arrays, memory areas: data beyond the tokens
+            case 0x07:
+            case 0x08:
+                length = 6;
+                break;
+            case 0x09:
+                length = 2;
+                break;
+            case 0x0A:
+            case 0x0C:
+                length = 4;
+                break;
+            case 0x0B:
+            case 0x0D:
+                length = 8;
+                break;
+            case 0x19:
+                length = 6;
+                break; // external name
+            case 0x1A:
+            case 0x1C:
+                length = 6;
+                break; // references to other sheets
+            case 0x1B:
+            case 0x1D:
+                length = 10;
+                break;
+            default:
+                return changed; // arrays, memory areas: data beyond the tokens
             }
         } else {
-            return changed;  // shared or table formula, or a token we do not know
+            return changed; // shared or table formula, or a token we do not know
         }
         i += length;
     }
@@ -153,7 +179,8 @@ void followMovedRows(const SourceRecords &records, ParsedSheet &sheet, const std
 {
     for (const std::uint32_t row : sheet.rows.rows()) {
         for (Unit &unit : sheet.rows[row].units) {
-            if (unit.hasOwned || records[unit.firstRecord].id != BiffRecord::Formula8 || records[unit.firstRecord].length < 22)
+            if (unit.hasOwned || records[unit.firstRecord].id != BiffRecord::Formula8
+                || records[unit.firstRecord].length < 22)
                 continue;
             const std::uint8_t *d = records.data(unit.firstRecord);
             const std::size_t size = std::min<std::size_t>(rd16(d + 20), records[unit.firstRecord].length - 22u);

@@ -29,8 +29,7 @@ struct BiffInput::Backend {
 
 BiffInput::BiffInput(std::shared_ptr<Backend> backend, std::uint64_t size)
     : m_backend(std::move(backend)), m_size(size), m_window(WindowSize)
-{
-}
+{}
 
 BiffInput BiffInput::fromStream(std::unique_ptr<CompoundStream> stream)
 {

@@ -24,7 +24,10 @@ public:
     // Past the end is allowed: reads there return nothing.
     void seek(std::uint64_t position) { m_pos = position; }
     // Passes over count bytes, stopping at the end of the stream.
-    void skip(std::uint64_t count) { m_pos = m_pos >= m_size || count >= m_size - m_pos ? std::max(m_pos, m_size) : m_pos + count; }
+    void skip(std::uint64_t count)
+    {
+        m_pos = m_pos >= m_size || count >= m_size - m_pos ? std::max(m_pos, m_size) : m_pos + count;
+    }
     // The next count bytes where they lie in the window, passed over; nullptr (and nothing passed
     // over) when they are not all in it. They stay valid until the next read, view or seek that
     // needs the window elsewhere.

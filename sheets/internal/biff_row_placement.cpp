@@ -22,9 +22,8 @@ void applyChange(const SourceRecords &records, SstTable &sst, SheetRow &row, con
                  std::uint16_t defaultXf)
 {
     const std::uint16_t column = change.column;
-    auto covering = std::find_if(row.units.begin(), row.units.end(), [&](const Unit &u) {
-        return u.firstColumn <= column && column <= u.lastColumn;
-    });
+    auto covering = std::find_if(row.units.begin(), row.units.end(),
+                                 [&](const Unit &u) { return u.firstColumn <= column && column <= u.lastColumn; });
     std::optional<std::uint16_t> xf;
     if (covering != row.units.end()) {
         if (covering->firstColumn != covering->lastColumn && !covering->hasOwned) {
@@ -45,9 +44,8 @@ void applyChange(const SourceRecords &records, SstTable &sst, SheetRow &row, con
                                   : RecordBytes(BiffRecord::Blank).u16(0).u16(c).raw(e, 2).take();
                 row.units.push_back(std::move(single));
             }
-            covering = std::find_if(row.units.begin(), row.units.end(), [&](const Unit &u) {
-                return u.firstColumn <= column && column <= u.lastColumn;
-            });
+            covering = std::find_if(row.units.begin(), row.units.end(),
+                                    [&](const Unit &u) { return u.firstColumn <= column && column <= u.lastColumn; });
         }
         if (covering != row.units.end()) {
             xf = unitXf(records, *covering);
@@ -68,7 +66,8 @@ void applyChange(const SourceRecords &records, SstTable &sst, SheetRow &row, con
         unit.owned = RecordBytes(BiffRecord::Number).u16(0).u16(column).u16(format).f64(change.number).take();
         break;
     case CellChange::Kind::Text:
-        unit.owned = RecordBytes(BiffRecord::LabelSst).u16(0).u16(column).u16(format).u32(sst.indexOf(change.text)).take();
+        unit.owned =
+            RecordBytes(BiffRecord::LabelSst).u16(0).u16(column).u16(format).u32(sst.indexOf(change.text)).take();
         break;
     }
     row.units.push_back(std::move(unit));
@@ -128,7 +127,7 @@ void rebuildSheet(const SourceRecords &records, SstTable &sst, std::uint16_t def
         std::uint16_t rowXf = defaultXf;
         if (row.rowRecord) {
             const std::uint8_t *d = records.data(*row.rowRecord);
-            if (rd16(d + 12) & 0x0080)  // the row has a format of its own
+            if (rd16(d + 12) & 0x0080) // the row has a format of its own
                 rowXf = rd16(d + 14) & 0x0FFF;
         }
         for (const CellChange &change : placement->changes)
@@ -140,7 +139,8 @@ void rebuildSheet(const SourceRecords &records, SstTable &sst, std::uint16_t def
     }
     for (const std::uint32_t row : rows.rows()) {
         std::vector<Unit> &units = rows[row].units;
-        if (!std::is_sorted(units.begin(), units.end(), [](const Unit &a, const Unit &b) { return a.firstColumn < b.firstColumn; }))
+        if (!std::is_sorted(units.begin(), units.end(),
+                            [](const Unit &a, const Unit &b) { return a.firstColumn < b.firstColumn; }))
             std::stable_sort(units.begin(), units.end(),
                              [](const Unit &a, const Unit &b) { return a.firstColumn < b.firstColumn; });
     }

@@ -14,7 +14,10 @@
 
 namespace biff8 {
 
-inline std::uint16_t rd16(const std::uint8_t *p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+inline std::uint16_t rd16(const std::uint8_t *p)
+{
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 inline std::uint32_t rd32(const std::uint8_t *p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
@@ -25,8 +28,16 @@ inline bool isCellRecord(std::uint16_t number)
 {
     using namespace BiffRecord;
     switch (number) {
-    case Blank: case Number: case Label: case BoolErr: case Formula8:
-    case Rk: case MulRk: case MulBlank: case LabelSst: case RString:
+    case Blank:
+    case Number:
+    case Label:
+    case BoolErr:
+    case Formula8:
+    case Rk:
+    case MulRk:
+    case MulBlank:
+    case LabelSst:
+    case RString:
         return true;
     default:
         return false;
@@ -44,7 +55,7 @@ inline bool isCellAttachment(std::uint16_t number)
 struct Record {
     std::uint16_t id = 0;
     std::uint16_t length = 0;
-    std::size_t offset = 0;  // of the header
+    std::size_t offset = 0; // of the header
 };
 
 // The stream's records in order. The stream stays the caller's: the records point into it.
@@ -72,17 +83,37 @@ private:
 // One record's bytes, header included, for a cell written anew.
 class RecordBytes {
 public:
-    explicit RecordBytes(std::uint16_t recordId) { u16(recordId); u16(0); }
-    RecordBytes &u8(std::uint8_t v) { m_bytes.push_back(v); return *this; }
-    RecordBytes &u16(std::uint16_t v) { u8(std::uint8_t(v)); return u8(std::uint8_t(v >> 8)); }
-    RecordBytes &u32(std::uint32_t v) { u16(std::uint16_t(v)); return u16(std::uint16_t(v >> 16)); }
+    explicit RecordBytes(std::uint16_t recordId)
+    {
+        u16(recordId);
+        u16(0);
+    }
+    RecordBytes &u8(std::uint8_t v)
+    {
+        m_bytes.push_back(v);
+        return *this;
+    }
+    RecordBytes &u16(std::uint16_t v)
+    {
+        u8(std::uint8_t(v));
+        return u8(std::uint8_t(v >> 8));
+    }
+    RecordBytes &u32(std::uint32_t v)
+    {
+        u16(std::uint16_t(v));
+        return u16(std::uint16_t(v >> 16));
+    }
     RecordBytes &f64(double v)
     {
         const auto bits = std::bit_cast<std::uint64_t>(v);
         u32(std::uint32_t(bits));
         return u32(std::uint32_t(bits >> 32));
     }
-    RecordBytes &raw(const std::uint8_t *p, std::size_t n) { m_bytes.insert(m_bytes.end(), p, p + n); return *this; }
+    RecordBytes &raw(const std::uint8_t *p, std::size_t n)
+    {
+        m_bytes.insert(m_bytes.end(), p, p + n);
+        return *this;
+    }
     std::vector<std::uint8_t> take()
     {
         const std::size_t length = m_bytes.size() - 4;

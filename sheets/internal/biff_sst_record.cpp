@@ -39,8 +39,8 @@ public:
         if (options != 0 && options != 1 && !(options & 0x04) && !(options & 0x08)) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "%.2X", options);
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "String in SST (Options byte is 0x%1) can not be processed."),
-                              {byte});
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError", "String in SST (Options byte is 0x%1) can not be processed."), {byte});
         }
         std::uint16_t runs = 0;
         std::uint32_t extended = 0;

@@ -27,9 +27,17 @@ public:
             throw SheetsError(SHEETS_MESSAGE("SheetsError", "Unexpected end of data"));
         m_pos = pos;
     }
-    void skip(std::size_t n) { require(n); m_pos += n; }
+    void skip(std::size_t n)
+    {
+        require(n);
+        m_pos += n;
+    }
 
-    std::uint8_t u8() { require(1); return m_data[m_pos++]; }
+    std::uint8_t u8()
+    {
+        require(1);
+        return m_data[m_pos++];
+    }
     std::uint16_t u16() { return static_cast<std::uint16_t>(little(2)); }
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
     std::uint32_t u32() { return static_cast<std::uint32_t>(little(4)); }

@@ -10,13 +10,15 @@ namespace cfb {
 
 namespace {
 
-[[noreturn]] void broken() { throw SheetsError(InvalidCompoundFileMessage); }
+[[noreturn]] void broken()
+{
+    throw SheetsError(InvalidCompoundFileMessage);
+}
 
 std::uint32_t entryAt(const std::vector<std::uint8_t> &sector, std::size_t i)
 {
     const std::uint8_t *p = sector.data() + 4 * i;
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-         | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
 void appendEntries(std::vector<std::uint32_t> &table, const std::vector<std::uint8_t> &sector)
@@ -25,10 +27,9 @@ void appendEntries(std::vector<std::uint32_t> &table, const std::vector<std::uin
         table.push_back(entryAt(sector, i));
 }
 
-}
+} // namespace
 
-std::vector<std::uint32_t> AllocationTable::chain(std::uint32_t start, std::uint64_t count,
-                                                  std::uint64_t limit) const
+std::vector<std::uint32_t> AllocationTable::chain(std::uint32_t start, std::uint64_t count, std::uint64_t limit) const
 {
     // A chain of distinct sectors is never longer than the sectors that exist, nor longer than
     // the table can link (every sector but the last needs an entry); checking that first keeps a
@@ -38,14 +39,13 @@ std::vector<std::uint32_t> AllocationTable::chain(std::uint32_t start, std::uint
     return walk(start, count, false, limit);
 }
 
-std::vector<std::uint32_t> AllocationTable::chainToEnd(std::uint32_t start,
-                                                       std::uint64_t limit) const
+std::vector<std::uint32_t> AllocationTable::chainToEnd(std::uint32_t start, std::uint64_t limit) const
 {
     return walk(start, 0, true, limit);
 }
 
-std::vector<std::uint32_t> AllocationTable::walk(std::uint32_t start, std::uint64_t count,
-                                                 bool toEnd, std::uint64_t limit) const
+std::vector<std::uint32_t> AllocationTable::walk(std::uint32_t start, std::uint64_t count, bool toEnd,
+                                                 std::uint64_t limit) const
 {
     std::vector<std::uint32_t> sectors;
     if (!toEnd)
@@ -84,8 +84,8 @@ AllocationTable readFat(const ByteSource &source, const Header &header)
     const std::uint64_t perSector = header.sectorSize() / 4;
     // FAT sectors past the one that covers the file's last sector describe nothing
     // the file holds; stopping there bounds the table by the file's size.
-    const std::uint64_t wanted = std::min<std::uint64_t>(
-        header.fatSectorCount, (sectorCount + perSector - 1) / perSector);
+    const std::uint64_t wanted =
+        std::min<std::uint64_t>(header.fatSectorCount, (sectorCount + perSector - 1) / perSector);
 
     // The k-th FAT sector covers sectors from k * perSector on, so an entry that
     // names no sector leaves a hole in place rather than moving the rest up.
@@ -127,8 +127,7 @@ AllocationTable readFat(const ByteSource &source, const Header &header)
     return AllocationTable(std::move(table));
 }
 
-AllocationTable readMiniFat(const ByteSource &source, const Header &header,
-                            const AllocationTable &fat)
+AllocationTable readMiniFat(const ByteSource &source, const Header &header, const AllocationTable &fat)
 {
     // Writers that keep no mini stream mark the start free as often as end-of-chain.
     if (!isRegularSector(header.firstMiniFatSector))
@@ -145,4 +144,4 @@ AllocationTable readMiniFat(const ByteSource &source, const Header &header,
     return AllocationTable(std::move(table));
 }
 
-}
+} // namespace cfb

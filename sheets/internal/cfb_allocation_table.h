@@ -25,14 +25,12 @@ public:
     // before that, names a sector at or past limit (the sectors that exist), or
     // comes back to a sector it already passed. What follows the count-th sector is
     // not looked at, so an over-long chain is read as far as it is needed.
-    std::vector<std::uint32_t> chain(std::uint32_t start, std::uint64_t count,
-                                     std::uint64_t limit) const;
+    std::vector<std::uint32_t> chain(std::uint32_t start, std::uint64_t count, std::uint64_t limit) const;
     // The whole chain from start up to its end-of-chain marker, with the same checks.
     std::vector<std::uint32_t> chainToEnd(std::uint32_t start, std::uint64_t limit) const;
 
 private:
-    std::vector<std::uint32_t> walk(std::uint32_t start, std::uint64_t count, bool toEnd,
-                                    std::uint64_t limit) const;
+    std::vector<std::uint32_t> walk(std::uint32_t start, std::uint64_t count, bool toEnd, std::uint64_t limit) const;
 
     std::vector<std::uint32_t> m_next;
 };
@@ -42,7 +40,6 @@ private:
 AllocationTable readFat(const ByteSource &source, const Header &header);
 
 // The mini FAT: the chain from the header's first mini FAT sector, read whole.
-AllocationTable readMiniFat(const ByteSource &source, const Header &header,
-                            const AllocationTable &fat);
+AllocationTable readMiniFat(const ByteSource &source, const Header &header, const AllocationTable &fat);
 
-}
+} // namespace cfb

@@ -10,7 +10,10 @@ namespace cfb {
 
 namespace {
 
-[[noreturn]] void broken() { throw SheetsError(InvalidCompoundFileMessage); }
+[[noreturn]] void broken()
+{
+    throw SheetsError(InvalidCompoundFileMessage);
+}
 
 // Simple upper-case mapping of the alphabets a stream name can plausibly use;
 // everything else compares as it stands.
@@ -46,14 +49,18 @@ char16_t upper(char16_t c)
 EntryType typeFrom(std::uint8_t raw)
 {
     switch (raw) {
-    case 1: return EntryType::Storage;
-    case 2: return EntryType::Stream;
-    case 5: return EntryType::Root;
-    default: return EntryType::Unused;
+    case 1:
+        return EntryType::Storage;
+    case 2:
+        return EntryType::Stream;
+    case 5:
+        return EntryType::Root;
+    default:
+        return EntryType::Unused;
     }
 }
 
-}
+} // namespace
 
 std::u16string foldName(std::u16string_view name)
 {
@@ -70,7 +77,7 @@ DirectoryEntry parseDirectoryEntry(std::span<const std::uint8_t> raw, std::uint1
     in.seek(64);
     const std::uint16_t nameBytes = in.u16();
     e.type = typeFrom(in.u8());
-    in.skip(1);  // red-black colour: only the links matter for reading
+    in.skip(1); // red-black colour: only the links matter for reading
     e.left = in.u32();
     e.right = in.u32();
     e.child = in.u32();
@@ -98,8 +105,7 @@ DirectoryEntry parseDirectoryEntry(std::span<const std::uint8_t> raw, std::uint1
     return e;
 }
 
-Directory Directory::read(const ByteSource &source, const Header &header,
-                          const AllocationTable &fat)
+Directory Directory::read(const ByteSource &source, const Header &header, const AllocationTable &fat)
 {
     const SectorLayout layout{source.size(), header.sectorShift};
     const auto sectors = fat.chainToEnd(header.firstDirectorySector, layout.sectorCount());
@@ -111,8 +117,7 @@ Directory Directory::read(const ByteSource &source, const Header &header,
         readSector(source, layout, s, buffer, 0);
         for (std::size_t at = 0; at < buffer.size(); at += DirectoryEntrySize)
             dir.m_entries.push_back(parseDirectoryEntry(
-                std::span<const std::uint8_t>(buffer).subspan(at, DirectoryEntrySize),
-                header.majorVersion));
+                std::span<const std::uint8_t>(buffer).subspan(at, DirectoryEntrySize), header.majorVersion));
     }
     if (dir.m_entries.empty() || dir.m_entries.front().type != EntryType::Root)
         broken();
@@ -145,4 +150,4 @@ std::vector<std::uint32_t> Directory::children(std::uint32_t storage) const
     return result;
 }
 
-}
+} // namespace cfb

@@ -48,8 +48,7 @@ std::u16string foldName(std::u16string_view name);
 class Directory {
 public:
     // Reads the directory chain; entry 0 must be the root storage.
-    static Directory read(const ByteSource &source, const Header &header,
-                          const AllocationTable &fat);
+    static Directory read(const ByteSource &source, const Header &header, const AllocationTable &fat);
 
     std::size_t size() const { return m_entries.size(); }
     const DirectoryEntry &entry(std::uint32_t id) const { return m_entries.at(id); }
@@ -64,4 +63,4 @@ private:
     std::vector<DirectoryEntry> m_entries;
 };
 
-}
+} // namespace cfb

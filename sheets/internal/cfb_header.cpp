@@ -25,7 +25,7 @@ Header readHeader(const ByteSource &source)
     std::vector<std::uint8_t> raw(HeaderSize);
     source.readAt(0, raw);
     ByteCursor in(raw);
-    in.skip(Signature.size() + 16);  // signature, CLSID (ignored as other readers do)
+    in.skip(Signature.size() + 16); // signature, CLSID (ignored as other readers do)
 
     Header h;
     h.minorVersion = in.u16();
@@ -37,7 +37,7 @@ Header readHeader(const ByteSource &source)
     h.directorySectorCount = in.u32();
     h.fatSectorCount = in.u32();
     h.firstDirectorySector = in.u32();
-    in.skip(4);  // transaction signature
+    in.skip(4); // transaction signature
     h.miniStreamCutoff = in.u32();
     h.firstMiniFatSector = in.u32();
     h.miniFatSectorCount = in.u32();
@@ -51,18 +51,17 @@ Header readHeader(const ByteSource &source)
     // what locates every sector.
     const bool versionKnown = h.majorVersion == 3 || h.majorVersion == 4;
     const bool shiftKnown = h.sectorShift == 9 || h.sectorShift == 12;
-    if (!versionKnown || !shiftKnown || byteOrder != 0xFFFE || h.miniSectorShift != 6
-        || h.miniStreamCutoff != 4096)
+    if (!versionKnown || !shiftKnown || byteOrder != 0xFFFE || h.miniSectorShift != 6 || h.miniStreamCutoff != 4096)
         throw SheetsError(InvalidCompoundFileMessage);
     return h;
 }
 
-void readSector(const ByteSource &source, const SectorLayout &layout, std::uint32_t sector,
-                std::span<std::uint8_t> out, std::uint8_t fill)
+void readSector(const ByteSource &source, const SectorLayout &layout, std::uint32_t sector, std::span<std::uint8_t> out,
+                std::uint8_t fill)
 {
     const auto held = static_cast<std::size_t>(layout.bytesInFile(sector));
     source.readAt(layout.offsetOf(sector), out.first(held));
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(held), out.end(), fill);
 }
 
-}
+} // namespace cfb

@@ -13,8 +13,7 @@
 
 namespace cfb {
 
-inline constexpr std::array<std::uint8_t, 8> Signature = {0xD0, 0xCF, 0x11, 0xE0,
-                                                           0xA1, 0xB1, 0x1A, 0xE1};
+inline constexpr std::array<std::uint8_t, 8> Signature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 inline constexpr std::uint64_t HeaderSize = 512;
 inline constexpr std::size_t HeaderDifatEntries = 109;
 
@@ -25,13 +24,16 @@ inline constexpr std::uint32_t FatSector = 0xFFFFFFFD;
 inline constexpr std::uint32_t EndOfChain = 0xFFFFFFFE;
 inline constexpr std::uint32_t FreeSector = 0xFFFFFFFF;
 
-inline constexpr bool isRegularSector(std::uint32_t s) { return s <= MaxRegularSector; }
+inline constexpr bool isRegularSector(std::uint32_t s)
+{
+    return s <= MaxRegularSector;
+}
 
 struct Header {
     std::uint16_t minorVersion = 0;
     std::uint16_t majorVersion = 0;
-    unsigned sectorShift = 0;      // 9 (512 bytes) or 12 (4096 bytes)
-    unsigned miniSectorShift = 0;  // 6 (64 bytes)
+    unsigned sectorShift = 0;     // 9 (512 bytes) or 12 (4096 bytes)
+    unsigned miniSectorShift = 0; // 6 (64 bytes)
     std::uint32_t directorySectorCount = 0;
     std::uint32_t fatSectorCount = 0;
     std::uint32_t firstDirectorySector = EndOfChain;
@@ -77,7 +79,7 @@ struct SectorLayout {
 
 // Reads one existing sector into out (sector size bytes), filling whatever lies
 // past the end of the file with fill.
-void readSector(const ByteSource &source, const SectorLayout &layout, std::uint32_t sector,
-                std::span<std::uint8_t> out, std::uint8_t fill);
+void readSector(const ByteSource &source, const SectorLayout &layout, std::uint32_t sector, std::span<std::uint8_t> out,
+                std::uint8_t fill);
 
-}
+} // namespace cfb

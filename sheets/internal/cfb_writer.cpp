@@ -11,8 +11,8 @@ namespace cfb {
 namespace {
 
 constexpr std::size_t SectorSize = 512;
-constexpr std::size_t EntriesPerSector = SectorSize / 4;      // FAT entries in a FAT sector
-constexpr std::size_t DifatEntriesPerSector = EntriesPerSector - 1;  // the last one chains on
+constexpr std::size_t EntriesPerSector = SectorSize / 4;            // FAT entries in a FAT sector
+constexpr std::size_t DifatEntriesPerSector = EntriesPerSector - 1; // the last one chains on
 constexpr std::size_t HeaderDifatEntries = 109;
 constexpr std::size_t DirectoryEntrySize = 128;
 
@@ -36,7 +36,10 @@ void put32(std::uint8_t *at, std::uint32_t v)
         at[i] = std::uint8_t(v >> (8 * i));
 }
 
-std::size_t sectorsFor(std::size_t bytes) { return (bytes + SectorSize - 1) / SectorSize; }
+std::size_t sectorsFor(std::size_t bytes)
+{
+    return (bytes + SectorSize - 1) / SectorSize;
+}
 
 // Where everything goes: FAT sectors first, then DIFAT sectors, the directory, the stream.
 struct Layout {
@@ -72,14 +75,14 @@ Layout layoutFor(std::size_t streamBytes)
     }
 }
 
-void writeDirectoryEntry(std::uint8_t *entry, std::u16string_view name, std::uint8_t type,
-                         std::uint32_t child, std::uint32_t startSector, std::uint64_t size)
+void writeDirectoryEntry(std::uint8_t *entry, std::u16string_view name, std::uint8_t type, std::uint32_t child,
+                         std::uint32_t startSector, std::uint64_t size)
 {
     for (std::size_t i = 0; i < name.size(); ++i)
         put16(entry + 2 * i, name[i]);
     put16(entry + 64, std::uint16_t((name.size() + 1) * 2));
     entry[66] = type;
-    entry[67] = 1;  // black: a tree of one node per level is a valid red-black tree
+    entry[67] = 1; // black: a tree of one node per level is a valid red-black tree
     put32(entry + 68, NoStream);
     put32(entry + 72, NoStream);
     put32(entry + 76, child);
@@ -90,13 +93,14 @@ void writeDirectoryEntry(std::uint8_t *entry, std::u16string_view name, std::uin
 
 } // namespace
 
-std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName,
-                                            std::span<const std::uint8_t> stream)
+std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName, std::span<const std::uint8_t> stream)
 {
     if (stream.size() < MiniStreamCutoff)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A stream below 4096 bytes cannot be written without a mini stream"));
+        throw SheetsError(
+            SHEETS_MESSAGE("SheetsError", "A stream below 4096 bytes cannot be written without a mini stream"));
     if (stream.size() > 0x80000000u)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "A stream above 2 GiB cannot be written to a version 3 compound file"));
+        throw SheetsError(
+            SHEETS_MESSAGE("SheetsError", "A stream above 2 GiB cannot be written to a version 3 compound file"));
     if (streamName.empty() || streamName.size() > 31)
         throw SheetsError(SHEETS_MESSAGE("SheetsError", "A compound-file stream name must have 1 to 31 characters"));
 
@@ -106,15 +110,15 @@ std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName,
 
     std::uint8_t *header = file.data();
     std::copy(Signature.begin(), Signature.end(), header);
-    put16(header + 24, 0x003E);  // minor version
-    put16(header + 26, 0x0003);  // major version: 512-byte sectors
-    put16(header + 28, 0xFFFE);  // byte order mark: little-endian
-    put16(header + 30, 9);       // sector shift
-    put16(header + 32, 6);       // mini sector shift
+    put16(header + 24, 0x003E); // minor version
+    put16(header + 26, 0x0003); // major version: 512-byte sectors
+    put16(header + 28, 0xFFFE); // byte order mark: little-endian
+    put16(header + 30, 9);      // sector shift
+    put16(header + 32, 6);      // mini sector shift
     put32(header + 44, std::uint32_t(layout.fatSectors));
     put32(header + 48, std::uint32_t(layout.directory()));
     put32(header + 56, std::uint32_t(MiniStreamCutoff));
-    put32(header + 60, EndOfChain);  // no mini FAT
+    put32(header + 60, EndOfChain); // no mini FAT
     put32(header + 68, layout.difatSectors ? std::uint32_t(layout.firstDifat()) : EndOfChain);
     put32(header + 72, std::uint32_t(layout.difatSectors));
     for (std::size_t i = 0; i < HeaderDifatEntries; ++i)
@@ -128,12 +132,11 @@ std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName,
             put32(at + 4 * i, fat < layout.fatSectors ? std::uint32_t(fat) : FreeSect);
         }
         const bool last = d + 1 == layout.difatSectors;
-        put32(at + 4 * DifatEntriesPerSector,
-              last ? EndOfChain : std::uint32_t(layout.firstDifat() + d + 1));
+        put32(at + 4 * DifatEntriesPerSector, last ? EndOfChain : std::uint32_t(layout.firstDifat() + d + 1));
     }
 
     // The FAT: its own sectors, the DIFAT's, the one-sector directory, then the stream's chain.
-    std::uint8_t *fat = sector(0);  // the FAT sectors are adjacent, so one run of entries
+    std::uint8_t *fat = sector(0); // the FAT sectors are adjacent, so one run of entries
     auto setFat = [&](std::size_t s, std::uint32_t v) { put32(fat + 4 * s, v); };
     for (std::size_t s = 0; s < layout.fatSectors * EntriesPerSector; ++s)
         setFat(s, FreeSect);
@@ -149,8 +152,8 @@ std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName,
 
     std::uint8_t *directory = sector(layout.directory());
     writeDirectoryEntry(directory, u"Root Entry", 5, 1, EndOfChain, 0);
-    writeDirectoryEntry(directory + DirectoryEntrySize, streamName, 2, NoStream,
-                        std::uint32_t(layout.firstStream()), stream.size());
+    writeDirectoryEntry(directory + DirectoryEntrySize, streamName, 2, NoStream, std::uint32_t(layout.firstStream()),
+                        stream.size());
     for (std::size_t e = 2; e < SectorSize / DirectoryEntrySize; ++e) {
         std::uint8_t *unused = directory + e * DirectoryEntrySize;
         put32(unused + 68, NoStream);
@@ -206,10 +209,9 @@ std::uint32_t buildTree(std::span<const std::uint32_t> sorted, int depth, int re
     return id;
 }
 
-void writeEntry(std::uint8_t *entry, std::u16string_view name, std::uint8_t type,
-                const DirectoryLinks &links, const std::array<std::uint8_t, 16> &classId,
-                std::uint32_t stateBits, std::uint64_t created, std::uint64_t modified,
-                std::uint32_t startSector, std::uint64_t size)
+void writeEntry(std::uint8_t *entry, std::u16string_view name, std::uint8_t type, const DirectoryLinks &links,
+                const std::array<std::uint8_t, 16> &classId, std::uint32_t stateBits, std::uint64_t created,
+                std::uint64_t modified, std::uint32_t startSector, std::uint64_t size)
 {
     for (std::size_t i = 0; i < name.size(); ++i)
         put16(entry + 2 * i, name[i]);
@@ -232,15 +234,17 @@ void writeEntry(std::uint8_t *entry, std::u16string_view name, std::uint8_t type
 std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<const TreeEntry> entries)
 {
     const std::size_t count = entries.size();
-    std::vector<std::vector<std::uint32_t>> children(count + 1);  // [0]: the root's
+    std::vector<std::vector<std::uint32_t>> children(count + 1); // [0]: the root's
     for (std::size_t i = 0; i < count; ++i) {
         const TreeEntry &e = entries[i];
         if (e.name.empty() || e.name.size() > 31)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A compound-file element name must have 1 to 31 characters"));
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError", "A compound-file element name must have 1 to 31 characters"));
         if (e.parent >= int(i) || (e.parent >= 0 && !entries[std::size_t(e.parent)].isStorage))
             throw SheetsError(SHEETS_MESSAGE("SheetsError", "A compound-file element must lie in an earlier storage"));
         if (!e.isStorage && e.data.size() > 0x80000000u)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "A stream above 2 GiB cannot be written to a version 3 compound file"));
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError", "A stream above 2 GiB cannot be written to a version 3 compound file"));
         children[std::size_t(e.parent + 1)].push_back(std::uint32_t(i + 1));
     }
 
@@ -254,7 +258,8 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
         });
         for (std::size_t k = 1; k < ids.size(); ++k)
             if (!siblingBefore(entries[ids[k - 1] - 1].name, entries[ids[k] - 1].name))
-                throw SheetsError(SHEETS_MESSAGE("SheetsError", "Two elements of one compound-file storage share a name"));
+                throw SheetsError(
+                    SHEETS_MESSAGE("SheetsError", "Two elements of one compound-file storage share a name"));
         int height = 0;
         while ((std::size_t(2) << height) <= ids.size())
             ++height;
@@ -324,8 +329,7 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
             const std::size_t fat = HeaderDifatEntries + d * DifatEntriesPerSector + i;
             put32(at + 4 * i, fat < fatSectors ? std::uint32_t(fat) : FreeSect);
         }
-        put32(at + 4 * DifatEntriesPerSector,
-              d + 1 == difatSectors ? EndOfChain : std::uint32_t(firstDifat + d + 1));
+        put32(at + 4 * DifatEntriesPerSector, d + 1 == difatSectors ? EndOfChain : std::uint32_t(firstDifat + d + 1));
     }
 
     std::uint8_t *fat = sector(0);
@@ -350,8 +354,7 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
 
     std::uint8_t *directory = sector(firstDirectory);
     writeEntry(directory, u"Root Entry", 5, links[0], root.classId, 0, 0, root.modified,
-               miniStreamSectors ? std::uint32_t(firstMiniStream) : EndOfChain,
-               miniSectors * MiniSectorSize);
+               miniStreamSectors ? std::uint32_t(firstMiniStream) : EndOfChain, miniSectors * MiniSectorSize);
     for (std::size_t i = 0; i < count; ++i) {
         const TreeEntry &e = entries[i];
         std::uint8_t *at = directory + (i + 1) * DirectoryEntrySize;
@@ -372,8 +375,8 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
             std::memcpy(sector(firstMiniStream) + first * MiniSectorSize, e.data.data(), size);
             start = std::uint32_t(first);
         }
-        writeEntry(at, e.name, e.isStorage ? 1 : 2, links[i + 1], e.classId, e.stateBits,
-                   e.created, e.modified, start, size);
+        writeEntry(at, e.name, e.isStorage ? 1 : 2, links[i + 1], e.classId, e.stateBits, e.created, e.modified, start,
+                   size);
     }
     for (std::size_t e = count + 1; e < directorySectors * 4; ++e) {
         std::uint8_t *unused = directory + e * DirectoryEntrySize;
@@ -384,4 +387,4 @@ std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<con
     return file;
 }
 
-}
+} // namespace cfb

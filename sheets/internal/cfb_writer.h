@@ -20,15 +20,14 @@ inline constexpr std::size_t MiniStreamCutoff = 4096;
 // The whole file: header, FAT (with DIFAT sectors once the FAT outgrows the header's 109
 // entries), the directory (root and the stream) and the stream's sectors. Throws SheetsError
 // for a stream below the cutoff or above 2 GiB, or a name longer than 31 characters.
-std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName,
-                                            std::span<const std::uint8_t> stream);
+std::vector<std::uint8_t> writeCompoundFile(std::u16string_view streamName, std::span<const std::uint8_t> stream);
 
 // One storage or stream of a tree to write below the root.
 struct TreeEntry {
-    std::u16string name;                 // 1 to 31 characters, unique within its storage
+    std::u16string name; // 1 to 31 characters, unique within its storage
     bool isStorage = false;
-    int parent = -1;                     // index of its storage in the same list; -1: the root
-    std::span<const std::uint8_t> data{};  // a stream's bytes, kept alive by the caller
+    int parent = -1;                      // index of its storage in the same list; -1: the root
+    std::span<const std::uint8_t> data{}; // a stream's bytes, kept alive by the caller
     std::array<std::uint8_t, 16> classId{};
     std::uint32_t stateBits = 0;
     std::uint64_t created = 0;
@@ -48,4 +47,4 @@ struct RootEntry {
 // not an earlier storage, or a file above the version's 2 GiB stream limit.
 std::vector<std::uint8_t> writeCompoundFile(const RootEntry &root, std::span<const TreeEntry> entries);
 
-}
+} // namespace cfb

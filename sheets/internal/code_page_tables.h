@@ -10,7 +10,7 @@ namespace CodePageTables {
 
 struct Table {
     std::uint16_t codePage;
-    const char16_t *upper;  // characters of bytes 0x80..0xFF
+    const char16_t *upper; // characters of bytes 0x80..0xFF
 };
 
 extern const Table Tables[];

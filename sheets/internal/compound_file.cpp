@@ -13,7 +13,10 @@ using namespace cfb;
 
 namespace {
 
-[[noreturn]] void broken() { throw SheetsError(InvalidCompoundFileMessage); }
+[[noreturn]] void broken()
+{
+    throw SheetsError(InvalidCompoundFileMessage);
+}
 
 // The sectors of a stream as file offsets, and how many of its bytes the file
 // really holds.
@@ -29,8 +32,7 @@ std::uint64_t unitsFor(std::uint64_t bytes, unsigned shift)
 
 // A stream kept in FAT sectors. Only its last sector may be cut short by the end
 // of the file; a gap anywhere else would lose data from the middle.
-Placement placeInFat(const SectorLayout &layout, const AllocationTable &fat,
-                     std::uint32_t start, std::uint64_t size)
+Placement placeInFat(const SectorLayout &layout, const AllocationTable &fat, std::uint32_t start, std::uint64_t size)
 {
     const auto chain = fat.chain(start, unitsFor(size, layout.shift), layout.sectorCount());
     Placement p;
@@ -46,7 +48,7 @@ Placement placeInFat(const SectorLayout &layout, const AllocationTable &fat,
     return p;
 }
 
-}
+} // namespace
 
 bool isCompoundFile(const ByteSource &source)
 {
@@ -133,7 +135,7 @@ CompoundElement elementOf(const DirectoryEntry &e, std::uint32_t id, int parent)
     return element;
 }
 
-}
+} // namespace
 
 CompoundElement CompoundFile::root() const
 {
@@ -173,8 +175,7 @@ std::vector<CompoundElement> CompoundFile::elements() const
 
 std::unique_ptr<CompoundStream> CompoundFile::openElement(std::uint32_t entryId) const
 {
-    if (entryId >= m_layout->directory.size() ||
-        m_layout->directory.entry(entryId).type != EntryType::Stream)
+    if (entryId >= m_layout->directory.size() || m_layout->directory.entry(entryId).type != EntryType::Stream)
         broken();
     return openEntry(m_layout->directory.entry(entryId));
 }
@@ -186,8 +187,8 @@ std::unique_ptr<CompoundStream> CompoundFile::openEntry(const DirectoryEntry &st
     try {
         if (entry->size >= l.header.miniStreamCutoff) {
             Placement p = placeInFat(l.sectors, l.fat, entry->startSector, entry->size);
-            return std::unique_ptr<CompoundStream>(new CompoundStream(
-                m_source, p.readable, std::move(p.offsets), l.header.sectorShift));
+            return std::unique_ptr<CompoundStream>(
+                new CompoundStream(m_source, p.readable, std::move(p.offsets), l.header.sectorShift));
         }
 
         // A small stream lives in the mini stream, whose own sectors are the root
@@ -222,10 +223,8 @@ std::unique_ptr<CompoundStream> CompoundFile::openEntry(const DirectoryEntry &st
 
 CompoundStream::CompoundStream(std::shared_ptr<const ByteSource> source, std::uint64_t size,
                                std::vector<std::uint64_t> unitOffsets, unsigned unitShift)
-    : m_source(std::move(source)), m_size(size), m_unitOffsets(std::move(unitOffsets)),
-      m_unitShift(unitShift)
-{
-}
+    : m_source(std::move(source)), m_size(size), m_unitOffsets(std::move(unitOffsets)), m_unitShift(unitShift)
+{}
 
 std::size_t CompoundStream::read(void *dst, std::size_t n)
 {
@@ -257,9 +256,15 @@ void CompoundStream::seek(std::int64_t offset, SeekOrigin origin)
 {
     std::uint64_t base = 0;
     switch (origin) {
-    case SeekOrigin::Begin: base = 0; break;
-    case SeekOrigin::Current: base = m_pos; break;
-    case SeekOrigin::End: base = m_size; break;
+    case SeekOrigin::Begin:
+        base = 0;
+        break;
+    case SeekOrigin::Current:
+        base = m_pos;
+        break;
+    case SeekOrigin::End:
+        base = m_size;
+        break;
     }
     if (offset < 0) {
         const std::uint64_t back = std::uint64_t(0) - static_cast<std::uint64_t>(offset);
@@ -268,8 +273,7 @@ void CompoundStream::seek(std::int64_t offset, SeekOrigin origin)
         m_pos = base - back;
     } else {
         const auto forward = static_cast<std::uint64_t>(offset);
-        m_pos = forward > std::numeric_limits<std::uint64_t>::max() - base
-                   ? std::numeric_limits<std::uint64_t>::max()
-                   : base + forward;
+        m_pos = forward > std::numeric_limits<std::uint64_t>::max() - base ? std::numeric_limits<std::uint64_t>::max()
+                                                                           : base + forward;
     }
 }

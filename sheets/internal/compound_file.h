@@ -16,7 +16,8 @@
 #include <vector>
 
 // The message for every fault of the container itself.
-inline constexpr const char *InvalidCompoundFileMessage = SHEETS_MESSAGE("SheetsError", "File is not valid Excel Workbook");
+inline constexpr const char *InvalidCompoundFileMessage =
+    SHEETS_MESSAGE("SheetsError", "File is not valid Excel Workbook");
 
 // True when the source starts with the compound-file signature and can hold a header.
 bool isCompoundFile(const ByteSource &source);
@@ -29,7 +30,7 @@ struct DirectoryEntry;
 struct CompoundElement {
     std::u16string name;
     bool isStorage = false;
-    int parent = -1;  // index of the storage holding it in the same list; -1 for the root
+    int parent = -1; // index of the storage holding it in the same list; -1 for the root
     std::uint32_t entryId = 0;
     std::array<std::uint8_t, 16> classId{};
     std::uint32_t stateBits = 0;
@@ -54,13 +55,13 @@ public:
 
 private:
     friend class CompoundFile;
-    CompoundStream(std::shared_ptr<const ByteSource> source, std::uint64_t size,
-                   std::vector<std::uint64_t> unitOffsets, unsigned unitShift);
+    CompoundStream(std::shared_ptr<const ByteSource> source, std::uint64_t size, std::vector<std::uint64_t> unitOffsets,
+                   unsigned unitShift);
 
     std::shared_ptr<const ByteSource> m_source;
     std::uint64_t m_size;
-    std::vector<std::uint64_t> m_unitOffsets;  // file offset of each sector of the stream
-    unsigned m_unitShift;                      // log2 of the sector size the stream is stored in
+    std::vector<std::uint64_t> m_unitOffsets; // file offset of each sector of the stream
+    unsigned m_unitShift;                     // log2 of the sector size the stream is stored in
     std::uint64_t m_pos = 0;
 };
 

@@ -80,7 +80,7 @@ public:
             const std::size_t width = compressed ? 1 : 2;
             const std::size_t n = std::min(end - out.size(), (piece.size() - m_pos) / width);
             if (n == 0)
-                return false;  // half a character before the record ends
+                return false; // half a character before the record ends
             const std::uint8_t *p = piece.data() + m_pos;
             if (compressed)
                 out.append(p, p + n);
@@ -148,7 +148,7 @@ SstTable SstTable::parse(std::span<const std::span<const std::uint8_t>> pieces)
     struct Extra {
         std::size_t runs = 0, runsSize = 0, phonetic = 0, phoneticSize = 0;
     };
-    std::vector<std::pair<std::size_t, Extra>> extras;  // strings with runs or phonetic data
+    std::vector<std::pair<std::size_t, Extra>> extras; // strings with runs or phonetic data
     std::vector<std::uint8_t> bytes;
     PieceReader in(rest);
     // The count is the file's word; the data decides how many strings there really are.
@@ -219,7 +219,7 @@ void SstTable::addPlain(std::uint32_t index)
                 *slotOf(m_strings[slot - 1].chars) = slot;
     }
     std::uint32_t *slot = slotOf(m_strings[index].chars);
-    if (*slot == 0) {  // of two equal strings the first is found
+    if (*slot == 0) { // of two equal strings the first is found
         *slot = index + 1;
         ++m_plainCount;
     }
@@ -261,8 +261,8 @@ void SstTable::write(RecordStream &out, std::uint32_t references) const
         if (i % bucketSize == 0)
             buckets.push_back({std::uint32_t(out.position()), std::uint16_t(out.position() - out.recordStart())});
         out.u16(std::uint16_t(s.chars.size()));
-        out.u8(std::uint8_t((s.compressed ? 0 : HighBytes) | (s.runs.empty() ? 0 : HasRuns) |
-                            (s.phonetic.empty() ? 0 : HasPhonetic)));
+        out.u8(std::uint8_t((s.compressed ? 0 : HighBytes) | (s.runs.empty() ? 0 : HasRuns)
+                            | (s.phonetic.empty() ? 0 : HasPhonetic)));
         if (!s.runs.empty())
             out.u16(std::uint16_t(s.runs.size() / 4));
         if (!s.phonetic.empty())
@@ -294,4 +294,4 @@ void SstTable::write(RecordStream &out, std::uint32_t references) const
     writeExtSst(out, bucketSize, buckets);
 }
 
-}
+} // namespace biff8

@@ -18,8 +18,8 @@ namespace biff8 {
 
 struct SstString {
     std::u16string_view chars;
-    bool compressed = false;             // one byte a character where every character allows it
-    std::span<const std::uint8_t> runs;  // formatting runs, 4 bytes each
+    bool compressed = false;            // one byte a character where every character allows it
+    std::span<const std::uint8_t> runs; // formatting runs, 4 bytes each
     std::span<const std::uint8_t> phonetic;
 };
 
@@ -65,4 +65,4 @@ private:
     void addPlain(std::uint32_t index);
 };
 
-}
+} // namespace biff8

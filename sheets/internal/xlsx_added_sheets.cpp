@@ -19,8 +19,8 @@ constexpr std::string_view WorksheetType = "application/vnd.openxmlformats-offic
 
 // Where the elements of a small part stand: what an edit needs to put new ones beside them.
 struct Element {
-    std::string_view name;  // local
-    int depth = 0;          // the root's is 0
+    std::string_view name; // local
+    int depth = 0;         // the root's is 0
     std::size_t tagBegin = 0, tagEnd = 0;
     std::size_t endTagBegin = std::string::npos;
     std::string sheetId;
@@ -51,15 +51,12 @@ public:
     void characters(std::string_view) override {}
 
 private:
-    std::string_view remember(std::string_view name)
-    {
-        return *m_names.insert(std::string(name)).first;
-    }
+    std::string_view remember(std::string_view name) { return *m_names.insert(std::string(name)).first; }
 
     std::vector<Element> &m_out;
     XmlStream *m_stream = nullptr;
     std::vector<std::size_t> m_open;
-    std::set<std::string> m_names;  // the views in m_out point into it
+    std::set<std::string> m_names; // the views in m_out point into it
 };
 
 struct Outline {
@@ -129,11 +126,13 @@ void checkSheetName(const std::u16string &name, const Workbook &book)
     const std::string shown = utf16ToUtf8(name);
     if (name.empty() || name.size() > 31)
         throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" cannot be added: a worksheet's name "
-                                                        "has 1 to 31 characters"), {shown});
+                                                        "has 1 to 31 characters"),
+                          {shown});
     if (name.find_first_of(u"[]:*?/\\") != std::u16string::npos || name.front() == u'\'' || name.back() == u'\'')
         throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" cannot be added: a worksheet's name "
                                                         "holds none of [ ] : * ? / \\ and neither starts nor ends "
-                                                        "with an apostrophe"), {shown});
+                                                        "with an apostrophe"),
+                          {shown});
     const auto folded = [](std::u16string text) {
         for (char16_t &c : text)
             if (c >= u'A' && c <= u'Z')
@@ -147,7 +146,8 @@ void checkSheetName(const std::u16string &name, const Workbook &book)
     for (const SheetEntry &sheet : book.sheets)
         if (folded(sheet.name) == folded(name))
             throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" cannot be added: the workbook "
-                                                            "has a sheet of that name"), {shown});
+                                                            "has a sheet of that name"),
+                              {shown});
 }
 
 bool holdsFolded(const std::string &text, const std::string &needle)
@@ -189,11 +189,12 @@ void addWorksheets(const Package &package, const Workbook &book, std::span<const
     for (const Element &element : workbook.elements) {
         if (element.depth == 1 && element.name == "sheets")
             sheetsElement = &element;
-        else if (element.depth == 2 && element.name == "sheet" && sheetsElement != nullptr &&
-                 element.tagBegin > sheetsElement->tagBegin) {
+        else if (element.depth == 2 && element.name == "sheet" && sheetsElement != nullptr
+                 && element.tagBegin > sheetsElement->tagBegin) {
             lastSheet = &element;
             std::uint64_t id = 0;
-            const auto [end, error] = std::from_chars(element.sheetId.data(), element.sheetId.data() + element.sheetId.size(), id);
+            const auto [end, error] =
+                std::from_chars(element.sheetId.data(), element.sheetId.data() + element.sheetId.size(), id);
             if (error == std::errc() && end == element.sheetId.data() + element.sheetId.size())
                 lastSheetId = std::max(lastSheetId, id);
         }
@@ -210,8 +211,8 @@ void addWorksheets(const Package &package, const Workbook &book, std::span<const
     const std::string idPrefix = idName.substr(0, idName.size() - 3);
     std::string ownBinding;
     if (lastSheetTag.find("xmlns:" + idPrefix + "=") != std::string::npos)
-        ownBinding = " xmlns:" + idPrefix + "=\"" +
-                     std::string(strict ? StrictRelationshipsNamespace : RelationshipsNamespace) + "\"";
+        ownBinding = " xmlns:" + idPrefix + "=\""
+                     + std::string(strict ? StrictRelationshipsNamespace : RelationshipsNamespace) + "\"";
 
     std::set<std::string> ids;
     for (const Relationship &relationship : readRelationships(package, book.part))
@@ -228,13 +229,15 @@ void addWorksheets(const Package &package, const Workbook &book, std::span<const
     for (const AddedWorksheet &sheet : sheets) {
         checkSheetName(sheet.name, book);
         if (!addedNames.insert(sheet.name).second)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" is added twice"), {utf16ToUtf8(sheet.name)});
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" is added twice"),
+                              {utf16ToUtf8(sheet.name)});
         std::string part;
         for (;; ++partNumber) {
             part = folder + "worksheets/sheet" + std::to_string(partNumber) + ".xml";
-            const bool taken = package.has(part) || holdsFolded(typesXml, "/" + part + "\"") ||
-                               std::any_of(additions.begin(), additions.end(),
-                                           [&](const auto &added) { return foldPartName(added.first) == foldPartName(part); });
+            const bool taken = package.has(part) || holdsFolded(typesXml, "/" + part + "\"")
+                               || std::any_of(additions.begin(), additions.end(), [&](const auto &added) {
+                                      return foldPartName(added.first) == foldPartName(part);
+                                  });
             if (!taken)
                 break;
         }
@@ -244,18 +247,18 @@ void addWorksheets(const Package &package, const Workbook &book, std::span<const
         while (!ids.insert(id).second);
         ++lastSheetId;
 
-        sheetElements += "<" + sheetPrefix + "sheet name=\"" + escapeXml(utf16ToUtf8(sheet.name), true) +
-                         "\" sheetId=\"" + std::to_string(lastSheetId) + "\"" + ownBinding + " " + idName + "=\"" + id +
-                         "\"/>";
-        relationshipElements += "<" + relsPrefix + "Relationship Id=\"" + id + "\" Type=\"" +
-                                std::string(strict ? StrictRelationshipsNamespace : RelationshipsNamespace) +
-                                "/worksheet\" Target=\"" + escapeXml(part.substr(folder.size()), true) + "\"/>";
-        overrideElements += "<" + typesPrefix + "Override PartName=\"/" + escapeXml(part, true) + "\" ContentType=\"" +
-                            std::string(WorksheetType) + "\"/>";
+        sheetElements += "<" + sheetPrefix + "sheet name=\"" + escapeXml(utf16ToUtf8(sheet.name), true)
+                         + "\" sheetId=\"" + std::to_string(lastSheetId) + "\"" + ownBinding + " " + idName + "=\"" + id
+                         + "\"/>";
+        relationshipElements += "<" + relsPrefix + "Relationship Id=\"" + id + "\" Type=\""
+                                + std::string(strict ? StrictRelationshipsNamespace : RelationshipsNamespace)
+                                + "/worksheet\" Target=\"" + escapeXml(part.substr(folder.size()), true) + "\"/>";
+        overrideElements += "<" + typesPrefix + "Override PartName=\"/" + escapeXml(part, true) + "\" ContentType=\""
+                            + std::string(WorksheetType) + "\"/>";
 
-        const std::string empty = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<worksheet xmlns=\"" +
-                                  std::string(strict ? StrictMainNamespace : MainNamespace) +
-                                  "\"><dimension ref=\"A1\"/><sheetData/></worksheet>";
+        const std::string empty = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<worksheet xmlns=\""
+                                  + std::string(strict ? StrictMainNamespace : MainNamespace)
+                                  + "\"><dimension ref=\"A1\"/><sheetData/></worksheet>";
         additions.emplace_back(part, rewriteWorksheet(empty, part, SheetRows{0, sheet.rows}));
     }
     workbookXml.insert(insertionPoint(workbookXml, *sheetsElement, book.part), sheetElements);

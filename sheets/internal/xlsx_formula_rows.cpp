@@ -23,7 +23,7 @@ std::string followingRows(const std::string &formula, const std::map<std::int64_
                     ++end;
             } else {
                 while (end < n && !(formula[end] == c && (end + 1 >= n || formula[end + 1] != c)))
-                    end += formula[end] == c ? 2 : 1;  // a doubled quote stands for one
+                    end += formula[end] == c ? 2 : 1; // a doubled quote stands for one
             }
             end = std::min(end + 1, n);
             out.append(formula, i, end - i);
@@ -47,10 +47,10 @@ std::string followingRows(const std::string &formula, const std::map<std::int64_
         std::size_t end = digitsBegin;
         while (end < n && digit(formula[end]) && end - digitsBegin < 8)
             ++end;
-        const bool reference = letters >= 1 && letters <= 3 && end > digitsBegin && formula[digitsBegin] != '0' &&
-                               (end == n || (!word(formula[end]) && formula[end] != '(' && formula[end] != '!' &&
-                                             formula[end] != ':')) &&
-                               (i == 0 || (formula[i - 1] != '!' && formula[i - 1] != ':'));
+        const bool reference =
+            letters >= 1 && letters <= 3 && end > digitsBegin && formula[digitsBegin] != '0'
+            && (end == n || (!word(formula[end]) && formula[end] != '(' && formula[end] != '!' && formula[end] != ':'))
+            && (i == 0 || (formula[i - 1] != '!' && formula[i - 1] != ':'));
         if (!reference) {
             // Not a reference (a function's or a name's word): copied whole, so no part of it is
             // taken for one.

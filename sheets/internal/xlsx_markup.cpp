@@ -13,14 +13,29 @@ std::string escapeXml(std::string_view text, bool attribute)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += attribute ? "&quot;" : "\""; break;
-        case '\r': out += "&#13;"; break;
-        case '\t': out += attribute ? "&#9;" : "\t"; break;
-        case '\n': out += attribute ? "&#10;" : "\n"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += attribute ? "&quot;" : "\"";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            break;
+        case '\n':
+            out += attribute ? "&#10;" : "\n";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -34,8 +49,8 @@ std::string cellText(const std::u16string &text)
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        const bool looksEscaped = c == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && hex(text[i + 2]) &&
-                                  hex(text[i + 3]) && hex(text[i + 4]) && hex(text[i + 5]) && text[i + 6] == u'_';
+        const bool looksEscaped = c == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && hex(text[i + 2])
+                                  && hex(text[i + 3]) && hex(text[i + 4]) && hex(text[i + 5]) && text[i + 6] == u'_';
         if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF || looksEscaped) {
             static const char digits[] = "0123456789ABCDEF";
             escaped += u"_x";
@@ -56,13 +71,16 @@ std::string numberText(double value)
     return std::string(buffer, result.ptr);
 }
 
-std::string cellReference(std::int32_t column, std::int64_t row) { return columnName(column) + std::to_string(row + 1); }
+std::string cellReference(std::int32_t column, std::int64_t row)
+{
+    return columnName(column) + std::to_string(row + 1);
+}
 
 std::string withAttribute(std::string_view tag, std::string_view name, const std::string &value)
 {
     std::size_t i = 1;
-    while (i < tag.size() && tag[i] != ' ' && tag[i] != '\t' && tag[i] != '\r' && tag[i] != '\n' && tag[i] != '/' &&
-           tag[i] != '>')
+    while (i < tag.size() && tag[i] != ' ' && tag[i] != '\t' && tag[i] != '\r' && tag[i] != '\n' && tag[i] != '/'
+           && tag[i] != '>')
         ++i;
     const std::size_t afterName = i;
     while (i < tag.size()) {
@@ -86,15 +104,15 @@ std::string withAttribute(std::string_view tag, std::string_view name, const std
             return std::string(tag.substr(0, valueStart)) + escapeXml(value, true) + std::string(tag.substr(i));
         ++i;
     }
-    return std::string(tag.substr(0, afterName)) + " " + std::string(name) + "=\"" + escapeXml(value, true) + "\"" +
-           std::string(tag.substr(afterName));
+    return std::string(tag.substr(0, afterName)) + " " + std::string(name) + "=\"" + escapeXml(value, true) + "\""
+           + std::string(tag.substr(afterName));
 }
 
 std::string elementName(std::string_view tag)
 {
     std::size_t end = 1;
-    while (end < tag.size() && tag[end] != ' ' && tag[end] != '\t' && tag[end] != '\r' && tag[end] != '\n' &&
-           tag[end] != '/' && tag[end] != '>')
+    while (end < tag.size() && tag[end] != ' ' && tag[end] != '\t' && tag[end] != '\r' && tag[end] != '\n'
+           && tag[end] != '/' && tag[end] != '>')
         ++end;
     return std::string(tag.substr(1, end - 1));
 }

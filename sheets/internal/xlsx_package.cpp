@@ -16,7 +16,10 @@ namespace xlsx {
 
 namespace {
 
-std::string mib(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+std::string mib(std::uint64_t bytes)
+{
+    return std::to_string(bytes >> 20) + " MiB";
+}
 
 // libzip reads the archive through this: the byte source stays the one way bytes
 // come in, so a file is read with pread and a test's block of memory is never copied.
@@ -60,8 +63,8 @@ struct SourceReader {
             delete self;
             return 0;
         case ZIP_SOURCE_SEEK: {
-            const zip_int64_t target = zip_source_seek_compute_offset(
-                self->position, self->source->size(), data, length, &self->error);
+            const zip_int64_t target =
+                zip_source_seek_compute_offset(self->position, self->source->size(), data, length, &self->error);
             if (target < 0)
                 return -1;
             self->position = std::uint64_t(target);
@@ -70,9 +73,9 @@ struct SourceReader {
         case ZIP_SOURCE_TELL:
             return zip_int64_t(self->position);
         case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                                  ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS, -1);
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                                                  ZIP_SOURCE_SUPPORTS, -1);
         default:
             zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
             return -1;
@@ -84,8 +87,8 @@ struct SourceReader {
 // a root, a drive or a backslash.
 bool unsafeName(std::string_view name)
 {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-        name.find('\0') != std::string_view::npos || (name.size() >= 2 && name[1] == ':'))
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos
+        || name.find('\0') != std::string_view::npos || (name.size() >= 2 && name[1] == ':'))
         return true;
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -112,8 +115,8 @@ class InflateAhead {
 public:
     struct Piece {
         std::vector<char> bytes;
-        std::size_t size = 0;        // 0: the part ended
-        std::exception_ptr error;    // the inflate failed here, after the pieces before
+        std::size_t size = 0;     // 0: the part ended
+        std::exception_ptr error; // the inflate failed here, after the pieces before
     };
     using Next = std::function<std::size_t(std::vector<char> &)>;
 
@@ -235,13 +238,20 @@ Package::Package(std::shared_ptr<const ByteSource> source) : m_source(std::move(
     struct Close {
         Package *self;
         bool armed = true;
-        ~Close() { if (armed) { zip_discard(self->m_archive); self->m_archive = nullptr; } }
+        ~Close()
+        {
+            if (armed) {
+                zip_discard(self->m_archive);
+                self->m_archive = nullptr;
+            }
+        }
     } close{this};
 
     const zip_int64_t count = zip_get_num_entries(m_archive, 0);
     if (count < 0 || std::uint64_t(count) > MaxPackageParts)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package holds more than %1 entries and is refused"),
-                          {std::to_string(MaxPackageParts)});
+        throw SheetsError(
+            SHEETS_MESSAGE("SheetsError", "The workbook's zip package holds more than %1 entries and is refused"),
+            {std::to_string(MaxPackageParts)});
     m_names.reserve(std::size_t(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *raw = zip_get_name(m_archive, zip_uint64_t(i), ZIP_FL_ENC_RAW);
@@ -249,10 +259,12 @@ Package::Package(std::shared_ptr<const ByteSource> source) : m_source(std::move(
             throwDamaged("an entry has no name");
         std::string name(raw);
         if (unsafeName(name))
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package holds an entry with an unsafe name (\"%1\"): it is refused"),
-                              {name});
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError",
+                               "The workbook's zip package holds an entry with an unsafe name (\"%1\"): it is refused"),
+                {name});
         if (!name.empty() && name.back() == '/')
-            continue;  // a folder entry holds nothing
+            continue; // a folder entry holds nothing
         if (!m_byFoldedName.emplace(foldPartName(name), i).second)
             throwDamaged("the part \"" + name + "\" is stored twice");
         m_names.push_back(std::move(name));
@@ -272,7 +284,10 @@ std::int64_t Package::indexOf(std::string_view partName) const
     return found == m_byFoldedName.end() ? -1 : found->second;
 }
 
-bool Package::has(std::string_view partName) const { return indexOf(partName) >= 0; }
+bool Package::has(std::string_view partName) const
+{
+    return indexOf(partName) >= 0;
+}
 
 void Package::read(std::string_view partName, const std::function<void(std::span<const char>)> &sink) const
 {
@@ -292,12 +307,16 @@ void Package::read(std::string_view partName, const std::function<void(std::span
     const std::uint64_t declared = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
     const std::uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
     const auto tooLarge = [&] {
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" unpacks to more than %2; the file is refused"),
-                          {name, mib(MaxPartSize)});
+        throw SheetsError(
+            SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" unpacks to more than %2; the file is refused"),
+            {name, mib(MaxPartSize)});
     };
     const auto bomb = [&] {
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" expands more than %2-fold; a file packed this tightly is refused as a zip bomb"),
-                          {name, std::to_string(MaxExpansion)});
+        throw SheetsError(
+            SHEETS_MESSAGE(
+                "SheetsError",
+                "The workbook's part \"%1\" expands more than %2-fold; a file packed this tightly is refused as a zip bomb"),
+            {name, std::to_string(MaxExpansion)});
     };
     // What the archive says is checked first, so an honest bomb costs nothing...
     if (declared > MaxPartSize)

@@ -22,8 +22,8 @@ struct zip;
 namespace xlsx {
 
 // The limits, stated once: the refusal messages quote them.
-inline constexpr std::uint64_t MaxPartSize = 512ull << 20;    // bytes of one inflated part
-inline constexpr std::uint64_t MaxExpansion = 200;            // inflated bytes per packed byte...
+inline constexpr std::uint64_t MaxPartSize = 512ull << 20;     // bytes of one inflated part
+inline constexpr std::uint64_t MaxExpansion = 200;             // inflated bytes per packed byte...
 inline constexpr std::uint64_t ExpansionFreeSize = 1ull << 20; // ...counted once a part passes 1 MiB
 inline constexpr std::uint64_t MaxPackageParts = 100000;
 

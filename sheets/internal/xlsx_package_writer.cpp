@@ -17,7 +17,8 @@ namespace {
 
 [[noreturn]] void throwWrite(const std::string &reason)
 {
-    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package cannot be written: %1"), {std::string(reason)});
+    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's zip package cannot be written: %1"),
+                      {std::string(reason)});
 }
 
 // An archive opened on a growable memory buffer, written back into it when closed.
@@ -109,7 +110,7 @@ public:
 private:
     zip_source_t *m_source = nullptr;
     zip_t *m_archive = nullptr;
-    std::deque<std::string> m_kept;  // a deque: what libzip was given never moves
+    std::deque<std::string> m_kept; // a deque: what libzip was given never moves
 };
 
 } // namespace
@@ -133,8 +134,8 @@ std::uint32_t u32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
     if (at + 4 > bytes.size())
         throwWrite("the package ends inside a header");
-    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16 |
-           std::uint32_t(bytes[at + 3]) << 24;
+    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16
+           | std::uint32_t(bytes[at + 3]) << 24;
 }
 
 void put16(std::vector<std::uint8_t> &out, std::uint32_t v)
@@ -150,7 +151,7 @@ void put32(std::vector<std::uint8_t> &out, std::uint32_t v)
 }
 
 struct CentralEntry {
-    std::size_t at = 0;  // of its central directory header
+    std::size_t at = 0; // of its central directory header
     std::uint16_t flags = 0, method = 0, time = 0, date = 0;
     std::uint32_t crc = 0, packed = 0, size = 0, localOffset = 0;
     std::string name;
@@ -247,8 +248,8 @@ void writeNewPart(std::vector<std::uint8_t> &out, std::vector<std::uint8_t> &dir
     if (name.size() > 0xFFFF)
         throwWrite("the part \"" + name + "\" has too long a name");
     const std::vector<std::uint8_t> packed = deflated(content);
-    const auto crc = std::uint32_t(
-        crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(content.data()), content.size()));
+    const auto crc =
+        std::uint32_t(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(content.data()), content.size()));
     put32(out, LocalSignature);
     put16(out, 20);
     put16(out, flags);
@@ -274,7 +275,7 @@ void writeNewPart(std::vector<std::uint8_t> &out, std::vector<std::uint8_t> &dir
     put32(directory, std::uint32_t(packed.size()));
     put32(directory, std::uint32_t(content.size()));
     put16(directory, std::uint32_t(name.size()));
-    put16(directory, 0);  // no extra field
+    put16(directory, 0); // no extra field
     put16(directory, std::uint32_t(comment.size()));
     directory.insert(directory.end(), diskAndAttributes.begin(), diskAndAttributes.end());
     put32(directory, offset);
@@ -298,7 +299,8 @@ std::vector<std::uint8_t> replaceParts(std::span<const std::uint8_t> package, co
     };
     for (const auto &[name, content] : replacements)
         if (!find(entries, name, [](const CentralEntry &e) -> const std::string & { return e.name; }))
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {std::string(name)});
+            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"),
+                              {std::string(name)});
 
     std::vector<std::uint8_t> out;
     out.reserve(package.size() + package.size() / 4);

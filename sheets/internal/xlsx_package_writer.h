@@ -13,7 +13,7 @@
 
 namespace xlsx {
 
-using PartContents = std::vector<std::pair<std::string, std::string>>;  // name, content
+using PartContents = std::vector<std::pair<std::string, std::string>>; // name, content
 
 // Throws SheetsError when the package cannot be opened or a replaced part is not in it. The
 // parts named in removals are left out (a removal that is not there is no error); the additions

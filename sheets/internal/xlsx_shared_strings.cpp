@@ -59,8 +59,7 @@ struct Stopped {};
 
 SharedStringsAhead::SharedStringsAhead(std::shared_ptr<const ByteSource> source, std::string part)
     : m_thread([this, source = std::move(source), part = std::move(part)] { run(source, part); })
-{
-}
+{}
 
 SharedStringsAhead::~SharedStringsAhead()
 {

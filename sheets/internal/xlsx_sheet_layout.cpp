@@ -35,8 +35,7 @@ public:
                     m_cell->sharedIndex = index;
                     m_cell->sharedMaster = attributes.get("ref") != nullptr;
                 }
-            }
-            else if (name == "v")
+            } else if (name == "v")
                 m_inValue = true;
             else if (name == "is")
                 m_cell->hasInline = m_inInline = true;
@@ -59,7 +58,9 @@ public:
             if (!rows.empty() && row.number <= rows.back().number)
                 cellsInTheirRows = false;
             if (row.number >= MaxRows)
-                throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has a row beyond the worksheet's rows"), {m_partName});
+                throw SheetsError(
+                    SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has a row beyond the worksheet's rows"),
+                    {m_partName});
             row.whole.begin = tag.begin;
             row.startTag = tag;
             row.firstCell = cells.size();
@@ -72,7 +73,10 @@ public:
             CellReference at;
             if (r != nullptr && parseCellReference(r, at)) {
                 if (at.column >= MaxColumns)
-                    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet part \"%1\" has a cell beyond the worksheet's columns"), {m_partName});
+                    throw SheetsError(
+                        SHEETS_MESSAGE("SheetsError",
+                                       "The worksheet part \"%1\" has a cell beyond the worksheet's columns"),
+                        {m_partName});
                 cell.column = at.column;
                 m_row = at.row;
             } else {
@@ -157,10 +161,11 @@ private:
     const std::string &m_partName;
     XmlStream *m_stream = nullptr;
     CellInfo *m_cell = nullptr;
-    bool m_inSheetData = false, m_inRow = false, m_inValue = false, m_inFormula = false, m_inInline = false, m_inText = false;
+    bool m_inSheetData = false, m_inRow = false, m_inValue = false, m_inFormula = false, m_inInline = false,
+         m_inText = false;
     int m_phonetic = 0;
     std::int32_t m_column = -1;
-    std::int64_t m_row = -1;  // the reader's current row
+    std::int64_t m_row = -1; // the reader's current row
 };
 
 } // namespace
@@ -179,7 +184,9 @@ SheetLayout readSheetLayout(const std::string &xml, const std::string &partName)
 
 std::string withCellsInTheirRows(const std::string &xml, const SheetLayout &layout)
 {
-    const auto text = [&](const Slice &slice) { return std::string_view(xml).substr(slice.begin, slice.end - slice.begin); };
+    const auto text = [&](const Slice &slice) {
+        return std::string_view(xml).substr(slice.begin, slice.end - slice.begin);
+    };
     std::map<std::int64_t, const RowInfo *> elementOf;
     for (const RowInfo &row : layout.rows)
         elementOf.emplace(row.number, &row);
@@ -195,7 +202,8 @@ std::string withCellsInTheirRows(const std::string &xml, const SheetLayout &layo
     rows.reserve(layout.sheetDataEnd.begin - layout.sheetDataStart.end + 64 * cellsOf.size());
     for (const auto &[number, cells] : cellsOf) {
         const auto element = elementOf.find(number);
-        std::string start = element == elementOf.end() ? "<" + rowName + ">" : std::string(text(element->second->startTag));
+        std::string start =
+            element == elementOf.end() ? "<" + rowName + ">" : std::string(text(element->second->startTag));
         start = withAttribute(start, "r", std::to_string(number + 1));
         const bool closed = start.size() >= 2 && start.compare(start.size() - 2, 2, "/>") == 0;
         if (cells.empty() && closed) {

@@ -11,32 +11,32 @@
 namespace xlsx {
 
 struct Slice {
-    std::size_t begin = 0, end = 0;  // [begin, end) of the document
+    std::size_t begin = 0, end = 0; // [begin, end) of the document
 };
 
 struct CellInfo {
-    std::int64_t row = 0;  // the row the reader reads it in: its reference's, or its row element's
+    std::int64_t row = 0; // the row the reader reads it in: its reference's, or its row element's
     std::int32_t column = 0;
     Slice whole;
     Slice startTag;
-    std::string style;  // the "s" attribute, empty when none
-    std::string type;   // the "t" attribute
+    std::string style; // the "s" attribute, empty when none
+    std::string type;  // the "t" attribute
     bool hasFormula = false;
-    std::string sharedIndex;    // "si" of a shared formula, empty for any other
-    bool sharedMaster = false;  // the cell that holds the shared formula's text
-    bool plainFormula = false;  // a formula of this cell alone (not shared, not an array's)
-    Slice formulaText;          // where the formula's text stands in the document
-    std::string formula;        // that text, unescaped
-    std::string value;  // the text of <v>
+    std::string sharedIndex;   // "si" of a shared formula, empty for any other
+    bool sharedMaster = false; // the cell that holds the shared formula's text
+    bool plainFormula = false; // a formula of this cell alone (not shared, not an array's)
+    Slice formulaText;         // where the formula's text stands in the document
+    std::string formula;       // that text, unescaped
+    std::string value;         // the text of <v>
     std::string inlineText;
     bool hasInline = false;
 };
 
 struct RowInfo {
-    std::int64_t number = 0;  // from 0
+    std::int64_t number = 0; // from 0
     Slice whole;
     Slice startTag;
-    std::size_t firstCell = 0, cellCount = 0;  // in the sheet's one list of cells
+    std::size_t firstCell = 0, cellCount = 0; // in the sheet's one list of cells
 };
 
 struct SheetLayout {

@@ -25,7 +25,8 @@ std::string SheetWriter::dimensionRef() const
 }
 
 // A cell kept as it was, at a new row when the row moved.
-std::string SheetWriter::movedCell(const CellInfo &cell, std::int64_t sourceRow, std::int64_t targetRow, const std::string &prefix)
+std::string SheetWriter::movedCell(const CellInfo &cell, std::int64_t sourceRow, std::int64_t targetRow,
+                                   const std::string &prefix)
 {
     noteCell(cell.column, targetRow);
     // A shared formula whose text went away with its moved master cannot stay a formula either.
@@ -38,8 +39,8 @@ std::string SheetWriter::movedCell(const CellInfo &cell, std::int64_t sourceRow,
         const std::string tag = sourceRow == targetRow
                                     ? view(cell.startTag)
                                     : withAttribute(view(cell.startTag), "r", cellReference(cell.column, targetRow));
-        return tag + m_xml.substr(cell.startTag.end, cell.formulaText.begin - cell.startTag.end) +
-               escapeXml(formula, false) + m_xml.substr(cell.formulaText.end, cell.whole.end - cell.formulaText.end);
+        return tag + m_xml.substr(cell.startTag.end, cell.formulaText.begin - cell.startTag.end)
+               + escapeXml(formula, false) + m_xml.substr(cell.formulaText.end, cell.whole.end - cell.formulaText.end);
     }
     if (sourceRow == targetRow && !orphan)
         return view(cell.whole);
@@ -58,9 +59,9 @@ std::string SheetWriter::lastResult(const CellInfo &cell, std::int64_t targetRow
     if (!cell.style.empty())
         out += " s=\"" + escapeXml(cell.style, true) + "\"";
     if (cell.type == "str" || cell.type == "inlineStr")
-        return out + " t=\"inlineStr\"><" + prefix + "is><" + prefix + "t xml:space=\"preserve\">" +
-               escapeXml(cell.type == "str" ? cell.value : cell.inlineText, false) + "</" + prefix + "t></" +
-               prefix + "is></" + prefix + "c>";
+        return out + " t=\"inlineStr\"><" + prefix + "is><" + prefix + "t xml:space=\"preserve\">"
+               + escapeXml(cell.type == "str" ? cell.value : cell.inlineText, false) + "</" + prefix + "t></" + prefix
+               + "is></" + prefix + "c>";
     if (cell.value.empty())
         return out + "/>";
     if (cell.type == "b" || cell.type == "e" || cell.type == "s")
@@ -85,8 +86,8 @@ std::string SheetWriter::changedCell(const CellChange &change, const CellInfo *s
         return out + "><" + prefix + "v>" + numberText(change.number) + "</" + prefix + "v></" + prefix + "c>";
     case CellChange::Kind::Text:
         noteCell(change.column, targetRow);
-        return out + " t=\"inlineStr\"><" + prefix + "is><" + prefix + "t xml:space=\"preserve\">" +
-               cellText(change.text) + "</" + prefix + "t></" + prefix + "is></" + prefix + "c>";
+        return out + " t=\"inlineStr\"><" + prefix + "is><" + prefix + "t xml:space=\"preserve\">"
+               + cellText(change.text) + "</" + prefix + "t></" + prefix + "is></" + prefix + "c>";
     }
     return {};
 }
@@ -103,7 +104,7 @@ std::string SheetWriter::placedRow(const RowPlacement &placement, const RowInfo 
         startTag = withAttribute(view(source->startTag), "r", std::to_string(target + 1));
         name = elementName(startTag);
         if (startTag.size() >= 2 && startTag[startTag.size() - 2] == '/')
-            startTag.erase(startTag.size() - 2, 1);  // an empty row gets cells now
+            startTag.erase(startTag.size() - 2, 1); // an empty row gets cells now
     } else {
         startTag = "<row r=\"" + std::to_string(target + 1) + "\">";
     }
@@ -134,8 +135,8 @@ std::string SheetWriter::placedRow(const RowPlacement &placement, const RowInfo 
     // its row with an empty text.
     if (cells.empty() && lastOfSheet) {
         noteCell(0, target);
-        cells = "<" + prefix + "c r=\"" + cellReference(0, target) + "\" t=\"inlineStr\"><" + prefix + "is><" + prefix +
-                "t></" + prefix + "t></" + prefix + "is></" + prefix + "c>";
+        cells = "<" + prefix + "c r=\"" + cellReference(0, target) + "\" t=\"inlineStr\"><" + prefix + "is><" + prefix
+                + "t></" + prefix + "t></" + prefix + "is></" + prefix + "c>";
     }
     if (cells.empty() && source == nullptr)
         return {};

@@ -38,12 +38,13 @@ public:
     std::string keptRow(const RowInfo &row);
 
     bool formulasDropped = false;
-    std::set<std::string> movedMasters;  // shared formulas whose master cell moves
-    std::map<std::int64_t, std::int64_t> movedRows;  // where each moved row went
+    std::set<std::string> movedMasters;             // shared formulas whose master cell moves
+    std::map<std::int64_t, std::int64_t> movedRows; // where each moved row went
 
 private:
     void noteCell(std::int32_t column, std::int64_t row);
-    std::string movedCell(const CellInfo &cell, std::int64_t sourceRow, std::int64_t targetRow, const std::string &prefix);
+    std::string movedCell(const CellInfo &cell, std::int64_t sourceRow, std::int64_t targetRow,
+                          const std::string &prefix);
     std::string lastResult(const CellInfo &cell, std::int64_t targetRow, const std::string &prefix);
     std::string changedCell(const CellChange &change, const CellInfo *source, std::int64_t targetRow,
                             const std::string &prefix);

@@ -65,9 +65,8 @@ private:
 
 std::int32_t horizontalAlignmentCode(std::string_view name)
 {
-    static constexpr std::string_view names[] = {"general", "left",             "center",     "right",
-                                                 "fill",    "justify",          "centerContinuous",
-                                                 "distributed"};
+    static constexpr std::string_view names[] = {"general", "left",    "center",           "right",
+                                                 "fill",    "justify", "centerContinuous", "distributed"};
     for (std::int32_t code = 0; code < std::int32_t(std::size(names)); ++code)
         if (names[code] == name)
             return code;

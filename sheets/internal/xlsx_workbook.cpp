@@ -23,15 +23,17 @@ std::string lastSegment(std::string_view uri)
 std::string percentDecoded(std::string_view text)
 {
     const auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
         return -1;
     };
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
-            hex(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
             out += char(hex(text[i + 1]) * 16 + hex(text[i + 2]));
             i += 2;
         } else {
@@ -55,7 +57,8 @@ bool truthy(const char *value)
 class RelationshipsHandler final : public XmlHandler {
 public:
     RelationshipsHandler(const std::string &sourcePart, std::vector<Relationship> &out)
-        : m_sourcePart(sourcePart), m_out(out) {}
+        : m_sourcePart(sourcePart), m_out(out)
+    {}
 
     void startElement(std::string_view name, const XmlAttributes &attributes) override
     {
@@ -140,14 +143,19 @@ void parsePart(const Package &package, const std::string &part, XmlHandler &hand
 
 [[noreturn]] void throwMissing(const Relationship &relationship, const std::string &from)
 {
-    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship \"%1\" of \"%2\" leads to the part \"%3\", which is missing"),
-                      {relationship.id, std::string(from.empty() ? "/" : from), relationship.target});
+    throw SheetsError(
+        SHEETS_MESSAGE("SheetsError",
+                       "The workbook's relationship \"%1\" of \"%2\" leads to the part \"%3\", which is missing"),
+        {relationship.id, std::string(from.empty() ? "/" : from), relationship.target});
 }
 
 [[noreturn]] void throwCycle(const Relationship &relationship, const std::string &from)
 {
-    throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship \"%1\" of \"%2\" leads back to \"%3\"; a package whose relationships go round is refused"),
-                      {relationship.id, std::string(from.empty() ? "/" : from), relationship.target});
+    throw SheetsError(
+        SHEETS_MESSAGE(
+            "SheetsError",
+            "The workbook's relationship \"%1\" of \"%2\" leads back to \"%3\"; a package whose relationships go round is refused"),
+        {relationship.id, std::string(from.empty() ? "/" : from), relationship.target});
 }
 
 SheetKind kindOf(const std::string &type, bool &known)
@@ -192,8 +200,10 @@ std::string resolveTarget(const std::string &sourcePart, std::string_view target
         const std::string segment = path.substr(start, end - start);
         if (segment == "..") {
             if (segments.empty())
-                throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship target \"%1\" leads out of the package; it is refused"),
-                                  {std::string(target)});
+                throw SheetsError(
+                    SHEETS_MESSAGE("SheetsError",
+                                   "The workbook's relationship target \"%1\" leads out of the package; it is refused"),
+                    {std::string(target)});
             segments.pop_back();
         } else if (!segment.empty() && segment != ".") {
             segments.push_back(segment);
@@ -222,9 +232,8 @@ Workbook readWorkbook(const Package &package)
     if (!package.has("_rels/.rels") || !package.has("[Content_Types].xml"))
         throw SheetsError(NotExcel);
     const std::vector<Relationship> root = readRelationships(package, "");
-    const auto office = std::find_if(root.begin(), root.end(), [](const Relationship &r) {
-        return r.type == "officeDocument" && !r.external;
-    });
+    const auto office = std::find_if(root.begin(), root.end(),
+                                     [](const Relationship &r) { return r.type == "officeDocument" && !r.external; });
     if (office == root.end())
         throw SheetsError(NotExcel);
     Workbook book;
@@ -235,7 +244,8 @@ Workbook readWorkbook(const Package &package)
         throwMissing(*office, "");
     const std::string folded = foldPartName(book.part);
     if (folded.size() > 4 && folded.compare(folded.size() - 4, 4, ".bin") == 0)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook is in Excel's binary format (.xlsb), which is not read"));
+        throw SheetsError(
+            SHEETS_MESSAGE("SheetsError", "The workbook is in Excel's binary format (.xlsb), which is not read"));
 
     const std::vector<Relationship> relationships = readRelationships(package, book.part);
     WorkbookHandler handler;
@@ -270,16 +280,21 @@ Workbook readWorkbook(const Package &package)
     for (const SheetElement &element : handler.sheets) {
         const auto found = byId.find(element.relationshipId);
         if (found == byId.end())
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's sheet \"%1\" names the relationship \"%2\", which is missing"),
-                              {utf16ToUtf8(element.name), element.relationshipId});
+            throw SheetsError(
+                SHEETS_MESSAGE("SheetsError",
+                               "The workbook's sheet \"%1\" names the relationship \"%2\", which is missing"),
+                {utf16ToUtf8(element.name), element.relationshipId});
         const Relationship &relationship = *found->second;
         checkTarget(relationship);
         const std::string sheetFolded = foldPartName(relationship.target);
         if (sheetFolded == foldPartName(book.sharedStringsPart) || sheetFolded == foldPartName(book.stylesPart))
             throwCycle(relationship, book.part);
         if (!sheetParts.insert(sheetFolded).second)
-            throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's relationship \"%1\" leads to the part \"%2\" of another sheet; the package is refused"),
-                              {relationship.id, relationship.target});
+            throw SheetsError(
+                SHEETS_MESSAGE(
+                    "SheetsError",
+                    "The workbook's relationship \"%1\" leads to the part \"%2\" of another sheet; the package is refused"),
+                {relationship.id, relationship.target});
         bool known = false;
         SheetEntry sheet;
         sheet.name = element.name;

@@ -18,21 +18,21 @@ struct SheetEntry {
     std::u16string name;
     SheetKind kind = SheetKind::Worksheet;
     bool hidden = false;
-    std::string part;  // the sheet's part name, without the leading "/"
+    std::string part; // the sheet's part name, without the leading "/"
 };
 
 struct Workbook {
     std::string part;               // e.g. "xl/workbook.xml"
     std::vector<SheetEntry> sheets; // in workbook order
     bool date1904 = false;
-    std::string sharedStringsPart;  // empty when the workbook has none
-    std::string stylesPart;         // empty when the workbook has none
+    std::string sharedStringsPart; // empty when the workbook has none
+    std::string stylesPart;        // empty when the workbook has none
 };
 
 struct Relationship {
     std::string id;
-    std::string type;    // the last segment of the type URI, e.g. "worksheet"
-    std::string target;  // a part name without the leading "/" (empty for an external one)
+    std::string type;   // the last segment of the type URI, e.g. "worksheet"
+    std::string target; // a part name without the leading "/" (empty for an external one)
     bool external = false;
 };
 

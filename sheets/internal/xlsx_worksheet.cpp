@@ -15,7 +15,8 @@ namespace {
 
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r'))
+    while (!text.empty()
+           && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' || text.front() == '\r'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
@@ -31,7 +32,8 @@ bool parseDouble(std::string_view text, double &value)
     return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
-template <class Int> bool parseInteger(std::string_view text, Int &value)
+template <class Int>
+bool parseInteger(std::string_view text, Int &value)
 {
     text = trimmed(text);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -45,12 +47,18 @@ CellKind kindOf(const char *type)
     if (type == nullptr)
         return CellKind::Number;
     const std::string_view t(type);
-    if (t == "s") return CellKind::SharedString;
-    if (t == "str") return CellKind::FormulaString;
-    if (t == "inlineStr") return CellKind::InlineString;
-    if (t == "b") return CellKind::Boolean;
-    if (t == "e") return CellKind::Error;
-    if (t == "d") return CellKind::Date;
+    if (t == "s")
+        return CellKind::SharedString;
+    if (t == "str")
+        return CellKind::FormulaString;
+    if (t == "inlineStr")
+        return CellKind::InlineString;
+    if (t == "b")
+        return CellKind::Boolean;
+    if (t == "e")
+        return CellKind::Error;
+    if (t == "d")
+        return CellKind::Date;
     return CellKind::Number;
 }
 
@@ -128,8 +136,11 @@ public:
 private:
     [[noreturn]] void beyondLimits(const std::string &where) const
     {
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" has a cell at %2, beyond the 1,048,576 rows and 16,384 columns a worksheet holds; the file is refused"),
-                          {utf16ToUtf8(m_sheet.name), std::string(where)});
+        throw SheetsError(
+            SHEETS_MESSAGE(
+                "SheetsError",
+                "The worksheet \"%1\" has a cell at %2, beyond the 1,048,576 rows and 16,384 columns a worksheet holds; the file is refused"),
+            {utf16ToUtf8(m_sheet.name), std::string(where)});
     }
 
     void startRow(const XmlAttributes &attributes)
@@ -163,8 +174,10 @@ private:
         if (r != nullptr) {
             CellReference at;
             if (!parseCellReference(r, at))
-                throw SheetsError(SHEETS_MESSAGE("SheetsError", "The worksheet \"%1\" has a cell whose reference \"%2\" is not a cell reference"),
-                                  {utf16ToUtf8(m_sheet.name), std::string(r)});
+                throw SheetsError(
+                    SHEETS_MESSAGE("SheetsError",
+                                   "The worksheet \"%1\" has a cell whose reference \"%2\" is not a cell reference"),
+                    {utf16ToUtf8(m_sheet.name), std::string(r)});
             if (at.row >= MaxRows || at.column >= MaxColumns)
                 beyondLimits(r);
             m_row = at.row;
@@ -199,7 +212,7 @@ private:
             return;
         }
         if (m_value.empty())
-            return;  // a blank cell: only its style is given
+            return; // a blank cell: only its style is given
         switch (m_kind) {
         case CellKind::SharedString: {
             std::uint32_t index = 0;
@@ -257,8 +270,8 @@ private:
         std::int32_t first = 0, last = 0;
         double width = 0;
         const char *min = attributes.get("min"), *max = attributes.get("max"), *w = attributes.get("width");
-        if (!m_reader.onColumnWidth || min == nullptr || max == nullptr || w == nullptr || !parseInteger(min, first) ||
-            !parseInteger(max, last) || !parseDouble(w, width) || first < 1 || width < 0 || width > 255)
+        if (!m_reader.onColumnWidth || min == nullptr || max == nullptr || w == nullptr || !parseInteger(min, first)
+            || !parseInteger(max, last) || !parseDouble(w, width) || first < 1 || width < 0 || width > 255)
             return;
         last = std::min(last, WidthColumns);
         for (std::int32_t column = first - 1; column < last; ++column)
@@ -336,12 +349,12 @@ bool parseIsoDate(std::string_view text, double &days)
     const auto number = [&](std::size_t at, std::size_t length, auto &value) {
         return at + length <= text.size() && parseInteger(text.substr(at, length), value);
     };
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-' || !number(0, 4, year) || !number(5, 2, month) ||
-        !number(8, 2, day) || month < 1 || month > 12 || day < 1 || day > 31)
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-' || !number(0, 4, year) || !number(5, 2, month)
+        || !number(8, 2, day) || month < 1 || month > 12 || day < 1 || day > 31)
         return false;
     if (text.size() > 10) {
-        if (text[10] != 'T' || text.size() < 19 || text[13] != ':' || text[16] != ':' || !number(11, 2, hour) ||
-            !number(14, 2, minute))
+        if (text[10] != 'T' || text.size() < 19 || text[13] != ':' || text[16] != ':' || !number(11, 2, hour)
+            || !number(14, 2, minute))
             return false;
         std::string_view rest = text.substr(17);
         if (!rest.empty() && rest.back() == 'Z')

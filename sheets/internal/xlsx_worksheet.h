@@ -22,8 +22,8 @@ inline constexpr std::int32_t MaxColumns = 16384;
 inline constexpr std::int32_t WidthColumns = 256;
 
 struct CellReference {
-    std::int32_t row = -1;     // from 0
-    std::int32_t column = -1;  // from 0
+    std::int32_t row = -1;    // from 0
+    std::int32_t column = -1; // from 0
 };
 
 // "B3" -> row 2, column 1. False when the text is not a reference; a reference beyond a

@@ -58,9 +58,12 @@ std::u16string decodeText(std::string_view utf8)
         return utf8ToUtf16(utf8);
     std::u16string text = utf8ToUtf16(utf8);
     const auto hex = [](char16_t c) -> int {
-        if (c >= u'0' && c <= u'9') return c - u'0';
-        if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-        if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+        if (c >= u'a' && c <= u'f')
+            return c - u'a' + 10;
+        if (c >= u'A' && c <= u'F')
+            return c - u'A' + 10;
         return -1;
     };
     std::u16string decoded;
@@ -88,7 +91,7 @@ std::u16string decodeText(std::string_view utf8)
 XmlStream::XmlStream(XmlHandler &handler, std::string partName, Namespaces namespaces, Reading reading)
     : m_handler(handler), m_partName(std::move(partName)),
       m_parser(namespaces == Namespaces::Resolved ? XML_ParserCreateNS(nullptr, NamespaceSeparator)
-                                                 : XML_ParserCreate(nullptr))
+                                                  : XML_ParserCreate(nullptr))
 {
     if (m_parser == nullptr)
         throw std::bad_alloc();
@@ -137,27 +140,33 @@ XmlStream::XmlStream(XmlHandler &handler, std::string partName, Namespaces names
         stream->m_refused = true;
         XML_StopParser(stream->m_parser, XML_FALSE);
     });
-    XML_SetEntityDeclHandler(m_parser, [](void *self, const char *, int, const char *, int, const char *,
-                                         const char *, const char *, const char *) {
+    XML_SetEntityDeclHandler(m_parser, [](void *self, const char *, int, const char *, int, const char *, const char *,
+                                          const char *, const char *) {
         auto *stream = static_cast<XmlStream *>(self);
         stream->m_refused = true;
         XML_StopParser(stream->m_parser, XML_FALSE);
     });
-    XML_SetExternalEntityRefHandler(m_parser, [](XML_Parser, const char *, const char *, const char *,
-                                                const char *) { return int(XML_STATUS_ERROR); });
+    XML_SetExternalEntityRefHandler(m_parser, [](XML_Parser, const char *, const char *, const char *, const char *) {
+        return int(XML_STATUS_ERROR);
+    });
     if (reading == Reading::Scanner && namespaces == Namespaces::Dropped)
         m_scanner = std::make_unique<XmlScanner>(handler);
 }
 
-XmlStream::~XmlStream() { XML_ParserFree(m_parser); }
+XmlStream::~XmlStream()
+{
+    XML_ParserFree(m_parser);
+}
 
 void XmlStream::parse(const char *data, int length, bool last)
 {
     if (XML_Parse(m_parser, data, length, last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK)
         return;
     if (m_refused)
-        throw SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" declares a document type or entities; such XML is refused"),
-                          {m_partName});
+        throw SheetsError(
+            SHEETS_MESSAGE("SheetsError",
+                           "The workbook's part \"%1\" declares a document type or entities; such XML is refused"),
+            {m_partName});
     // The handler's own exception, with its message's pattern, so that it is translated as thrown.
     if (m_handlerError)
         std::rethrow_exception(m_handlerError);
@@ -228,8 +237,8 @@ void XmlStream::feed(std::span<const char> chunk)
     const XmlScanner::Result result = m_scanner->scan(data);
     const std::string_view consumed = data.substr(0, result.consumed), rest = data.substr(result.consumed);
     // A long token, or a long prolog that would have to be kept, is expat's to read.
-    if (result.stop == XmlScanner::Stop::Handover || rest.size() > MaxPendingToken ||
-        (!m_scanner->rootOpened() && m_prolog.size() + consumed.size() > MaxPendingToken)) {
+    if (result.stop == XmlScanner::Stop::Handover || rest.size() > MaxPendingToken
+        || (!m_scanner->rootOpened() && m_prolog.size() + consumed.size() > MaxPendingToken)) {
         handOver(consumed, rest);
         return;
     }
@@ -253,8 +262,14 @@ void XmlStream::finish()
     parse(nullptr, 0, true);
 }
 
-std::int64_t XmlStream::eventOffset() const { return XML_GetCurrentByteIndex(m_parser); }
+std::int64_t XmlStream::eventOffset() const
+{
+    return XML_GetCurrentByteIndex(m_parser);
+}
 
-int XmlStream::eventLength() const { return XML_GetCurrentByteCount(m_parser); }
+int XmlStream::eventLength() const
+{
+    return XML_GetCurrentByteCount(m_parser);
+}
 
 } // namespace xlsx

@@ -81,10 +81,10 @@ private:
     bool m_refused = false;
     std::exception_ptr m_handlerError;
     std::unique_ptr<class XmlScanner> m_scanner;
-    std::string m_pending;      // the start of a token the scanner needs the next bytes for
-    std::string m_prolog;       // what the scanner read before the root opened
-    std::int64_t m_lineOffset = 0;  // lines the scanner read before expat took over
-    int m_skipStarts = 0, m_skipEnds = 0;  // events of the context expat is given again
+    std::string m_pending;                // the start of a token the scanner needs the next bytes for
+    std::string m_prolog;                 // what the scanner read before the root opened
+    std::int64_t m_lineOffset = 0;        // lines the scanner read before expat took over
+    int m_skipStarts = 0, m_skipEnds = 0; // events of the context expat is given again
 };
 
 // The namespace URI of the relationship attributes ("r:id"), transitional and strict.

@@ -30,11 +30,26 @@ constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
     return classes;
 }();
 
-bool isNameStart(unsigned char c) { return ByteClasses[c] & NameStart; }
-bool isNameChar(unsigned char c) { return ByteClasses[c] & NameChar; }
-bool isPlainValueChar(unsigned char c) { return ByteClasses[c] & PlainValue; }
-bool isPlainTextChar(unsigned char c) { return ByteClasses[c] & PlainText; }
-bool isSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isNameStart(unsigned char c)
+{
+    return ByteClasses[c] & NameStart;
+}
+bool isNameChar(unsigned char c)
+{
+    return ByteClasses[c] & NameChar;
+}
+bool isPlainValueChar(unsigned char c)
+{
+    return ByteClasses[c] & PlainValue;
+}
+bool isPlainTextChar(unsigned char c)
+{
+    return ByteClasses[c] & PlainText;
+}
+bool isSpace(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Passes over white space, counting its line ends as expat does (CR LF one, a lone CR one); a CR
 // at the end of the bytes waits for the next byte.
@@ -73,12 +88,16 @@ int utf8Length(const unsigned char *p, const unsigned char *end)
         length = 2;
     } else if (c >= 0xE0 && c <= 0xEF) {
         length = 3;
-        if (c == 0xE0) low = 0xA0;
-        if (c == 0xED) high = 0x9F;
+        if (c == 0xE0)
+            low = 0xA0;
+        if (c == 0xED)
+            high = 0x9F;
     } else if (c >= 0xF0 && c <= 0xF4) {
         length = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;
+        if (c == 0xF0)
+            low = 0x90;
+        if (c == 0xF4)
+            high = 0x8F;
     } else {
         return 0;
     }
@@ -97,8 +116,8 @@ int utf8Length(const unsigned char *p, const unsigned char *end)
 // The UTF-8 of a character reference's code point, when XML allows that character.
 bool appendCodePoint(std::uint32_t c, std::string &out)
 {
-    const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-                         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+                         || (c >= 0x10000 && c <= 0x10FFFF);
     if (!allowed)
         return false;
     if (c < 0x80) {
@@ -122,11 +141,16 @@ bool appendCodePoint(std::uint32_t c, std::string &out)
 // The text a reference between & and ; stands for; false for one this scanner leaves to expat.
 bool referenceText(std::string_view name, std::string &out)
 {
-    if (name == "amp") out += '&';
-    else if (name == "lt") out += '<';
-    else if (name == "gt") out += '>';
-    else if (name == "quot") out += '"';
-    else if (name == "apos") out += '\'';
+    if (name == "amp")
+        out += '&';
+    else if (name == "lt")
+        out += '<';
+    else if (name == "gt")
+        out += '>';
+    else if (name == "quot")
+        out += '"';
+    else if (name == "apos")
+        out += '\'';
     else if (name.size() >= 2 && name[0] == '#') {
         const bool hex = name[1] == 'x';
         const std::string_view digits = name.substr(hex ? 2 : 1);
@@ -135,10 +159,14 @@ bool referenceText(std::string_view name, std::string &out)
         std::uint32_t value = 0;
         for (const char d : digits) {
             int v;
-            if (d >= '0' && d <= '9') v = d - '0';
-            else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
-            else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
-            else return false;
+            if (d >= '0' && d <= '9')
+                v = d - '0';
+            else if (hex && d >= 'a' && d <= 'f')
+                v = d - 'a' + 10;
+            else if (hex && d >= 'A' && d <= 'F')
+                v = d - 'A' + 10;
+            else
+                return false;
             value = value * (hex ? 16 : 10) + std::uint32_t(v);
         }
         return appendCodePoint(value, out);
@@ -180,7 +208,7 @@ XmlScanner::Result XmlScanner::scan(std::string_view data)
         else if (isNameStart(static_cast<unsigned char>(p[1])))
             token = startTag(p, end);
         else
-            token = Token::Handover;  // a comment, a CDATA section, a declaration, a PI or a fault
+            token = Token::Handover; // a comment, a CDATA section, a declaration, a PI or a fault
         if (token != Token::Done) {
             p = start;
             break;
@@ -198,7 +226,7 @@ XmlScanner::Token XmlScanner::misc(const char *&p, const char *end)
         return Token::Handover;
     const char *start = p;
     std::int64_t lines = 0;
-    skipSpace(p, end, lines);  // a CR at the end waits where it stands
+    skipSpace(p, end, lines); // a CR at the end waits where it stands
     m_lineFeeds += lines;
     return p > start ? Token::Done : Token::NeedMore;
 }
@@ -217,7 +245,8 @@ XmlScanner::Token XmlScanner::prolog(const char *&p, const char *end)
     }
     const std::string_view rest(p, std::size_t(end - p));
     if (rest.size() < 6)
-        return rest == std::string_view("<?xml ").substr(0, rest.size()) ? Token::NeedMore : (m_prologDone = true, Token::Done);
+        return rest == std::string_view("<?xml ").substr(0, rest.size()) ? Token::NeedMore
+                                                                         : (m_prologDone = true, Token::Done);
     if (rest.substr(0, 5) != "<?xml" || !isSpace(static_cast<unsigned char>(rest[5]))) {
         m_prologDone = true;
         return Token::Done;
@@ -275,13 +304,13 @@ XmlScanner::Token XmlScanner::text(const char *&p, const char *end)
         if (isPlainTextChar(c)) {
             ++p;
         } else if (c >= 0xC2 && c <= 0xDF && end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
-            p += 2;  // Cyrillic, and every other two-byte character
+            p += 2; // Cyrillic, and every other two-byte character
         } else if (c == '\n' || c == '\t') {
             m_lineFeeds += c == '\n';
             ++p;
         } else if (c >= 0x80) {
-            const int length = utf8Length(reinterpret_cast<const unsigned char *>(p),
-                                          reinterpret_cast<const unsigned char *>(end));
+            const int length =
+                utf8Length(reinterpret_cast<const unsigned char *>(p), reinterpret_cast<const unsigned char *>(end));
             if (length <= 0) {
                 stop = length < 0 ? Token::NeedMore : Token::Handover;
                 break;
@@ -323,7 +352,7 @@ XmlScanner::Token XmlScanner::text(const char *&p, const char *end)
             p += p[1] == '\n' ? 2 : 1;
             return Token::Done;
         } else {
-            stop = Token::Handover;  // a control character
+            stop = Token::Handover; // a control character
             break;
         }
     }
@@ -391,9 +420,9 @@ XmlScanner::Token XmlScanner::startTag(const char *&p, const char *end)
             if (c == static_cast<unsigned char>(quote))
                 break;
             if (c < 0x80)
-                return Token::Handover;  // a reference, a '<', or white space that expat would normalise
-            const int length = utf8Length(reinterpret_cast<const unsigned char *>(q),
-                                          reinterpret_cast<const unsigned char *>(end));
+                return Token::Handover; // a reference, a '<', or white space that expat would normalise
+            const int length =
+                utf8Length(reinterpret_cast<const unsigned char *>(q), reinterpret_cast<const unsigned char *>(end));
             if (length < 0)
                 return Token::NeedMore;
             if (length == 0)
@@ -403,7 +432,7 @@ XmlScanner::Token XmlScanner::startTag(const char *&p, const char *end)
         const std::string_view nameText(attributeName, std::size_t(nameEnd - attributeName));
         for (std::size_t i = 0; i < m_attributeStarts.size(); i += 4)
             if (std::string_view(p + m_attributeStarts[i], m_attributeStarts[i + 1] - m_attributeStarts[i]) == nameText)
-                return Token::Handover;  // the same attribute twice
+                return Token::Handover; // the same attribute twice
         m_attributeStarts.push_back(std::size_t(attributeName - p));
         m_attributeStarts.push_back(std::size_t(nameEnd - p));
         m_attributeStarts.push_back(std::size_t(value - p));
@@ -450,8 +479,7 @@ XmlScanner::Token XmlScanner::endTag(const char *&p, const char *end)
     std::int64_t lineFeeds = 0;
     if (!skipSpace(q, end, lineFeeds) || q == end)
         return Token::NeedMore;
-    if (*q != '>' || m_nameStarts.empty() ||
-        std::string_view(m_names).substr(m_nameStarts.back()) != elementName)
+    if (*q != '>' || m_nameStarts.empty() || std::string_view(m_names).substr(m_nameStarts.back()) != elementName)
         return Token::Handover;
     ++q;
     m_names.resize(m_nameStarts.back());

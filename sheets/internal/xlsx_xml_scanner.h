@@ -21,8 +21,8 @@ public:
     explicit XmlScanner(XmlHandler &handler) : m_handler(handler) {}
 
     enum class Stop {
-        NeedMore,  // what is left is the start of a token that the next bytes complete
-        Handover,  // what is left is for expat, from the first byte on
+        NeedMore, // what is left is the start of a token that the next bytes complete
+        Handover, // what is left is for expat, from the first byte on
     };
     struct Result {
         std::size_t consumed = 0;
@@ -55,11 +55,11 @@ private:
     bool m_prologDone = false;
     bool m_rootOpen = false;
     bool m_rootClosed = false;
-    std::string m_names;                   // the open elements' names, one after the other
-    std::vector<std::size_t> m_nameStarts; // where each begins in m_names
-    std::string m_text;                    // the text a reference stands for
-    std::string m_attributeText;           // the tag's copy whose names and values end in a 0
-    std::vector<std::size_t> m_attributeStarts;  // four offsets in the tag per attribute
+    std::string m_names;                        // the open elements' names, one after the other
+    std::vector<std::size_t> m_nameStarts;      // where each begins in m_names
+    std::string m_text;                         // the text a reference stands for
+    std::string m_attributeText;                // the tag's copy whose names and values end in a 0
+    std::vector<std::size_t> m_attributeStarts; // four offsets in the tag per attribute
     std::vector<const char *> m_attributes;
 };
 

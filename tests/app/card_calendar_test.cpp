@@ -16,8 +16,8 @@ const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Blue(0, 0, 255);
 const QColor Black(0, 0, 0);
-const QColor Green(3, 165, 32);   // "Основной"
-const QColor Lime(0, 255, 0);     // "Дополн"
+const QColor Green(3, 165, 32); // "Основной"
+const QColor Lime(0, 255, 0);   // "Дополн"
 
 // Periods: 1 from 01.05.2013 for 28 days (Основной), 2 from 27.05.2013 for 14 days (Дополн), so
 // the two share 27.05 to 30.05.
@@ -164,7 +164,7 @@ TEST_F(CalendarTest, AClickOnADayStartsTheCurrentPeriodThere)
 TEST_F(CalendarTest, CellsThatAreNotDaysDoNothing)
 {
     const QString before = w.copyLine();
-    w.card.clickCalendarCell(1, 1); // before 1 January
+    w.card.clickCalendarCell(1, 1);  // before 1 January
     w.card.clickCalendarCell(2, 37); // after 28 February
     EXPECT_EQ(w.copyLine(), before);
     EXPECT_TRUE(w.errors.isEmpty());
@@ -209,7 +209,7 @@ TEST_F(CalendarTest, TheFrameStartsOnTheFirstPeriodsStartOnEveryCard)
 
     w.card.cancel(); // cancel: the card opens again
     EXPECT_EQ(framed(), date(1, 5));
-    w.open(2);                  // a period without dates: the first day shown
+    w.open(2); // a period without dates: the first day shown
     EXPECT_EQ(framed(), date(1, 1));
 }
 
@@ -304,8 +304,9 @@ TEST(CardCalendarYear, TheCalendarShowsThePlanningYear)
     if (!w->session().calendarDocuments().has(2014))
         GTEST_SKIP() << "no calendar for 2014";
     ListPageObject(w).chooseYear(2014);
-    w.loadSheet({employeeLine(5, QStringLiteral("Белов Андрей"),
-                              {{QStringLiteral("28"), QStringLiteral("12.05.2014-08.06.2014"), QStringLiteral("Основной")}})});
+    w.loadSheet(
+        {employeeLine(5, QStringLiteral("Белов Андрей"),
+                      {{QStringLiteral("28"), QStringLiteral("12.05.2014-08.06.2014"), QStringLiteral("Основной")}})});
     w.open(1);
     EXPECT_EQ(w->session().calendarYear(), 2014);
     EXPECT_EQ(w->session().viewStart(), date(1, 1, 2014));

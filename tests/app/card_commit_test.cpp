@@ -40,7 +40,8 @@ TEST_F(CommitTest, AnOpenedCardIsUnchangedUntilEdited)
     EXPECT_TRUE(w.card.isCurrent());
     // The stored line is in the form loading wrote, and the computation rewrites it to the same text.
     EXPECT_FALSE(w.changed());
-    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton")) << "the first employee: no previous";
+    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton"))
+        << "the first employee: no previous";
     EXPECT_EQ(w.card.sheetText(), QStringLiteral("Отдел (1/3)"));
     EXPECT_EQ(w.card.personnelText(), QStringLiteral("1005"));
     EXPECT_EQ(w.card.nameText(), QStringLiteral("Иванов Иван"));
@@ -51,7 +52,8 @@ TEST_F(CommitTest, AnOpenedCardIsUnchangedUntilEdited)
     EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("backToListButton nextEmployeeButton previousEmployeeButton"));
     EXPECT_EQ(w.card.totalText(), QStringLiteral("14"));
     w.open(3);
-    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("backToListButton previousEmployeeButton")) << "the last employee: no next";
+    EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("backToListButton previousEmployeeButton"))
+        << "the last employee: no next";
 }
 
 TEST_F(CommitTest, SavingATypedCount)
@@ -82,8 +84,8 @@ TEST_F(CommitTest, SavingAChosenKindLeavesTheCardUnchanged)
 TEST_F(CommitTest, SavingKeepsTheCurrentRowAndGoesBackToTheJanuaryView)
 {
     setLine(w->session(), 1,
-            withFields(linesOf(w->session()).at(1),
-                       {{Field::days(3), QStringLiteral("7")}, {Field::period(3), QStringLiteral("02.09.2013-08.09.2013")}}));
+            withFields(linesOf(w->session()).at(1), {{Field::days(3), QStringLiteral("7")},
+                                                     {Field::period(3), QStringLiteral("02.09.2013-08.09.2013")}}));
     w.open(1);
     w.card.laterView();
     w.card.clickDays(3);
@@ -216,15 +218,17 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
 {
     Window w;
     // 18.02.2013 for 7 days ends on 25.02 (23.02 is a holiday); the workbook says 24.02.
-    w.loadSheet({employeeLine(5, QStringLiteral("Иванов Иван"), {{QStringLiteral("7"), QStringLiteral("18.02.2013-24.02.2013"), Main}}),
-                 employeeLine(6, QStringLiteral("Петрова Анна"), {{QStringLiteral("14"), QStringLiteral("10.06.2013-24.06.2013"), Main}})});
+    w.loadSheet({employeeLine(5, QStringLiteral("Иванов Иван"),
+                              {{QStringLiteral("7"), QStringLiteral("18.02.2013-24.02.2013"), Main}}),
+                 employeeLine(6, QStringLiteral("Петрова Анна"),
+                              {{QStringLiteral("14"), QStringLiteral("10.06.2013-24.06.2013"), Main}})});
     const QString stored = linesOf(w->session()).at(1);
     w.open(1);
     ASSERT_TRUE(w.changed());
     EXPECT_EQ(w.copyField(Field::period(1)), QStringLiteral("18.02.2013-25.02.2013"));
     EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("cancelCardButton saveCardButton"));
-    EXPECT_TRUE(w.card.statusText().startsWith(
-        QStringLiteral("Период 1 пересчитан по производственному календарю: 18.02.2013-25.02.2013, записано 18.02.2013-24.02.2013.")))
+    EXPECT_TRUE(w.card.statusText().startsWith(QStringLiteral(
+        "Период 1 пересчитан по производственному календарю: 18.02.2013-25.02.2013, записано 18.02.2013-24.02.2013.")))
         << w.card.statusText().toStdString();
 
     w.card.cancel();
@@ -260,7 +264,8 @@ TEST(CardCommitRecomputed, CancelKeepsTheStoredDatesAndLetsTheUserLeave)
 TEST(CardCommitOneEmployee, NeitherNextNorPreviousIsOffered)
 {
     Window w;
-    w.loadSheet({employeeLine(5, QStringLiteral("Один"), {{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"), Main}})});
+    w.loadSheet({employeeLine(5, QStringLiteral("Один"),
+                              {{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"), Main}})});
     w.open(1);
     EXPECT_EQ(w.card.visibleButtons(), QStringLiteral("backToListButton"));
 }

@@ -173,7 +173,8 @@ TEST_F(EntitlementTest, ACountThatIsNoNumberIsRefusedAndTheProgramGoesOn)
     // However a text reaches the editor, it is refused the same way: here pasted whole.
     QApplication::clipboard()->setText(QStringLiteral("1x"));
     gui::key(grid(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«1x» — не число дней"))) << w.card.statusText().toStdString();
+    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«1x» — не число дней")))
+        << w.card.statusText().toStdString();
     EXPECT_EQ(w.shown().part(1).days, QStringLiteral("28"));
 }
 
@@ -212,7 +213,8 @@ TEST_F(EntitlementTest, ACountOfNoDaysOrFewerIsRefusedAndTheCountStays)
     gui::key(grid(), Qt::Key_Backspace);
     type(QStringLiteral("7-"));
     EXPECT_EQ(editor()->text(), QStringLiteral("7"));
-    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«7-» — не число дней"))) << w.card.statusText().toStdString();
+    EXPECT_TRUE(w.card.statusText().contains(QStringLiteral("«7-» — не число дней")))
+        << w.card.statusText().toStdString();
 }
 
 // The start typed in the "Начало" cell is the start a click on that day gives: the same period,
@@ -343,7 +345,8 @@ TEST_F(EntitlementTest, KindsFromTheMenu)
     const CardPageObject &card = w.card;
     const QList<QAction *> entries = card.kindsMenu()->actions();
     ASSERT_EQ(entries.size(), 12);
-    const char *kinds[] = {"mainKindAction", "additionalKindAction", "harmfulKindAction", "irregularKindAction", "agreementKindAction", "seniorityKindAction"};
+    const char *kinds[] = {"mainKindAction",      "additionalKindAction", "harmfulKindAction",
+                           "irregularKindAction", "agreementKindAction",  "seniorityKindAction"};
     for (int tag = 0; tag < 6; ++tag) {
         EXPECT_EQ(entries[tag], card.action(kinds[tag]));
         EXPECT_EQ(entries[tag]->data().toInt(), tag);
@@ -414,7 +417,8 @@ TEST_F(EntitlementTest, AddingRows)
 TEST_F(EntitlementTest, EveryPeriodUpToTheLastFilledOneIsInTheGrid)
 {
     // Days 14, none, 7: period 3 counts in the total and on the calendar, so it is in the grid.
-    openWith({dated("14", "04.03.2013-17.03.2013"), dated("", ""), dated("7", "01.07.2013-07.07.2013", QStringLiteral("Стаж"))});
+    openWith({dated("14", "04.03.2013-17.03.2013"), dated("", ""),
+              dated("7", "01.07.2013-07.07.2013", QStringLiteral("Стаж"))});
     EXPECT_EQ(w.card.entitlement()->rowCount(), 4);
     EXPECT_EQ(cell(3, 0), QStringLiteral("01.07.2013"));
     EXPECT_EQ(cell(3, 3), QStringLiteral("7"));
@@ -440,7 +444,8 @@ TEST_F(EntitlementTest, APeriodBeforeThePlanningYearIsShownFadedWithAHint)
     EXPECT_NE(old.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
     const QModelIndex current = w.card.entitlement()->index(2, 2);
     EXPECT_EQ(current.data(Qt::ToolTipRole), QVariant());
-    EXPECT_EQ(current.data(Qt::BackgroundRole).value<QBrush>().color(), QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
+    EXPECT_EQ(current.data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor::fromRgb(kindColour(QStringLiteral("Дополн"))));
 }
 
 TEST_F(EntitlementTest, DeletingRows)
@@ -554,7 +559,8 @@ TEST_F(EntitlementTest, EscClosesTheEditorFirstThenCancels)
 TEST_F(EntitlementTest, ACardWithoutComputedPeriodsShowsItsOwnRowsAndEditsCount)
 {
     // The first employee has three dated periods; the second none at all.
-    openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013"), dated("7", "02.09.2013-08.09.2013")},
+    openWith({dated("28", "01.05.2013-30.05.2013"), dated("14", "01.08.2013-14.08.2013"),
+              dated("7", "02.09.2013-08.09.2013")},
              {employeeLine(6, QStringLiteral("Петрова Анна"), {{QStringLiteral("14"), QString(), QString()}})});
     EXPECT_EQ(w.card.entitlement()->rowCount(), 4);
     w.open(2);

@@ -41,7 +41,11 @@ public:
     // that set the session's state by hand sees what the card makes of it.
     void updateControls() const { page()->updateControls(); }
 
-    template <class T = QWidget> T *control(const char *name) const { return gui::control<T>(page(), name); }
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        return gui::control<T>(page(), name);
+    }
     QToolButton *button(const char *name) const { return control<QToolButton>(name); }
     QAction *action(const char *name) const { return gui::control<QAction>(page(), name); }
     QTableView *calendarGrid() const { return control<QTableView>("calendarGrid"); }
@@ -67,8 +71,8 @@ public:
     QString visibleButtons() const
     {
         QStringList shown;
-        for (const char *name : {"cancelCardButton", "backToListButton", "saveCardButton", "nextEmployeeButton",
-                                 "previousEmployeeButton"})
+        for (const char *name :
+             {"cancelCardButton", "backToListButton", "saveCardButton", "nextEmployeeButton", "previousEmployeeButton"})
             if (gui::shown(button(name)))
                 shown << QString::fromLatin1(name);
         return shown.join(QChar(u' '));
@@ -261,6 +265,9 @@ struct Window : gui::Window {
     bool changed() const { return stored() != copyLine(); }
 };
 
-inline QDate date(int day, int month, int year = 2013) { return QDate(year, month, day); }
+inline QDate date(int day, int month, int year = 2013)
+{
+    return QDate(year, month, day);
+}
 
 } // namespace card_test

@@ -59,11 +59,10 @@ struct CardYear : ::testing::Test {
 
     void SetUp() override
     {
-        win.loadSheet({card_test::employeeLine(5, QStringLiteral("Петров П.П."),
-                                               {{QStringLiteral("14"), QStringLiteral("01.06.2027-14.06.2027"),
-                                                 QStringLiteral("Основной")},
-                                                {QStringLiteral("14"), QStringLiteral("01.09.2027-14.09.2027"),
-                                                 QStringLiteral("Ненорм")}})});
+        win.loadSheet({card_test::employeeLine(
+            5, QStringLiteral("Петров П.П."),
+            {{QStringLiteral("14"), QStringLiteral("01.06.2027-14.06.2027"), QStringLiteral("Основной")},
+             {QStringLiteral("14"), QStringLiteral("01.09.2027-14.09.2027"), QStringLiteral("Ненорм")}})});
         ListPageObject(win).chooseYear(2027);
         win.open(1);
         ASSERT_TRUE(card.isCurrent());
@@ -148,7 +147,8 @@ TEST_F(CardYear, TheOverviewShowsWhereAMovedPartWasPlanned)
     // The bar itself stands where the part is now.
     const std::vector<AbsenceSpan> &bars = overview->absences().employees().front().spans;
     EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [&](const AbsenceSpan &bar) {
-        return bar.firstDay == yearStart.daysTo(QDate(2027, 10, 1)) && bar.lastDay == yearStart.daysTo(QDate(2027, 10, 14));
+        return bar.firstDay == yearStart.daysTo(QDate(2027, 10, 1))
+               && bar.lastDay == yearStart.daysTo(QDate(2027, 10, 14));
     }));
 }
 
@@ -193,9 +193,9 @@ TEST_F(CardYear, WhatTheCardRefusesIsSaidInTheDialogWhichStaysOpenAndANextYearMo
         const char *start;
         const char *basisDate;
     } refused[] = {
-        {"32.13.2027", "01.05.2027"},  // no date
-        {"01.10.2027", ""},            // a basis without its date
-        {"01.10.2026", "01.05.2027"},  // before the year
+        {"32.13.2027", "01.05.2027"}, // no date
+        {"01.10.2027", ""},           // a basis without its date
+        {"01.10.2026", "01.05.2027"}, // before the year
     };
     for (const auto &c : refused) {
         SCOPED_TRACE(c.start);

@@ -29,7 +29,11 @@ public:
             return itself;
         return gui::control<CheckPanel>(m_scope, "checkPage");
     }
-    template <class T = QWidget> T *control(const char *name) const { return gui::control<T>(page(), name); }
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        return gui::control<T>(page(), name);
+    }
 
     // ---- the controls ----
     QLabel *summary() const { return control<QLabel>("checkSummary"); }
@@ -39,7 +43,10 @@ public:
     QTableView *findingsTable() const { return control<QTableView>("findingsTable"); }
     QToolButton *backButton() const { return control<QToolButton>("checkBackButton"); }
     // The table's rows as sorted by the user, and the findings under them in the workbook's order.
-    QSortFilterProxyModel *shownFindings() const { return qobject_cast<QSortFilterProxyModel *>(findingsTable()->model()); }
+    QSortFilterProxyModel *shownFindings() const
+    {
+        return qobject_cast<QSortFilterProxyModel *>(findingsTable()->model());
+    }
     FindingsModel *findingsModel() const { return qobject_cast<FindingsModel *>(shownFindings()->sourceModel()); }
 
     // ---- what the user sees ----

@@ -16,9 +16,9 @@ namespace {
 
 using card_test::Period;
 
-const QString LongName = QStringLiteral(
-    "Константинопольская-Верхнеднепровская Александра-Мария-Антуанетта Феофилактовна-Христофоровна "
-    "(в девичестве Преображенская-Рождественская)");
+const QString LongName =
+    QStringLiteral("Константинопольская-Верхнеднепровская Александра-Мария-Антуанетта Феофилактовна-Христофоровна "
+                   "(в девичестве Преображенская-Рождественская)");
 
 } // namespace
 
@@ -43,7 +43,8 @@ TEST(CheckPageWords, TheKindsAreWordsAndTheChosenFindingIsSaidWhole)
     card_test::Window win;
     const QString basic = QStringLiteral("Основной");
     win.loadSheet({card_test::employeeLine(5, LongName, {{"14", "01.07.2013", basic}, {"14", "10.07.2013", basic}}),
-                   card_test::employeeLine(6, QStringLiteral("Орлов Олег"), {{"", "01.03.2013", basic}, {"28", "01.06.2013", basic}})});
+                   card_test::employeeLine(6, QStringLiteral("Орлов Олег"),
+                                           {{"", "01.03.2013", basic}, {"28", "01.06.2013", basic}})});
     const ListPageObject list(win);
     const CheckPageObject checks(win);
     // The checks run on the lines "Расчёт" leaves.
@@ -66,7 +67,8 @@ TEST(CheckPageWords, TheKindsAreWordsAndTheChosenFindingIsSaidWhole)
     EXPECT_EQ(checks.keys(), QStringList({"Отдел 5 " + LongName + " overlap", "Отдел 6 Орлов Олег no-days"}));
 
     // The first finding is chosen, and the line under the table says it with its place, to the end.
-    const QString whole = QStringLiteral("Отдел, строка 5. ") + LongName
+    const QString whole =
+        QStringLiteral("Отдел, строка 5. ") + LongName
         + QStringLiteral(": периоды 1 (01.07.2013–14.07.2013) и 2 (10.07.2013–23.07.2013) пересекаются");
     QLabel *detail = checks.detail();
     EXPECT_EQ(detail->text(), whole);

@@ -60,8 +60,10 @@ struct Panel : ::testing::Test {
         panel = new CheckPanel;
         panel->resize(945, 502);
         page = CheckPageObject(panel);
-        modelTester = std::make_unique<QAbstractItemModelTester>(page.findingsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        proxyTester = std::make_unique<QAbstractItemModelTester>(page.shownFindings(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        modelTester = std::make_unique<QAbstractItemModelTester>(page.findingsModel(),
+                                                                 QAbstractItemModelTester::FailureReportingMode::Fatal);
+        proxyTester = std::make_unique<QAbstractItemModelTester>(page.shownFindings(),
+                                                                 QAbstractItemModelTester::FailureReportingMode::Fatal);
         panel->setSheets({"Склад", "Администрация"});
         panel->setFindings(sample(), 3);
         panel->show();
@@ -123,7 +125,8 @@ TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
         << "the page shows the codes in words";
     // The sentence without the name the employee column shows; the tooltip has it whole.
     EXPECT_EQ(page.shownFindings()->index(1, FindingsModel::ColText).data().toString(), "что-то не так");
-    EXPECT_EQ(page.shownFindings()->index(1, FindingsModel::ColText).data(Qt::ToolTipRole).toString(), "Яковлев Я.Я.: что-то не так");
+    EXPECT_EQ(page.shownFindings()->index(1, FindingsModel::ColText).data(Qt::ToolTipRole).toString(),
+              "Яковлев Я.Я.: что-то не так");
     EXPECT_EQ(page.shownFindings()->index(0, FindingsModel::ColText).data().toString(), "много отпусков");
 
     clickHeader(FindingsModel::ColEmployee);
@@ -142,7 +145,8 @@ TEST_F(Panel, ListsTheFindingsInTheWorkbooksOrderAndSortsByTheHeaders)
     std::vector<Finding> fewer = sample();
     fewer.erase(fewer.begin());
     panel->setFindings(fewer, 3);
-    EXPECT_EQ(column(FindingsModel::ColEmployee), QStringList({"Абрамов А.А.", "Борисов Б.Б.", "Борисов Б.Б.", "Яковлев Я.Я."}));
+    EXPECT_EQ(column(FindingsModel::ColEmployee),
+              QStringList({"Абрамов А.А.", "Борисов Б.Б.", "Борисов Б.Б.", "Яковлев Я.Я."}));
     panel->setFindings({}, 0);
     EXPECT_EQ(page.summary()->text(), "Замечаний нет");
 }
@@ -176,7 +180,7 @@ TEST_F(Panel, TheNormAndEachWorksheetsLimitAreSetHere)
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(panel->settings().awayLimitOf("Склад"), AwayLimit::employees(3));
     gui::type(panel, "x");
-    EXPECT_EQ(changed.size(), 1);  // "3x" is no limit: the last valid one stays
+    EXPECT_EQ(changed.size(), 1); // "3x" is no limit: the last valid one stays
     EXPECT_EQ(panel->settings().awayLimitOf("Склад"), AwayLimit::employees(3));
     gui::key(panel, Qt::Key_Backspace);
     gui::key(panel, Qt::Key_Backspace);

@@ -31,7 +31,6 @@
 #include <ostream>
 #include <string>
 
-
 namespace gui {
 
 inline QApplication &app()
@@ -123,7 +122,7 @@ struct Window {
     QStringList errors;
     QStringList notices;
     QList<QUrl> opened;
-    QString chosen;          // what the open dialog returns
+    QString chosen; // what the open dialog returns
     // "Сохранить изменения в «…»?" as it was asked, and the button the user answers it with.
     QStringList saveQuestions;
     WorkbookController::SaveChoice saveChoice = WorkbookController::SaveChoice::Discard;
@@ -174,7 +173,8 @@ struct Window {
 
 // A control of a page by its object name, as the page objects of the tests find them: the pages keep
 // their widgets to themselves, and a test knows a control only as the user does, by what it is.
-template <class T = QWidget> T *control(const QObject *scope, const char *objectName)
+template <class T = QWidget>
+T *control(const QObject *scope, const char *objectName)
 {
     T *found = scope->findChild<T *>(QLatin1String(objectName));
     if (!found)
@@ -255,8 +255,8 @@ inline void checkClickable(const QWidget *control, QPoint at)
     if (!control->isVisible())
         ADD_FAILURE() << "clicking " << describe(control) << ", which the user cannot see";
     else if (!reachable(control, at))
-        ADD_FAILURE() << "a click on " << describe(control) << " reaches "
-                      << describe(widgetUnder(control, at)) << " instead";
+        ADD_FAILURE() << "a click on " << describe(control) << " reaches " << describe(widgetUnder(control, at))
+                      << " instead";
 }
 } // namespace detail
 
@@ -291,8 +291,7 @@ inline void rightClick(QWidget *control, QPoint at = QPoint(-1, -1))
 }
 
 // Two presses and releases in quick succession: Qt makes the second press a double click.
-inline void doubleClick(QWidget *control, QPoint at = QPoint(-1, -1),
-                        Qt::MouseButton button = Qt::LeftButton)
+inline void doubleClick(QWidget *control, QPoint at = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow *window = windowOf(control);
     detail::checkClickable(control, at);
@@ -302,8 +301,7 @@ inline void doubleClick(QWidget *control, QPoint at = QPoint(-1, -1),
 }
 
 // Clicks on a cell of an item view: on its viewport at the cell's centre.
-inline void clickCell(QAbstractItemView *view, const QModelIndex &cell,
-                      Qt::MouseButton button = Qt::LeftButton)
+inline void clickCell(QAbstractItemView *view, const QModelIndex &cell, Qt::MouseButton button = Qt::LeftButton)
 {
     if (!cell.isValid())
         ADD_FAILURE() << "clicking a cell that does not exist";
@@ -331,8 +329,7 @@ inline void type(const QWidget *inWindow, const QString &text)
     for (const QChar character : text) {
         const QChar upper = character.toUpper();
         const Qt::Key code = character.isPrint() ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
-        const Qt::KeyboardModifiers modifiers =
-            character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        const Qt::KeyboardModifiers modifiers = character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QTest::sendKeyEvent(QTest::Click, window, code, QString(character), modifiers);
     }
 }

@@ -31,7 +31,8 @@ QString nameOf(const QWidget *widget)
         return QStringLiteral("(nothing)");
     if (const auto *bar = qobject_cast<const NoticeBar *>(widget->parentWidget()))
         return bar->objectName() + QChar(u'.') + widget->objectName();
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
 }
 
 // Buttons and links: what the user presses, and so must see the focus on.
@@ -104,12 +105,15 @@ TEST(Keyboard, TabWalksEveryControlOfEachPageInReadingOrderAndShiftTabWalksBack)
     QTemporaryDir saved;
     const PageWalk pages[] = {
         {"the list", [](gui::Window &win) { ListPageObject(win).clickRow(2); }, "openButton",
-         QStringList{"openButton", "fileLink", "sheetSelector", "yearSelector", "searchField", "printButton", "checkButton",
-                     "overviewButton", "recalculateButton", "saveButton", "listGrid", "moveUpButton", "moveDownButton"}
+         QStringList{"openButton", "fileLink", "sheetSelector", "yearSelector", "searchField", "printButton",
+                     "checkButton", "overviewButton", "recalculateButton", "saveButton", "listGrid", "moveUpButton",
+                     "moveDownButton"}
              + Caption},
         {"the list with the bar of a save",
          [&saved](gui::Window &win) {
-             win->workbook().chooseSaveFile = [&saved](const QString &) { return saved.filePath(QStringLiteral("saved.xls")); };
+             win->workbook().chooseSaveFile = [&saved](const QString &) {
+                 return saved.filePath(QStringLiteral("saved.xls"));
+             };
              ListPageObject(win).saveAs();
              ListPageObject(win).clickRow(2);
          },
@@ -119,8 +123,8 @@ TEST(Keyboard, TabWalksEveryControlOfEachPageInReadingOrderAndShiftTabWalksBack)
              + QStringList{"openButton", "fileLink", "sheetSelector", "yearSelector", "searchField", "printButton",
                            "checkButton", "overviewButton", "recalculateButton", "saveButton"}},
         {"an unchanged card", openUnchangedCard, "entitlementGrid",
-         QStringList{"entitlementGrid", "calendarGrid", "laterViewButton", "previousEmployeeButton", "nextEmployeeButton",
-                     "backToListButton"}
+         QStringList{"entitlementGrid", "calendarGrid", "laterViewButton", "previousEmployeeButton",
+                     "nextEmployeeButton", "backToListButton"}
              + Caption},
         {"a changed card",
          [](gui::Window &win) {
@@ -128,11 +132,14 @@ TEST(Keyboard, TabWalksEveryControlOfEachPageInReadingOrderAndShiftTabWalksBack)
              card_test::CardPageObject(*win.w).clickDay(QDate(2013, 6, 3));
          },
          "entitlementGrid",
-         QStringList{"entitlementGrid", "calendarGrid", "laterViewButton", "saveCardButton", "cancelCardButton"} + Caption},
+         QStringList{"entitlementGrid", "calendarGrid", "laterViewButton", "saveCardButton", "cancelCardButton"}
+             + Caption},
         {"the checks", [](gui::Window &win) { gui::key(win.w.get(), Qt::Key_F7); }, "checkBackButton",
          QStringList{"checkBackButton", "basicNormBox", "limitSheetBox", "awayLimitEdit", "findingsTable"} + Caption},
-        {"the overview", [](gui::Window &win) { gui::key(win.w.get(), Qt::Key_G, Qt::ControlModifier); }, "overviewZoom",
-         QStringList{"overviewZoom", "exportPngButton", "exportPdfButton", "overviewBackButton", "absenceChart"} + Caption},
+        {"the overview", [](gui::Window &win) { gui::key(win.w.get(), Qt::Key_G, Qt::ControlModifier); },
+         "overviewZoom",
+         QStringList{"overviewZoom", "exportPngButton", "exportPdfButton", "overviewBackButton", "absenceChart"}
+             + Caption},
     };
     for (const PageWalk &page : pages) {
         SCOPED_TRACE(page.name);
@@ -205,22 +212,23 @@ TEST(Keys, EveryKeyThatWorksIsInTheTableAndEveryRowOfTheTableWorks)
             continue;
         SCOPED_TRACE(action->objectName().toStdString() + " " + action->text().toStdString());
         const auto &table = keyBindings();
-        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [action](const KeyBinding &binding) {
-            return binding.bound && binding.keys == action->shortcuts();
-        })) << action->shortcut().toString().toStdString() << " is in no row of the key table";
+        EXPECT_TRUE(std::any_of(
+            table.begin(), table.end(),
+            [action](const KeyBinding &binding) { return binding.bound && binding.keys == action->shortcuts(); }))
+            << action->shortcut().toString().toStdString() << " is in no row of the key table";
     }
     for (const KeyBinding &binding : keyBindings()) {
         SCOPED_TRACE(keyText(binding.command).toStdString() + ": " + binding.what);
         EXPECT_FALSE(QString::fromUtf8(binding.what).isEmpty());
         if (!binding.bound)
             continue;
-        EXPECT_TRUE(std::any_of(actions.begin(), actions.end(),
-                                [&binding](const QAction *action) { return action->shortcuts() == binding.keys; }))
-            << "no control carries the key";
+        EXPECT_TRUE(std::any_of(actions.begin(), actions.end(), [&binding](const QAction *action) {
+            return action->shortcuts() == binding.keys;
+        })) << "no control carries the key";
         // Two keys that could both be taken at once would cancel each other out.
         for (const KeyBinding &other : keyBindings()) {
-            const bool together = other.place == binding.place || other.place == KeyPlace::Window
-                || binding.place == KeyPlace::Window;
+            const bool together =
+                other.place == binding.place || other.place == KeyPlace::Window || binding.place == KeyPlace::Window;
             if (&other == &binding || !other.bound || !together)
                 continue;
             for (const QKeySequence &key : binding.keys)
@@ -362,7 +370,8 @@ TEST(Tooltips, EveryTooltipOfTheWindowIsDarkOnLightAlike)
             if (control->toolTip().isEmpty() || !control->isVisible() || !gui::reachable(control))
                 continue;
             QTest::mouseMove(gui::windowOf(control), gui::windowPoint(control));
-            const bool tip = gui::waitUntil([control] { return QToolTip::isVisible() && QToolTip::text() == control->toolTip(); });
+            const bool tip =
+                gui::waitUntil([control] { return QToolTip::isVisible() && QToolTip::text() == control->toolTip(); });
             EXPECT_TRUE(tip) << "no tooltip over " << nameOf(control).toStdString();
             if (!tip)
                 continue;

@@ -12,8 +12,8 @@ TEST(kindColour, ColoursOfTheKinds)
         const char *kind;
         KindRgb colour;
     } cases[] = {
-        {"Основной", 0xff03a520},   {"Дополн", 0xff00ff00}, {"Вредность", 0xffffff00}, {"Ненорм", 0xffff8000},
-        {"КолДоговор", 0xffa6caf0}, {"Стаж", 0xfffddd8a},   {"", 0xffa6caf0},          {"основной", 0xffa6caf0},
+        {"Основной", 0xff03a520},   {"Дополн", 0xff00ff00},   {"Вредность", 0xffffff00}, {"Ненорм", 0xffff8000},
+        {"КолДоговор", 0xffa6caf0}, {"Стаж", 0xfffddd8a},     {"", 0xffa6caf0},          {"основной", 0xffa6caf0},
         {"Доп Стаж", 0xfffddd8a},   {"Стаж Доп", 0xfffddd8a}, {"Осн+Вред", 0xffffff00},
     };
     for (const auto &c : cases) {

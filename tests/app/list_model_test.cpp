@@ -23,10 +23,9 @@ QString employee(const QStringList &fields)
 
 QString withLineCount(const QString &count)
 {
-    return employee({"0", "5", "x", "1", "Инженер", "Петров Пётр", "77", count, "28", "", "", "", "",
-                     "01.05.2013-30.05.2013"});
+    return employee(
+        {"0", "5", "x", "1", "Инженер", "Петров Пётр", "77", count, "28", "", "", "", "", "01.05.2013-30.05.2013"});
 }
-
 
 } // namespace
 
@@ -35,8 +34,7 @@ TEST(ListModel, RowHeightFollowsTheLineCountButNeverBelowTwoLines)
     const struct {
         const char *count;
         int height;
-    } cases[] = {{"2", 36}, {"3", 54}, {"4", 72}, {"5", 90}, {"1", 36}, {"", 36}, {" 3 ", 54}, {"0", 36},
-                 {"zz", 36}};
+    } cases[] = {{"2", 36}, {"3", 54}, {"4", 72}, {"5", 90}, {"1", 36}, {"", 36}, {" 3 ", 54}, {"0", 36}, {"zz", 36}};
     for (const auto &c : cases) {
         const ScheduleRow rec = RecordLine::rowOf(withLineCount(QString::fromUtf8(c.count)));
         EXPECT_EQ(ListModel::lineCountOf(rec) * ListModel::DefaultRowHeight, c.height) << c.count;
@@ -45,9 +43,29 @@ TEST(ListModel, RowHeightFollowsTheLineCountButNeverBelowTwoLines)
 
 TEST(ListModel, CellTextsOfAnEmployeeLine)
 {
-    const ScheduleRow rec = RecordLine::rowOf(employee(
-        {"0", "5", "x", "3", "  Техник ", " Сидоров Пётр ", "1003", "3", " 14", "7 ", "", "", "",
-         " 04.03.2013-17.03.2013", "01.07.2013-07.07.2013 ", "", "", "", " Основной", " Дополн ", "", "", ""}));
+    const ScheduleRow rec = RecordLine::rowOf(employee({"0",
+                                                        "5",
+                                                        "x",
+                                                        "3",
+                                                        "  Техник ",
+                                                        " Сидоров Пётр ",
+                                                        "1003",
+                                                        "3",
+                                                        " 14",
+                                                        "7 ",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        " 04.03.2013-17.03.2013",
+                                                        "01.07.2013-07.07.2013 ",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        " Основной",
+                                                        " Дополн ",
+                                                        "",
+                                                        "",
+                                                        ""}));
     EXPECT_EQ(ListModel::cellText(rec, ListModel::ColOrder), "3");
     EXPECT_EQ(ListModel::cellText(rec, ListModel::ColPersonnel), "1003");
     // Three lines high: one blank line above the name and the position.
@@ -77,8 +95,9 @@ TEST(ListModel, NameCellLeadsWithBlankLinesByHeightAndShowsTheNameWithoutAPositi
         {"2", "", " ", ""},
     };
     for (const auto &c : cases) {
-        const ScheduleRow rec = RecordLine::rowOf(employee({"0", "5", "x", "1", QString::fromUtf8(c.position),
-                                               QString::fromUtf8(c.name), "77", QString::fromUtf8(c.count)}));
+        const ScheduleRow rec =
+            RecordLine::rowOf(employee({"0", "5", "x", "1", QString::fromUtf8(c.position), QString::fromUtf8(c.name),
+                                        "77", QString::fromUtf8(c.count)}));
         EXPECT_EQ(ListModel::cellText(rec, ListModel::ColName), QString::fromUtf8(c.text)) << c.count;
     }
 }
@@ -108,10 +127,9 @@ TEST(ListModel, AnswersThroughTheModelInterfaceFromTheLinesAsTheyAreNow)
     gui::app();
     const QStringList records{
         "0~0~Отдел~7",
-        employee({"0", "5", "x", "1", "Инженер", "Петров", "77", "2", "28", "", "", "", "",
-                  "01.05.2013-30.05.2013", "", "", "", "", "Основной"}),
-        employee({"0", "6", "W", "2", "Техник", "Сидоров", "78", "4", "1x", "", "", "", "",
-                  "15.12.2012-11.01.2013"}),
+        employee({"0", "5", "x", "1", "Инженер", "Петров", "77", "2", "28", "", "", "", "", "01.05.2013-30.05.2013", "",
+                  "", "", "", "Основной"}),
+        employee({"0", "6", "W", "2", "Техник", "Сидоров", "78", "4", "1x", "", "", "", "", "15.12.2012-11.01.2013"}),
         employee({"0", "7", "x", "3", "Мастер", "Лисицын", "79", "2", "14"}),
         "2~0~Склад~5",
         employee({"2", "5", "x", "1", "Кладовщик", "Орлов", "80", "2", "28"}),

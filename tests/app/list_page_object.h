@@ -28,7 +28,11 @@ public:
     explicit ListPageObject(const gui::Window &window) : m_window(window.w.get()) {}
 
     ListPage *page() const { return gui::control<ListPage>(m_window, "listPage"); }
-    template <class T = QWidget> T *control(const char *name) const { return gui::control<T>(page(), name); }
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        return gui::control<T>(page(), name);
+    }
 
     // ---- the controls ----
     BackgroundPicture *picture() const { return control<BackgroundPicture>("listPicture"); }

@@ -68,8 +68,9 @@ TEST_F(ListPageTest, LoadingFillsTheSelectorWithoutTheSkippedSheetAndShowsTheFir
     EXPECT_TRUE(shown(list.fileLink()));
     EXPECT_EQ(list.fileLink()->text(), "list.xls");
 
-    for (QWidget *visible : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
-                             (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton(), (QWidget *)list.yearSelector()})
+    for (QWidget *visible : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(),
+                             (QWidget *)list.moveDownButton(), (QWidget *)list.recalculateButton(),
+                             (QWidget *)list.saveButton(), (QWidget *)list.yearSelector()})
         EXPECT_TRUE(shown(visible)) << visible->metaObject()->className();
     for (QWidget *hidden : {(QWidget *)shell.aboutLink(), (QWidget *)shell.titleLabel(), (QWidget *)shell.helpLabel()})
         EXPECT_FALSE(shown(hidden));
@@ -94,7 +95,7 @@ TEST_F(ListPageTest, GridShowsEachEmployeeFromItsLineWithRowsAsHighAsItsPeriods)
     EXPECT_EQ(list.cell(1, ListModel::ColKinds), "  Основной\n  Дополн\n  \n  \n  ");
     EXPECT_EQ(list.cell(1, ListModel::ColDays), "28\n14\n\n\n");
     EXPECT_EQ(list.cell(1, ListModel::ColTotal), "42");
-    EXPECT_EQ(list.cell(2, ListModel::ColDays), "28\n\n\n\n"); // a number cell reads as its digits
+    EXPECT_EQ(list.cell(2, ListModel::ColDays), "28\n\n\n\n");    // a number cell reads as its digits
     EXPECT_EQ(list.cell(4, ListModel::ColName), "Без Должности"); // no position: the name alone
     EXPECT_EQ(list.cell(4, ListModel::ColPersonnel), "1004");
 
@@ -150,7 +151,7 @@ TEST_F(ListPageTest, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     gui::click(list.moveDownButton());
     EXPECT_EQ(list.selectedRow(), 4);
     EXPECT_EQ(list.names(), QStringList({"Иванов Иван Иванович", "Петрова Анна Сергеевна", "Без Должности",
-                                     "Сидоров Пётр Ильич", "Кузнецова Мария"}));
+                                         "Сидоров Пётр Ильич", "Кузнецова Мария"}));
     EXPECT_EQ(field(w, 4, Field::OrderNumber), "4");
     EXPECT_EQ(field(w, 3, Field::OrderNumber), "3");
     EXPECT_EQ(field(w, 4, Field::RowNumber), "7"); // the worksheet row travels with the employee
@@ -163,7 +164,7 @@ TEST_F(ListPageTest, MoveButtonsFollowTheSelectionAndCarryTheEmployeeWithIt)
     gui::click(list.moveDownButton());
     EXPECT_EQ(list.selectedRow(), 5);
     EXPECT_FALSE(list.moveDownButton()->isEnabled()); // last employee
-    list.moveSelected(1);                // the page asks again
+    list.moveSelected(1);                             // the page asks again
     EXPECT_EQ(list.selectedRow(), 5);
     gui::click(list.moveUpButton());
     gui::click(list.moveUpButton());
@@ -182,7 +183,7 @@ TEST_F(ListPageTest, OnlyTheRowsWhoseHeightChangedAreResized)
 {
     QList<int> resized;
     QObject::connect(list.grid()->verticalHeader(), &QHeaderView::sectionResized, list.grid(),
-            [&resized](int row, int, int) { resized << row; });
+                     [&resized](int row, int, int) { resized << row; });
     list.selectRow(1);
     gui::click(list.moveDownButton()); // rows 1 and 2 are both two lines high
     EXPECT_TRUE(resized.isEmpty()) << resized.size();
@@ -253,9 +254,10 @@ TEST_F(ListPageTest, TheKeyboardReachesEveryCommandOfThePage)
         reached << QApplication::focusWidget();
     }
     // The first employee is selected: moving up is disabled and left out.
-    EXPECT_EQ(reached, (QList<QWidget *>{list.fileLink(), list.sheetSelector(), list.yearSelector(), list.searchField(),
-                                         list.printButton(), list.checkButton(), list.overviewButton(),
-                                         list.recalculateButton(), list.saveButton(), list.grid(), list.moveDownButton()}));
+    EXPECT_EQ(reached,
+              (QList<QWidget *>{list.fileLink(), list.sheetSelector(), list.yearSelector(), list.searchField(),
+                                list.printButton(), list.checkButton(), list.overviewButton(), list.recalculateButton(),
+                                list.saveButton(), list.grid(), list.moveDownButton()}));
 }
 
 TEST(ListPageLoaded, ALongFileNameIsShortenedInTheMiddleWithTheWholePathAsTooltip)
@@ -308,8 +310,7 @@ TEST_F(ListPageTest, RecalculateAllRewritesEveryWorksheetAndRepaints)
     // The other worksheet was recalculated too: a period begun in 2012 is marked.
     list.chooseSheet(1);
     EXPECT_EQ(field(w, 1, Field::Mark), "W");
-    EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
-              QColor(Qt::red));
+    EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     const QStringList once = linesOf(w.session());
     list.recalculate();
     EXPECT_EQ(linesOf(w.session()), once);
@@ -354,9 +355,7 @@ TEST_F(ListPageTest, ErrorsReachTheStandardErrorBoxAndNoExceptionLeavesAHandler)
 
     // The real box: the recalculation goes on past the second employee and names it with the
     // conversion's text.
-    w.showError = [this](const QString &message) {
-        QMessageBox::critical(&w, QStringLiteral("otpusk"), message);
-    };
+    w.showError = [this](const QString &message) { QMessageBox::critical(&w, QStringLiteral("otpusk"), message); };
     QString shownText;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&shownText, &closer] {
@@ -409,8 +408,9 @@ TEST(ListPageLoaded, AShortFileNameStillShowsTheWorkbook)
     ASSERT_TRUE(win.errors.isEmpty());
     EXPECT_EQ(list.fileLink()->text(), "a.xls");
     EXPECT_EQ(list.sheetSelector()->count(), 3);
-    for (QWidget *visible : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
-                             (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton()})
+    for (QWidget *visible :
+         {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(),
+          (QWidget *)list.moveDownButton(), (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton()})
         EXPECT_TRUE(shown(visible));
     for (QWidget *hidden : {(QWidget *)shell.aboutLink(), (QWidget *)shell.titleLabel(), (QWidget *)shell.helpLabel()})
         EXPECT_FALSE(shown(hidden));
@@ -437,9 +437,9 @@ TEST_F(ListPageTest, CardButtonsFollowTheSelectionAndWhetherTheWorkingCopyDiffer
         bool changed;
         bool save, cancel, next, previous, back;
     } cases[] = {
-        {1, false, false, false, true, false, true},  {3, false, false, false, true, true, true},
-        {5, false, false, false, false, true, true},  {1, true, true, true, false, false, false},
-        {3, true, true, true, false, false, false},   {5, true, true, true, false, false, false},
+        {1, false, false, false, true, false, true}, {3, false, false, false, true, true, true},
+        {5, false, false, false, false, true, true}, {1, true, true, true, false, false, false},
+        {3, true, true, true, false, false, false},  {5, true, true, true, false, false, false},
     };
     const card_test::CardPageObject card(w);
     for (const auto &c : cases) {

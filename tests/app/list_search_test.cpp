@@ -35,7 +35,8 @@ struct ListSearch : ::testing::Test {
     QString found() const
     {
         const QString name = list.names().value(list.selectedRow() - 1);
-        return QStringLiteral("%1: %2 (%3)").arg(list.sheetSelector()->currentText(), name, list.searchStatus()->text());
+        return QStringLiteral("%1: %2 (%3)")
+            .arg(list.sheetSelector()->currentText(), name, list.searchStatus()->text());
     }
 };
 
@@ -79,9 +80,11 @@ TEST_F(ListSearch, F3GoesOnRoundTheWorkbookAndShiftF3Back)
         gui::key(list.searchField(), Qt::Key_F3);
         visited << found();
     }
-    EXPECT_EQ(visited, QStringList({"Отдел кадров: Иванов Иван Иванович (1 из 5)", "Отдел кадров: Петрова Анна Сергеевна (2 из 5)",
-                                    "Отдел кадров: Сидоров Пётр Ильич (3 из 5)", "Отдел кадров: Кузнецова Мария (4 из 5)",
-                                    "Склад: Орлов Олег (5 из 5)", "Отдел кадров: Иванов Иван Иванович (1 из 5)"}));
+    EXPECT_EQ(
+        visited,
+        QStringList({"Отдел кадров: Иванов Иван Иванович (1 из 5)", "Отдел кадров: Петрова Анна Сергеевна (2 из 5)",
+                     "Отдел кадров: Сидоров Пётр Ильич (3 из 5)", "Отдел кадров: Кузнецова Мария (4 из 5)",
+                     "Склад: Орлов Олег (5 из 5)", "Отдел кадров: Иванов Иван Иванович (1 из 5)"}));
     gui::key(list.searchField(), Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(found(), "Склад: Орлов Олег (5 из 5)");
 

@@ -41,8 +41,8 @@ private:
     {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<QProgressDialog *>(top);
-            if (!dialog || dialog->objectName() != QStringLiteral("operationProgress") || !dialog->isVisible() ||
-                dialog->wasCanceled())
+            if (!dialog || dialog->objectName() != QStringLiteral("operationProgress") || !dialog->isVisible()
+                || dialog->wasCanceled())
                 continue;
             captions << dialog->labelText();
             auto *cancel = gui::control<QPushButton>(dialog, "cancelProgressButton");

@@ -87,7 +87,8 @@ TEST(NoticeRegister, TheOverdueFirstAndAHandOverDateTypedGoesIntoTheSavedWorkboo
         for (int r = 0; r < table->rowCount(); ++r)
             if (table->item(r, NoticeRegisterDialog::NumberColumn)->text().toInt() == handedNumber) {
                 found = true;
-                EXPECT_EQ(table->item(r, NoticeRegisterDialog::StateColumn)->text(), noticeStateWords(NoticeState::Late));
+                EXPECT_EQ(table->item(r, NoticeRegisterDialog::StateColumn)->text(),
+                          noticeStateWords(NoticeState::Late));
                 EXPECT_EQ(table->item(r, NoticeRegisterDialog::HandedColumn)->text(), "20.04.2027");
             }
         EXPECT_TRUE(found);
@@ -143,10 +144,12 @@ TEST(NoticeRegister, ItsPrintWritesTheRegisterAsPdf)
                 continue;
             if (!printing) {
                 printing = true;
-                QTimer::singleShot(0, reg, [reg] { gui::click(gui::control<QPushButton>(reg, "printRegisterButton")); });
+                QTimer::singleShot(0, reg,
+                                   [reg] { gui::click(gui::control<QPushButton>(reg, "printRegisterButton")); });
             } else if (written && !closed) {
                 closed = true;
-                QTimer::singleShot(0, reg, [reg] { gui::click(gui::control<QPushButton>(reg, "closeRegisterButton")); });
+                QTimer::singleShot(0, reg,
+                                   [reg] { gui::click(gui::control<QPushButton>(reg, "closeRegisterButton")); });
             }
             return;
         }

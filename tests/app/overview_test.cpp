@@ -43,7 +43,11 @@ struct OverviewWindow : gui::Window {
     }
     OverviewPage *page() const { return gui::control<OverviewPage>(w.get(), "overviewPage"); }
     AbsenceChart *chart() const { return page()->chart(); }
-    template <class T> T *control(const char *name) const { return page()->findChild<T *>(QString::fromLatin1(name)); }
+    template <class T>
+    T *control(const char *name) const
+    {
+        return page()->findChild<T *>(QString::fromLatin1(name));
+    }
     int dayOf(int month, int day) const { return int(QDate(2013, 1, 1).daysTo(QDate(2013, month, day))); }
 };
 
@@ -87,7 +91,8 @@ TEST(OverviewPage, TheStripFollowsTheWorksheetsAwayLimitOfTheScheduleCheck)
     ASSERT_GT(over, 0);
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("overviewSummary"))->text(),
               QStringLiteral("Сотрудников: 5. Больше всего в отпуске одновременно: 3 (01.07.2013). "
-                             "Допустимо 2, превышено в %1 дн.").arg(over));
+                             "Допустимо 2, превышено в %1 дн.")
+                  .arg(over));
     const AbsenceChartPainter *chart = page->chart()->chartPainter();
     EXPECT_EQ(chart->stripColour(3), QColor(214, 40, 40));
     EXPECT_NE(chart->stripColour(2), chart->stripColour(3));
@@ -104,8 +109,7 @@ TEST(OverviewPage, ABarNamesItsEmployeePeriodKindAndDaysUnderTheMouse)
     EXPECT_TRUE(text.contains(QStringLiteral("Период 1: 10.06.2013–08.07.2013"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Основной, дней: 28"))) << text.toStdString();
 
-    const QPoint strip(chart->pointOf(0, window.dayOf(7, 1)).x(),
-                       chart->chartPainter()->geometry().headerHeight() - 5);
+    const QPoint strip(chart->pointOf(0, window.dayOf(7, 1)).x(), chart->chartPainter()->geometry().headerHeight() - 5);
     const QString day = chart->toolTipAt(strip);
     EXPECT_TRUE(day.startsWith(QStringLiteral("01.07.2013, пн: в отпуске 3 из 5"))) << day.toStdString();
     EXPECT_TRUE(day.contains(QStringLiteral("Без Должности"))) << day.toStdString();
@@ -124,9 +128,9 @@ TEST(OverviewPage, ZoomingToAMonthCentresTheBusiestDayAndShowsDayNumbers)
     const int middle = chart->viewport()->width() / 2 + chart->chartPainter()->geometry().nameWidth / 2;
     EXPECT_NEAR(chart->chartPainter()->dayAt(middle, chart->horizontalScrollBar()->value()), window.dayOf(7, 1), 1);
     chart->scrollToDay(window.dayOf(7, 1));
-    EXPECT_EQ(chart->chartPainter()->dayAt(chart->pointOf(0, window.dayOf(7, 3)).x(),
-                                          chart->horizontalScrollBar()->value()),
-              window.dayOf(7, 3));
+    EXPECT_EQ(
+        chart->chartPainter()->dayAt(chart->pointOf(0, window.dayOf(7, 3)).x(), chart->horizontalScrollBar()->value()),
+        window.dayOf(7, 3));
 }
 
 TEST(OverviewPage, ADoubleClickOpensTheCardAndTheSavedCardShowsInTheOverview)

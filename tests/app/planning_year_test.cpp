@@ -148,8 +148,7 @@ TEST(PlanningYear, AnotherYearAndBackGivesTheListOfTheYearAloneAndABarOffersTheR
     gui::click(list.recalcOfferBar()->action());
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_EQ(linesOf(w.session()), in2013);
-    EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(),
-              QColor(Qt::black));
+    EXPECT_EQ(list.index(1, ListModel::ColPeriods).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
 
     // Waved off, the bar stays away until the year changes again.
     chooseYear(w, 2015);
@@ -183,7 +182,8 @@ TEST(PlanningYear, AWorkbookPlanningAnotherYearIsOfferedTheSwitchButNeverSwitche
     // Another year chosen by hand: the offer stands, now against that year, in the bars' one place.
     chooseYear(w, 2015);
     EXPECT_EQ(list.offeredYear(), 2014);
-    EXPECT_TRUE(list.yearOfferBar()->text()->text().contains("2015")) << list.yearOfferBar()->text()->text().toStdString();
+    EXPECT_TRUE(list.yearOfferBar()->text()->text().contains("2015"))
+        << list.yearOfferBar()->text()->text().toStdString();
     EXPECT_TRUE(shown(list.yearOfferBar()));
     EXPECT_FALSE(shown(list.recalcOfferBar()));
 

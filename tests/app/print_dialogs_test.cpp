@@ -90,7 +90,8 @@ QString firstWorksheetsDepartments(const Schedule &schedule, int sheetIndex)
 // the tests that print it anyway tick the box the officer ticks.
 void printAnyway(PrintDialog &dialog)
 {
-    if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("printAnywayBox")); box && dialog.spoilingLines->lineCount() > 0)
+    if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("printAnywayBox"));
+        box && dialog.spoilingLines->lineCount() > 0)
         box->setChecked(true);
 }
 
@@ -323,12 +324,14 @@ TEST(PrintDialogs, APdfChosenOverTheWorkbookIsRefusedAndTheWorkbookKept)
         const char *dialog;
         std::function<std::unique_ptr<PrintDialog>()> open;
     } dialogs[] = {
-        {"T-7", [&]() -> std::unique_ptr<PrintDialog> {
+        {"T-7",
+         [&]() -> std::unique_ptr<PrintDialog> {
              auto dialog = std::make_unique<SchedulePrintDialog>(s.source);
              printAnyway(*dialog);
              return dialog;
          }},
-        {"notices", [&]() -> std::unique_ptr<PrintDialog> {
+        {"notices",
+         [&]() -> std::unique_ptr<PrintDialog> {
              auto dialog = std::make_unique<NoticesDialog>(s.source);
              printAnyway(*dialog);
              return dialog;
@@ -368,7 +371,8 @@ TEST(NoticesDialog, TheSpansVacationsWithTheLateOnesMarked)
             continue;
         for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
             QDate start;
-            if (tryParseDate(fieldOf(line, Field::period(k)).left(10), start) && start >= today && start <= today.addMonths(2)) {
+            if (tryParseDate(fieldOf(line, Field::period(k)).left(10), start) && start >= today
+                && start <= today.addMonths(2)) {
                 ++expected;
                 if (start.addDays(-14) < today)
                     ++expectedLate;
@@ -663,7 +667,8 @@ TEST(ListPagePrint, GoToTheLineOpensItsCard)
                 continue;
             if (auto *menu = qobject_cast<QMenu *>(widget); menu && !chosen) {
                 chosen = true;
-                QTimer::singleShot(0, menu, [menu] { gui::click(menu, menu->actionGeometry(menu->actions().at(0)).center()); });
+                QTimer::singleShot(0, menu,
+                                   [menu] { gui::click(menu, menu->actionGeometry(menu->actions().at(0)).center()); });
                 return;
             }
             if (auto *dialog = qobject_cast<SchedulePrintDialog *>(widget); dialog && !went) {

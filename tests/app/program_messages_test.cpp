@@ -53,7 +53,8 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
     // A named pipe is refused at once, with the reader's own reason in the user's language.
     const QString pipe = dir.filePath(QStringLiteral("канал.xls"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QByteArray badLine = QStringLiteral("0~0~Склад~9\n0~5~x~1~Кладовщик~Орлов О.О.~7~2~2x~~~~~01.05.2027~~~~~~~~~~\n").toUtf8();
+    const QByteArray badLine =
+        QStringLiteral("0~0~Склад~9\n0~5~x~1~Кладовщик~Орлов О.О.~7~2~2x~~~~~01.05.2027~~~~~~~~~~\n").toUtf8();
     const struct {
         const char *name;
         QStringList args;
@@ -61,20 +62,34 @@ TEST(ProgramMessages, TheCommandLineSpeaksTheUsersLanguageAndNamesWhatAnErrorCon
         QString russian;
         QString english;
     } cases[] = {
-        {"not a workbook", {"records", text}, {}, "«график.xls»: Файл не является файлом Excel\n",
+        {"not a workbook",
+         {"records", text},
+         {},
+         "«график.xls»: Файл не является файлом Excel\n",
          "«график.xls»: File is not an Excel file\n"},
-        {"no such file", {"records", dir.filePath("нет.xls")}, {},
+        {"no such file",
+         {"records", dir.filePath("нет.xls")},
+         {},
          QStringLiteral("Не удаётся открыть файл «%1»: нет такого файла или папки\n").arg(dir.filePath("нет.xls")),
          QStringLiteral("Cannot open file \"%1\". No such file or directory\n").arg(dir.filePath("нет.xls"))},
-        {"a named pipe", {"cells", pipe}, {},
+        {"a named pipe",
+         {"cells", pipe},
+         {},
          QStringLiteral("Не удаётся открыть файл «%1»: Это именованный канал, а не обычный файл\n").arg(pipe),
          QStringLiteral("Cannot open file \"%1\". It is a named pipe, not a regular file\n").arg(pipe)},
-        {"a day count that is no number", {"recalc", "--year", "2027", "-"}, badLine,
+        {"a day count that is no number",
+         {"recalc", "--year", "2027", "-"},
+         badLine,
          "Склад, строка 5, Орлов О.О.: «2x» — не целое число\n",
          "Склад, row 5, Орлов О.О.: '2x' is not a valid integer value\n"},
-        {"a year without a calendar", {"recalc", "--year", "2099", "-"}, {},
-         "для 2099 года нет календаря; есть календари на ", "unknown year 2099; the years available are "},
-        {"a period that does not end within the calendar", {"period", "20.12.2014", "30"}, {},
+        {"a year without a calendar",
+         {"recalc", "--year", "2099", "-"},
+         {},
+         "для 2099 года нет календаря; есть календари на ",
+         "unknown year 2099; the years available are "},
+        {"a period that does not end within the calendar",
+         {"period", "20.12.2014", "30"},
+         {},
          "Для 30 дн. от 20.12.2014 нет конца в пределах календаря\n",
          "No end within the calendar for 30 days from 20.12.2014\n"},
     };
@@ -107,8 +122,10 @@ TEST(ProgramMessages, TheChecksFindingsAreInTheUsersLanguage)
                                "no day count");
     EXPECT_EQ(russianLines[0], "Администрация\t9\tno-days\tМельникова Ольга Андреевна: у периода 1 с 05.02.2027 не "
                                "указано число дней");
-    EXPECT_TRUE(englishLines[1].endsWith(": the basic leave is 0 days, less than 28 days")) << englishLines[1].toStdString();
-    EXPECT_TRUE(russianLines[1].endsWith(": основной отпуск составляет 0 дн., меньше 28 дн.")) << russianLines[1].toStdString();
+    EXPECT_TRUE(englishLines[1].endsWith(": the basic leave is 0 days, less than 28 days"))
+        << englishLines[1].toStdString();
+    EXPECT_TRUE(russianLines[1].endsWith(": основной отпуск составляет 0 дн., меньше 28 дн."))
+        << russianLines[1].toStdString();
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(englishLines[i].section(QChar(u'\t'), 0, 2), russianLines[i].section(QChar(u'\t'), 0, 2));
 }
@@ -119,13 +136,15 @@ TEST(ProgramMessages, TheWindowsTranslationsTurnTheSystemsAndTheReadersTextsInto
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/otpusk_ru.qm")));
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-    const QString integer = errorText(CoreError(
-        QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value").arg("1x")));
-    const QString fixed = errorText(SheetsError(SHEETS_MESSAGE("SheetsError", "Could not read the password protected file")));
+    const QString integer = errorText(
+        CoreError(QCoreApplication::translate("TextConversions", "'%1' is not a valid integer value").arg("1x")));
+    const QString fixed =
+        errorText(SheetsError(SHEETS_MESSAGE("SheetsError", "Could not read the password protected file")));
     // A piece that looks like a placeholder stays as it is.
-    const QString withPieces = errorText(SheetsError(
-        SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {"xl/%2.xml"}));
-    const QString named = namingFile(QStringLiteral("/дом/график.xls"), QStringLiteral("Файл не является файлом Excel"));
+    const QString withPieces =
+        errorText(SheetsError(SHEETS_MESSAGE("SheetsError", "The workbook's part \"%1\" is missing"), {"xl/%2.xml"}));
+    const QString named =
+        namingFile(QStringLiteral("/дом/график.xls"), QStringLiteral("Файл не является файлом Excel"));
     const QString unknown = errorText(SheetsError(std::string("a message no one translated")));
     QCoreApplication::removeTranslator(&translator);
 

@@ -101,8 +101,8 @@ TEST(RowsWithoutEmployee, TheSamplesSignatureOpensNoCardAndTheCounterCountsEmplo
 TEST(RowsWithoutEmployee, TheCardsMovesPassThemBy)
 {
     Window w;
-    w.loadSheet({employeeLine(5, QStringLiteral("Аникин"), {}), nobodyLine(6), nobodyLine(7, QStringLiteral("Примечание")),
-                 employeeLine(8, QStringLiteral("Борисов"), {})});
+    w.loadSheet({employeeLine(5, QStringLiteral("Аникин"), {}), nobodyLine(6),
+                 nobodyLine(7, QStringLiteral("Примечание")), employeeLine(8, QStringLiteral("Борисов"), {})});
     w.open(1);
     EXPECT_EQ(w.card.sheetText(), QStringLiteral("Отдел (1/2)"));
     EXPECT_FALSE(gui::shown(w.card.button("previousEmployeeButton")));
@@ -132,7 +132,8 @@ TEST(RowsWithoutEmployee, AMovePassesOverThemAndLeavesTheSignatureUnderTheTable)
     list.clickRow(1);
     list.moveDown();
     EXPECT_EQ(list.selectedRow(), 3);
-    EXPECT_EQ(list.names(), QStringList({"Борисов", "", "Аникин", "Васильев", "Начальник отдела кадров ____ Л.П. Гусева"}));
+    EXPECT_EQ(list.names(),
+              QStringList({"Борисов", "", "Аникин", "Васильев", "Начальник отдела кадров ____ Л.П. Гусева"}));
     EXPECT_EQ(linesOf(w->session()).at(2), blank);
     EXPECT_EQ(orderOf(*w.w, 1), QStringLiteral("1"));
     EXPECT_EQ(orderOf(*w.w, 3), QStringLiteral("2"));
@@ -150,7 +151,8 @@ TEST(RowsWithoutEmployee, AMovePassesOverThemAndLeavesTheSignatureUnderTheTable)
     EXPECT_EQ(list.selectedRow(), 1);
     EXPECT_FALSE(list.moveUpButton()->isEnabled());
     // Back where they were, numbered by their places among the employees as they were loaded.
-    EXPECT_EQ(list.names(), QStringList({"Аникин", "", "Борисов", "Васильев", "Начальник отдела кадров ____ Л.П. Гусева"}));
+    EXPECT_EQ(list.names(),
+              QStringList({"Аникин", "", "Борисов", "Васильев", "Начальник отдела кадров ____ Л.П. Гусева"}));
     EXPECT_EQ(linesOf(w->session()).at(2), before.at(2));
     EXPECT_EQ(linesOf(w->session()).at(5), before.at(5));
     EXPECT_EQ(orderOf(*w.w, 3), QStringLiteral("2"));
@@ -162,13 +164,14 @@ TEST(RowsWithoutEmployee, AMovePassesOverThemAndLeavesTheSignatureUnderTheTable)
 TEST(RowsWithoutEmployee, AFindingAboutOneLeadsToItInTheList)
 {
     Window w;
-    w.loadSheet({employeeLine(5, QStringLiteral("Аникин"), {{QStringLiteral("28"), QStringLiteral("01.07.2013"),
-                                                             QStringLiteral("Основной")}}),
+    w.loadSheet({employeeLine(5, QStringLiteral("Аникин"),
+                              {{QStringLiteral("28"), QStringLiteral("01.07.2013"), QStringLiteral("Основной")}}),
                  nobodyLine(6, QString(), {{QStringLiteral("14"), QStringLiteral("01.08.2013"), QString()}})});
     ListPageObject list(w);
     // "Расчёт" checks the list it computed; the row that names nobody is not computed.
     list.recalculate();
-    EXPECT_EQ(linesOf(w->session()).at(2), nobodyLine(6, QString(), {{QStringLiteral("14"), QStringLiteral("01.08.2013"), QString()}}));
+    EXPECT_EQ(linesOf(w->session()).at(2),
+              nobodyLine(6, QString(), {{QStringLiteral("14"), QStringLiteral("01.08.2013"), QString()}}));
     ASSERT_EQ(w.notices.size(), 1);
     EXPECT_TRUE(w.notices.at(0).contains(QStringLiteral("1 из 1"))) << w.notices.at(0).toStdString();
     gui::click(list.checkButton());

@@ -55,7 +55,7 @@ struct SavePage : ::testing::Test {
     MainWindow &w = *win.w;
     ListPageObject list{win};
     QStringList proposed;
-    QString answer;  // what the save dialog returns
+    QString answer; // what the save dialog returns
     QStringList questions;
     bool agree = false;
 
@@ -282,7 +282,9 @@ TEST(SaveDamagedWindow, SavesWhatTheLoadShowedOrRefusesAndWritesNothing)
         win.chosen = source;
         gui::click(list.openButton());
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        EXPECT_EQ(win.notices.join('\n').contains(QStringLiteral("повреждён: его строки с 5 по 23 стоят после записи, которой лист кончается")), !refused)
+        EXPECT_EQ(win.notices.join('\n').contains(
+                      QStringLiteral("повреждён: его строки с 5 по 23 стоят после записи, которой лист кончается")),
+                  !refused)
             << win.notices.join('\n').toStdString();
 
         const QString target = dir.filePath(QStringLiteral("сохранено.xls"));
@@ -291,7 +293,9 @@ TEST(SaveDamagedWindow, SavesWhatTheLoadShowedOrRefusesAndWritesNothing)
         list.saveAs();
         if (refused) {
             ASSERT_EQ(win.errors.size(), 1);
-            EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("График не записан: записанная книга, прочитанная заново, расходится со списком"))) << win.errors.front().toStdString();
+            EXPECT_TRUE(win.errors.front().startsWith(
+                QStringLiteral("График не записан: записанная книга, прочитанная заново, расходится со списком")))
+                << win.errors.front().toStdString();
             EXPECT_FALSE(QFileInfo::exists(target));
             EXPECT_FALSE(gui::shown(list.savedBar()));
             continue;

@@ -63,7 +63,7 @@ struct SaveInPlace : ::testing::Test {
     {
         window.load(path);
         ASSERT_TRUE(window.errors.isEmpty()) << window.errors.join('\n').toStdString();
-        ListPageObject(window).chooseYear(2027);  // the year the sample plans: its cards compute
+        ListPageObject(window).chooseYear(2027); // the year the sample plans: its cards compute
     }
     // The card of `row` given `days` as its first period's count and saved, back on the list.
     // Keys go to the window the user works in: with two windows open, the one in front.
@@ -114,7 +114,8 @@ TEST_F(SaveInPlace, TwoEditsAndMovesInTwoSavesAreAllInTheWorkbook)
     open(reopened, workbook);
     EXPECT_EQ(firstSheet(linesOf(reopened.w->session())), expected) << "no row doubled or lost";
     EXPECT_TRUE(expected.contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
-    EXPECT_EQ(firstSheet(linesOf(reopened.w->session())).size(), firstSheet(RecordLine::linesOf(loadWorkbook(backup).schedule)).size());
+    EXPECT_EQ(firstSheet(linesOf(reopened.w->session())).size(),
+              firstSheet(RecordLine::linesOf(loadWorkbook(backup).schedule)).size());
     reopened.w->close();
     EXPECT_TRUE(win.saveQuestions.isEmpty());
 }
@@ -198,7 +199,8 @@ TEST_F(SaveInPlace, AWorkbookSavedByAnotherWindowIsNotWrittenOverUnasked)
     pressSave(win);
     EXPECT_EQ(win.confirmations.size(), 2);
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(workbook).schedule)).contains(QStringLiteral("Лебедева Ирина Павловна: 14")));
+    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(workbook).schedule))
+                    .contains(QStringLiteral("Лебедева Ирина Павловна: 14")));
     EXPECT_EQ(readAll(backup), theirs) << "the backup holds what it replaced";
     EXPECT_FALSE(w().session().unsavedChanges());
 
@@ -231,7 +233,8 @@ TEST_F(SaveInPlace, HostileWorkbookPlaces)
     pressSave(win);
     EXPECT_EQ(win.confirmations.size(), 2);
     EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(workbook).schedule)).contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
+    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(workbook).schedule))
+                    .contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
     EXPECT_FALSE(QFile::exists(backup));
 }
 
@@ -247,7 +250,8 @@ TEST_F(SaveInPlace, AWorkbookOpenedThroughALinkIsSavedIntoItsTarget)
     pressSave(win);
     ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(target).schedule)).contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
+    EXPECT_TRUE(firstSheet(RecordLine::linesOf(loadWorkbook(target).schedule))
+                    .contains(QStringLiteral("Корнилов Андрей Викторович: 21")));
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("ссылка.bak.xls"))), original);
     // The link's name is the workbook's, and so is the key of its settings: the target's.
     EXPECT_EQ(workbookSettingsKey(link), workbookSettingsKey(target));
@@ -324,7 +328,8 @@ TEST_F(SaveInPlace, NoOutputOfTheWindowReplacesTheWorkbook)
     source.today = QDate(2026, 12, 1);
     SchedulePrintDialog dialog(source);
     // The sample's line without a day count would stop the T-7; the officer prints it anyway.
-    if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("printAnywayBox")); box && dialog.spoilingLines->lineCount() > 0)
+    if (auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("printAnywayBox"));
+        box && dialog.spoilingLines->lineCount() > 0)
         box->setChecked(true);
     QStringList errors;
     dialog.showError = [&](const QString &message) { errors << message; };

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline QStringList linesOf(const Session &session) { return RecordLine::linesOf(session.schedule()); }
+inline QStringList linesOf(const Session &session)
+{
+    return RecordLine::linesOf(session.schedule());
+}
 
 // Line `index` of the session's lines replaced by `line`: the row it stands for stored as the
 // workbook would have given it (a worksheet's header line is no row and cannot be replaced).
@@ -38,7 +41,7 @@ inline qsizetype firstLineOf(const Session &session)
     qsizetype line = 0;
     for (int s = 0; s < session.shownSheet() && size_t(s) < session.schedule().worksheets.size(); ++s)
         line += (session.schedule().worksheets[size_t(s)].hasHeader ? 1 : 0)
-            + qsizetype(session.schedule().worksheets[size_t(s)].rows.size());
+                + qsizetype(session.schedule().worksheets[size_t(s)].rows.size());
     return session.shownSheet() >= 0 ? line + 1 : 0;
 }
 
@@ -49,7 +52,10 @@ inline qsizetype lastLineOf(const Session &session)
 }
 
 // The index among the session's lines of the shown worksheet's row `row` (from 1).
-inline qsizetype lineOfRow(const Session &session, int row) { return firstLineOf(session) + row - 1; }
+inline qsizetype lineOfRow(const Session &session, int row)
+{
+    return firstLineOf(session) + row - 1;
+}
 
 // The working copy of the workbook the session holds.
 inline QString workPathOf(const Session &session)

@@ -20,13 +20,16 @@ QString employee(int row, int number, const QString &name)
         .arg(100 + row);
 }
 
-QString blank(int row) { return QStringLiteral("0~%1~x~~~~~2~~~~~~~~~~~~~~~~~~").arg(row); }
+QString blank(int row)
+{
+    return QStringLiteral("0~%1~x~~~~~2~~~~~~~~~~~~~~~~~~").arg(row);
+}
 
 // One worksheet: an employee, a blank row, two employees, the signature.
 Schedule department()
 {
-    return RecordLine::scheduleOf({QStringLiteral("0~0~Цех~11"), employee(5, 1, QStringLiteral("Абрамов А.А.")), blank(6),
-                                   employee(7, 2, QStringLiteral("Борисов Б.Б.")),
+    return RecordLine::scheduleOf({QStringLiteral("0~0~Цех~11"), employee(5, 1, QStringLiteral("Абрамов А.А.")),
+                                   blank(6), employee(7, 2, QStringLiteral("Борисов Б.Б.")),
                                    employee(8, 3, QStringLiteral("Волков В.В.")),
                                    QStringLiteral("0~9~x~~Начальник цеха ____ Г.Г. Гусев~~~2~~~~~~~~~~~~~~~~~~")});
 }
@@ -38,8 +41,9 @@ struct LoadedSession {
         gui::clearSettings();
         session = std::make_unique<Session>([] { return QDate(2012, 12, 1); });
         const Schedule schedule = department();
-        session->load(workbookOf(QStringLiteral("/nonexistent/график.xls"), schedule, {SheetEntry{QStringLiteral("Цех"), 0}}),
-                      schedule);
+        session->load(
+            workbookOf(QStringLiteral("/nonexistent/график.xls"), schedule, {SheetEntry{QStringLiteral("Цех"), 0}}),
+            schedule);
         session->showWorksheet(0);
     }
     std::unique_ptr<Session> session;
@@ -58,8 +62,9 @@ TEST(Session, ALoadShowsNoWorksheetOpensNoCardAndHoldsNoUnsavedWork)
     ASSERT_TRUE(session.unsavedChanges());
 
     const Schedule schedule = department();
-    session.load(workbookOf(QStringLiteral("/nonexistent/другой.xls"), schedule, {SheetEntry{QStringLiteral("Цех"), 0}}),
-                 schedule);
+    session.load(
+        workbookOf(QStringLiteral("/nonexistent/другой.xls"), schedule, {SheetEntry{QStringLiteral("Цех"), 0}}),
+        schedule);
     EXPECT_EQ(session.shownSheet(), -1);
     EXPECT_EQ(session.rowCount(), 0);
     EXPECT_EQ(session.cardRow(), 0);
@@ -74,16 +79,14 @@ TEST(Session, AnEmployeeMovesPastTheRowsOfNoOneAndOnlyAnEmployeeMoves)
     const struct {
         int row;
         int step;
-        int to;  // 0: nothing moves
+        int to; // 0: nothing moves
     } cases[] = {
-        {1, +1, 3},   // over the blank row
-        {3, -1, 1},
-        {4, +1, 0},   // the last employee: the signature is no one
-        {1, -1, 0},   // the first
-        {2, +1, 0},   // the blank row itself
-        {5, -1, 0},   // the signature
-        {3, 0, 0},
-        {9, +1, 0},   // no row at all
+        {1, +1, 3},             // over the blank row
+        {3, -1, 1}, {4, +1, 0}, // the last employee: the signature is no one
+        {1, -1, 0},             // the first
+        {2, +1, 0},             // the blank row itself
+        {5, -1, 0},             // the signature
+        {3, 0, 0},  {9, +1, 0}, // no row at all
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " by " << c.step);

@@ -50,7 +50,7 @@ struct UnsavedWork : ::testing::Test {
         original = readAll(workbook);
         win.load(workbook);
         ASSERT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
-        list.chooseYear(2027);  // the year the sample plans: its cards compute
+        list.chooseYear(2027); // the year the sample plans: its cards compute
     }
     // The first employee's card with 21 days typed as its first period's count, not saved.
     void editFirstCard()
@@ -130,7 +130,7 @@ TEST_F(UnsavedWork, OpeningAnotherWorkbookAsksAboutSavedCardsAndMoves)
     const struct {
         const char *name;
         Choice choice;
-        QString shown;  // the file the list shows afterwards
+        QString shown; // the file the list shows afterwards
         bool written;
     } cases[] = {
         {"Отмена", Choice::Cancel, "график.xls", false},
@@ -217,8 +217,8 @@ TEST_F(UnsavedWork, AFailedSaveKeepsTheWindowOpen)
     shell.close();
     EXPECT_EQ(win.saveQuestions.size(), 1);
     ASSERT_EQ(win.errors.size(), 1);
-    EXPECT_TRUE(win.errors.front().startsWith(QStringLiteral("Не удаётся создать файл «%1»")
-                                                  .arg(dir.filePath(QStringLiteral("график.bak.xls")))))
+    EXPECT_TRUE(win.errors.front().startsWith(
+        QStringLiteral("Не удаётся создать файл «%1»").arg(dir.filePath(QStringLiteral("график.bak.xls")))))
         << win.errors.front().toStdString();
     EXPECT_TRUE(win.w->isVisible());
     EXPECT_TRUE(win.w->session().unsavedChanges());
@@ -256,7 +256,8 @@ TEST_F(UnsavedWork, TheQuestionIsAskedWithItsThreeButtons)
     QCoreApplication::removeTranslator(&translator);
 
     EXPECT_EQ(text, QStringLiteral("Сохранить изменения в «график.xls»?"));
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"), QStringLiteral("Сохранить")}));
+    EXPECT_EQ(buttons,
+              (QStringList{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"), QStringLiteral("Сохранить")}));
     EXPECT_TRUE(win.w->isVisible()) << "Отмена keeps the program running";
     EXPECT_TRUE(win.w->session().unsavedChanges());
     win.w->workbook().askToSave = [](const QString &) { return Choice::Discard; };

@@ -41,8 +41,7 @@ QStringList markedEmployees(MainWindow &w)
             const QStringList findings = name.data(ListModel::FindingsRole).toStringList();
             if (findings.isEmpty())
                 continue;
-            EXPECT_EQ(list.index(row, ListModel::ColPeriods).data(Qt::ToolTipRole).toString(),
-                      findings.join('\n'));
+            EXPECT_EQ(list.index(row, ListModel::ColPeriods).data(Qt::ToolTipRole).toString(), findings.join('\n'));
             marked << list.sheetSelector()->currentText() + ": " + findings.join(" | ");
         }
     }
@@ -72,14 +71,15 @@ TEST(WindowChecks, TheSampleShowsItsTwoEmployeesOnTheListAndThePageAndOpensTheir
     ASSERT_EQ(w.session().planningYear(), 2027);
 
     // The year's checks run once the list has painted the year.
-    const QStringList marked({"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
-                              " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
-                              "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"
-                              " | Назарова Татьяна Михайловна: основной отпуск составляет 0 дн., меньше 28 дн.",
-                              "Бухгалтерия: Королёва Надежда Ивановна: период 1 начинается 01.05.2027, в праздничный день; "
-                              "первый учитываемый день — 02.05.2027",
-                              "Производственный цех: Никитин Алексей Романович: период 2 начинается 01.05.2027, в праздничный "
-                              "день; первый учитываемый день — 02.05.2027"});
+    const QStringList marked(
+        {"Администрация: Мельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"
+         " | Мельникова Ольга Андреевна: основной отпуск составляет 0 дн., меньше 28 дн.",
+         "Бухгалтерия: Назарова Татьяна Михайловна: период 1 начинается 24.12.2026, до начала 2027 года"
+         " | Назарова Татьяна Михайловна: основной отпуск составляет 0 дн., меньше 28 дн.",
+         "Бухгалтерия: Королёва Надежда Ивановна: период 1 начинается 01.05.2027, в праздничный день; "
+         "первый учитываемый день — 02.05.2027",
+         "Производственный цех: Никитин Алексей Романович: период 2 начинается 01.05.2027, в праздничный "
+         "день; первый учитываемый день — 02.05.2027"});
     EXPECT_TRUE(gui::waitUntil([&] { return markedEmployees(w) == marked; }));
     EXPECT_EQ(markedEmployees(w), marked);
     // The marker is painted: a red corner on Мельникова's name (row 5), none on Корнилов's.
@@ -185,18 +185,20 @@ TEST(WindowChecks, TheNormAndTheAwayLimitsAreSetOnThePageAndKeptWithTheWorkbook)
         EXPECT_EQ(panelKeys(w).size(), 8);
 
         page.typeNorm("14");
-        EXPECT_EQ(panelKeys(w), QStringList({"Отдел кадров   away-limit", "Отдел кадров 5 Иванов Иван Иванович starts-on-holiday",
-                                             "Отдел кадров 9 Кузнецова Мария starts-on-holiday",
-                                             "Склад 5 Орлов Олег before-year", "Склад 5 Орлов Олег basic-below-28"}));
+        EXPECT_EQ(panelKeys(w),
+                  QStringList({"Отдел кадров   away-limit", "Отдел кадров 5 Иванов Иван Иванович starts-on-holiday",
+                               "Отдел кадров 9 Кузнецова Мария starts-on-holiday", "Склад 5 Орлов Олег before-year",
+                               "Склад 5 Орлов Олег basic-below-28"}));
         // The list's markers follow.
         page.back();
-        EXPECT_EQ(markedEmployees(w),
-                  QStringList({"Отдел кадров: Иванов Иван Иванович: период 1 начинается 01.05.2013, в праздничный день; "
-                               "первый учитываемый день — 02.05.2013",
-                               "Отдел кадров: Кузнецова Мария: период 5 начинается 04.11.2013, в праздничный день; "
-                               "первый учитываемый день — 05.11.2013",
-                               "Склад: Орлов Олег: период 1 начинается 15.12.2012, до начала 2013 года | Орлов Олег: "
-                               "основной отпуск составляет 0 дн., меньше 14 дн."}));
+        EXPECT_EQ(
+            markedEmployees(w),
+            QStringList({"Отдел кадров: Иванов Иван Иванович: период 1 начинается 01.05.2013, в праздничный день; "
+                         "первый учитываемый день — 02.05.2013",
+                         "Отдел кадров: Кузнецова Мария: период 5 начинается 04.11.2013, в праздничный день; "
+                         "первый учитываемый день — 05.11.2013",
+                         "Склад: Орлов Олег: период 1 начинается 15.12.2012, до начала 2013 года | Орлов Олег: "
+                         "основной отпуск составляет 0 дн., меньше 14 дн."}));
     }
     gui::Window again(true, true);
     again.loadFixture("list.xls");
@@ -260,9 +262,14 @@ TEST(WindowChecks, AFindingsDoubleClickOpensItsOwnEmployeeAtAnyRow)
     const auto employee = [](int sheet, int row, const QString &name) {
         // Seven days of basic leave: one finding each, the norm of 28 not reached.
         return QStringLiteral("%1~%2~x~1~Инженер~%3~%4~2~7~~~~~01.07.2013-07.07.2013~~~~~Основной~~~~~~")
-            .arg(sheet).arg(row).arg(name).arg(100 * (sheet + 1) + row);
+            .arg(sheet)
+            .arg(row)
+            .arg(name)
+            .arg(100 * (sheet + 1) + row);
     };
-    const auto blank = [](int sheet, int row) { return QStringLiteral("%1~%2~x~~~~~2~~~~~~~~~~~~~~~~~~").arg(sheet).arg(row); };
+    const auto blank = [](int sheet, int row) {
+        return QStringLiteral("%1~%2~x~~~~~2~~~~~~~~~~~~~~~~~~").arg(sheet).arg(row);
+    };
     const QStringList lines{
         QStringLiteral("0~0~Цех~11"),
         employee(0, 5, QStringLiteral("Абрамов А.А.")),
@@ -279,7 +286,8 @@ TEST(WindowChecks, AFindingsDoubleClickOpensItsOwnEmployeeAtAnyRow)
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("график.xls"));
-    saveSchedule(path, {}, RecordLine::scheduleOf(lines), {{QStringLiteral("Цех"), 0}, {QStringLiteral("Склад"), 1}}, 2013);
+    saveSchedule(path, {}, RecordLine::scheduleOf(lines), {{QStringLiteral("Цех"), 0}, {QStringLiteral("Склад"), 1}},
+                 2013);
 
     gui::Window win;
     MainWindow &w = *win.w;

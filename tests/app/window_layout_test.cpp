@@ -85,7 +85,8 @@ TEST(WindowLayout, DraggingTheCornerMakesTheListTheCardAndTheChecksLarger)
     // The shape and the background follow; the strip a load added beyond the shape stays beyond it.
     EXPECT_EQ(w.mask().boundingRect(), QRect(0, 0, 959 + by.x(), 572 + by.y()));
     EXPECT_EQ(WindowObject(win).picture()->size(), w.size());
-    EXPECT_EQ(WindowObject(win).closeButton()->geometry().right(), 940 + by.x()) << "the caption's buttons keep to the right";
+    EXPECT_EQ(WindowObject(win).closeButton()->geometry().right(), 940 + by.x())
+        << "the caption's buttons keep to the right";
 
     EXPECT_EQ(sizeOf(win.list.grid()), list + QSize(by.x(), by.y()));
     EXPECT_EQ(win.list.grid()->columnWidth(ListModel::ColName), names + by.x()) << "the names take the width";
@@ -191,7 +192,8 @@ TEST(WindowLayout, ALongFindingIsSaidWholeAtTheStartSizeAndInALargerWindow)
     gui::click(list.checkButton());
     ASSERT_EQ(WindowObject(win).shownPage(), "checkPage");
     QLabel *detail = checks.detail();
-    const QString whole = QStringLiteral("Отдел, строка 5. ") + name
+    const QString whole =
+        QStringLiteral("Отдел, строка 5. ") + name
         + QStringLiteral(": периоды 1 (01.07.2013–14.07.2013) и 2 (10.07.2013–23.07.2013) пересекаются");
 
     const auto saidWhole = [&] {
@@ -217,7 +219,7 @@ namespace {
 // The ways to a card, each from the list page: from the list itself, from the overview and from
 // "Проверка".
 struct Road {
-    const char *from;          // the page "Список" leads back to
+    const char *from; // the page "Список" leads back to
     std::function<void(SampleWindow &)> openCard;
     // From that page back to the list, as the user goes.
     std::function<void(SampleWindow &)> backToList;

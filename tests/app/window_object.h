@@ -17,7 +17,11 @@ public:
     explicit WindowObject(MainWindow *window) : m_window(window) {}
     explicit WindowObject(const gui::Window &window) : m_window(window.w.get()) {}
 
-    template <class T = QWidget> T *control(const char *name) const { return gui::control<T>(m_window, name); }
+    template <class T = QWidget>
+    T *control(const char *name) const
+    {
+        return gui::control<T>(m_window, name);
+    }
 
     // ---- the controls ----
     BackgroundPicture *picture() const { return control<BackgroundPicture>("windowPicture"); }

@@ -46,9 +46,10 @@ TEST(MainWindow, StartsFramelessAndRoundedWithTheListPageAndOnlyTheOpenButton)
     EXPECT_TRUE(shown(shell.pages()));
     EXPECT_TRUE(list.isCurrent());
     EXPECT_TRUE(shown(list.openButton()));
-    for (QWidget *hidden : {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(), (QWidget *)list.moveDownButton(),
-                            (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton(), (QWidget *)list.fileLink(),
-                            (QWidget *)shell.yearTitleLabel(), (QWidget *)list.yearSelector()})
+    for (QWidget *hidden :
+         {(QWidget *)list.grid(), (QWidget *)list.sheetSelector(), (QWidget *)list.moveUpButton(),
+          (QWidget *)list.moveDownButton(), (QWidget *)list.recalculateButton(), (QWidget *)list.saveButton(),
+          (QWidget *)list.fileLink(), (QWidget *)shell.yearTitleLabel(), (QWidget *)list.yearSelector()})
         EXPECT_FALSE(shown(hidden)) << hidden->metaObject()->className();
     EXPECT_TRUE(shown(shell.aboutLink()));
     EXPECT_TRUE(shown(shell.titleLabel()));
@@ -172,8 +173,8 @@ TEST(MainWindow, DraggingTheBackgroundMovesTheWindowAndSnapsToTheScreenEdge)
     const QPoint start = w.pos();
     // A press on the window's own background (not on a control), then a move with the button held.
     QTest::mousePress(background, Qt::LeftButton, {}, QPoint(500, 560));
-    QMouseEvent move(QEvent::MouseMove, QPointF(540, 580), background->mapToGlobal(QPointF(540, 580)),
-                     Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(540, 580), background->mapToGlobal(QPointF(540, 580)), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(background, &move);
     QTest::mouseRelease(background, Qt::LeftButton, {}, QPoint(540, 580));
     EXPECT_EQ(w.pos(), start + QPoint(40, 20));
@@ -188,8 +189,8 @@ TEST(MainWindow, UnloadedControlRulesAndTheEntitlementGridsRowLimits)
         int rows;
         bool add, remove;
         int top;
-    } cases[] = {{2, true, false, 20}, {3, true, true, 20}, {4, true, true, 20}, {5, true, true, 2},
-                 {6, false, true, 2}};
+    } cases[] = {
+        {2, true, false, 20}, {3, true, true, 20}, {4, true, true, 20}, {5, true, true, 2}, {6, false, true, 2}};
     for (const auto &c : cases) {
         // A card of that many periods, without dates: the grid has a row for each and the title.
         ScheduleRow periods;

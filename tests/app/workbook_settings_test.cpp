@@ -87,8 +87,8 @@ TEST_F(WorkbookSettings, WhatWasKeptUnderTheBareNameIsTakenOverOnce)
     {
         QSettings old = store();
         old.setValue(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm"), 35);
-        old.setValue(QStringLiteral("check/") + bare + QStringLiteral("/awayLimit/") +
-                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Цех/2"))),
+        old.setValue(QStringLiteral("check/") + bare + QStringLiteral("/awayLimit/")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Цех/2"))),
                      QStringLiteral("25%"));
         old.setValue(QStringLiteral("print/") + bare + QStringLiteral("/organisation"), QStringLiteral("АО «Прежнее»"));
     }
@@ -100,7 +100,8 @@ TEST_F(WorkbookSettings, WhatWasKeptUnderTheBareNameIsTakenOverOnce)
         QSettings now = store();
         EXPECT_FALSE(now.contains(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm")));
         EXPECT_FALSE(now.contains(QStringLiteral("print/") + bare + QStringLiteral("/organisation")));
-        EXPECT_TRUE(now.contains(QStringLiteral("workbooks/") + workbookSettingsKey(first) + QStringLiteral("/checks/basicNorm")));
+        EXPECT_TRUE(now.contains(QStringLiteral("workbooks/") + workbookSettingsKey(first)
+                                 + QStringLiteral("/checks/basicNorm")));
     }
     // The other workbook of that name finds nothing left to take, and the first keeps what it took.
     EXPECT_EQ(checksOf(second).basicNorm, CheckSettings::DefaultBasicNorm);
@@ -118,8 +119,8 @@ TEST_F(WorkbookSettings, WhatAnEarlierVersionKeptInItsOwnSectionsIsTakenOverOnce
     {
         QSettings old = store();
         old.setValue(QStringLiteral("check/") + key + QStringLiteral("/basicNorm"), 33);
-        old.setValue(QStringLiteral("check/") + key + QStringLiteral("/awayLimit/") +
-                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Склад"))),
+        old.setValue(QStringLiteral("check/") + key + QStringLiteral("/awayLimit/")
+                         + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Склад"))),
                      QStringLiteral("2"));
         old.setValue(QStringLiteral("print/") + key + QStringLiteral("/organisation"), QStringLiteral("АО «Первое»"));
         old.setValue(QStringLiteral("check/") + bare + QStringLiteral("/basicNorm"), 35);

@@ -20,10 +20,10 @@ struct YearTotals {
 // What the decreed calendars give for their planning year (5-day week, 8 hours a day, one hour
 // less on a shortened day); 2013 is the program's own document.
 constexpr YearTotals builtInTotals[] = {
-    {2013, 6, 247, 6, 1970},   {2014, 18, 247, 6, 1970}, {2015, 17, 247, 5, 1971}, {2016, 19, 247, 2, 1974},
-    {2017, 23, 247, 3, 1973},  {2018, 25, 247, 6, 1970}, {2019, 48, 247, 6, 1970}, {2020, 55, 219, 3, 1749},
-    {2021, 30, 240, 3, 1917},  {2022, 21, 247, 3, 1973}, {2023, 22, 247, 3, 1973}, {2024, 26, 248, 5, 1979},
-    {2025, 22, 247, 4, 1972},  {2026, 16, 247, 4, 1972}, {2027, 7, 247, 4, 1972},
+    {2013, 6, 247, 6, 1970},  {2014, 18, 247, 6, 1970}, {2015, 17, 247, 5, 1971}, {2016, 19, 247, 2, 1974},
+    {2017, 23, 247, 3, 1973}, {2018, 25, 247, 6, 1970}, {2019, 48, 247, 6, 1970}, {2020, 55, 219, 3, 1749},
+    {2021, 30, 240, 3, 1917}, {2022, 21, 247, 3, 1973}, {2023, 22, 247, 3, 1973}, {2024, 26, 248, 5, 1979},
+    {2025, 22, 247, 4, 1972}, {2026, 16, 247, 4, 1972}, {2027, 7, 247, 4, 1972},
 };
 
 TEST(CalendarDocuments, BuiltInYearsGiveTheDecreedTotals)
@@ -71,10 +71,13 @@ TEST(CalendarDocuments, TheProgramsOwn2013Document)
 {
     const CalendarDocuments documents;
     EXPECT_EQ(documents.document(2013), CalendarDocuments::builtIn2013());
-    EXPECT_TRUE(CalendarDocuments::builtIn2013().startsWith(QStringLiteral("<?xml version=\"1.0\" standalone=\"yes\"?>")));
+    EXPECT_TRUE(
+        CalendarDocuments::builtIn2013().startsWith(QStringLiteral("<?xml version=\"1.0\" standalone=\"yes\"?>")));
     EXPECT_FALSE(documents.has(2012));
     EXPECT_TRUE(documents.document(2012).isEmpty());
-    EXPECT_EQ(documents.yearList(), QStringLiteral("2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027"));
+    EXPECT_EQ(
+        documents.yearList(),
+        QStringLiteral("2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027"));
 }
 
 void write(const QString &path, const QByteArray &text)
@@ -134,19 +137,21 @@ TEST(CalendarDocuments, ADocumentNotOfItsYearIsRefusedAndTheBuiltInOneKept)
         const char *name;
         const char *file;
         QByteArray text;
-        QString reason;  // empty: the document is used
+        QString reason; // empty: the document is used
     } cases[] = {
         {"the decreed 2027 with every date moved to 2031", "2027.xml", QByteArray(of2027).replace("2027", "2031"),
          "it gives the date 11.01.2031, which is not among the days of the calendar of 2027 (01.01.2027 to 01.01.2029)"},
-        {"a date of the year before", "2028.xml", "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"31.12.2027\" V=\"2\"/></C></S>",
-         "it gives the date 31.12.2027"},
+        {"a date of the year before", "2028.xml",
+         "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"31.12.2027\" V=\"2\"/></C></S>", "it gives the date 31.12.2027"},
         {"a date one day past the calendar", "2028.xml",
          "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"02.01.2030\" V=\"2\"/></C></S>", "it gives the date 02.01.2030"},
         {"no entry at all", "2028.xml", "<?xml version=\"1.0\"?><S><C/></S>", "it gives no date of 2028"},
-        {"only the next year's dates", "2028.xml", "<S><C><D E=\"10.01.2029\" V=\"0\"/></C></S>", "it gives no date of 2028"},
+        {"only the next year's dates", "2028.xml", "<S><C><D E=\"10.01.2029\" V=\"0\"/></C></S>",
+         "it gives no date of 2028"},
         {"the next year and the calendar's last day", "2028.xml",
          "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"10.01.2029\" V=\"0\"/><D E=\"01.01.2030\" V=\"2\"/></C></S>", ""},
-        {"an entry without a date is no date", "2028.xml", "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"\" V=\"2\"/></C></S>", ""},
+        {"an entry without a date is no date", "2028.xml",
+         "<S><C><D E=\"10.01.2028\" V=\"0\"/><D E=\"\" V=\"2\"/></C></S>", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

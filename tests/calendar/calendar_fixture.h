@@ -26,8 +26,9 @@ struct PeriodFields {
 // An employee line as loading writes it (fields 1..23, then "~~") with up to five periods.
 inline QString employeeLine(const QList<PeriodFields> &periods, const QString &lineCount = QStringLiteral("2"))
 {
-    QStringList fields{QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("x"), QStringLiteral("1"),
-                       QStringLiteral("Инженер"), QStringLiteral("Иванов И.И."), QStringLiteral("117"), lineCount};
+    QStringList fields{
+        QStringLiteral("1"),       QStringLiteral("5"),           QStringLiteral("x"),   QStringLiteral("1"),
+        QStringLiteral("Инженер"), QStringLiteral("Иванов И.И."), QStringLiteral("117"), lineCount};
     for (int n = 9; n <= 23; ++n)
         fields.append(QString());
     for (int k = 1; k <= periods.size(); ++k) {
@@ -37,4 +38,3 @@ inline QString employeeLine(const QList<PeriodFields> &periods, const QString &l
     }
     return fields.join(QChar(u'~')) + QStringLiteral("~~");
 }
-

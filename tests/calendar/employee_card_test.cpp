@@ -29,11 +29,15 @@ QString periodsOf(const ScheduleRow &row)
 }
 
 // Five periods without dates: nothing is computed, so what a deletion writes stays.
-const QList<PeriodFields> FiveUndated{{"11", "", "А"}, {"12", "", "Б"}, {"13", "", "В"}, {"14", "", "Г"}, {"15", "", "Д"}};
+const QList<PeriodFields> FiveUndated{
+    {"11", "", "А"}, {"12", "", "Б"}, {"13", "", "В"}, {"14", "", "Г"}, {"15", "", "Д"}};
 
 // Five dated periods of the planning year: the card computes them again after a deletion.
-const QList<PeriodFields> FiveDated{{"11", "01.02.2013", "А"}, {"12", "01.04.2013", "Б"}, {"13", "01.06.2013", "В"},
-                                    {"14", "01.08.2013", "Г"}, {"15", "01.10.2013", "Д"}};
+const QList<PeriodFields> FiveDated{{"11", "01.02.2013", "А"},
+                                    {"12", "01.04.2013", "Б"},
+                                    {"13", "01.06.2013", "В"},
+                                    {"14", "01.08.2013", "Г"},
+                                    {"15", "01.10.2013", "Д"}};
 
 TEST(EmployeeCard, DeleteMovesTheLaterPeriodsUpAtEveryPosition)
 {
@@ -43,10 +47,8 @@ TEST(EmployeeCard, DeleteMovesTheLaterPeriodsUpAtEveryPosition)
         const char *lineCount;         // what the deletion writes, no period being computed after it
         const char *computedLineCount; // what the computation of the dated periods left writes over it
     } cases[] = {
-        {1, "12/Б 13/В 14/Г 15/Д -", "2", "4"},
-        {2, "11/А 13/В 14/Г 15/Д -", "2", "4"},
-        {3, "11/А 12/Б 14/Г 15/Д -", "2", "4"},
-        {4, "11/А 12/Б 13/В 15/Д -", "3", "4"},
+        {1, "12/Б 13/В 14/Г 15/Д -", "2", "4"}, {2, "11/А 13/В 14/Г 15/Д -", "2", "4"},
+        {3, "11/А 12/Б 14/Г 15/Д -", "2", "4"}, {4, "11/А 12/Б 13/В 15/Д -", "3", "4"},
         {5, "11/А 12/Б 13/В 14/Г -", "4", "4"},
     };
     for (const auto &c : cases) {
@@ -133,7 +135,7 @@ TEST(EmployeeCard, TypedCountsTakeDigitsOnlyOfOneDayOrMoreThatTheCalendarHolds)
         const char *name;
         const char *typed;
         CountEdit result;
-        const char *days;  // period 1's count afterwards
+        const char *days; // period 1's count afterwards
     } cases[] = {
         {"a count", "14", CountEdit::Applied, "14"},
         {"letters", "1x", CountEdit::NotANumber, "28"},

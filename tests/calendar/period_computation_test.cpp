@@ -90,7 +90,8 @@ TEST(computePeriod, RebuildsTheWorkingCopyAndShowsTheTotal)
         EXPECT_TRUE(RecordLine::lineOf(computation.workingCopy).contains(QStringLiteral("10.06.2013-17.06.2013")));
         EXPECT_EQ(computation.gridRowCount, 4);
     };
-    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "", ""}, {"14", "", ""}, {"7", "", ""}}, QStringLiteral("3")));
+    computation.workingCopy =
+        RecordLine::rowOf(employeeLine({{"28", "", ""}, {"14", "", ""}, {"7", "", ""}}, QStringLiteral("3")));
     computation.workingCopy.spare = QStringLiteral("spare");
     computation.currentPeriod = 3;
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 6, 10)));
@@ -111,7 +112,7 @@ TEST(computePeriod, RebuildsTheWorkingCopyAndShowsTheTotal)
 
     computation.currentPeriod = 1;
     ASSERT_TRUE(computation.startCurrentPeriodOn(QDate(2013, 5, 1)));
-    EXPECT_EQ(computation.workingCopy.lineCount, QStringLiteral("2"));  // periods 1 and 2 write "2"
+    EXPECT_EQ(computation.workingCopy.lineCount, QStringLiteral("2")); // periods 1 and 2 write "2"
     EXPECT_EQ(computation.workingCopy.part(3).period, QStringLiteral("10.06.2013-17.06.2013"));
 }
 
@@ -200,10 +201,10 @@ TEST(computeAllPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
 {
     PeriodComputation computation(calendar2013());
     computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013-31.05.2013", ""},
-                                                {"14", "10.06.2013", ""},
-                                                {"", "01.07.2013-05.07.2013", ""},
-                                                {"3", "", ""},
-                                                {"7", "18.02.2013-01.01.2000", "Вредность"}}));
+                                                              {"14", "10.06.2013", ""},
+                                                              {"", "01.07.2013-05.07.2013", ""},
+                                                              {"3", "", ""},
+                                                              {"7", "18.02.2013-01.01.2000", "Вредность"}}));
     computation.currentPeriod = 2;
     computation.marks[100][4] = 1;
     EXPECT_EQ(computation.computeAllPeriods(), 3);
@@ -211,9 +212,9 @@ TEST(computeAllPeriods, ComputesEveryDatedPeriodInOrderAndRestoresCurPeriod)
     EXPECT_EQ(computation.currentPeriod, 2);
     EXPECT_EQ(rec.part(1).period, QStringLiteral("01.05.2013-30.05.2013"));
     EXPECT_EQ(rec.part(2).period, QStringLiteral("10.06.2013-24.06.2013"));
-    EXPECT_EQ(rec.part(3).period, QStringLiteral("01.07.2013-05.07.2013"));  // no count: not computed
+    EXPECT_EQ(rec.part(3).period, QStringLiteral("01.07.2013-05.07.2013")); // no count: not computed
     EXPECT_EQ(rec.part(5).period, QStringLiteral("18.02.2013-25.02.2013"));
-    EXPECT_EQ(rec.lineCount, QStringLiteral("4"));  // four day counts, period 5 last
+    EXPECT_EQ(rec.lineCount, QStringLiteral("4")); // four day counts, period 5 last
     EXPECT_EQ(markedDays(computation.marks, 4), 0);
     EXPECT_EQ(markedDays(computation.marks, 5), 7);
     EXPECT_EQ(computation.gridRowCount, 6) << "every period up to the last, period 5, is in view";
@@ -232,7 +233,8 @@ TEST(computeAllPeriods, TwoPeriodsShowTheirTotal)
 TEST(computeAllPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
 {
     PeriodComputation computation(calendar2013());
-    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    computation.workingCopy =
+        RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""}, {"14", "01.07.2013", ""}, {"7", "01.08.2013", ""}}));
     ASSERT_EQ(computation.computeAllPeriods(), 3);
     ASSERT_EQ(computation.gridRowCount, 4);
 
@@ -257,9 +259,8 @@ TEST(computeAllPeriods, ARecordWithNothingToComputeShowsItsOwnCounts)
 TEST(computeAllPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
 {
     PeriodComputation computation(calendar2013());
-    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""},
-                                                {"400", "01.07.2013-05.07.2013", ""},
-                                                {"15", "20.12.2014", ""}}));
+    computation.workingCopy = RecordLine::rowOf(
+        employeeLine({{"28", "01.05.2013", ""}, {"400", "01.07.2013-05.07.2013", ""}, {"15", "20.12.2014", ""}}));
     EXPECT_EQ(computation.computeAllPeriods(), 1);
     EXPECT_EQ(computation.periodsWithoutEnd, (std::vector<int>{2, 3}));
     EXPECT_EQ(markedDays(computation.marks, 1), 28);
@@ -274,19 +275,17 @@ TEST(computeAllPeriods, NamesThePeriodsThatFindNoEndAndLeavesThemUnmarked)
 TEST(PeriodComputation, CountFindsNoEndOnlyForADatedPeriodAndAWholeNumber)
 {
     PeriodComputation computation(calendar2013());
-    computation.workingCopy = RecordLine::rowOf(employeeLine({{"", "01.07.2013", ""}, {"", "15.12.2012", ""}, {"", "", ""}}));
+    computation.workingCopy =
+        RecordLine::rowOf(employeeLine({{"", "01.07.2013", ""}, {"", "15.12.2012", ""}, {"", "", ""}}));
     struct Case {
         const char *name;
         int period;
         const char *count;
         bool noEnd;
     } cases[] = {
-        {"reachable", 1, "28", false},
-        {"too many days", 1, "400", true},
-        {"not a number", 1, "4x", false},
-        {"start before the calendar", 2, "400", false},
-        {"no start", 3, "400", false},
-        {"no such period", 6, "400", false},
+        {"reachable", 1, "28", false},    {"too many days", 1, "400", true},
+        {"not a number", 1, "4x", false}, {"start before the calendar", 2, "400", false},
+        {"no start", 3, "400", false},    {"no such period", 6, "400", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,7 +296,8 @@ TEST(PeriodComputation, CountFindsNoEndOnlyForADatedPeriodAndAWholeNumber)
 TEST(computeAllPeriods, BadStartDateStopsAtThatPeriod)
 {
     PeriodComputation computation(calendar2013());
-    computation.workingCopy = RecordLine::rowOf(employeeLine({{"28", "01.05.2013", ""}, {"14", "31.06.2013-14.07.2013", ""}, {"7", "01.08.2013", ""}}));
+    computation.workingCopy = RecordLine::rowOf(
+        employeeLine({{"28", "01.05.2013", ""}, {"14", "31.06.2013-14.07.2013", ""}, {"7", "01.08.2013", ""}}));
     computation.currentPeriod = 1;
     try {
         computation.computeAllPeriods();
@@ -325,7 +325,10 @@ TEST(GridRowCount, EveryPeriodUpToTheLastThatHoldsSomethingIsARow)
         {"a date without a count", {{"14", "", ""}, {"", "01.07.2013-05.07.2013", ""}}, 0, 3},
         {"a kind alone is no period", {{"14", "", ""}, {"", "", "Дополн"}}, 0, 2},
         {"rows the user added", {{"14", "", ""}}, 4, 4},
-        {"never more than five periods", {{"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}}, 9, 6},
+        {"never more than five periods",
+         {{"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}, {"1", "", ""}},
+         9,
+         6},
     };
     for (const auto &c : cases)
         EXPECT_EQ(gridRowsOf(RecordLine::rowOf(employeeLine(c.periods)), c.minimum), c.rows) << c.name;
@@ -335,9 +338,8 @@ TEST(markStatedPeriods, MarksTheDatesAsWrittenAndComputesNothing)
 {
     PeriodComputation computation(calendar2013());
     // 18.02 for 7 days ends on 25.02 (23.02 is a holiday); the line says 24.02.
-    const QString line = employeeLine({{"7", "18.02.2013-24.02.2013", "Основной"},
-                                       {"3", "10.06.2013", ""},
-                                       {"5", "15.12.2012-19.12.2012", ""}});
+    const QString line = employeeLine(
+        {{"7", "18.02.2013-24.02.2013", "Основной"}, {"3", "10.06.2013", ""}, {"5", "15.12.2012-19.12.2012", ""}});
     computation.workingCopy = RecordLine::rowOf(line);
     computation.marks[300][2] = 1;
     computation.markStatedPeriods();

@@ -132,36 +132,38 @@ TEST(ProductionCalendar, RebuildGivesTheSameTables)
 
 TEST(readEntryAttributes, EveryElementWithEOpensAnEntryAndVFillsTheLatest)
 {
-    const ProductionCalendar calendar = build(2013, QStringLiteral(
-        "<?xml version=\"1.0\"?><Root E=\"  04.01.2013 \" V=\"9\"><Any><D X=\"1\" E=\"05.01.2013xyz\"/>"
-        "<Deep><Deeper V=\" 3\"/></Deep></Any><D V=\"1\"/><D e=\"06.01.2013\" v=\"0\"/></Root>"));
+    const ProductionCalendar calendar =
+        build(2013, QStringLiteral(
+                        "<?xml version=\"1.0\"?><Root E=\"  04.01.2013 \" V=\"9\"><Any><D X=\"1\" E=\"05.01.2013xyz\"/>"
+                        "<Deep><Deeper V=\" 3\"/></Deep></Any><D V=\"1\"/><D e=\"06.01.2013\" v=\"0\"/></Root>"));
     EXPECT_EQ(calendar.transferCount, 2);
     EXPECT_EQ(calendar.transferDates[1], QStringLiteral("04.01.2013"));
     EXPECT_EQ(calendar.transferKinds[1], QStringLiteral("9"));
-    EXPECT_EQ(calendar.transferDates[2], QStringLiteral("05.01.2013"));  // cut to 10 characters
-    EXPECT_EQ(calendar.transferKinds[2], QStringLiteral("1"));           // the later "V" wins
+    EXPECT_EQ(calendar.transferDates[2], QStringLiteral("05.01.2013")); // cut to 10 characters
+    EXPECT_EQ(calendar.transferKinds[2], QStringLiteral("1"));          // the later "V" wins
     EXPECT_EQ(kindOn(calendar, "04.01.2013"), 9);
     EXPECT_EQ(kindOn(calendar, "05.01.2013"), 1);
-    EXPECT_EQ(kindOn(calendar, "06.01.2013"), 4);  // lower-case names are other attributes
+    EXPECT_EQ(kindOn(calendar, "06.01.2013"), 4); // lower-case names are other attributes
 }
 
 TEST(readEntryAttributes, KindBeforeDateLandsOnThePreviousEntry)
 {
-    const ProductionCalendar calendar = build(2013, document(QStringLiteral(
-        "<D V=\"0\" E=\"09.01.2013\"/><D V=\"3\" E=\"10.01.2013\"/><D V=\"1\"/>")));
+    const ProductionCalendar calendar =
+        build(2013, document(QStringLiteral("<D V=\"0\" E=\"09.01.2013\"/><D V=\"3\" E=\"10.01.2013\"/><D V=\"1\"/>")));
     EXPECT_EQ(calendar.transferCount, 2);
-    EXPECT_EQ(calendar.transferKinds[0], QStringLiteral("0"));  // no pass reads entry 0
+    EXPECT_EQ(calendar.transferKinds[0], QStringLiteral("0")); // no pass reads entry 0
     EXPECT_EQ(kindOn(calendar, "09.01.2013"), 3);
     EXPECT_EQ(kindOn(calendar, "10.01.2013"), 1);
 }
 
 TEST(readEntryAttributes, LaterEntryForTheSameDateWins)
 {
-    const ProductionCalendar calendar = build(2013, document(QStringLiteral(
-        "<D E=\"01.05.2013\" V=\"0\"/><D E=\"01.05.2013\" V=\"2\"/><D E=\"02.05.2013\" V=\"1\"/>"
-        "<D E=\"02.05.2013\" V=\"\"/><D E=\"03\" V=\"x\"/>")));
+    const ProductionCalendar calendar =
+        build(2013, document(QStringLiteral(
+                        "<D E=\"01.05.2013\" V=\"0\"/><D E=\"01.05.2013\" V=\"2\"/><D E=\"02.05.2013\" V=\"1\"/>"
+                        "<D E=\"02.05.2013\" V=\"\"/><D E=\"03\" V=\"x\"/>")));
     EXPECT_EQ(kindOn(calendar, "01.05.2013"), 2);
-    EXPECT_EQ(kindOn(calendar, "02.05.2013"), 1);  // an empty kind makes its entry ignored
+    EXPECT_EQ(kindOn(calendar, "02.05.2013"), 1); // an empty kind makes its entry ignored
 }
 
 TEST(readEntryAttributes, StoresTwoHundredEntriesAndCountsOn)
@@ -182,14 +184,15 @@ TEST(ProductionCalendar, BadDateStopsBeforeAnyTransferOfLaterDays)
 {
     ProductionCalendar calendar;
     try {
-        calendar.build(2013, document(QStringLiteral(
-            "<D E=\"01.01.2013\" V=\"0\"/><D E=\"09.01.2013\" V=\"0\"/><D E=\"31.02.2013\" V=\"0\"/>")));
+        calendar.build(2013,
+                       document(QStringLiteral(
+                           "<D E=\"01.01.2013\" V=\"0\"/><D E=\"09.01.2013\" V=\"0\"/><D E=\"31.02.2013\" V=\"0\"/>")));
         FAIL() << "no error";
     } catch (const CoreError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("'31.02.2013' is not a valid date"));
     }
-    EXPECT_EQ(kindOn(calendar, "01.01.2013"), 0);  // the first day had met the entries before the bad one
-    EXPECT_EQ(kindOn(calendar, "09.01.2013"), 2);  // later days were never reached
+    EXPECT_EQ(kindOn(calendar, "01.01.2013"), 0); // the first day had met the entries before the bad one
+    EXPECT_EQ(kindOn(calendar, "09.01.2013"), 2); // later days were never reached
     EXPECT_FALSE(calendar.isBuiltFor(2013, document(QString())));
 }
 
@@ -197,20 +200,22 @@ TEST(ProductionCalendar, BadKindStopsOnTheDayItNames)
 {
     ProductionCalendar calendar;
     try {
-        calendar.build(2013, document(QStringLiteral(
-            "<D E=\"10.05.2013\" V=\"2\"/><D E=\"09.01.2013\" V=\"0\"/><D E=\"02.05.2013\" V=\"x2\"/>")));
+        calendar.build(
+            2013, document(QStringLiteral(
+                      "<D E=\"10.05.2013\" V=\"2\"/><D E=\"09.01.2013\" V=\"0\"/><D E=\"02.05.2013\" V=\"x2\"/>")));
         FAIL() << "no error";
     } catch (const CoreError &error) {
         EXPECT_EQ(error.message(), QStringLiteral("'x2' is not a valid integer value"));
     }
-    EXPECT_EQ(kindOn(calendar, "09.01.2013"), 0);  // before the failing day: transferred
-    EXPECT_EQ(kindOn(calendar, "10.05.2013"), 0);  // after it: as the rules left it
+    EXPECT_EQ(kindOn(calendar, "09.01.2013"), 0); // before the failing day: transferred
+    EXPECT_EQ(kindOn(calendar, "10.05.2013"), 0); // after it: as the rules left it
 }
 
 TEST(ProductionCalendar, DocumentThatIsNotXmlIsRefusedWhole)
 {
-    for (const QString &text : {QString(), QStringLiteral("<S><C><D E=\"09.01.2013\" V=\"0\"/></C>"),
-                                QStringLiteral("<S><D E=\"09.01.2013\" E=\"10.01.2013\"/></S>"), QStringLiteral("plain")}) {
+    for (const QString &text :
+         {QString(), QStringLiteral("<S><C><D E=\"09.01.2013\" V=\"0\"/></C>"),
+          QStringLiteral("<S><D E=\"09.01.2013\" E=\"10.01.2013\"/></S>"), QStringLiteral("plain")}) {
         SCOPED_TRACE(text.toStdString());
         ProductionCalendar calendar;
         EXPECT_THROW(calendar.build(2013, text), CoreError);
@@ -224,7 +229,7 @@ TEST(ProductionCalendar, EnsureBuiltSkipsOnlyAnIdenticalFinishedBuild)
     ProductionCalendar calendar;
     calendar.ensureBuilt(2013, CalendarDocuments::builtIn2013());
     EXPECT_TRUE(calendar.isBuiltFor(2013, CalendarDocuments::builtIn2013()));
-    calendar.dayKinds[100] = 77;  // a skipped rebuild shows the change
+    calendar.dayKinds[100] = 77; // a skipped rebuild shows the change
     calendar.ensureBuilt(2013, CalendarDocuments::builtIn2013());
     EXPECT_EQ(calendar.dayKinds[100], 77);
     calendar.ensureBuilt(2013, document(QString()));

@@ -50,12 +50,15 @@ TEST(recalculateAll, RewritesEachLineByItsPeriods)
     const QString three = employeeLine({{"28", "01.05.2013", ""}, {"14", "10.06.2013", ""}, {"7", "18.02.2013", ""}});
     const QString before = employeeLine({{"10", "15.12.2012-25.12.2012", ""}});
     const QString beforeThenIn = employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"7", "18.02.2013", ""}});
-    const QString halfFilled = employeeLine({{"28", "", ""}, {"", "01.05.2013", ""}, {" ", "01.06.2013", ""}, {"5", "  ", ""}});
+    const QString halfFilled =
+        employeeLine({{"28", "", ""}, {"", "01.05.2013", ""}, {" ", "01.06.2013", ""}, {"5", "  ", ""}});
     const QString unreachable = employeeLine({{"400", "01.05.2013-01.01.2014", ""}, {"7", "18.02.2013", ""}});
     const QString lateIn2014 = employeeLine({{"15", "20.12.2014", ""}, {"14", "20.12.2014", ""}});
-    const QString in2015 = employeeLine({{"2", "01.01.2015", "Стаж"}, {"2", "02.01.2015", ""}, {"28", "01.03.2015", ""}});
+    const QString in2015 =
+        employeeLine({{"2", "01.01.2015", "Стаж"}, {"2", "02.01.2015", ""}, {"28", "01.03.2015", ""}});
     const QString header = QStringLiteral("0~0~Отдел~28");
-    const QString headerWithPeriods = employeeLine({{"28", "01.05.2013", ""}}).replace(QStringLiteral("1~5~"), QStringLiteral("1~0~"));
+    const QString headerWithPeriods =
+        employeeLine({{"28", "01.05.2013", ""}}).replace(QStringLiteral("1~5~"), QStringLiteral("1~0~"));
 
     const LineCase cases[] = {
         {"header line", header, header},
@@ -71,13 +74,15 @@ TEST(recalculateAll, RewritesEachLineByItsPeriods)
         {"before the year: mark W, the row keeps room for its periods", before,
          rewritten(before, {{Field::Mark, "W"}, {Field::LineCount, "1"}})},
         {"before the year, then in it", beforeThenIn,
-         rewritten(beforeThenIn, {{Field::Mark, "W"}, {Field::LineCount, "2"}, {Field::period(2), "18.02.2013-25.02.2013"}})},
+         rewritten(beforeThenIn,
+                   {{Field::Mark, "W"}, {Field::LineCount, "2"}, {Field::period(2), "18.02.2013-25.02.2013"}})},
         {"only one of days and period, or blanks", halfFilled, halfFilled},
         {"a count 367 days cannot reach keeps its text", unreachable,
          rewritten(unreachable, {{Field::period(2), "18.02.2013-25.02.2013"}})},
         {"late in 2014: past day 732 is no end", lateIn2014,
          rewritten(lateIn2014, {{Field::period(2), "20.12.2014-02.01.2015"}})},
-        {"in 2015: only what ends by day 732", in2015, rewritten(in2015, {{Field::period(1), "01.01.2015-02.01.2015"}})},
+        {"in 2015: only what ends by day 732", in2015,
+         rewritten(in2015, {{Field::period(1), "01.01.2015-02.01.2015"}})},
         {"short line", QStringLiteral("1~5~x"), QStringLiteral("1~5~x")},
         {"empty line", QString(), QString()},
     };
@@ -105,7 +110,8 @@ TEST(recalculateAll, AnotherYearAndBackGivesTheLinesOfTheYearAlone)
     }();
     const QStringList loaded{
         QStringLiteral("0~0~Отдел~9"),
-        employeeLine({{"28", "01.05.2013-31.05.2013", ""}, {"14", "10.06.2013", "Дополн"}, {"3", "01.11.2013", ""}}, "3"),
+        employeeLine({{"28", "01.05.2013-31.05.2013", ""}, {"14", "10.06.2013", "Дополн"}, {"3", "01.11.2013", ""}},
+                     "3"),
         employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"7", "18.02.2013", ""}}),
         employeeLine({{"14", "10.03.2014", ""}}),
         employeeLine({{"28", "", ""}}),
@@ -128,9 +134,10 @@ TEST(recalculateAll, AnotherYearAndBackGivesTheLinesOfTheYearAlone)
 TEST(recalculateAll, EmptyListAndSecondRunChangeNothing)
 {
     EXPECT_TRUE(recalculated({}).isEmpty());
-    const QStringList once = recalculated({QStringLiteral("0~0~Отдел~9"),
-                                           employeeLine({{"28", "01.05.2013-31.05.2013", ""}, {"14", "10.06.2013", ""}, {"3", "01.11.2013", ""}}),
-                                           employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"7", "18.02.2013", ""}})});
+    const QStringList once = recalculated(
+        {QStringLiteral("0~0~Отдел~9"),
+         employeeLine({{"28", "01.05.2013-31.05.2013", ""}, {"14", "10.06.2013", ""}, {"3", "01.11.2013", ""}}),
+         employeeLine({{"10", "15.12.2012-25.12.2012", ""}, {"7", "18.02.2013", ""}})});
     EXPECT_EQ(recalculated(once), once);
 }
 
@@ -138,17 +145,19 @@ TEST(recalculateAll, EmptyListAndSecondRunChangeNothing)
 // line, which grows by the fields written after it at every rewrite.
 TEST(recalculateAll, QuotedFieldsComeOutAsTheyWouldBeSplitEachTime)
 {
-    const QString quotedName = employeeLine({{"28", "01.05.2013", ""}}).replace(QStringLiteral("Иванов И.И."), QStringLiteral("\"Иванов~И.И.\""));
+    const QString quotedName = employeeLine({{"28", "01.05.2013", ""}})
+                                   .replace(QStringLiteral("Иванов И.И."), QStringLiteral("\"Иванов~И.И.\""));
     const QString openQuote = employeeLine({{"28", "01.05.2013", ""}, {"14", "10.06.2013", ""}, {"", "", "Осн\""}});
     const QStringList result = recalculated({quotedName, openQuote});
 
-    EXPECT_EQ(result.at(0), rewritten(quotedName, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
+    EXPECT_EQ(result.at(0),
+              rewritten(quotedName, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
     EXPECT_EQ(fieldOf(result.at(0), Field::FullName), QStringLiteral("\"Иванов~И.И.\""));
 
     const QString withoutQuote = employeeLine({{"28", "01.05.2013", ""}, {"14", "10.06.2013", ""}});
     const QString fieldsUpTo20 = rewritten(withoutQuote, {{Field::period(1), "01.05.2013-30.05.2013"},
-                                                         {Field::period(2), "10.06.2013-24.06.2013"},
-                                                         {Field::kind(1), "Основной"}})
+                                                          {Field::period(2), "10.06.2013-24.06.2013"},
+                                                          {Field::kind(1), "Основной"}})
                                      .section(QChar(u'~'), 0, 19);
     // Loaded, kind 3 (field 21) is followed by 4 separators; each of the two rewrites adds 4 more.
     EXPECT_EQ(result.at(1).toStdString(),
@@ -159,7 +168,8 @@ TEST(recalculateAll, QuotedFieldsComeOutAsTheyWouldBeSplitEachTime)
 TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)
 {
     const QString first = employeeLine({{"28", "01.05.2013-31.05.2013", ""}});
-    const QString badDays = employeeLine({{"28", "01.05.2013", ""}, {"14", "10.06.2013", ""}, {"2x", "01.07.2013", ""}});
+    const QString badDays =
+        employeeLine({{"28", "01.05.2013", ""}, {"14", "10.06.2013", ""}, {"2x", "01.07.2013", ""}});
     const QString badDate = employeeLine({{"28", "01.05.2013", ""}, {"14", "1O.06.2013", ""}});
     const QString last = employeeLine({{"7", "18.02.2013", ""}});
 
@@ -170,7 +180,8 @@ TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)
         QString keeps;
     } cases[] = {
         {"day count", badDays, "'2x' is not a valid integer value",
-         rewritten(badDays, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::period(2), "10.06.2013-24.06.2013"},
+         rewritten(badDays, {{Field::period(1), "01.05.2013-30.05.2013"},
+                             {Field::period(2), "10.06.2013-24.06.2013"},
                              {Field::kind(1), "Основной"}})},
         {"start date", badDate, "'1O.06.2013' is not a valid date",
          rewritten(badDate, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}})},
@@ -185,7 +196,8 @@ TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)
         } catch (const CoreError &error) {
             EXPECT_EQ(error.message(), c.message);
         }
-        EXPECT_EQ(records.at(0), rewritten(first, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
+        EXPECT_EQ(records.at(0),
+                  rewritten(first, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
         EXPECT_EQ(records.at(1), c.keeps);
         EXPECT_EQ(records.at(2), last);
     }
@@ -194,7 +206,8 @@ TEST(recalculateAll, ErrorKeepsWhatWasAlreadyWritten)
 TEST(recalculateAll, WithAFailureListTheRunGoesOnPastTheLinesItCannotFinish)
 {
     const QString first = employeeLine({{"28", "01.05.2013-31.05.2013", ""}});
-    const QString badDays = employeeLine({{"28", "01.05.2013", ""}, {"2x", "01.07.2013", ""}, {"14", "10.06.2013", ""}});
+    const QString badDays =
+        employeeLine({{"28", "01.05.2013", ""}, {"2x", "01.07.2013", ""}, {"14", "10.06.2013", ""}});
     const QString badDate = employeeLine({{"28", "1O.06.2013", ""}});
     const QString last = employeeLine({{"7", "18.02.2013", ""}});
     QStringList records{first, badDays, QStringLiteral("0~0~Отдел~9"), badDate, last};
@@ -209,14 +222,17 @@ TEST(recalculateAll, WithAFailureListTheRunGoesOnPastTheLinesItCannotFinish)
     EXPECT_EQ(failures[1].row, (RowRef{1, 0}));
     EXPECT_EQ(failures[1].message, QStringLiteral("'1O.06.2013' is not a valid date"));
     // A failing line keeps what was written before the failure; the lines after it are computed.
-    EXPECT_EQ(records.at(1), rewritten(badDays, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
+    EXPECT_EQ(records.at(1),
+              rewritten(badDays, {{Field::period(1), "01.05.2013-30.05.2013"}, {Field::kind(1), "Основной"}}));
     EXPECT_EQ(records.at(3), badDate);
-    EXPECT_EQ(records.at(4), rewritten(last, {{Field::period(1), "18.02.2013-25.02.2013"}, {Field::kind(1), "Основной"}}));
+    EXPECT_EQ(records.at(4),
+              rewritten(last, {{Field::period(1), "18.02.2013-25.02.2013"}, {Field::kind(1), "Основной"}}));
 }
 
 TEST(recalculateAll, ScratchHoldsTheLastLinesValues)
 {
-    QStringList records{employeeLine({{"7", "18.02.2013", ""}}), employeeLine({{"28", "01.05.2013", ""}, {"3", "01.11.2013", ""}}),
+    QStringList records{employeeLine({{"7", "18.02.2013", ""}}),
+                        employeeLine({{"28", "01.05.2013", ""}, {"3", "01.11.2013", ""}}),
                         QStringLiteral("0~0~Отдел~9")};
     RecalcScratch scratch;
     for (auto &row : scratch.marks)

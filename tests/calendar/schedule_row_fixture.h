@@ -59,4 +59,7 @@ inline ScheduleRow employeeRow(const QList<PartTexts> &parts, const QString &nam
     return row;
 }
 
-inline QDate day(const char *text) { return parseDate(QString::fromLatin1(text)); }
+inline QDate day(const char *text)
+{
+    return parseDate(QString::fromLatin1(text));
+}

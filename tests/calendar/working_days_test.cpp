@@ -23,8 +23,8 @@ TEST(WorkingDays, CountsAPeriodAsTheComputationDoes)
                 const int end = scanPeriod(*calendar, start, count, *marks, 1);
                 const QDate expected = end == 0 ? QDate() : calendar->dateOf(end);
                 ASSERT_EQ(days.periodEnd(calendar->dateOf(start), count), expected)
-                    << calendar->calendarYear << ": from " << formatDate(calendar->dateOf(start)).toStdString()
-                    << ", " << count << " days";
+                    << calendar->calendarYear << ": from " << formatDate(calendar->dateOf(start)).toStdString() << ", "
+                    << count << " days";
             }
         }
     }

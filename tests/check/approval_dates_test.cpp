@@ -29,7 +29,8 @@ TEST(ApprovalDates, TheLastDayForTheApproval)
         {"17 December on a Sunday", workingDaysOf(2024), day("15.12.2023")},
         {"17 December on a Sunday, no calendar of the year before", WorkingDays(builtInCalendar(2024)),
          day("15.12.2023")},
-        {"17 December on a Monday, no calendar of the year before", WorkingDays(builtInCalendar(2013)), day("17.12.2012")},
+        {"17 December on a Monday, no calendar of the year before", WorkingDays(builtInCalendar(2013)),
+         day("17.12.2012")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +55,10 @@ TEST(ApprovalDates, LateAndAfterTheDrawingUp)
         {"on the Saturday 16th", days2024, day("16.12.2023"), day("15.12.2023"), {"approved-late"}},
         {"inside the planning year", days2027, day("12.01.2027"), day("11.01.2027"), {"approved-late"}},
         {"drawn up after the approval", days2027, day("01.12.2026"), day("02.12.2026"), {"drawn-after-approval"}},
-        {"drawn up in the planning year", days2027, day("20.12.2026"), day("10.01.2027"),
+        {"drawn up in the planning year",
+         days2027,
+         day("20.12.2026"),
+         day("10.01.2027"),
          {"approved-late", "drawn-after-approval"}},
         {"no approval date", days2027, QDate(), day("10.01.2027"), {}},
         {"no date of drawing up", days2027, day("01.12.2026"), QDate(), {}},

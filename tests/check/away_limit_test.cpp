@@ -93,7 +93,8 @@ TEST(AwayPerDay, RunsAboveALimitIncludeThoseOneDayLong)
     EXPECT_EQ(std::tie(runs[0].firstDay, runs[0].lastDay, runs[0].largestCount), std::make_tuple(1, 1, 3));
     EXPECT_EQ(std::tie(runs[1].firstDay, runs[1].lastDay, runs[1].largestCount), std::make_tuple(3, 3, 4));
     EXPECT_EQ(std::tie(runs[2].firstDay, runs[2].lastDay), std::make_tuple(5, 5));
-    EXPECT_EQ(std::tie(runs[3].firstDay, runs[3].lastDay), std::make_tuple(ProductionCalendar::DayCount, ProductionCalendar::DayCount));
+    EXPECT_EQ(std::tie(runs[3].firstDay, runs[3].lastDay),
+              std::make_tuple(ProductionCalendar::DayCount, ProductionCalendar::DayCount));
     EXPECT_TRUE(runsAbove(perDay, 4).empty());
     perDay[4] = 3;
     const std::vector<AwayRun> joined = runsAbove(perDay, 2);

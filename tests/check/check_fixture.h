@@ -23,8 +23,9 @@ inline EmployeeFields nobody(int sheet, int row, const QList<PeriodFields> &peri
 
 inline QString line(const EmployeeFields &e)
 {
-    QStringList fields{QString::number(e.sheet), QString::number(e.row), QStringLiteral("x"), QString::number(e.row - 4),
-                       QStringLiteral("Инженер"), e.name, e.personnelNumber, QStringLiteral("2")};
+    QStringList fields{QString::number(e.sheet),   QString::number(e.row),    QStringLiteral("x"),
+                       QString::number(e.row - 4), QStringLiteral("Инженер"), e.name,
+                       e.personnelNumber,          QStringLiteral("2")};
     for (int n = 9; n <= 23; ++n)
         fields.append(QString());
     for (int k = 1; k <= e.periods.size(); ++k) {

@@ -14,18 +14,27 @@ QString withField(const QString &line, int n, const QString &text)
     return RecordLine::lineOf(row);
 }
 
-QString named(const QString &line, const QString &name) { return withField(line, Field::FullName, name); }
+QString named(const QString &line, const QString &name)
+{
+    return withField(line, Field::FullName, name);
+}
 
 // The line of a row that names nobody: no full name, no personnel number.
-QString nobody(const QString &line) { return withField(named(line, QString()), Field::PersonnelNumber, QString()); }
+QString nobody(const QString &line)
+{
+    return withField(named(line, QString()), Field::PersonnelNumber, QString());
+}
 
-int dayOf(const QString &ddmm) { return QDate(2013, 1, 1).daysTo(QDate::fromString(ddmm + QStringLiteral(".2013"), QStringLiteral("dd.MM.yyyy"))); }
+int dayOf(const QString &ddmm)
+{
+    return QDate(2013, 1, 1).daysTo(QDate::fromString(ddmm + QStringLiteral(".2013"), QStringLiteral("dd.MM.yyyy")));
+}
 
 struct CountCase {
     const char *name;
     QList<QList<PeriodFields>> employees;
     QList<std::pair<QString, int>> awayOn; // day (dd.MM) -> employees away
-    QList<QString> ownOverlaps;             // of the first employee
+    QList<QString> ownOverlaps;            // of the first employee
 };
 
 class AwayCounts : public testing::TestWithParam<CountCase> {};
@@ -55,25 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CountCase{"touching periods share no day",
                   {{July1, {QStringLiteral("7"), QStringLiteral("15.07.2013-21.07.2013"), QStringLiteral("Дополн")}}},
-                  {{QStringLiteral("30.06"), 0}, {QStringLiteral("14.07"), 1}, {QStringLiteral("15.07"), 1},
-                   {QStringLiteral("21.07"), 1}, {QStringLiteral("22.07"), 0}},
+                  {{QStringLiteral("30.06"), 0},
+                   {QStringLiteral("14.07"), 1},
+                   {QStringLiteral("15.07"), 1},
+                   {QStringLiteral("21.07"), 1},
+                   {QStringLiteral("22.07"), 0}},
                   {}},
         CountCase{"own overlapping periods count once and are named",
                   {{July1, {QStringLiteral("7"), QStringLiteral("12.07.2013-18.07.2013"), QStringLiteral("Дополн")}}},
                   {{QStringLiteral("12.07"), 1}, {QStringLiteral("14.07"), 1}, {QStringLiteral("18.07"), 1}},
                   {QStringLiteral("12.07"), QStringLiteral("13.07"), QStringLiteral("14.07")}},
-        CountCase{"two employees on the same days",
-                  {{July1}, {{QStringLiteral("7"), QStringLiteral("10.07.2013-16.07.2013"), QStringLiteral("Основной")}}},
-                  {{QStringLiteral("09.07"), 1}, {QStringLiteral("10.07"), 2}, {QStringLiteral("14.07"), 2},
-                   {QStringLiteral("15.07"), 1}},
-                  {}},
+        CountCase{
+            "two employees on the same days",
+            {{July1}, {{QStringLiteral("7"), QStringLiteral("10.07.2013-16.07.2013"), QStringLiteral("Основной")}}},
+            {{QStringLiteral("09.07"), 1},
+             {QStringLiteral("10.07"), 2},
+             {QStringLiteral("14.07"), 2},
+             {QStringLiteral("15.07"), 1}},
+            {}},
         // The vacation begun in December is counted off on the calendar as the away limit counts
         // it, past the January holidays to 15.01, whatever end its row holds.
         CountCase{"periods crossing the year's ends are clipped",
                   {{{QStringLiteral("14"), QStringLiteral("25.12.2012-09.01.2013"), QStringLiteral("Основной")},
                     {QStringLiteral("14"), QStringLiteral("25.12.2013-09.01.2014"), QStringLiteral("Основной")}}},
-                  {{QStringLiteral("01.01"), 1}, {QStringLiteral("15.01"), 1}, {QStringLiteral("16.01"), 0},
-                   {QStringLiteral("24.12"), 0}, {QStringLiteral("31.12"), 1}},
+                  {{QStringLiteral("01.01"), 1},
+                   {QStringLiteral("15.01"), 1},
+                   {QStringLiteral("16.01"), 0},
+                   {QStringLiteral("24.12"), 0},
+                   {QStringLiteral("31.12"), 1}},
                   {}},
         CountCase{"a start and a count without an end are counted off on the calendar",
                   {{{QStringLiteral("14"), QStringLiteral("01.07.2013"), QStringLiteral("Основной")}}},
@@ -98,7 +116,7 @@ TEST(DepartmentAbsences, NamesTheBusiestDayAndSkipsLinesWithoutAName)
     const QStringList records{
         QStringLiteral("1~0~Склад~20"),
         named(employeeLine({July1}), QStringLiteral("Иванов")),
-        nobody(employeeLine({July1})),                              // a signature or blank row
+        nobody(employeeLine({July1})), // a signature or blank row
         named(employeeLine({{QStringLiteral("3"), QStringLiteral("13.07.2013-15.07.2013"), QString()}}),
               QStringLiteral("Петров")),
     };
@@ -134,7 +152,8 @@ TEST(DepartmentAbsences, AMovedPartStandsOnItsEffectiveDaysWithItsPlannedOnesBeh
 {
     Schedule schedule = RecordLine::scheduleOf(
         {QStringLiteral("1~0~Склад~20"),
-         named(employeeLine({{"14", "01.07.2013", "Основной"}, {"14", "01.09.2013", "Основной"}}), QStringLiteral("А"))});
+         named(employeeLine({{"14", "01.07.2013", "Основной"}, {"14", "01.09.2013", "Основной"}}),
+               QStringLiteral("А"))});
     ScheduleRow &row = schedule.worksheets[0].rows[0];
     row.part(1).transferBasis = QStringLiteral("Приказ № 3 от 01.06.2013");
     row.part(1).expectedStart = QStringLiteral("15.07.2013");

@@ -50,15 +50,18 @@ TEST(DuplicateEmployees, OnePersonOnTwoRows)
          scheduleOf({{"Склад", {person("Иванов И.И.", "117")}}, {"Цех", {person("Иванов Иван", " 117")}}}),
          {{0, 0}, {1, 0}}},
         {"one name and position twice on a worksheet, however typed",
-         scheduleOf({{"Склад", {person("Ёлкина А.А.", "1"), person("Петров П.П.", "2"), person(" елкина  а.а.", "3")}}}),
+         scheduleOf(
+             {{"Склад", {person("Ёлкина А.А.", "1"), person("Петров П.П.", "2"), person(" елкина  а.а.", "3")}}}),
          {{0, 0}, {0, 2}}},
-        {"namesakes in other positions", scheduleOf({{"Склад", {person("Ёлкина А.А.", "1"), person("Ёлкина А.А.", "2", "Бухгалтер")}}}),
+        {"namesakes in other positions",
+         scheduleOf({{"Склад", {person("Ёлкина А.А.", "1"), person("Ёлкина А.А.", "2", "Бухгалтер")}}}),
          {}},
-        {"one name and position on two worksheets", scheduleOf({{"Склад", {person("Ёлкина А.А.", "1")}},
-                                                               {"Цех", {person("Ёлкина А.А.", "2")}}}),
+        {"one name and position on two worksheets",
+         scheduleOf({{"Склад", {person("Ёлкина А.А.", "1")}}, {"Цех", {person("Ёлкина А.А.", "2")}}}),
          {}},
         {"rows that hold no employee", scheduleOf({{"Склад", {blank, blank}}}), {}},
-        {"no personnel numbers are no duplicates", scheduleOf({{"Склад", {person("Иванов И.И.", ""), person("Петров П.П.", "")}}}),
+        {"no personnel numbers are no duplicates",
+         scheduleOf({{"Склад", {person("Иванов И.И.", ""), person("Петров П.П.", "")}}}),
          {}},
     };
     for (const auto &c : cases) {
@@ -69,9 +72,9 @@ TEST(DuplicateEmployees, OnePersonOnTwoRows)
 
 TEST(DuplicateEmployees, EachOtherRowIsNamedOnce)
 {
-    const Schedule schedule = scheduleOf({{"Склад", {person("Иванов И.И.", "117", "Инженер", "5"),
-                                                     person("Иванов И.И.", "117", "Инженер", "6")}},
-                                          {"Цех", {person("Сидоров С.С.", "117", "Мастер", "9")}}});
+    const Schedule schedule = scheduleOf(
+        {{"Склад", {person("Иванов И.И.", "117", "Инженер", "5"), person("Иванов И.И.", "117", "Инженер", "6")}},
+         {"Цех", {person("Сидоров С.С.", "117", "Мастер", "9")}}});
     const std::vector<RowFinding> findings = duplicateEmployeeFindings(schedule);
     ASSERT_EQ(findings.size(), 3u);
     EXPECT_EQ(findings[0].finding.text, "the employee is also on row 6 of worksheet \"Склад\" (Иванов И.И., 117); "

@@ -97,7 +97,8 @@ TEST(NoticeRegister, WhoNeedsANotice)
     nobody.part(1).period = QStringLiteral("01.06.2027");
     const Schedule schedule = scheduleOf({
         employeeRow({{"28", "24.12.2026"}, {"7", "12.08.2027", "Ненорм"}}, QStringLiteral("Назарова Н.Н."), "1"),
-        employeeRow({{"", "05.02.2027"}, {"0", "01.03.2027"}, {"14", "02.01.2028"}}, QStringLiteral("Мельникова М.М."), "2"),
+        employeeRow({{"", "05.02.2027"}, {"0", "01.03.2027"}, {"14", "02.01.2028"}}, QStringLiteral("Мельникова М.М."),
+                    "2"),
         employeeRow({{"14", "01.12.2027", "Основной", "", "Приказ № 1", "10.01.2028"}, {"14", "01.01.2027"}},
                     QStringLiteral("Петров П.П."), "3"),
         nobody,
@@ -132,7 +133,8 @@ TEST(NoticeRegister, FollowsTheScheduleAsItsPartsMove)
 
     // Part 2 moves: its notice, already handed over, is void and replaced by a new one.
     movePart(schedule.worksheets[0].rows[0], 2,
-             {day("01.10.2027"), 0, {TransferBasis::Kind::EmployeeRequest, QStringLiteral("5"), day("15.08.2027")}}, days);
+             {day("01.10.2027"), 0, {TransferBasis::Kind::EmployeeRequest, QStringLiteral("5"), day("15.08.2027")}},
+             days);
     reg.reconcile(noticeSubjects(schedule, days), days);
     ASSERT_EQ(reg.entries.size(), 4u);
     EXPECT_TRUE(reg.entry(3)->isVoid);
@@ -165,8 +167,8 @@ TEST(NoticeRegister, ThousandsOfRowsOfOneNameInOnePass)
     // Namesakes without personnel numbers are one employee to the register: their notices pair up
     // in order, and the lookups stay as cheap as what they find.
     const WorkingDays days = workingDaysOf(2027);
-    std::vector<ScheduleRow> rows(30000, employeeRow({{"14", "01.06.2027"}, {"14", "01.09.2027"}},
-                                                     QStringLiteral("Иванов И.И."), QString()));
+    std::vector<ScheduleRow> rows(
+        30000, employeeRow({{"14", "01.06.2027"}, {"14", "01.09.2027"}}, QStringLiteral("Иванов И.И."), QString()));
     const Schedule schedule = scheduleOf(std::move(rows));
     NoticeRegister reg;
     reg.reconcile(noticeSubjects(schedule, days), days);
@@ -180,9 +182,9 @@ TEST(NoticeRegister, ThousandsOfRowsOfOneNameInOnePass)
 TEST(NoticeRegister, HandedOverAndShownOverdueFirst)
 {
     NoticeRegister reg;
-    reg.entries = {entry(1, day("15.02.2027")), entry(2, day("10.02.2027"), day("01.02.2027")),
-                   entry(3, day("01.03.2027")), entry(4, day("12.02.2027")), entry(5, day("01.01.2027"), {}, true),
-                   entry(6, day("01.02.2027"), day("05.02.2027"))};
+    reg.entries = {entry(1, day("15.02.2027")),           entry(2, day("10.02.2027"), day("01.02.2027")),
+                   entry(3, day("01.03.2027")),           entry(4, day("12.02.2027")),
+                   entry(5, day("01.01.2027"), {}, true), entry(6, day("01.02.2027"), day("05.02.2027"))};
     std::vector<int> order;
     for (const NoticeEntry &e : reg.inDisplayOrder(day("14.02.2027")))
         order.push_back(e.number);

@@ -19,7 +19,7 @@ CliRun otpusk(const QStringList &args, const QString &dataHome = QString())
 {
     QProcess process;
     QProcessEnvironment environment = program_language::in(program_language::English);
-    static QTemporaryDir emptyHome;  // keeps the tester's own calendars out of the results
+    static QTemporaryDir emptyHome; // keeps the tester's own calendars out of the results
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? emptyHome.path() : dataHome);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(OTPUSK_BINARY), args);
@@ -106,8 +106,9 @@ TEST(CliPeriod, EndOfAPeriod)
 
 TEST(CliCalendar, ErrorsAndUsage)
 {
-    const QString years = QStringLiteral("the years available are 2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2021, "
-                                         "2022, 2023, 2024, 2025, 2026, 2027");
+    const QString years =
+        QStringLiteral("the years available are 2013, 2014, 2015, 2016, 2017, 2018, 2019, 2020, 2021, "
+                       "2022, 2023, 2024, 2025, 2026, 2027");
     const struct {
         QStringList args;
         int exitCode;
@@ -124,7 +125,8 @@ TEST(CliCalendar, ErrorsAndUsage)
         {{"period", "01.05.2013", "400"}, 1, QStringLiteral("No end within the calendar for 400 days from 01.05.2013")},
         {{"period", "20.12.2014", "15"}, 1, QStringLiteral("No end within the calendar for 15 days from 20.12.2014")},
         {{"period", "10.03.2015", "1"}, 1, QStringLiteral("No end within the calendar for 1 days from 10.03.2015")},
-        {{"period", "31.12.2012", "1"}, 1,
+        {{"period", "31.12.2012", "1"},
+         1,
          QStringLiteral("31.12.2012 is before the calendar of the year 2013, which starts on 01.01.2013")},
     };
     for (const auto &c : cases) {
@@ -159,8 +161,9 @@ TEST(CliCalendar, TheUsersOwnCalendars)
     EXPECT_TRUE(added.err.contains(folder + QStringLiteral("/2029.xml")));
     EXPECT_EQ(added.err.count(QChar(u'\n')), 1);
 
-    const CliRun replaced = otpusk({QStringLiteral("period"), QStringLiteral("01.05.2013"), QStringLiteral("28")}, home.path());
-    EXPECT_EQ(replaced.out, QStringLiteral("01.05.2013-31.05.2013\n"));  // 2 May is a holiday in the user's 2013
+    const CliRun replaced =
+        otpusk({QStringLiteral("period"), QStringLiteral("01.05.2013"), QStringLiteral("28")}, home.path());
+    EXPECT_EQ(replaced.out, QStringLiteral("01.05.2013-31.05.2013\n")); // 2 May is a holiday in the user's 2013
 
     const CliRun refused = otpusk({QStringLiteral("calendar"), QStringLiteral("2029")}, home.path());
     EXPECT_EQ(refused.exitCode, 2);

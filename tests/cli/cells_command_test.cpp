@@ -49,7 +49,8 @@ TEST(CellsCommand, ExitCodesAndOutput)
     const QString missing = dir.filePath(QStringLiteral("no_such_book.xls"));
     run = cells({missing});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("Cannot open file \"%1\". No such file or directory\n").arg(missing));
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              QStringLiteral("Cannot open file \"%1\". No such file or directory\n").arg(missing));
     EXPECT_EQ(cells({}).exitCode, 2);
     EXPECT_EQ(cells({QStringLiteral("a"), QStringLiteral("b")}).exitCode, 2);
 }

@@ -23,7 +23,7 @@ CliRun otpusk(const QStringList &args, const QByteArray &input = {}, const QStri
 {
     QProcess process;
     QProcessEnvironment environment = program_language::in(program_language::English);
-    static QTemporaryDir emptyHome;  // keeps the tester's own calendars out of the results
+    static QTemporaryDir emptyHome; // keeps the tester's own calendars out of the results
     environment.insert(QStringLiteral("XDG_DATA_HOME"), emptyHome.path());
     if (!language.isEmpty()) {
         environment.insert(QStringLiteral("LANGUAGE"), QString());
@@ -63,9 +63,10 @@ TEST(CliCheck, TheSampleHasSixFindingsAboutFourEmployees)
     const CliRun run = otpusk({"check", "--year", "2027", sample}, {}, Russian);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(keysOf(run.out), QStringList({"Администрация 9 no-days", "Администрация 9 basic-below-28",
-                                            "Бухгалтерия 5 before-year", "Бухгалтерия 5 basic-below-28",
-                                            "Бухгалтерия 9 starts-on-holiday", "Производственный цех 8 starts-on-holiday"}));
+    EXPECT_EQ(keysOf(run.out),
+              QStringList({"Администрация 9 no-days", "Администрация 9 basic-below-28", "Бухгалтерия 5 before-year",
+                           "Бухгалтерия 5 basic-below-28", "Бухгалтерия 9 starts-on-holiday",
+                           "Производственный цех 8 starts-on-holiday"}));
     const QStringList lines = run.out.split(QChar(u'\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[0].endsWith("\tМельникова Ольга Андреевна: у периода 1 с 05.02.2027 не указано число дней"));
@@ -80,11 +81,11 @@ TEST(CliCheck, TheSampleHasSixFindingsAboutFourEmployees)
 
 TEST(CliCheck, AwayLimitAndYearFromTheOptions)
 {
-    const QByteArray lines = QStringLiteral(
-        "0~0~Цех~9\n"
-        "0~5~x~1~Токарь~Абрамов А.А.~1~2~28~~~~~01.07.2013~~~~~Основной~~~~~~\n"
-        "0~6~x~2~Токарь~Борисов Б.Б.~2~2~28~~~~~20.07.2013~~~~~Основной~~~~~~\n"
-        "0~7~x~3~Токарь~Волков В.В.~3~2~28~~~~~01.09.2014~~~~~Основной~~~~~~\n").toUtf8();
+    const QByteArray lines = QStringLiteral("0~0~Цех~9\n"
+                                            "0~5~x~1~Токарь~Абрамов А.А.~1~2~28~~~~~01.07.2013~~~~~Основной~~~~~~\n"
+                                            "0~6~x~2~Токарь~Борисов Б.Б.~2~2~28~~~~~20.07.2013~~~~~Основной~~~~~~\n"
+                                            "0~7~x~3~Токарь~Волков В.В.~3~2~28~~~~~01.09.2014~~~~~Основной~~~~~~\n")
+                                 .toUtf8();
     const struct {
         const char *name;
         QStringList args;
@@ -92,11 +93,15 @@ TEST(CliCheck, AwayLimitAndYearFromTheOptions)
     } cases[] = {
         // A vacation of another year counts nothing toward this one's norm.
         {"no limit", {"check", "-"}, {"Цех 7 after-year", "Цех 7 basic-below-28"}},
-        {"a number", {"check", "--max-away", "1", "-"}, {"Цех 0 away-limit", "Цех 7 after-year", "Цех 7 basic-below-28"}},
-        {"a share, 34% of 3 is 1", {"check", "--max-away=34%", "-"},
+        {"a number",
+         {"check", "--max-away", "1", "-"},
+         {"Цех 0 away-limit", "Цех 7 after-year", "Цех 7 basic-below-28"}},
+        {"a share, 34% of 3 is 1",
+         {"check", "--max-away=34%", "-"},
          {"Цех 0 away-limit", "Цех 7 after-year", "Цех 7 basic-below-28"}},
         {"a share, 67% of 3 is 2", {"check", "--max-away=67%", "-"}, {"Цех 7 after-year", "Цех 7 basic-below-28"}},
-        {"another year", {"check", "--year", "2014", "--max-away", "1", "-"},
+        {"another year",
+         {"check", "--year", "2014", "--max-away", "1", "-"},
          {"Цех 5 before-year", "Цех 5 basic-below-28", "Цех 6 before-year", "Цех 6 basic-below-28"}},
     };
     for (const auto &c : cases) {
@@ -122,11 +127,17 @@ TEST(CliCheck, ErrorsAndUsage)
     } cases[] = {
         {"no file", {"check"}, 2, usage},
         {"two files", {"check", "a.xls", "b.xls"}, 2, usage},
-        {"an away limit that is none", {"check", "--max-away", "много", sample}, 2,
+        {"an away limit that is none",
+         {"check", "--max-away", "много", sample},
+         2,
          "'много' is not an away limit: give a number of employees or a percentage, such as 3 or 25%\n"},
-        {"an away limit missing", {"check", sample, "--max-away"}, 2,
+        {"an away limit missing",
+         {"check", sample, "--max-away"},
+         2,
          "--max-away needs a number of employees or a percentage, such as 3 or 25%\n"},
-        {"missing file", {"check", "/nonexistent/график.xls"}, 1,
+        {"missing file",
+         {"check", "/nonexistent/график.xls"},
+         1,
          "Cannot open file \"/nonexistent/график.xls\". No such file or directory\n"},
     };
     for (const auto &c : cases) {

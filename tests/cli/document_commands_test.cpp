@@ -64,46 +64,66 @@ TEST(CliDocuments, ExitCodesAndMessages)
         const char *name;
         QStringList args;
         int exitCode;
-        QString message;  // a part of standard error
+        QString message; // a part of standard error
     };
     const Case cases[] = {
         {"t7 without arguments", {"t7"}, 2, "usage: otpusk t7"},
         {"t7 without OUT", {"t7", sample}, 2, "usage: otpusk t7"},
         {"t7 with an unknown option", {"t7", sample, out, "--colour", "red"}, 2, "usage: otpusk t7"},
-        {"t7 with a date that is none", {"t7", sample, out, "--date", "31.02.2013"}, 2, "'31.02.2013' is not a valid date"},
+        {"t7 with a date that is none",
+         {"t7", sample, out, "--date", "31.02.2013"},
+         2,
+         "'31.02.2013' is not a valid date"},
         {"t7 with an option lacking its value", {"t7", sample, out, "--org"}, 2, "usage: otpusk t7"},
         {"t7 with --okpo lacking its value", {"t7", sample, out, "--okpo"}, 2, "usage: otpusk t7"},
         {"notices with --number lacking its value",
-         {"notices", sample, out, "--from", "01.02.2013", "--to", "28.02.2013", "--number"}, 2, "usage: otpusk notices"},
+         {"notices", sample, out, "--from", "01.02.2013", "--to", "28.02.2013", "--number"},
+         2,
+         "usage: otpusk notices"},
         {"t7 with a year without a calendar", {"t7", sample, out, "--year", "1990"}, 2, "unknown year 1990"},
         {"notices without a span", {"notices", sample, out}, 2, "usage: otpusk notices"},
         {"notices with half a span", {"notices", sample, out, "--from", "01.02.2013"}, 2, "usage: otpusk notices"},
-        {"notices with the span reversed", {"notices", sample, out, "--from", "01.03.2013", "--to", "01.02.2013"}, 2,
+        {"notices with the span reversed",
+         {"notices", sample, out, "--from", "01.03.2013", "--to", "01.02.2013"},
+         2,
          "is before --from"},
         {"t7 of a missing workbook", {"t7", dir.filePath("missing.xls"), out}, 1, "Cannot open file"},
         {"t7 of a file that is no workbook", {"t7", notAWorkbook, out}, 1, ""},
-        {"t7 of a missing workbook, forced", {"t7", dir.filePath("missing.xls"), out, "--force"}, 1, "Cannot open file"},
+        {"t7 of a missing workbook, forced",
+         {"t7", dir.filePath("missing.xls"), out, "--force"},
+         1,
+         "Cannot open file"},
         {"t7 of a file that is no workbook, forced", {"t7", notAWorkbook, out, "--force"}, 1, "notes.xls"},
         {"t7 of a named pipe, forced", {"t7", pipe, out, "--force"}, 1, "It is a named pipe, not a regular file"},
         {"notices of a named pipe, forced",
-         {"notices", pipe, out, "--from", "01.02.2013", "--to", "28.02.2013", "--force"}, 1,
+         {"notices", pipe, out, "--from", "01.02.2013", "--to", "28.02.2013", "--force"},
+         1,
          "It is a named pipe, not a regular file"},
-        {"t7 over its own workbook, forced", {"t7", copy, copy, "--force"}, 1,
+        {"t7 over its own workbook, forced",
+         {"t7", copy, copy, "--force"},
+         1,
          "is the loaded workbook or its working copy"},
         {"notices over their own workbook, forced",
-         {"notices", copy, copy, "--from", "01.02.2013", "--to", "28.02.2013", "--force"}, 1,
+         {"notices", copy, copy, "--from", "01.02.2013", "--to", "28.02.2013", "--force"},
+         1,
          "is the loaded workbook or its working copy"},
-        {"t7 into a folder that does not exist", {"t7", sample, dir.filePath("no/such/folder/t7.pdf"), "--force"}, 1,
+        {"t7 into a folder that does not exist",
+         {"t7", sample, dir.filePath("no/such/folder/t7.pdf"), "--force"},
+         1,
          "Cannot create file"},
         // A line the T-7 would print wrong: Мельникова's period has no day count.
-        {"t7 of the sample, refused for its line without a day count", {"t7", sample, out, "--year", "2027"}, 1,
+        {"t7 of the sample, refused for its line without a day count",
+         {"t7", sample, out, "--year", "2027"},
+         1,
          "t7: the document would be wrong about these lines; mend them, or give --force to make it all the same:\n"
          "Администрация, row 9, Мельникова Ольга Андреевна: no-days (no day count)"},
         {"notices of her vacation's start, refused",
-         {"notices", sample, out, "--year", "2027", "--from", "05.02.2027", "--to", "05.02.2027"}, 1,
+         {"notices", sample, out, "--year", "2027", "--from", "05.02.2027", "--to", "05.02.2027"},
+         1,
          "Администрация, row 9, Мельникова Ольга Андреевна: no-days"},
         {"notices into a folder that does not exist",
-         {"notices", sample, dir.filePath("no/t7.pdf"), "--from", "01.02.2013", "--to", "28.02.2013"}, 1,
+         {"notices", sample, dir.filePath("no/t7.pdf"), "--from", "01.02.2013", "--to", "28.02.2013"},
+         1,
          "Cannot create file"},
     };
     for (const Case &c : cases) {
@@ -124,7 +144,8 @@ TEST(CliDocuments, BothWriteAPdfAndPrintNothing)
     const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
     const QList<QStringList> commands{
         {"t7", sample, dir.filePath("t7.pdf"), "--org", "АО «Юг»", "--number", "5", "--date", "01.12.2012", "--force"},
-        {"notices", sample, dir.filePath("notices.pdf"), "--from", "01.01.2013", "--to", "31.12.2013", "--org", "АО «Юг»"},
+        {"notices", sample, dir.filePath("notices.pdf"), "--from", "01.01.2013", "--to", "31.12.2013", "--org",
+         "АО «Юг»"},
         // A span with no vacation in it still gives a document, saying so.
         {"notices", sample, dir.filePath("none.pdf"), "--from", "01.01.1990", "--to", "02.01.1990"},
     };
@@ -153,14 +174,18 @@ TEST(CliDocuments, OnATerminalProgressIsOneLineThatGoesAway)
     struct Case {
         QStringList args;
         const char *language;
-        QString line;   // how the line begins
+        QString line; // how the line begins
     };
     const Case cases[] = {
-        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027", "--force"}, "C.UTF-8", QStringLiteral("\rt7: page 1 of ")},
-        {{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to", "31.12.2027",
-          "--force"},
-         "C.UTF-8", QStringLiteral("\rnotices: page 1 of ")},
-        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027", "--force"}, "ru_RU.UTF-8",
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027", "--force"},
+         "C.UTF-8",
+         QStringLiteral("\rt7: page 1 of ")},
+        {{"notices", sample, dir.filePath("notices.pdf"), "--year", "2027", "--from", "01.01.2027", "--to",
+          "31.12.2027", "--force"},
+         "C.UTF-8",
+         QStringLiteral("\rnotices: page 1 of ")},
+        {{"t7", sample, dir.filePath("t7.pdf"), "--year", "2027", "--force"},
+         "ru_RU.UTF-8",
          QStringLiteral("\rt7: страница 1 из ")},
     };
     for (const Case &c : cases) {
@@ -214,12 +239,12 @@ TEST(CliDocuments, AWriteThatFailsHalfWayLeavesTheTargetAsItWas)
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
     process.setChildProcessModifier([] {
-        ::signal(SIGXFSZ, SIG_IGN);   // a write past the limit then fails with EFBIG
+        ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
         const rlimit limit{64 * 1024, 64 * 1024};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
-    process.start(QStringLiteral(OTPUSK_BINARY), {"notices", sample, out, "--year", "2027", "--from", "01.01.2027",
-                                                  "--to", "31.12.2027", "--force"});
+    process.start(QStringLiteral(OTPUSK_BINARY),
+                  {"notices", sample, out, "--year", "2027", "--from", "01.01.2027", "--to", "31.12.2027", "--force"});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromUtf8(process.readAllStandardError());
@@ -254,8 +279,8 @@ TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
     QTemporaryDir dir;
     const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
     const QString pdf = dir.filePath(QStringLiteral("t7.pdf"));
-    const CliRun t7 =
-        otpusk({QStringLiteral("t7"), sample, pdf, QStringLiteral("--number"), QStringLiteral("42-О"), QStringLiteral("--force")});
+    const CliRun t7 = otpusk({QStringLiteral("t7"), sample, pdf, QStringLiteral("--number"), QStringLiteral("42-О"),
+                              QStringLiteral("--force")});
     ASSERT_EQ(t7.exitCode, 0) << t7.err.toStdString();
     const CliRun records = otpusk({QStringLiteral("records"), sample});
     ASSERT_EQ(records.exitCode, 0);
@@ -273,7 +298,8 @@ TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
     const QRegularExpressionMatch title =
         QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ № \\S+ на (\\d{4}) год")).match(cells.out);
     ASSERT_TRUE(title.hasMatch());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ.*42-О.*%1").arg(title.captured(1))).match(text).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ.*42-О.*%1").arg(title.captured(1))).match(text).hasMatch());
 
     // Employee lines: fields 6 (name), 7 (personnel number), 9..13 (days), 14..18 (periods).
     qsizetype at = 0;
@@ -289,9 +315,10 @@ TEST(CliDocuments, TheSamplesT7HoldsEveryPeriodOfTheRecordsInTheirOrder)
                 continue;
             ++periods;
             const QString name = fields.at(5).trimmed();
-            while (at < lines.size() && !(lines.at(at).contains(name) && lines.at(at).contains(fields.at(6).trimmed()) &&
-                                          lines.at(at).contains(start) &&
-                                          (days.isEmpty() || lines.at(at).contains(QStringLiteral(" %1 ").arg(days)))))
+            while (at < lines.size()
+                   && !(lines.at(at).contains(name) && lines.at(at).contains(fields.at(6).trimmed())
+                        && lines.at(at).contains(start)
+                        && (days.isEmpty() || lines.at(at).contains(QStringLiteral(" %1 ").arg(days)))))
                 ++at;
             ASSERT_LT(at, lines.size()) << "no row in order for " << name.toStdString() << " " << start.toStdString();
             ++at;
@@ -321,18 +348,20 @@ TEST(CliDocuments, EachNoticeNamesTheScheduleOfItsOwnWorksheet)
     const QString pdf = dir.filePath(QStringLiteral("notices.pdf"));
     struct Case {
         QStringList number;
-        QString store;   // what «Склад»'s notice says
+        QString store; // what «Склад»'s notice says
     };
     const Case cases[] = {
         {{}, QStringLiteral("согласно графику отпусков от 10.12.2026 на 2027 год")},
         // --number only where the heading names none.
-        {{QStringLiteral("--number"), QStringLiteral("99")}, QStringLiteral("согласно графику отпусков № 99 от 10.12.2026 на 2027 год")},
+        {{QStringLiteral("--number"), QStringLiteral("99")},
+         QStringLiteral("согласно графику отпусков № 99 от 10.12.2026 на 2027 год")},
     };
     for (const Case &c : cases) {
-        const CliRun run = otpusk(QStringList{QStringLiteral("notices"), book, pdf, QStringLiteral("--year"), QStringLiteral("2027"),
-                                              QStringLiteral("--from"), QStringLiteral("01.03.2027"), QStringLiteral("--to"),
-                                              QStringLiteral("31.03.2027")} +
-                                  c.number);
+        const CliRun run =
+            otpusk(QStringList{QStringLiteral("notices"), book, pdf, QStringLiteral("--year"), QStringLiteral("2027"),
+                               QStringLiteral("--from"), QStringLiteral("01.03.2027"), QStringLiteral("--to"),
+                               QStringLiteral("31.03.2027")}
+                   + c.number);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QStringList pages = rawPages(pdf);
         ASSERT_EQ(pages.size(), 3);
@@ -378,7 +407,8 @@ TEST(CliDocuments, TheT7sOkpoAndNumberFromTheCommandLine)
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("по ОКПО\\s+12345678")).match(text).hasMatch()) << text.toStdString();
     // The header is the first worksheet's: its number, its year.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ\\s+21\\s+10.12.2026\\s+2027")).match(text).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("ГРАФИК ОТПУСКОВ\\s+21\\s+10.12.2026\\s+2027")).match(text).hasMatch())
         << text.toStdString();
 }
 

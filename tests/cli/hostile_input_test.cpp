@@ -27,7 +27,7 @@ const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/граф
 const QString cases = QStringLiteral(OTPUSK_TEST_DATA "/import/schedule_cases.xls");
 
 struct Outcome {
-    int exitCode = -1;  // -1: did not end in time; -2: killed by a signal
+    int exitCode = -1; // -1: did not end in time; -2: killed by a signal
     QByteArray out;
     QString err;
 };
@@ -76,7 +76,8 @@ protected:
         return run;
     }
 
-    Outcome otpusk(const QStringList &args, const QString &stdoutFile = QString(), const QString &tmpdir = QString()) const
+    Outcome otpusk(const QStringList &args, const QString &stdoutFile = QString(),
+                   const QString &tmpdir = QString()) const
     {
         auto process = start(args, stdoutFile, tmpdir);
         return finish(*process);
@@ -85,8 +86,9 @@ protected:
     // Ours only: the window's Qt keeps a runtime folder of its own there.
     QStringList leftInTmp() const
     {
-        return QDir(tmp.path()).entryList({QStringLiteral("otpusk-*")},
-                                          QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(tmp.path())
+            .entryList({QStringLiteral("otpusk-*")},
+                       QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir tmp;
@@ -107,7 +109,8 @@ TEST_F(CliHostile, LoadsSideBySideEachPrintTheirOwnEmployees)
     for (int i = 0; i < 10; ++i) {
         running.push_back(start({"records", sample}));
         running.push_back(start({"records", cases}));
-        running.push_back(start({"save", i % 2 ? sample : cases, scratch.filePath(QStringLiteral("saved%1.xls").arg(i))}));
+        running.push_back(
+            start({"save", i % 2 ? sample : cases, scratch.filePath(QStringLiteral("saved%1.xls").arg(i))}));
     }
     for (std::size_t i = 0; i < running.size(); ++i) {
         const Outcome run = finish(*running[i], 60);
@@ -158,12 +161,13 @@ TEST_F(CliHostile, OutputThatCannotBeWrittenIsAnError)
 {
     if (!QFileInfo::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
-    const QList<QStringList> commands{{"cells", sample}, {"records", sample}, {"recalc", sample},
-                                      {"calendar"}, {"period", "01.07.2013", "14"}};
+    const QList<QStringList> commands{
+        {"cells", sample}, {"records", sample}, {"recalc", sample}, {"calendar"}, {"period", "01.07.2013", "14"}};
     for (const QStringList &args : commands) {
         const Outcome run = otpusk(args, QStringLiteral("/dev/full"));
         EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
-        EXPECT_EQ(run.err, "Cannot write to standard output. No space left on device\n") << args.join(' ').toStdString();
+        EXPECT_EQ(run.err, "Cannot write to standard output. No space left on device\n")
+            << args.join(' ').toStdString();
     }
     EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(' ').toStdString();
 }
@@ -203,10 +207,12 @@ TEST_F(CliHostile, AStartRemovesWhatAnEndedRunLeftAndASignalLeavesNothing)
     window.setProcessEnvironment(env);
     window.start(program, {sample});
     ASSERT_TRUE(window.waitForStarted());
-    for (int i = 0; i < 200 && !QFileInfo::exists(QDir(tmp.path()).filePath(leftInTmp().value(0) + "/Temp_Excel.xls")); ++i)
+    for (int i = 0; i < 200 && !QFileInfo::exists(QDir(tmp.path()).filePath(leftInTmp().value(0) + "/Temp_Excel.xls"));
+         ++i)
         QThread::msleep(50);
     ASSERT_EQ(leftInTmp().size(), 1);
-    ASSERT_TRUE(QFileInfo::exists(tmp.filePath(leftInTmp().at(0) + "/Temp_Excel.xls"))) << "the window made no working copy";
+    ASSERT_TRUE(QFileInfo::exists(tmp.filePath(leftInTmp().at(0) + "/Temp_Excel.xls")))
+        << "the window made no working copy";
     ::kill(pid_t(window.processId()), SIGTERM);
     ASSERT_TRUE(window.waitForFinished(20000));
     EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(' ').toStdString();
@@ -238,12 +244,12 @@ TEST_F(CliHostile, AHostileCalendarFolderNamesEachFileOnceAndStopsNothing)
     EXPECT_EQ(run.out.count('\n'), 732);
     const QString problem = QStringLiteral("Calendar file \"%1/%2\" is not used: %3\n");
     EXPECT_EQ(run.err,
-              problem.arg(folder, "1899.xml", "1899 is not a planning year between 1900 and 2100") +
-                  problem.arg(folder, "2029.xml", "it is not a regular file") +
-                  problem.arg(folder, "2030.xml", "it is not a regular file") +
-                  problem.arg(folder, "2031.xml", "it is not a regular file") +
-                  problem.arg(folder, "2032.xml", "it is larger than 1048576 bytes, too large for a calendar") +
-                  problem.arg(folder, "2101.xml", "2101 is not a planning year between 1900 and 2100"));
+              problem.arg(folder, "1899.xml", "1899 is not a planning year between 1900 and 2100")
+                  + problem.arg(folder, "2029.xml", "it is not a regular file")
+                  + problem.arg(folder, "2030.xml", "it is not a regular file")
+                  + problem.arg(folder, "2031.xml", "it is not a regular file")
+                  + problem.arg(folder, "2032.xml", "it is larger than 1048576 bytes, too large for a calendar")
+                  + problem.arg(folder, "2101.xml", "2101 is not a planning year between 1900 and 2100"));
 }
 
 } // namespace

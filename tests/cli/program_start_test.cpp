@@ -11,10 +11,11 @@
 namespace {
 
 const QString sample = QStringLiteral(OTPUSK_TEST_DATA "/../../examples/график_отпусков.xls");
-const QString subcommands = QStringLiteral("calendar, period, cells, records, recalc, save, check, t7, notices, import, export, history");
+const QString subcommands =
+    QStringLiteral("calendar, period, cells, records, recalc, save, check, t7, notices, import, export, history");
 
 struct Outcome {
-    int exitCode = -1;  // -1: did not end in time; -2: ended by a signal (an abort)
+    int exitCode = -1; // -1: did not end in time; -2: ended by a signal (an abort)
     QString err;
 };
 
@@ -62,10 +63,12 @@ TEST(CliStart, AWordThatIsNoSubcommandIsAUsageErrorNamingTheSubcommands)
         const Outcome english = otpusk(c.args, withoutDisplay(program_language::English));
         EXPECT_EQ(english.exitCode, 2);
         EXPECT_EQ(english.err, QStringLiteral("'%1' is not a subcommand; usage: otpusk [FILE] or otpusk SUBCOMMAND "
-                                              "ARGUMENTS, the subcommands being %2\n").arg(c.word, subcommands));
+                                              "ARGUMENTS, the subcommands being %2\n")
+                                   .arg(c.word, subcommands));
         const Outcome russian = otpusk(c.args, withoutDisplay(program_language::Russian));
         EXPECT_EQ(russian.exitCode, 2);
-        EXPECT_TRUE(russian.err.startsWith(QStringLiteral("«%1» — не подкоманда").arg(c.word))) << russian.err.toStdString();
+        EXPECT_TRUE(russian.err.startsWith(QStringLiteral("«%1» — не подкоманда").arg(c.word)))
+            << russian.err.toStdString();
         EXPECT_TRUE(russian.err.endsWith(subcommands + QLatin1Char('\n'))) << russian.err.toStdString();
     }
 }
@@ -80,10 +83,17 @@ TEST(CliStart, TheWindowWithoutADisplaySaysItNeedsOneAndFails)
         QString russian;
     } cases[] = {
         {"no display at all", {}, {}, "The window needs a display, and there is none", "Окну нужен дисплей, а его нет"},
-        {"no display, a workbook to open", {sample}, {}, "The window needs a display, and there is none",
+        {"no display, a workbook to open",
+         {sample},
+         {},
+         "The window needs a display, and there is none",
          "Окну нужен дисплей, а его нет"},
-        {"a display no one serves", {sample}, ":4711", "The window needs a display, and the one named cannot be "
-         "reached (DISPLAY=:4711)", "Окну нужен дисплей, а указанный недоступен (DISPLAY=:4711)"},
+        {"a display no one serves",
+         {sample},
+         ":4711",
+         "The window needs a display, and the one named cannot be "
+         "reached (DISPLAY=:4711)",
+         "Окну нужен дисплей, а указанный недоступен (DISPLAY=:4711)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

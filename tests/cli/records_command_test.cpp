@@ -96,7 +96,9 @@ TEST_F(CliRecords, ErrorsAndUsage)
     } cases[] = {
         {"no file", {"records"}, 2, "usage: otpusk records [--year YEAR] FILE\n"},
         {"two files", {"records", "a.xls", "b.xls"}, 2, "usage: otpusk records [--year YEAR] FILE\n"},
-        {"missing file", {"records", "/nonexistent/график.xls"}, 1,
+        {"missing file",
+         {"records", "/nonexistent/график.xls"},
+         1,
          "Cannot open file \"/nonexistent/график.xls\". No such file or directory\n"},
         {"recalc without a file", {"recalc"}, 2, "usage: otpusk recalc [--year YEAR] FILE|-\n"},
     };

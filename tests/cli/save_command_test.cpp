@@ -76,12 +76,18 @@ TEST_F(CliSave, UsageAndFailures)
         {"no OUT", {"save", source}, 2, "usage: otpusk save [--year YEAR] FILE OUT"},
         {"too many", {"save", source, "a.xls", "b.xls"}, 2, "usage: otpusk save [--year YEAR] FILE OUT"},
         {"over the workbook itself", {"save", source, source}, 1, "The schedule is not saved over \"" + source},
-        {"a folder that is not there", {"save", source, missingFolder}, 1,
+        {"a folder that is not there",
+         {"save", source, missingFolder},
+         1,
          "Cannot create file \"" + missingFolder + "\". "},
-        {"over a pipe", {"save", source, fifo, "--year", "2027"}, 1,
+        {"over a pipe",
+         {"save", source, fifo, "--year", "2027"},
+         1,
          "Cannot create file \"" + fifo + "\". Not a regular file\n"},
         {"over a folder", {"save", source, folder}, 1, "Cannot create file \"" + folder + "\". Is a directory\n"},
-        {"a workbook that is not there", {"save", dir.filePath("нет.xls"), dir.filePath("out.xls")}, 1,
+        {"a workbook that is not there",
+         {"save", dir.filePath("нет.xls"), dir.filePath("out.xls")},
+         1,
          "Cannot open file \"" + dir.filePath("нет.xls")},
     };
     for (const auto &c : cases) {
@@ -152,7 +158,7 @@ TEST_F(CliSave, ADamagedWorkbookSavesWhatItLoadedOrNothing)
         const char *file;
         const char *year;
         bool refused;
-        QString message;  // a part of standard error
+        QString message; // a part of standard error
     } cases[] = {
         {"sample_row_length_into_next_record.xls", "2027", false,
          "The worksheet \"Производственный цех\" is damaged: its rows 5 to 23 stand after the record that ends it."},

@@ -56,9 +56,8 @@ QString russianLocaleFolder(const QTemporaryDir &dir)
     const QString folder = dir.filePath(QStringLiteral("locales"));
     QDir().mkpath(folder);
     QProcess localedef;
-    localedef.start(QStringLiteral("localedef"),
-                    {QStringLiteral("-i"), QStringLiteral("ru_RU"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                     folder + QStringLiteral("/ru_RU.UTF-8")});
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("ru_RU"), QStringLiteral("-f"),
+                                                  QStringLiteral("UTF-8"), folder + QStringLiteral("/ru_RU.UTF-8")});
     if (!localedef.waitForFinished(60000))
         return {};
     const QString english = QString::fromUtf8(std::strerror(ENOENT));
@@ -90,22 +89,28 @@ TEST(CliSystemReasons, ReadTheSameWithOrWithoutTheCLibrarysRussian)
         QString english;
         QString russian;
     } cases[] = {
-        {"no such file (the load's copy)", {"records", missing},
+        {"no such file (the load's copy)",
+         {"records", missing},
          QStringLiteral("Cannot open file \"%1\". No such file or directory\n").arg(missing),
          QStringLiteral("Не удаётся открыть файл «%1»: нет такого файла или папки\n").arg(missing)},
-        {"a file taken for a folder (the reader's open)", {"cells", underFile},
+        {"a file taken for a folder (the reader's open)",
+         {"cells", underFile},
          QStringLiteral("Cannot open file \"%1\". Not a directory\n").arg(underFile),
          QStringLiteral("Не удаётся открыть файл «%1»: это не папка\n").arg(underFile)},
-        {"a link to itself", {"cells", loop},
+        {"a link to itself",
+         {"cells", loop},
          QStringLiteral("Cannot open file \"%1\". Too many levels of symbolic links\n").arg(loop),
          QStringLiteral("Не удаётся открыть файл «%1»: слишком много уровней символьных ссылок\n").arg(loop)},
-        {"a name too long", {"records", longName},
+        {"a name too long",
+         {"records", longName},
          QStringLiteral("Cannot open file \"%1\". File name too long\n").arg(longName),
          QStringLiteral("Не удаётся открыть файл «%1»: слишком длинное имя файла\n").arg(longName)},
-        {"a save over a folder", {"save", sample, folder, "--year", "2027"},
+        {"a save over a folder",
+         {"save", sample, folder, "--year", "2027"},
          QStringLiteral("Cannot create file \"%1\". Is a directory\n").arg(folder),
          QStringLiteral("Не удаётся создать файл «%1»: это папка\n").arg(folder)},
-        {"a save into a folder that is not there", {"save", sample, missingFolder, "--year", "2027"},
+        {"a save into a folder that is not there",
+         {"save", sample, missingFolder, "--year", "2027"},
          QStringLiteral("Cannot create file \"%1\". No such file or directory\n").arg(missingFolder),
          QStringLiteral("Не удаётся создать файл «%1»: нет такого файла или папки\n").arg(missingFolder)},
     };
@@ -126,7 +131,8 @@ TEST(CliSystemReasons, ReadTheSameWithOrWithoutTheCLibrarysRussian)
         }
     }
     if (russianLocale.isEmpty())
-        GTEST_SKIP() << "the C library here has no Russian (Debian's locales and libc-l10n): only the program's own Russian was tried";
+        GTEST_SKIP()
+            << "the C library here has no Russian (Debian's locales and libc-l10n): only the program's own Russian was tried";
 }
 
 } // namespace

@@ -127,13 +127,21 @@ TEST_F(CliWorkbookOutput, NoOutputReplacesTheWorkbookItRead)
         const char *name;
         QStringList args;
         int exitCode;
-        QString error;  // the start of standard error
+        QString error; // the start of standard error
     } cases[] = {
         {"t7 over the workbook", {"t7", workbook, workbook}, 1, "The schedule is not saved over \"" + workbook + "\""},
-        {"t7 over ./ the workbook", {"t7", workbook, "./график.xls"}, 1, "The schedule is not saved over \"./график.xls\""},
-        {"t7 over a hard link to it", {"t7", workbook, hardLink}, 1, "The schedule is not saved over \"" + hardLink + "\""},
+        {"t7 over ./ the workbook",
+         {"t7", workbook, "./график.xls"},
+         1,
+         "The schedule is not saved over \"./график.xls\""},
+        {"t7 over a hard link to it",
+         {"t7", workbook, hardLink},
+         1,
+         "The schedule is not saved over \"" + hardLink + "\""},
         {"t7 over a link to it", {"t7", workbook, symLink}, 1, "The schedule is not saved over \"" + symLink + "\""},
-        {"notices over the workbook", {"notices", workbook, workbook, "--from", "01.01.2027", "--to", "31.12.2027"}, 1,
+        {"notices over the workbook",
+         {"notices", workbook, workbook, "--from", "01.01.2027", "--to", "31.12.2027"},
+         1,
          "The schedule is not saved over \"" + workbook + "\""},
         {"save over the workbook", {"save", workbook, "./график.xls"}, 1, "The schedule is not saved over"},
         {"save in place with an OUT", {"save", workbook, "out.xls", "--in-place"}, 2, usage},

@@ -143,12 +143,17 @@ TEST(CliYearDocuments, AMovedPartsNoticeIsForItsNewStartAndItsOldOneVoid)
     ASSERT_EQ(tsv.exitCode, 0) << tsv.err.toStdString();
     const QStringList lines = tsv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << tsv.out.toStdString();
-    EXPECT_EQ(lines.at(0), "number\tworksheet\tpersonnel\temployee\tpart\tstart\tdays\tkind\tdeadline\thanded\tstate\treplaced_by");
-    EXPECT_TRUE(lines.at(1).startsWith("1\tЦех\t0101\tИванов Иван Иванович\t1\t01.03.2027\t14\t")) << lines.at(1).toStdString();
-    EXPECT_TRUE(lines.at(2).startsWith("2\tЦех\t0101\tИванов Иван Иванович\t2\t01.06.2027\t")) << lines.at(2).toStdString();
+    EXPECT_EQ(lines.at(0),
+              "number\tworksheet\tpersonnel\temployee\tpart\tstart\tdays\tkind\tdeadline\thanded\tstate\treplaced_by");
+    EXPECT_TRUE(lines.at(1).startsWith("1\tЦех\t0101\tИванов Иван Иванович\t1\t01.03.2027\t14\t"))
+        << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(2).startsWith("2\tЦех\t0101\tИванов Иван Иванович\t2\t01.06.2027\t"))
+        << lines.at(2).toStdString();
     EXPECT_TRUE(lines.at(2).endsWith("\tvoid\t4")) << lines.at(2).toStdString();
-    EXPECT_TRUE(lines.at(3).startsWith("3\tЦех\t0102\tПетров Пётр Петрович\t2\t05.07.2027\t")) << lines.at(3).toStdString();
-    EXPECT_TRUE(lines.at(4).startsWith("4\tЦех\t0101\tИванов Иван Иванович\t2\t01.10.2027\t14\tОсновной\t17.09.2027\t\t"))
+    EXPECT_TRUE(lines.at(3).startsWith("3\tЦех\t0102\tПетров Пётр Петрович\t2\t05.07.2027\t"))
+        << lines.at(3).toStdString();
+    EXPECT_TRUE(
+        lines.at(4).startsWith("4\tЦех\t0101\tИванов Иван Иванович\t2\t01.10.2027\t14\tОсновной\t17.09.2027\t\t"))
         << lines.at(4).toStdString();
 
     // The same register as PDF, with the columns the employee signs and dates.
@@ -158,15 +163,16 @@ TEST(CliYearDocuments, AMovedPartsNoticeIsForItsNewStartAndItsOldOneVoid)
     ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
     EXPECT_TRUE(printed.out.isEmpty());
     const QString registerText = pdfText(registerPdf, QStringLiteral("-raw")).simplified();
-    for (const char *word : {"Журнал уведомлений", "Подпись работника", "Дата ознакомления", "аннулировано", "01.10.2027"})
+    for (const char *word :
+         {"Журнал уведомлений", "Подпись работника", "Дата ознакомления", "аннулировано", "01.10.2027"})
         EXPECT_TRUE(registerText.contains(QString::fromUtf8(word))) << word << ": " << registerText.toStdString();
 
     // A FIFO or a device is no file to write the register into.
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString &target : {fifo, QStringLiteral("/dev/null")}) {
-        const CliRun refused = otpusk({QStringLiteral("notices"), book, QStringLiteral("--year"), QStringLiteral("2027"),
-                                       QStringLiteral("--register-tsv"), target});
+        const CliRun refused = otpusk({QStringLiteral("notices"), book, QStringLiteral("--year"),
+                                       QStringLiteral("2027"), QStringLiteral("--register-tsv"), target});
         EXPECT_EQ(refused.exitCode, 1) << target.toStdString() << ": " << refused.err.toStdString();
         EXPECT_TRUE(refused.err.contains(target)) << refused.err.toStdString();
     }

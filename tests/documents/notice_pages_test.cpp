@@ -72,7 +72,8 @@ TEST(NoticePages, SignedByThePersonnelHeadTheWorksheetNames)
 {
     const QString page = noticePages(fixtureNotices(QString())).first();
     // «Начальник отдела кадров ____ Л.П. Гусева» under the worksheet's table.
-    EXPECT_TRUE(page.contains(QStringLiteral("Начальник отдела кадров (личная подпись) Л.П. Гусева"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Начальник отдела кадров (личная подпись) Л.П. Гусева")))
+        << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("Руководитель кадровой службы")));
 }
 
@@ -128,8 +129,8 @@ TEST(NoticePages, TheLongestNameIsNeverCut)
     EXPECT_TRUE(pages.at(0).contains(QStringLiteral("(расшифровка подписи)")));
     EXPECT_TRUE(pages.at(0).contains(QStringLiteral("(дата ознакомления)")));
     const QStringList layout = noticePages(document, QStringLiteral("-layout"));
-    EXPECT_TRUE(layout.at(1).contains(QRegularExpression(
-        QStringLiteral("ознакомлен\\(а\\): Орлов Дмитрий Васильевич «____» ____________ 20___ г\\. \\(личная подпись\\)"))))
+    EXPECT_TRUE(layout.at(1).contains(QRegularExpression(QStringLiteral(
+        "ознакомлен\\(а\\): Орлов Дмитрий Васильевич «____» ____________ 20___ г\\. \\(личная подпись\\)"))))
         << layout.at(1).toStdString();
 
     // Nothing runs past the page's margins (25 mm and 15 mm of the 210 of A4, in points).

@@ -76,11 +76,11 @@ TEST(NoticeSelection, LateOnceTodayIsPastTheHandOverDate)
         QDate today;
         bool late;
     };
-    const QDate start(2013, 2, 15);  // hand over by 1 February
+    const QDate start(2013, 2, 15); // hand over by 1 February
     for (const Case &c : {Case{QDate(2013, 1, 31), false}, Case{QDate(2013, 2, 1), false},
                           Case{QDate(2013, 2, 2), true}, Case{QDate(2013, 2, 20), true}}) {
-        const QList<Notice> notices = selectNotices({vacation("x", start, start.addDays(13))}, start, start, c.today,
-                                                    calendar2013());
+        const QList<Notice> notices =
+            selectNotices({vacation("x", start, start.addDays(13))}, start, start, c.today, calendar2013());
         ASSERT_EQ(notices.size(), 1);
         EXPECT_EQ(notices.at(0).handOverBy, QDate(2013, 2, 1));
         EXPECT_EQ(notices.at(0).late, c.late) << c.today.toString().toStdString();
@@ -94,15 +94,14 @@ TEST(NoticeSelection, BackToWorkOnTheFirstWorkingDayAfterTheEnd)
         QDate back;
     };
     const Case cases[] = {
-        {QDate(2013, 2, 14), QDate(2013, 2, 15)},  // a Thursday: the next day
-        {QDate(2013, 2, 15), QDate(2013, 2, 18)},  // a Friday: Monday
-        {QDate(2013, 3, 7), QDate(2013, 3, 11)},   // 8 March and the weekend after it
-        {QDate(), QDate()},                        // no end known
+        {QDate(2013, 2, 14), QDate(2013, 2, 15)}, // a Thursday: the next day
+        {QDate(2013, 2, 15), QDate(2013, 2, 18)}, // a Friday: Monday
+        {QDate(2013, 3, 7), QDate(2013, 3, 11)},  // 8 March and the weekend after it
+        {QDate(), QDate()},                       // no end known
     };
     for (const Case &c : cases) {
-        const QList<Notice> notices =
-            selectNotices({vacation("x", QDate(2013, 2, 1), c.end)}, QDate(2013, 1, 1), QDate(2013, 12, 31),
-                          QDate(2013, 1, 1), calendar2013());
+        const QList<Notice> notices = selectNotices({vacation("x", QDate(2013, 2, 1), c.end)}, QDate(2013, 1, 1),
+                                                    QDate(2013, 12, 31), QDate(2013, 1, 1), calendar2013());
         ASSERT_EQ(notices.size(), 1);
         EXPECT_EQ(notices.at(0).returnToWork, c.back) << c.end.toString().toStdString();
     }
@@ -137,8 +136,8 @@ TEST(NoticeSelection, HandedOverByTheLastWorkingDayTwoWeeksBefore)
     for (const Case &c : cases) {
         const WorkingDays days(c.calendar);
         EXPECT_EQ(noticeDeadline(days.firstCountedDay(c.start), days), c.deadline) << c.name;
-        const QList<Notice> notices =
-            selectNotices({vacation("x", c.start, c.start.addDays(13))}, c.start, c.start, QDate(2012, 1, 1), c.calendar);
+        const QList<Notice> notices = selectNotices({vacation("x", c.start, c.start.addDays(13))}, c.start, c.start,
+                                                    QDate(2012, 1, 1), c.calendar);
         ASSERT_EQ(notices.size(), 1) << c.name;
         EXPECT_EQ(notices.at(0).handOverBy, c.deadline) << c.name;
     }

@@ -42,8 +42,8 @@ TEST(PartOrder, EachEmployeesPartsByStartTheEmployeesAsListed)
         part(8, "Ким", QDate(2013, 4, 1), 2),
     };
     orderPartsByStart(entries);
-    EXPECT_EQ(order(entries), (QStringList{"Орлов/3", "Орлов/4", "Орлов/1", "Орлов/2", "Орлов/5", "Белова/1", "Белова/2",
-                                           "Орлов/1", "Ким/2", "Ким/1"}));
+    EXPECT_EQ(order(entries), (QStringList{"Орлов/3", "Орлов/4", "Орлов/1", "Орлов/2", "Орлов/5", "Белова/1",
+                                           "Белова/2", "Орлов/1", "Ким/2", "Ким/1"}));
 
     // What travels with a part stays with it.
     const BuiltSchedule schedule = builtSchedule();

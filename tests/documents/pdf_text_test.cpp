@@ -93,8 +93,9 @@ TEST(DocumentsPdf, TheSamplesT7HoldsTheFormAndEveryPeriodInTheListsOrder)
     qsizetype at = 0;
     for (const ExpectedRow &row : rows) {
         const qsizetype before = at;
-        while (at < lines.size() && !(lines.at(at).contains(row.name) && lines.at(at).contains(row.number) &&
-                                      lines.at(at).contains(row.start)))
+        while (at < lines.size()
+               && !(lines.at(at).contains(row.name) && lines.at(at).contains(row.number)
+                    && lines.at(at).contains(row.start)))
             ++at;
         ASSERT_LT(at, lines.size()) << "no row, after line " << before << ", for " << row.name.toStdString() << " "
                                     << row.start.toStdString();
@@ -125,14 +126,14 @@ TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
         if (tryParseDate(row.start, start) && start >= from && start <= to)
             expected.append(row);
     }
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const ExpectedRow &a, const ExpectedRow &b) { return parseDate(a.start) < parseDate(b.start); });
+    std::stable_sort(expected.begin(), expected.end(), [](const ExpectedRow &a, const ExpectedRow &b) {
+        return parseDate(a.start) < parseDate(b.start);
+    });
 
     const ProductionCalendar &calendar = calendarOf(from.year());
     NoticeDocument document;
     document.header = sample.header;
-    document.notices =
-        selectNotices(collectVacations(sample.schedule, calendar), from, to, from, calendar);
+    document.notices = selectNotices(collectVacations(sample.schedule, calendar), from, to, from, calendar);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("notices.pdf"));
     writeNoticesPdf(pdf, document);
@@ -157,7 +158,8 @@ TEST(DocumentsPdf, NoticesForAMonthAreExactlyTheVacationsStartingInIt)
         ASSERT_LE(deadline, twoWeeks) << row.name.toStdString();
         EXPECT_LE(kindOf(deadline), DayKind::Shortened) << row.name.toStdString();
         for (QDate day = deadline.addDays(1); day <= twoWeeks; day = day.addDays(1))
-            EXPECT_GT(kindOf(day), DayKind::Shortened) << row.name.toStdString() << " " << formatDate(day).toStdString();
+            EXPECT_GT(kindOf(day), DayKind::Shortened)
+                << row.name.toStdString() << " " << formatDate(day).toStdString();
     }
 }
 
@@ -212,8 +214,9 @@ TEST(DocumentsPdf, TheFontsAreEmbedded)
     QProcess fonts;
     fonts.start(QStringLiteral("pdffonts"), {pdf});
     ASSERT_TRUE(fonts.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3);  // two heading lines, then a line per font
+    const QStringList lines =
+        QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3); // two heading lines, then a line per font
     for (qsizetype i = 2; i < lines.size(); ++i) {
         EXPECT_TRUE(lines.at(i).startsWith(QStringLiteral("DejaVu"))) << lines.at(i).toStdString();
         EXPECT_TRUE(lines.at(i).contains(QRegularExpression(QStringLiteral("\\syes\\s")))) << lines.at(i).toStdString();

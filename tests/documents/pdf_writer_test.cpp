@@ -72,14 +72,16 @@ std::vector<Document> documents()
     static NoticeDocument notices;
     notices = {};
     notices.header = t7.header;
-    notices.notices = selectNotices(t7.rows, QDate(2013, 1, 1), QDate(2013, 12, 31), QDate(2013, 1, 10), calendar2013());
+    notices.notices =
+        selectNotices(t7.rows, QDate(2013, 1, 1), QDate(2013, 12, 31), QDate(2013, 1, 10), calendar2013());
     return {
-        {"the T-7", t7PageLayout(),
-         [](PageCanvas &canvas, TextLayouter &layouter) { paintT7(canvas, layouter, t7); },
+        {"the T-7", t7PageLayout(), [](PageCanvas &canvas, TextLayouter &layouter) { paintT7(canvas, layouter, t7); },
          [](const QString &path, const DocumentProgress &progress) { return writeT7Pdf(path, t7, progress); }},
         {"the notices", noticePageLayout(),
          [](PageCanvas &canvas, TextLayouter &layouter) { paintNotices(canvas, layouter, notices); },
-         [](const QString &path, const DocumentProgress &progress) { return writeNoticesPdf(path, notices, progress); }},
+         [](const QString &path, const DocumentProgress &progress) {
+             return writeNoticesPdf(path, notices, progress);
+         }},
     };
 }
 
@@ -181,7 +183,7 @@ TEST(PdfWriter, TextsQtShapesReadBackFromThePdf)
     ASSERT_TRUE(writeT7Pdf(pdf, document));
     const QString text = pdfText(pdf, QStringLiteral("-raw"));
     for (QString name : names) {
-        name.replace(QChar(0xA0), QLatin1Char(' '));   // pdftotext writes a no-break space as a space
+        name.replace(QChar(0xA0), QLatin1Char(' ')); // pdftotext writes a no-break space as a space
         EXPECT_TRUE(text.contains(name)) << name.toStdString() << " in\n" << text.toStdString();
     }
 }
@@ -193,8 +195,8 @@ TEST(PdfWriter, ReadersTakeItWithoutComplaint)
         const QString pdf = dir.filePath(QStringLiteral("read.pdf"));
         ASSERT_TRUE(document.write(pdf, {}));
         QString complaints;
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), pdf, dir.filePath(QStringLiteral("page"))},
-            &complaints);
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("30"), pdf, dir.filePath(QStringLiteral("page"))}, &complaints);
         EXPECT_TRUE(complaints.isEmpty()) << document.name << ": " << complaints.toStdString();
         run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &complaints);
         EXPECT_TRUE(complaints.isEmpty()) << document.name << ": " << complaints.toStdString();

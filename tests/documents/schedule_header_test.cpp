@@ -62,7 +62,11 @@ TEST(ScheduleHeader, WordingsOfTheTitleAndTheApproval)
         {"number sign alone", {"ГРАФИК ОТПУСКОВ № на 2027 год"}, "", 2027, "", ""},
         {"approval alone", {"Утверждаю"}, "", 0, "", ""},
         {"approval without a line", {"УТВЕРЖДАЮ: Генеральный директор"}, "", 0, "Генеральный директор", ""},
-        {"approval with a long line", {"УТВЕРЖДАЮ Директор __________________ А.А. Орлов"}, "", 0, "Директор",
+        {"approval with a long line",
+         {"УТВЕРЖДАЮ Директор __________________ А.А. Орлов"},
+         "",
+         0,
+         "Директор",
          "А.А. Орлов"},
     };
     for (const Case &c : cases) {
@@ -158,7 +162,7 @@ TEST(ScheduleHeader, TheSignatorysPositionFromHerOwnRow)
         {"Гусева Л. П.", "Начальник отдела кадров"},
         {"Л.П. Гусев", "Водитель"},
         {"Л.А. Гусева", ""},
-        {"И.И. Петров", ""},  // two rows of different positions: none of them
+        {"И.И. Петров", ""}, // two rows of different positions: none of them
         {"", ""},
     };
     for (const auto &c : cases) {

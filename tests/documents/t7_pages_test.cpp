@@ -52,7 +52,8 @@ TEST(T7Pages, KindsInFullAndPartsByDate)
     unknown.begunBeforeYear = false;
     document.rows.append(unknown);
     const QString raw = t7Pages(document, QStringLiteral("-raw")).join(QLatin1Char(' ')).simplified();
-    for (const char *wording : {"ежегодный основной оплачиваемый отпуск", "ежегодный дополнительный оплачиваемый отпуск"})
+    for (const char *wording :
+         {"ежегодный основной оплачиваемый отпуск", "ежегодный дополнительный оплачиваемый отпуск"})
         EXPECT_TRUE(raw.contains(QString::fromUtf8(wording))) << wording;
     EXPECT_FALSE(raw.contains(QStringLiteral("Дополн "))) << raw.toStdString();
     // A kind the program does not know, as the workbook writes it.
@@ -95,8 +96,8 @@ TEST(T7Pages, ThePersonnelHeadsPositionAndNameFromTheWorksheet)
 
     // A position of its own stands in the position's blank.
     const QString fixture = t7Pages(fixtureT7()).last();
-    EXPECT_TRUE(fixture.contains(QRegularExpression(
-        QStringLiteral("Руководитель кадровой службы\\s+Начальник отдела кадров\\s+Л.П. Гусева"))))
+    EXPECT_TRUE(fixture.contains(
+        QRegularExpression(QStringLiteral("Руководитель кадровой службы\\s+Начальник отдела кадров\\s+Л.П. Гусева"))))
         << fixture.toStdString();
 }
 
@@ -134,7 +135,7 @@ TEST(T7Pages, TheSignatureNeverStandsAloneOnAPage)
 {
     // Every length from a page to well into the second: somewhere the rows fill a page so that
     // the signature has no room left under them.
-    std::vector<std::vector<int>> rowsByPage;   // of each length, the rows on each page
+    std::vector<std::vector<int>> rowsByPage; // of each length, the rows on each page
     for (int rows = 1; rows <= 60; ++rows) {
         const QStringList pages = t7Pages(schedule(rows, 1));
         ASSERT_FALSE(pages.isEmpty()) << rows;

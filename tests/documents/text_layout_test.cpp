@@ -74,14 +74,14 @@ TEST(TextLayout, PlainTextsWrapAsQtWrapsThem)
                        "по 16.02.2027 включительно."),
         QStringLiteral("Мнение выборного органа первичной профсоюзной организации от «____» ____________ 20___ г. "
                        "№ ______ учтено"),
-        QStringLiteral("AVATAR Voyage: WAVE, Type, LTA Yo"),   // kerning pairs of the Latin letters
+        QStringLiteral("AVATAR Voyage: WAVE, Type, LTA Yo"), // kerning pairs of the Latin letters
         QStringLiteral("ООО «Тальвиса» — 25%, (доп.) / «ЦЕХ» Г.Т. Ъ"),
         QStringLiteral("Отпуск за стаж работы   с тремя пробелами  "),
         QStringLiteral("Переработка-сверхурочно-выходные-праздничные"),
         QString(),
     };
-    const std::vector<DocumentFont> fonts{{6.5, false, false}, {8, false, false}, {11, false, false},
-                                         {11, true, false},   {14, true, false}};
+    const std::vector<DocumentFont> fonts{
+        {6.5, false, false}, {8, false, false}, {11, false, false}, {11, true, false}, {14, true, false}};
     TextLayouter layouter;
     int compared = 0;
     for (const QString &text : texts) {
@@ -178,7 +178,8 @@ TEST(TextLayout, NoWordIsBrokenInside)
     const Case cases[] = {
         {QStringLiteral("Инженер-программист 2-й категории"), {"Инженер-программист", "2-й"}},
         {QStringLiteral("Отпуск 5-ти дней с 03.02.2027 по 16.02.2027"), {"5-ти", "03.02.2027", "16.02.2027"}},
-        {QStringLiteral("14-дневный отпуск слесаря-ремонтника 6-го разряда"), {"14-дневный", "слесаря-ремонтника", "6-го"}},
+        {QStringLiteral("14-дневный отпуск слесаря-ремонтника 6-го разряда"),
+         {"14-дневный", "слесаря-ремонтника", "6-го"}},
         {QStringLiteral("Константинопольская-Преображенская Александра Вячеславовна"),
          {"Константинопольская-Преображенская"}},
         {QStringLiteral("Инженер IT-отдела 2-й категории"), {"IT-отдела", "2-й"}},
@@ -190,8 +191,12 @@ TEST(TextLayout, NoWordIsBrokenInside)
             for (qreal width = 37.3; width < 3000; width *= 1.097) {
                 const LaidOutText &laid = layouter.layout(c.text, font, width);
                 const QString lines = readBack(laid);
-                const std::string where =
-                    QStringLiteral("«%1» at %2 pt in %3 dots: %4").arg(c.text).arg(font.pointSize).arg(width).arg(lines).toStdString();
+                const std::string where = QStringLiteral("«%1» at %2 pt in %3 dots: %4")
+                                              .arg(c.text)
+                                              .arg(font.pointSize)
+                                              .arg(width)
+                                              .arg(lines)
+                                              .toStdString();
                 EXPECT_EQ(QString(lines).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(), c.text) << where;
                 for (const QString &word : c.whole) {
                     bool found = false;

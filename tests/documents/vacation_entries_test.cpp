@@ -78,17 +78,18 @@ TEST(VacationEntries, LinesThatAreNoEmployeesGiveNothing)
 {
     const QStringList records{
         "0~0~Отдел~9",
-        "0~5~x~~~~~2~~~~~~~~~~~~~~~~~",                                  // an empty row
-        "0~6~x~~Начальник отдела кадров ____ Л.П. Гусева~~~2~~~~~~~~~~~~~~~~~",  // the signature row
-        "0~7~x~1~Инженер~   ~ ~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~",  // a blank name and number
-        "0~8~x~2~Инженер~Орлов~2~2~~~~~~~~~~~~~~~~~",                     // an employee without periods
+        "0~5~x~~~~~2~~~~~~~~~~~~~~~~~",                                            // an empty row
+        "0~6~x~~Начальник отдела кадров ____ Л.П. Гусева~~~2~~~~~~~~~~~~~~~~~",    // the signature row
+        "0~7~x~1~Инженер~   ~ ~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~", // a blank name and number
+        "0~8~x~2~Инженер~Орлов~2~2~~~~~~~~~~~~~~~~~",                              // an employee without periods
         "garbage",
     };
     EXPECT_TRUE(collectVacations(RecordLine::scheduleOf(records), calendar2013()).isEmpty());
 
     // An employee the worksheet knows only by a personnel number is one all the same.
     const QList<VacationEntry> numbered = collectVacations(
-        RecordLine::scheduleOf(records + QStringList{"0~9~x~3~Инженер~~0117~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~"}),
+        RecordLine::scheduleOf(
+            records + QStringList{"0~9~x~3~Инженер~~0117~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~"}),
         calendar2013());
     ASSERT_EQ(numbered.size(), 1);
     EXPECT_EQ(numbered.at(0).personnelNumber, "0117");

@@ -25,13 +25,22 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString field(const QString &line, int n) { return fieldOf(line, n); }
+QString field(const QString &line, int n)
+{
+    return fieldOf(line, n);
+}
 
 // The line with field n set, in the form the program writes lines.
-QString withField(const QString &line, int n, const QString &text) { return withFields(line, {{n, text}}); }
+QString withField(const QString &line, int n, const QString &text)
+{
+    return withFields(line, {{n, text}});
+}
 
 // The record lines of a load: the tests edit the schedule as lines.
-QStringList linesOf(const LoadResult &result) { return RecordLine::linesOf(result.schedule); }
+QStringList linesOf(const LoadResult &result)
+{
+    return RecordLine::linesOf(result.schedule);
+}
 
 // A workbook loaded as the window keeps it: the schedule as loaded is the one the file holds.
 LoadResult loadKept(const QString &path)
@@ -45,9 +54,8 @@ LoadResult loadKept(const QString &path)
 int lineOfRow(const QStringList &records, int row)
 {
     for (int i = 0; i < records.size(); ++i)
-        if (field(records.at(i), Field::SheetIndex) == QStringLiteral("0") &&
-            !RecordLine::isHeaderLine(records.at(i)) &&
-            field(records.at(i), Field::RowNumber) == QString::number(row))
+        if (field(records.at(i), Field::SheetIndex) == QStringLiteral("0") && !RecordLine::isHeaderLine(records.at(i))
+            && field(records.at(i), Field::RowNumber) == QString::number(row))
             return i;
     ADD_FAILURE() << "no line of row " << row;
     return -1;
@@ -74,7 +82,8 @@ QMap<QString, QStringList> employees(const QStringList &records)
         for (int n = Field::OrderNumber; n <= Field::kind(ScheduleRow::MaxParts); ++n)
             if (n != Field::LineCount)
                 fields << field(line, n);
-        EXPECT_FALSE(out.contains(field(line, Field::FullName))) << "twice: " << field(line, Field::FullName).toStdString();
+        EXPECT_FALSE(out.contains(field(line, Field::FullName)))
+            << "twice: " << field(line, Field::FullName).toStdString();
         out.insert(field(line, Field::FullName), fields);
     }
     return out;
@@ -84,7 +93,7 @@ struct InPlaceSave : ::testing::TestWithParam<QString> {
     QTemporaryDir dir;
     QString path;
     LoadResult loaded;
-    QStringList records;  // the schedule as the test edits it
+    QStringList records; // the schedule as the test edits it
 
     void SetUp() override
     {
@@ -97,9 +106,9 @@ struct InPlaceSave : ::testing::TestWithParam<QString> {
     SaveReport save(bool keepBackup)
     {
         WorkbookSource written;
-        const SaveReport report = saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, keepBackup,
-                                                      loaded.source, RecordLine::scheduleOf(records), loaded.sheets,
-                                                      2027, &written);
+        const SaveReport report =
+            saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, keepBackup, loaded.source,
+                                RecordLine::scheduleOf(records), loaded.sheets, 2027, &written);
         records = RecordLine::linesOf(written.stored);
         loaded.source = std::move(written);
         return report;
@@ -117,8 +126,7 @@ TEST_P(InPlaceSave, EditsAndMovesOfTwoSavesAreAllInTheFile)
     const QString backup = backupPathOf(path);
     EXPECT_EQ(firstSave.backup, backup);
     EXPECT_EQ(readAll(backup), original);
-    EXPECT_EQ(employees(linesOf(loadWorkbook(path))), employees(records))
-        << "each line names the row it went to";
+    EXPECT_EQ(employees(linesOf(loadWorkbook(path))), employees(records)) << "each line names the row it went to";
 
     // The second: another employee edited, another pair moved, rows that moved before among them.
     const int second = lineOfRow(records, 8);
@@ -142,10 +150,10 @@ TEST_P(InPlaceSave, AWorkbookWrittenByAnotherSinceTheLoadIsRefused)
     // Someone else saves the workbook (here: the same schedule, written anew by another session).
     const LoadResult other = loadKept(path);
     WorkbookSource theirs;
-    saveWorkbookInPlace(path, {other.workPath}, other.source.onDisk, false, other.source,
-                        RecordLine::scheduleOf(
-                            linesOf(other).replaceInStrings(QStringLiteral("Основной"), QStringLiteral("Дополн"))),
-                        other.sheets, 2027, &theirs);
+    saveWorkbookInPlace(
+        path, {other.workPath}, other.source.onDisk, false, other.source,
+        RecordLine::scheduleOf(linesOf(other).replaceInStrings(QStringLiteral("Основной"), QStringLiteral("Дополн"))),
+        other.sheets, 2027, &theirs);
     const QByteArray written = readAll(path);
     try {
         save(false);
@@ -163,8 +171,8 @@ TEST_P(InPlaceSave, AWorkbookWhoseBytesWereNotKeptIsNotWrittenOver)
     LoadResult loaded = loadKept(path);
     loaded.source.bytes.clear();
     const QByteArray before = readAll(path);
-    EXPECT_THROW(saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, true, loaded.source, loaded.schedule,
-                                     loaded.sheets, 2027, nullptr),
+    EXPECT_THROW(saveWorkbookInPlace(path, {loaded.workPath}, loaded.source.onDisk, true, loaded.source,
+                                     loaded.schedule, loaded.sheets, 2027, nullptr),
                  CoreError);
     EXPECT_EQ(readAll(path), before);
     EXPECT_FALSE(QFileInfo::exists(backupPathOf(path)));

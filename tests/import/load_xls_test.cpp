@@ -33,7 +33,10 @@ QString employee(int sheet, int row, const QStringList &person, const QString &c
     return fields.join(QChar(u'~')) + QStringLiteral("~~");
 }
 
-QString empty(int sheet, int row) { return employee(sheet, row, {"", "", "", ""}, "2", {}, {}, {}); }
+QString empty(int sheet, int row)
+{
+    return employee(sheet, row, {"", "", "", ""}, "2", {}, {}, {});
+}
 
 TEST(loadXls, ScheduleWrittenByLibreOffice)
 {
@@ -45,20 +48,19 @@ TEST(loadXls, ScheduleWrittenByLibreOffice)
         "0~5~x~1~Инженер~Иванов Иван Иванович~101~2~14~~~~~01.07.2013-14.07.2013~~~~~Основной~~~~~~",
         employee(0, 6, {"2", "Техник", "Петрова Анна Сергеевна", "102"}, "2", {"14", "7"},
                  {"01.07.2013-14.07.2013", "01.09.2013-14.09.2013"}, {"Основной", "Дополн"}),
-        employee(0, 7, {"3", "Кладовщик", "Сидоров Олег Петрович", "103"}, "2", {"14"},
-                 {"01.07.2013", "-14.07.2013"}, {}),
+        employee(0, 7, {"3", "Кладовщик", "Сидоров Олег Петрович", "103"}, "2", {"14"}, {"01.07.2013", "-14.07.2013"},
+                 {}),
         empty(0, 8),
         employee(0, 9, {"5", "Водитель", "Кузнецов Павел Ильич", "105"}, "3", {"14", "", "7"},
                  {"03.06.2013-16.06.2013", "12.08.2013-18.08.2013"}, {"Основной", "Основной"}),
-        employee(0, 10, {"6", "Бухгалтер", "Орлова Мария Викторовна", "106"}, "2", {"28"},
-                 {"01.03.2013-28.03.2013"}, {"Основной", "отпуск"}),
+        employee(0, 10, {"6", "Бухгалтер", "Орлова Мария Викторовна", "106"}, "2", {"28"}, {"01.03.2013-28.03.2013"},
+                 {"Основной", "отпуск"}),
         employee(0, 11, {"7", "Грузчик", "Волков Денис Олегович", "107"}, "5", {"1", "2", "3", "4", "5"},
                  {"01.02.2013-01.02.2013", "04.02.2013-05.02.2013"},
                  {"Основной", "Дополн", "Стаж", "Ненорм", "Вредность"}),
         employee(0, 12, {"8", "Мастер\u223Cучастка", "Петров \u2033Пётр", "108"}, "2", {"14"},
                  {"15.04.2013-28.04.2013"}, {"Основной"}),
-        employee(0, 13, {"9", "Юрист ООО \"Север\"", "Смирнова Елена", "109"}, "2", {},
-                 {"10.10.2013-23.10.2013"}, {}),
+        employee(0, 13, {"9", "Юрист ООО \"Север\"", "Смирнова Елена", "109"}, "2", {}, {"10.10.2013-23.10.2013"}, {}),
         empty(0, 14),
         employee(0, 15, {"", "Начальник отдела кадров ____________ Л.П. Гусева", "", ""}, "2", {}, {}, {}),
         // «Тальвиса» (sheet 1) gives nothing; «Склад» has headings only.
@@ -69,10 +71,10 @@ TEST(loadXls, ScheduleWrittenByLibreOffice)
                  {"01.07.2013-21.07.2013", "02.12.2013-08.12.2013"}, {}),
         employee(3, 6, {"2", "Прораб", "Зайцев Глеб", "202"}, "2", {"28"}, {"01.09.2013-28.09.2013"}, {}),
         "4~0~Цех\u223C2~5",
-        employee(4, 5, {"1", "Токарь", "Новиков Ян", "301"}, "2", {"28"}, {"01.06.2013-28.06.2013"},
-                 {"Основной"}),
+        employee(4, 5, {"1", "Токарь", "Новиков Ян", "301"}, "2", {"28"}, {"01.06.2013-28.06.2013"}, {"Основной"}),
     };
-    ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), expected.size()) << RecordLine::linesOf(result.schedule).join('\n').toStdString();
+    ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), expected.size())
+        << RecordLine::linesOf(result.schedule).join('\n').toStdString();
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(RecordLine::linesOf(result.schedule).at(i), expected.at(i)) << "line " << i;
 
@@ -87,10 +89,9 @@ TEST(loadXls, SelectorEntriesCarryTheirSheetIndex)
 {
     const LoadResult result = loadXls(dataDir + "schedule_cases.xls");
     ASSERT_EQ(result.sheets.size(), 4u);
-    const std::pair<QString, int> expected[] = {
-        {"Отдел", 0}, {"Склад", 2}, {"ООО \"Север", 3}, {"Цех~2", 4}};
+    const std::pair<QString, int> expected[] = {{"Отдел", 0}, {"Склад", 2}, {"ООО \"Север", 3}, {"Цех~2", 4}};
     for (std::size_t i = 0; i < result.sheets.size(); ++i) {
-        EXPECT_EQ(result.sheets[i].caption, expected[i].first);   // the name as the workbook has it
+        EXPECT_EQ(result.sheets[i].caption, expected[i].first); // the name as the workbook has it
         EXPECT_EQ(result.sheets[i].sheetIndex, expected[i].second);
     }
 }
@@ -127,7 +128,10 @@ void put(Sheet &sheet, int column, int row, const CellValue &value)
                         value.isWideString() ? CellType::String : CellType::Decimal);
 }
 
-CellValue text(const char16_t *value) { return CellValue::fromWide(std::u16string(value)); }
+CellValue text(const char16_t *value)
+{
+    return CellValue::fromWide(std::u16string(value));
+}
 
 // Blank rows inside a table are lines of their own; after its last row that holds something
 // the schedule reads there are none, and a value below too many blank rows ends the table above.
@@ -137,8 +141,8 @@ TEST(LoadSheets, TheLinesEndWithTheTablesLastRow)
     const struct {
         const char *name;
         std::function<void(Sheet &)> fill;
-        int lastRow;       // the header's row count: where the lines end
-        int cutOffRow;     // the row the warning names, 0 for none
+        int lastRow;   // the header's row count: where the lines end
+        int cutOffRow; // the row the warning names, 0 for none
     } cases[] = {
         {"headings only", [](Sheet &s) { put(s, 1, 3, text(u"График")); }, 3, 0},
         {"blank rows inside the table, as many as may be",
@@ -158,20 +162,23 @@ TEST(LoadSheets, TheLinesEndWithTheTablesLastRow)
         {"nothing the schedule reads below the table",
          [](Sheet &s) {
              put(s, 3, 5, text(u"Иванов"));
-             put(s, 3, 6, text(u"  "));                          // blanks
-             put(s, 1, 7, CellValue::fromBoolean(true));         // a boolean, empty in columns 1 to 4
-             put(s, 8, 8, text(u"отметка"));                     // a column the schedule does not read
+             put(s, 3, 6, text(u"  "));                  // blanks
+             put(s, 1, 7, CellValue::fromBoolean(true)); // a boolean, empty in columns 1 to 4
+             put(s, 8, 8, text(u"отметка"));             // a column the schedule does not read
              put(s, 11, 9, CellValue::fromNumber(3));
-             put(s, 6, 10, text(u""));                           // an empty text
-             put(s, 3, 1048576, text(u""));                      // far down, and empty
+             put(s, 6, 10, text(u""));      // an empty text
+             put(s, 3, 1048576, text(u"")); // far down, and empty
          },
          5, 0},
-        {"a boolean is a value in the days column", [](Sheet &s) { put(s, 5, 6, CellValue::fromBoolean(false)); }, 6, 0},
+        {"a boolean is a value in the days column", [](Sheet &s) { put(s, 5, 6, CellValue::fromBoolean(false)); }, 6,
+         0},
         {"only a kind", [](Sheet &s) { put(s, 10, 7, text(u"Основной")); }, 7, 0},
-        {"a real value far down", [](Sheet &s) {
+        {"a real value far down",
+         [](Sheet &s) {
              put(s, 3, 5, text(u"Иванов"));
              put(s, 3, 1048576, text(u"Петров"));
-         }, 5, 1048576},
+         },
+         5, 1048576},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,8 +190,9 @@ TEST(LoadSheets, TheLinesEndWithTheTablesLastRow)
         ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), 1 + std::max(0, c.lastRow - 4));
         EXPECT_EQ(RecordLine::linesOf(result.schedule).at(0), QStringLiteral("0~0~Отдел~%1").arg(c.lastRow));
         if (c.lastRow >= 5) {
-            EXPECT_EQ(RecordLine::Fields(RecordLine::linesOf(result.schedule).last()).field(RecordLine::Field::RowNumber),
-                      QString::number(c.lastRow));
+            EXPECT_EQ(
+                RecordLine::Fields(RecordLine::linesOf(result.schedule).last()).field(RecordLine::Field::RowNumber),
+                QString::number(c.lastRow));
         }
         if (c.cutOffRow == 0) {
             EXPECT_TRUE(result.warnings.isEmpty()) << qPrintable(result.warnings.join('\n'));
@@ -234,7 +242,7 @@ TEST(LoadSheets, AWorkbookOfTooManyEmployeeLinesIsRefusedBeforeAnyIsMade)
         fill(sheet);
     }
     Sheet &skipped = sheets.getSheet(sheets.addSheet());
-    skipped.caption = u"Тальвиса";  // not loaded, so not counted
+    skipped.caption = u"Тальвиса"; // not loaded, so not counted
     fill(skipped);
     EXPECT_NO_THROW(checkEmployeeLineCount(sheets));
 
@@ -265,8 +273,8 @@ TEST(dateValueText, MidnightOmitsTheTime)
         {0, "30.12.1899"},
         {41275, "01.01.2013"},
         {41275.5, "01.01.2013 12:00:00"},
-        {41275.999999999, "02.01.2013"},     // rounds to the next midnight
-        {-1.25, "29.12.1899 6:00:00"},      // before day 0 the fraction is still the time of day
+        {41275.999999999, "02.01.2013"}, // rounds to the next midnight
+        {-1.25, "29.12.1899 6:00:00"},   // before day 0 the fraction is still the time of day
     };
     for (const auto &c : cases)
         EXPECT_EQ(dateValueText(c.days), QString::fromUtf8(c.text)) << c.days;

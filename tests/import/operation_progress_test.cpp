@@ -42,8 +42,8 @@ struct Recorder {
 
 bool grows(const std::vector<int> &values)
 {
-    return std::is_sorted(values.begin(), values.end()) && !values.empty() && values.front() >= 0 &&
-           values.back() <= 1000;
+    return std::is_sorted(values.begin(), values.end()) && !values.empty() && values.front() >= 0
+           && values.back() <= 1000;
 }
 
 // The schedule as loaded with its first employee's first part given other days: every save
@@ -87,7 +87,10 @@ TEST(CancelledSave, ACopyIsNotWrittenWhereverItStops)
                                       nullptr, progress.callback()),
                          OperationCancelled);
             EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty())
-                << QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).join(QChar(u' ')).toStdString();
+                << QDir(dir.path())
+                       .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+                       .join(QChar(u' '))
+                       .toStdString();
             EXPECT_GE(progress.told.back(), stop.stopAt);
         }
     }

@@ -16,7 +16,8 @@ const QString header = QStringLiteral("0~0~Цех~7");
 const QStringList written = {
     header,
     QStringLiteral("0~5~x~1~Токарь~Абрамов А.А.~814136~2~28~~~~~01.07.2013-28.07.2013~~~~~Основной~~~~~~"),
-    QStringLiteral("0~6~x~2~Мастер~Борисов Б.Б.~0102~2~14~14~~~~01.02.2013-14.02.2013~01.08.2013-14.08.2013~~~~Основной~Ненорм~~~~~"),
+    QStringLiteral(
+        "0~6~x~2~Мастер~Борисов Б.Б.~0102~2~14~14~~~~01.02.2013-14.02.2013~01.08.2013-14.08.2013~~~~Основной~Ненорм~~~~~"),
     QStringLiteral("0~7~x~3~Слесарь~Волков В.В.~0103~2~~~~~~~~~~~~~~~~~~"),
 };
 
@@ -78,8 +79,10 @@ TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
         Meant meant;
         QString difference;
     } cases[] = {
-        {"a personnel number cut short", intended(changed(1, "814136", "8141")), "worksheet \"Цех\", row 5 (Абрамов А.А.)"},
-        {"another name", intended(changed(2, "Борисов Б.Б.", "Борисова Б.Б.")), "worksheet \"Цех\", row 6 (Борисова Б.Б.)"},
+        {"a personnel number cut short", intended(changed(1, "814136", "8141")),
+         "worksheet \"Цех\", row 5 (Абрамов А.А.)"},
+        {"another name", intended(changed(2, "Борисов Б.Б.", "Борисова Б.Б.")),
+         "worksheet \"Цех\", row 6 (Борисова Б.Б.)"},
         {"another position", intended(changed(3, "Слесарь", "Сварщик")), "worksheet \"Цех\", row 7 (Волков В.В.)"},
         {"another order number", intended(changed(3, "~3~", "~4~")), "row 7 (Волков В.В.)"},
         {"a day count", intended(changed(2, "~14~14~", "~14~7~")), "row 6 (Борисов Б.Б.)"},
@@ -89,7 +92,8 @@ TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
          "worksheet \"Цех\", row 8 (Галкин Г.Г.)"},
         {"rows lost and a row too many", intended(QStringList{header, written[2], written[3]}),
          "worksheet \"Цех\", rows 5\u20137 (Борисов Б.Б., Волков В.В.))"},
-        {"a worksheet the file lacks", intended({{written, QStringLiteral("Цех")}, {QStringList(), QStringLiteral("Склад")}}),
+        {"a worksheet the file lacks",
+         intended({{written, QStringLiteral("Цех")}, {QStringList(), QStringLiteral("Склад")}}),
          "the worksheet \"Склад\" is missing"},
         {"a worksheet the list lacks", Meant{}, "a worksheet \"Цех\" is added"},
         {"another caption", intended(written, QStringLiteral("Склад")), "the worksheet \"Склад\" is missing"},
@@ -97,7 +101,8 @@ TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString message = refusal(bytes, c.meant);
-        EXPECT_TRUE(message.startsWith("The schedule was not saved: read back, the workbook as written differs from the list ("))
+        EXPECT_TRUE(message.startsWith(
+            "The schedule was not saved: read back, the workbook as written differs from the list ("))
             << message.toStdString();
         EXPECT_TRUE(message.contains(c.difference)) << message.toStdString();
         EXPECT_TRUE(message.endsWith("Nothing was written or replaced.")) << message.toStdString();
@@ -111,14 +116,17 @@ TEST(SaveReadBack, AnyFieldThatDiffersIsRefusedNamingTheWorksheetRowAndEmployee)
 TEST(SaveReadBack, AColumnLeftAsLoadedReadsBackAsLoadedAndAnyOtherAsTheLinesValues)
 {
     // Loaded from a days cell "14~~~": four values, of which one was written.
-    const QString loaded = QStringLiteral("3~9~x~7~Кладовщик~Орлов О.О.~0007~4~14~~~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~");
+    const QString loaded =
+        QStringLiteral("3~9~x~7~Кладовщик~Орлов О.О.~0007~4~14~~~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~");
     const struct {
         const char *name;
         QString line;
         QString meant;
     } cases[] = {
-        {"nothing changed", loaded, "3~5~x~7~Кладовщик~Орлов О.О.~0007~4~14~~~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~"},
-        {"a period recalculated", "3~9~W~7~Кладовщик~Орлов О.О.~0007~4~14~~~~~01.05.2027-14.05.2027~~~~~Основной~~~~~~~",
+        {"nothing changed", loaded,
+         "3~5~x~7~Кладовщик~Орлов О.О.~0007~4~14~~~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~"},
+        {"a period recalculated",
+         "3~9~W~7~Кладовщик~Орлов О.О.~0007~4~14~~~~~01.05.2027-14.05.2027~~~~~Основной~~~~~~~",
          "3~5~x~7~Кладовщик~Орлов О.О.~0007~4~14~~~~~01.05.2027-14.05.2027~~~~~Основной~~~~~~"},
         {"days written anew", "3~9~x~7~Кладовщик~Орлов О.О.~0007~4~ 14 ~~7~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~",
          "3~5~x~7~Кладовщик~Орлов О.О.~0007~3~14~~7~~~ 01.05.2027-14.05.2027~~~~~Основной~~~~~~"},

@@ -37,7 +37,8 @@ void writeAll(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-template <class F> QString errorOf(F &&f)
+template <class F>
+QString errorOf(F &&f)
 {
     try {
         f();
@@ -127,11 +128,12 @@ TEST(SaveWorkbook, NeverWritesOverTheLoadedWorkbookOrItsWorkingCopy)
     const LoadResult loaded = loadXls(source);
     const QByteArray original = readAll(source);
     const WorkbookSource kept{original, loaded.schedule};
-    for (const QString &target : {source, workingCopy, symlink, hardLink,
-                                  dir.path() + QStringLiteral("/./график.xls")}) {
+    for (const QString &target :
+         {source, workingCopy, symlink, hardLink, dir.path() + QStringLiteral("/./график.xls")}) {
         SCOPED_TRACE(target.toStdString());
-        const QString message = errorOf(
-            [&] { saveWorkbook(target, {source, workingCopy}, kept, loaded.schedule, loaded.sheets, 2013); });
+        const QString message = errorOf([&] {
+            saveWorkbook(target, {source, workingCopy}, kept, loaded.schedule, loaded.sheets, 2013);
+        });
         EXPECT_EQ(message, QStringLiteral("The schedule is not saved over \"%1\": it is the loaded "
                                           "workbook or its working copy")
                                .arg(target));

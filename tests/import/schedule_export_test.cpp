@@ -120,9 +120,8 @@ TEST(joinCellValues, Cases)
 // Every pattern of empty and filled positions comes back from the load's own split.
 TEST(joinCellValues, EveryPatternSurvivesTheLoad)
 {
-    const QStringList samples{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"),
-                              QStringLiteral("Основной"), QStringLiteral("-14.07.2013"),
-                              QStringLiteral("КолДоговор")};
+    const QStringList samples{QStringLiteral("14"), QStringLiteral("01.07.2013-14.07.2013"), QStringLiteral("Основной"),
+                              QStringLiteral("-14.07.2013"), QStringLiteral("КолДоговор")};
     for (int mask = 0; mask < 32; ++mask) {
         QStringList values;
         for (int k = 0; k < ScheduleRow::MaxParts; ++k)

@@ -94,7 +94,7 @@ TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("precious");
     f.close();
-    QFile::remove(workingCopyPath());  // left by an earlier test of this process
+    QFile::remove(workingCopyPath()); // left by an earlier test of this process
     ASSERT_TRUE(QFile::link(victim, workingCopyPath()));
 
     const LoadResult result = loadWorkbook(fixture);
@@ -106,8 +106,7 @@ TEST_F(LoadWorkbookTest, ALinkPlantedAtTheWorkingCopyIsNotFollowed)
 TEST_F(LoadWorkbookTest, FailuresNameTheChosenFileAndLeaveNoCopyBehind)
 {
     const QString missing = user.filePath("нет такого.xls");
-    EXPECT_EQ(loadError(missing),
-              QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+    EXPECT_EQ(loadError(missing), QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
 
     const QString text = user.filePath("not a workbook.xls");
     QFile f(text);
@@ -130,8 +129,7 @@ TEST(ReadFailureMessage, SaysWhereTheReaderMetTheFault)
 {
     const QString path = QStringLiteral("/home/кадры/график.xls");
     const SheetsError plain("File is not valid Excel Workbook");
-    EXPECT_EQ(readFailureMessage(path, plain),
-              "«график.xls»: File is not valid Excel Workbook");
+    EXPECT_EQ(readFailureMessage(path, plain), "«график.xls»: File is not valid Excel Workbook");
 
     SheetsErrorPlace place;
     place.offset = 1234;

@@ -75,10 +75,8 @@ TEST(BackupPath, SortsBesideTheWorkbookWithItsExtension)
         const char *workbook;
         const char *backup;
     } cases[] = {
-        {"/d/график.xls", "/d/график.bak.xls"},
-        {"/d/график.xlsx", "/d/график.bak.xlsx"},
-        {"/d/отдел.2027.xls", "/d/отдел.2027.bak.xls"},
-        {"/d/график", "/d/график.bak"},
+        {"/d/график.xls", "/d/график.bak.xls"},          {"/d/график.xlsx", "/d/график.bak.xlsx"},
+        {"/d/отдел.2027.xls", "/d/отдел.2027.bak.xls"},  {"/d/график", "/d/график.bak"},
         {"/d/./sub/../график.xls", "/d/график.bak.xls"},
     };
     for (const auto &c : cases)
@@ -112,8 +110,9 @@ TEST_F(Replacement, AWorkbookWrittenSinceTheLoadIsNotWrittenOver)
     // Another program saved it: the same size, other bytes, another time.
     writeFile(workbook, "THE WORKBOOK AS IT WAS LOADED");
     const QString refused = messageOf([&] { replaceWorkbookFile(workbook, "our save", loaded, backup); });
-    EXPECT_EQ(refused, QStringLiteral("The workbook \"%1\" was changed on disk after it was loaded: it is not written over")
-                           .arg(workbook));
+    EXPECT_EQ(refused,
+              QStringLiteral("The workbook \"%1\" was changed on disk after it was loaded: it is not written over")
+                  .arg(workbook));
     EXPECT_EQ(readAll(workbook), "THE WORKBOOK AS IT WAS LOADED");
     EXPECT_FALSE(QFileInfo::exists(backup));
 
@@ -222,8 +221,9 @@ TEST_F(Replacement, WhatIsNoRegularFileIsNeverReplaced)
     for (const auto &b : backups) {
         SCOPED_TRACE(b.name);
         b.plant();
-        EXPECT_TRUE(messageOf([&] { replaceWorkbookFile(workbook, "our save", loaded, backup); })
-                        .startsWith(QStringLiteral("Cannot create file \"%1\".").arg(backup)));
+        EXPECT_TRUE(messageOf([&] {
+                        replaceWorkbookFile(workbook, "our save", loaded, backup);
+                    }).startsWith(QStringLiteral("Cannot create file \"%1\".").arg(backup)));
         EXPECT_EQ(readAll(workbook), "the workbook as it was loaded");
         EXPECT_EQ(readAll(linked), "someone else's");
         ASSERT_TRUE(QDir().rmdir(backup) || QFile::remove(backup));
@@ -237,7 +237,8 @@ TEST_F(Replacement, AFolderWeMayNotWriteInLeavesTheWorkbookAsItWas)
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     const QString refused = messageOf([&] { replaceWorkbookFile(workbook, "our save", loaded, backup); });
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(workbook))) << refused.toStdString();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(workbook)))
+        << refused.toStdString();
     EXPECT_EQ(readAll(workbook), "the workbook as it was loaded");
     EXPECT_FALSE(QFileInfo::exists(backup));
 }

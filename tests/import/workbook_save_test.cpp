@@ -27,7 +27,10 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::vector<std::uint8_t> bytesOf(const QByteArray &bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<std::uint8_t> bytesOf(const QByteArray &bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
 
 struct Loaded {
     LoadResult result;
@@ -58,14 +61,22 @@ std::string dump(const QByteArray &bytes)
 }
 
 // The record lines of a load: the tests edit the schedule as lines.
-QStringList linesOf(const LoadResult &result) { return RecordLine::linesOf(result.schedule); }
+QStringList linesOf(const LoadResult &result)
+{
+    return RecordLine::linesOf(result.schedule);
+}
 
 QByteArray save(const Loaded &loaded, const QStringList &records)
 {
-    return scheduleIntoWorkbook(loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013).bytes;
+    return scheduleIntoWorkbook(loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored),
+                                loaded.result.sheets, 2013)
+        .bytes;
 }
 
-QString setField(const QString &line, int field, const QString &value) { return withFields(line, {{field, value}}); }
+QString setField(const QString &line, int field, const QString &value)
+{
+    return withFields(line, {{field, value}});
+}
 
 QString cellText(const ExcelReader &reader, int sheet, int row, int column)
 {
@@ -168,13 +179,14 @@ TEST(SaveIntoWorkbook, OlderWorkbookIsConvertedWithEveryValue)
         SCOPED_TRACE(name);
         const QByteArray original = readAll(QStringLiteral(OTPUSK_TEST_DATA "/reader/") + QLatin1String(name));
         const Loaded loaded = loadBytes(original);
-        const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, loaded.result.schedule,
-                                                         loaded.result.sheets, 2013);
+        const SavedWorkbook saved =
+            scheduleIntoWorkbook(loaded.source, loaded.result.schedule, loaded.result.sheets, 2013);
         EXPECT_TRUE(saved.report.converted);
         EXPECT_EQ(read(saved.bytes)->version, ExcelVersion::Excel8);
         // BIFF2's integer cells have no BIFF8 record of their own: they come back as numbers.
         std::string expected = dump(original);
-        for (std::size_t at = expected.find("ictInteger"); at != std::string::npos; at = expected.find("ictInteger", at))
+        for (std::size_t at = expected.find("ictInteger"); at != std::string::npos;
+             at = expected.find("ictInteger", at))
             expected.replace(at, 10, "ictDecimal");
         EXPECT_EQ(dump(saved.bytes), expected);
         EXPECT_TRUE(saved.report.message().endsWith(QStringLiteral("Файл преобразован в формат Excel 97-2003.")));

@@ -123,16 +123,17 @@ TEST(copyFile, OnlyARegularFileIsCopiedAndNothingBlocksOrIsLeft)
         const char *reason;
     } cases[] = {
         {"folder.xls", "It is a directory"},
-        {"pipe.xls", "It is a named pipe, not a regular file"},  // an ordinary open waits for a writer
+        {"pipe.xls", "It is a named pipe, not a regular file"}, // an ordinary open waits for a writer
         {"to pipe.xls", "It is a named pipe, not a regular file"},
-        {"zero.xls", "It is a device, not a regular file"},      // would be copied until the disk is full
+        {"zero.xls", "It is a device, not a regular file"}, // would be copied until the disk is full
     };
     const QString copy = dir.filePath("copy.xls");
     for (const auto &c : cases) {
         writeFile(copy, "the working copy of the workbook loaded before");
         const QString path = dir.filePath(c.name);
         EXPECT_EQ(messageOf([&] { copyFile(path, copy); }),
-                  QStringLiteral("Cannot open file \"%1\". %2").arg(path, c.reason)) << c.name;
+                  QStringLiteral("Cannot open file \"%1\". %2").arg(path, c.reason))
+            << c.name;
         EXPECT_TRUE(QFileInfo::exists(copy)) << c.name << ": refused before anything is touched";
     }
 
@@ -232,16 +233,17 @@ TEST_F(WorkingCopyFolderTest, EachFolderIsPrivateAndGoesWithWhatItHolds)
     QString first;
     {
         WorkingCopyFolder one(base.path());
-        WorkingCopyFolder two(base.path());  // another program loading at the same time
+        WorkingCopyFolder two(base.path()); // another program loading at the same time
         first = one.path();
         EXPECT_NE(one.path(), two.path());
-        EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("otpusk-%1-%2-").arg(::geteuid()).arg(::getpid())));
+        EXPECT_TRUE(
+            QFileInfo(first).fileName().startsWith(QStringLiteral("otpusk-%1-%2-").arg(::geteuid()).arg(::getpid())));
         EXPECT_EQ(QFileInfo(first).dir().canonicalPath(), QDir(base.path()).canonicalPath());
         EXPECT_EQ(modeOf(first), mode_t(0700));
         EXPECT_EQ(one.workingCopyPath(), first + "/Temp_Excel.xls");
         writeFile(one.workingCopyPath(), "personnel data");
         writeFile(two.workingCopyPath(), "other personnel data");
-        EXPECT_EQ(one.path(), first);  // later loads keep it
+        EXPECT_EQ(one.path(), first); // later loads keep it
 
         two.remove();
         EXPECT_EQ(entries(), QStringList{QFileInfo(first).fileName()});
@@ -266,12 +268,13 @@ TEST_F(WorkingCopyFolderTest, AStartRemovesOnlyWhatEndedProcessesLeft)
     writeFile(elsewhere.filePath("keep"), "x");
     const QString link = base.filePath(QStringLiteral("otpusk-%1-%2-linkto").arg(::geteuid()).arg(endedProcess()));
     ASSERT_TRUE(QFile::link(elsewhere.path(), link));
-    const QString otherUser = base.filePath(QStringLiteral("otpusk-%1-%2-other1").arg(::geteuid() + 1).arg(endedProcess()));
+    const QString otherUser =
+        base.filePath(QStringLiteral("otpusk-%1-%2-other1").arg(::geteuid() + 1).arg(endedProcess()));
     ASSERT_TRUE(QDir().mkdir(otherUser));
 
     EXPECT_EQ(removeStaleWorkingCopies(base.path()), 1);
     EXPECT_FALSE(QFileInfo::exists(ended));
-    EXPECT_TRUE(QFileInfo(runningPath).isDir());  // its owner holds the lock
+    EXPECT_TRUE(QFileInfo(runningPath).isDir()); // its owner holds the lock
     EXPECT_TRUE(QFileInfo(beingMade).isDir());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("keep")));
@@ -289,7 +292,8 @@ TEST_F(WorkingCopyFolderTest, ABaseThatCannotTakeAFolderIsNamed)
     writeFile(base.filePath("not a folder"), "x");
     WorkingCopyFolder folder(base.filePath("not a folder"));
     const QString message = messageOf([&] { folder.path(); });
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot create file \"%1/otpusk-").arg(base.filePath("not a folder"))))
+    EXPECT_TRUE(
+        message.startsWith(QStringLiteral("Cannot create file \"%1/otpusk-").arg(base.filePath("not a folder"))))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral("Not a directory"))) << message.toStdString();
 }

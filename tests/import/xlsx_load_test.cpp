@@ -16,7 +16,10 @@
 
 namespace {
 
-QString importFixture(const char *name) { return QStringLiteral(OTPUSK_TEST_DATA "/import/") + QLatin1String(name); }
+QString importFixture(const char *name)
+{
+    return QStringLiteral(OTPUSK_TEST_DATA "/import/") + QLatin1String(name);
+}
 
 TEST(XlsxLoad, TwinsWrittenByEachProgramGiveTheSameRecordLines)
 {
@@ -46,7 +49,9 @@ TEST(XlsxLoad, ACellAtTheLastRowMakesNoLines)
         const LoadResult result = loadWorkbook(importFixture(name));
         ASSERT_EQ(RecordLine::linesOf(result.schedule).size(), 4);
         EXPECT_EQ(RecordLine::linesOf(result.schedule).at(0), QStringLiteral("0~0~Отдел~7"));
-        EXPECT_TRUE(RecordLine::linesOf(result.schedule).at(3).startsWith(QStringLiteral("0~7~x~3~Инженер~Сидоров Олег Петрович~103~")));
+        EXPECT_TRUE(RecordLine::linesOf(result.schedule)
+                        .at(3)
+                        .startsWith(QStringLiteral("0~7~x~3~Инженер~Сидоров Олег Петрович~103~")));
     }
     EXPECT_TRUE(loadWorkbook(importFixture("far_cell/far_formatted_cell.xlsx")).warnings.isEmpty());
     const QStringList warnings = loadWorkbook(importFixture("far_cell/far_value_cell.xlsx")).warnings;
@@ -68,7 +73,8 @@ TEST_F(XlsxWorkingCopy, IsChosenByContent)
     const LoadResult fromXlsx = loadWorkbook(disguisedXlsx);
     EXPECT_EQ(QFileInfo(fromXlsx.workPath).fileName(), QStringLiteral("Temp_Excel.xlsx"));
     EXPECT_FALSE(QFileInfo::exists(workingCopyPath()));
-    EXPECT_EQ(RecordLine::linesOf(fromXlsx.schedule), RecordLine::linesOf(loadXls(importFixture("schedule_cases.xls")).schedule));
+    EXPECT_EQ(RecordLine::linesOf(fromXlsx.schedule),
+              RecordLine::linesOf(loadXls(importFixture("schedule_cases.xls")).schedule));
 
     const QString disguisedXls = user.filePath("график.xlsx");
     ASSERT_TRUE(QFile::copy(importFixture("schedule_cases.xls"), disguisedXls));

@@ -43,9 +43,15 @@ Loaded load(const QByteArray &bytes)
 }
 
 // The record lines of a load: the tests edit the schedule as lines.
-QStringList linesOf(const LoadResult &result) { return RecordLine::linesOf(result.schedule); }
+QStringList linesOf(const LoadResult &result)
+{
+    return RecordLine::linesOf(result.schedule);
+}
 
-QString setField(const QString &line, int field, const QString &value) { return withFields(line, {{field, value}}); }
+QString setField(const QString &line, int field, const QString &value)
+{
+    return withFields(line, {{field, value}});
+}
 
 QString text(const XlsxReader &reader, int sheet, int row, int column)
 {
@@ -74,7 +80,8 @@ TEST(SaveIntoXlsx, RowsMoveWithTheirEmployeesAndOnlyTheScheduleCellsChange)
     records[first + 1] = setField(records[first + 1], Field::OrderNumber, QStringLiteral("2"));
     records[first + 1] = setField(records[first + 1], Field::period(1), QStringLiteral("01.03.2013-28.03.2013"));
 
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(
+        loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013);
     const auto before = read(loaded.source.bytes), after = read(saved.bytes);
     const SheetCells &cells = after->sheets.sheet(0).cells;
     ASSERT_EQ(cells.rowCount, before->sheets.sheet(0).cells.rowCount);
@@ -120,7 +127,8 @@ TEST(SaveIntoXlsx, ACellFarBelowTheTableStaysWhereItIs)
     QStringList records = linesOf(loaded.result);
     ASSERT_EQ(records.size(), 4);
     records.swapItemsAt(1, 2);
-    const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013);
+    const SavedWorkbook saved = scheduleIntoWorkbook(
+        loaded.source, scheduleOfLinesKeepingPartCells(records, loaded.source.stored), loaded.result.sheets, 2013);
     EXPECT_EQ(saved.report.employees, 3);
     const auto after = read(saved.bytes);
     EXPECT_EQ(after->sheets.sheet(0).cells.rowCount, 1048576);
@@ -141,7 +149,8 @@ TEST(SaveIntoXlsx, TheRowLimitIsThatOfTheFormatWritten)
     const int beyondXls = 65536 - 4;
     const Loaded xlsx = load(readAll(sample));
     const QStringList many = withLines(linesOf(xlsx.result), beyondXls);
-    const SavedWorkbook saved = scheduleIntoWorkbook(xlsx.source, RecordLine::scheduleOf(many), xlsx.result.sheets, 2013);
+    const SavedWorkbook saved =
+        scheduleIntoWorkbook(xlsx.source, RecordLine::scheduleOf(many), xlsx.result.sheets, 2013);
     // The first worksheet's own eleven lines come first, from its fifth row.
     EXPECT_EQ(text(*read(saved.bytes), 0, 4 + 11 + beyondXls - 1, 2), QStringLiteral("Сотрудник %1").arg(beyondXls));
 
@@ -152,7 +161,8 @@ TEST(SaveIntoXlsx, TheRowLimitIsThatOfTheFormatWritten)
         scheduleIntoWorkbook(xlsSource, RecordLine::scheduleOf(withLines(linesOf(xls), beyondXls)), xls.sheets, 2013);
         ADD_FAILURE() << "saved";
     } catch (const CoreError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("The worksheet 0 has more employees than an Excel 97-2003 worksheet holds"));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("The worksheet 0 has more employees than an Excel 97-2003 worksheet holds"));
     }
 }
 

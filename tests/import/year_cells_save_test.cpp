@@ -176,7 +176,8 @@ TEST(ServiceWorksheetsSave, AnExcel97WorkbookGetsThemAddedAndKeepsThemPassedByAs
     move.movedTo = QStringLiteral("01.09.2027");
     move.basis = QStringLiteral("Приказ № 12-к от 01.03.2027");
     schedule.earlierMoves.moves.push_back(move);
-    schedule.noticeRegisterRows = {{QStringLiteral("№"), QStringLiteral("Лист")}, {QStringLiteral("1"), QStringLiteral("Администрация")}};
+    schedule.noticeRegisterRows = {{QStringLiteral("№"), QStringLiteral("Лист")},
+                                   {QStringLiteral("1"), QStringLiteral("Администрация")}};
 
     const SavedWorkbook saved = scheduleIntoWorkbook(loaded.source, schedule, loaded.result.sheets, 2027);
     EXPECT_TRUE(saved.report.rebuilt);
@@ -198,8 +199,8 @@ TEST(ServiceWorksheetsSave, AnExcel97WorkbookGetsThemAddedAndKeepsThemPassedByAs
 
 std::size_t sheetCount(const QByteArray &workbook)
 {
-    return xlsx::sheetCount(std::span(reinterpret_cast<const std::uint8_t *>(workbook.constData()),
-                                      std::size_t(workbook.size())));
+    return xlsx::sheetCount(
+        std::span(reinterpret_cast<const std::uint8_t *>(workbook.constData()), std::size_t(workbook.size())));
 }
 
 // What an independent reader (openpyxl) finds on the sheet of that name, one line per row with
@@ -213,14 +214,16 @@ std::optional<QStringList> openpyxlRows(const QByteArray &workbook, const QStrin
         return QStringList{QStringLiteral("cannot write %1").arg(path)};
     file.close();
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys\n"
-                                 "try:\n    import openpyxl\nexcept ImportError:\n    sys.exit(77)\n"
-                                 "sheet = openpyxl.load_workbook(sys.argv[1])[sys.argv[2]]\n"
-                                 "for row in sheet.iter_rows(values_only=True):\n"
-                                 "    sys.stdout.buffer.write(('\\t'.join('' if v is None else str(v) for v in row) + '\\n').encode())\n"),
-                  path, sheet});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import sys\n"
+             "try:\n    import openpyxl\nexcept ImportError:\n    sys.exit(77)\n"
+             "sheet = openpyxl.load_workbook(sys.argv[1])[sys.argv[2]]\n"
+             "for row in sheet.iter_rows(values_only=True):\n"
+             "    sys.stdout.buffer.write(('\\t'.join('' if v is None else str(v) for v in row) + '\\n').encode())\n"),
+         path, sheet});
     if (!python.waitForFinished(60000) || python.exitCode() == 77)
         return std::nullopt;
     if (python.exitCode() != 0)

@@ -11,8 +11,13 @@ namespace {
 
 EarlierMove move(const char *number, const char *name, int part, const char *to)
 {
-    return {QStringLiteral("Склад"), QString::fromUtf8(number), QString::fromUtf8(name), part, QStringLiteral("14"),
-            QString::fromUtf8(to), QStringLiteral("Заявление работника № 5 от 01.03.2027")};
+    return {QStringLiteral("Склад"),
+            QString::fromUtf8(number),
+            QString::fromUtf8(name),
+            part,
+            QStringLiteral("14"),
+            QString::fromUtf8(to),
+            QStringLiteral("Заявление работника № 5 от 01.03.2027")};
 }
 
 TEST(EarlierMoves, TheRowsReadBackAsTheyWere)
@@ -33,11 +38,11 @@ TEST(EarlierMoves, RowsThatAreNoMoveAreKeptAsTheyStand)
     const QList<QStringList> rows{
         EarlierMoves::headingCells(),
         {},
-        {"Склад", "117", "Иванов И.И.", "6", "14", "01.10.2027", "Приказ № 1"},          // no part 6
-        {"Склад", "117", "Иванов И.И.", "два", "14", "01.10.2027", "Приказ № 1"},        // no number
-        {"Склад", "117", "Иванов И.И.", "2", "14", "", " "},                             // nothing moved
+        {"Склад", "117", "Иванов И.И.", "6", "14", "01.10.2027", "Приказ № 1"},           // no part 6
+        {"Склад", "117", "Иванов И.И.", "два", "14", "01.10.2027", "Приказ № 1"},         // no number
+        {"Склад", "117", "Иванов И.И.", "2", "14", "", " "},                              // nothing moved
         {"Склад", "117", "Иванов И.И.", "2", "14", "01.10.2027", "Приказ № 1", "лишнее"}, // not ours
-        {"Склад", "117", "Иванов И.И.", "2", "14", "не дата", ""},                       // kept as typed
+        {"Склад", "117", "Иванов И.И.", "2", "14", "не дата", ""},                        // kept as typed
     };
     const EarlierMoves read = EarlierMoves::fromRows(rows);
     ASSERT_EQ(read.moves.size(), 1u);

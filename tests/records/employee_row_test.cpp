@@ -32,7 +32,8 @@ TEST(EmployeeRow, ANameOrAPersonnelNumberMakesAnEmployee)
     } cases[] = {
         {"a header line", QStringLiteral("0~0~Отдел~15"), false, false},
         {"a blank row", row({}), false, false},
-        {"the signature in the position's column", row({{Field::Position, "Начальник ____ Л.П. Гусева"}}), false, false},
+        {"the signature in the position's column", row({{Field::Position, "Начальник ____ Л.П. Гусева"}}), false,
+         false},
         {"blanks in the name and the number", row({{Field::FullName, " \t"}, {Field::PersonnelNumber, "  "}}), false,
          false},
         {"an order number alone", row({{Field::OrderNumber, "12"}}), false, false},
@@ -57,8 +58,10 @@ TEST(EmployeeRow, ANameOrAPersonnelNumberMakesAnEmployee)
 
 TEST(EmployeeRow, AnEmployeeIsNamedByTheNumberWhenTheNameIsMissing)
 {
-    EXPECT_EQ(employeeLabel(RecordLine::rowOf(QStringLiteral("0~5~x~1~Инженер~ Иванов ~0117~2"))), QStringLiteral("Иванов"));
-    EXPECT_EQ(employeeLabel(RecordLine::rowOf(QStringLiteral("0~5~x~1~Инженер~~0117~2"))), QStringLiteral("personnel No. 0117"));
+    EXPECT_EQ(employeeLabel(RecordLine::rowOf(QStringLiteral("0~5~x~1~Инженер~ Иванов ~0117~2"))),
+              QStringLiteral("Иванов"));
+    EXPECT_EQ(employeeLabel(RecordLine::rowOf(QStringLiteral("0~5~x~1~Инженер~~0117~2"))),
+              QStringLiteral("personnel No. 0117"));
 }
 
 } // namespace

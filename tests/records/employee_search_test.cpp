@@ -11,7 +11,9 @@ namespace {
 QString employee(int sheet, int row, const QString &name, const QString &number)
 {
     return QStringLiteral("%1~%2~x~1~Кладовщик~%3~%4~2~14~~~~~01.05.2013-14.05.2013~~~~~Основной~~~~~~")
-        .arg(sheet).arg(row).arg(name, number);
+        .arg(sheet)
+        .arg(row)
+        .arg(name, number);
 }
 
 TEST(EmployeeSearch, FindsAnyPartOfTheNameOrTheNumberInEitherCaseWithYoAsYe)
@@ -50,9 +52,9 @@ TEST(EmployeeSearch, GoesThroughEveryWorksheetButNeverFindsAHeaderLine)
         QStringLiteral("0~0~Склад~6"),
         employee(0, 5, QStringLiteral("Орлов Олег"), QStringLiteral("7")),
         employee(0, 6, QStringLiteral("Семёнова Анна"), QStringLiteral("8")),
-        QStringLiteral("1~0~Семеново~5"),        // a worksheet named like the query
+        QStringLiteral("1~0~Семеново~5"), // a worksheet named like the query
         employee(1, 5, QStringLiteral("Семенов Иван"), QStringLiteral("21")),
-        QStringLiteral("~~~"),                  // neither a header nor an employee worth finding
+        QStringLiteral("~~~"), // neither a header nor an employee worth finding
         QString(),
     };
     // Lines 2 and 4: the second row of the first worksheet and the first of the second.
@@ -74,12 +76,12 @@ TEST(EmployeeSearch, TheNextMatchGoesRoundPastEitherEnd)
         bool including;
         qsizetype next;
     } cases[] = {
-        {0, +1, true, 2},  {2, +1, true, 2},  {2, +1, false, 4}, {3, +1, false, 4},
-        {9, +1, false, 2}, {12, +1, true, 2}, {4, -1, false, 2}, {4, -1, true, 4},
-        {3, -1, true, 2},  {2, -1, false, 9}, {0, -1, false, 9}, {-1, +1, true, 2},
+        {0, +1, true, 2},  {2, +1, true, 2}, {2, +1, false, 4}, {3, +1, false, 4}, {9, +1, false, 2}, {12, +1, true, 2},
+        {4, -1, false, 2}, {4, -1, true, 4}, {3, -1, true, 2},  {2, -1, false, 9}, {0, -1, false, 9}, {-1, +1, true, 2},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "from " << c.line << " step " << c.step << (c.including ? " including" : ""));
+        SCOPED_TRACE(testing::Message() << "from " << c.line << " step " << c.step
+                                        << (c.including ? " including" : ""));
         EXPECT_EQ(nextMatch(found, at(int(c.line)), c.step, c.including), at(int(c.next)));
     }
     EXPECT_EQ(nextMatch({}, at(3), +1, true), RowRef{});

@@ -47,21 +47,61 @@ TEST(PartCells, EachLineGoesToItsPart)
         Expected actualWanted, basisWanted, expectedWanted;
         std::vector<NoteOf> notes;
     } cases[] = {
-        {"one line per part, an empty line for a part without a value", threeParts,
-         "\n03.09.2027", "\nЗаявление работника № 5 от 01.03.2027\n", "\n01.10.2027\n",
-         {{"", "03.09.2027"}}, {{"", "Заявление работника № 5 от 01.03.2027", ""}}, {{"", "01.10.2027", ""}}, {}},
-        {"a single line in a row of one part", {threeParts.at(1)}, "03.09.2027", "Приказ № 1", "20.09.2027",
-         {{"03.09.2027"}}, {{"Приказ № 1"}}, {{"20.09.2027"}}, {}},
-        {"a single line in a row of no part is kept on the first line", {}, "03.09.2027", "", "",
-         {{"03.09.2027"}}, {}, {}, {{PartColumn::ActualStart, 1, Problem::NoSuchPart}}},
-        {"a line for a part the row does not have is kept on its line", {threeParts.at(0), threeParts.at(1)},
-         "\n\n\n05.11.2027", "", "", {{"", "", "", "05.11.2027"}}, {}, {},
+        {"one line per part, an empty line for a part without a value",
+         threeParts,
+         "\n03.09.2027",
+         "\nЗаявление работника № 5 от 01.03.2027\n",
+         "\n01.10.2027\n",
+         {{"", "03.09.2027"}},
+         {{"", "Заявление работника № 5 от 01.03.2027", ""}},
+         {{"", "01.10.2027", ""}},
+         {}},
+        {"a single line in a row of one part",
+         {threeParts.at(1)},
+         "03.09.2027",
+         "Приказ № 1",
+         "20.09.2027",
+         {{"03.09.2027"}},
+         {{"Приказ № 1"}},
+         {{"20.09.2027"}},
+         {}},
+        {"a single line in a row of no part is kept on the first line",
+         {},
+         "03.09.2027",
+         "",
+         "",
+         {{"03.09.2027"}},
+         {},
+         {},
+         {{PartColumn::ActualStart, 1, Problem::NoSuchPart}}},
+        {"a line for a part the row does not have is kept on its line",
+         {threeParts.at(0), threeParts.at(1)},
+         "\n\n\n05.11.2027",
+         "",
+         "",
+         {{"", "", "", "05.11.2027"}},
+         {},
+         {},
          {{PartColumn::ActualStart, 4, Problem::NoSuchPart}}},
-        {"carriage returns break lines too", threeParts, "\r\n\r\n02.11.2027", "", "", {{"", "", "02.11.2027"}}, {},
-         {}, {}},
-        {"lines after the fifth are kept unplaced", threeParts, "1\n2\n3\n4\n5\n6\n\n7\n\n", "", "",
-         {{"1", "2", "3", "4", "5"}, "6\n\n7"}, {}, {},
-         {{PartColumn::ActualStart, 4, Problem::NoSuchPart}, {PartColumn::ActualStart, 5, Problem::NoSuchPart},
+        {"carriage returns break lines too",
+         threeParts,
+         "\r\n\r\n02.11.2027",
+         "",
+         "",
+         {{"", "", "02.11.2027"}},
+         {},
+         {},
+         {}},
+        {"lines after the fifth are kept unplaced",
+         threeParts,
+         "1\n2\n3\n4\n5\n6\n\n7\n\n",
+         "",
+         "",
+         {{"1", "2", "3", "4", "5"}, "6\n\n7"},
+         {},
+         {},
+         {{PartColumn::ActualStart, 4, Problem::NoSuchPart},
+          {PartColumn::ActualStart, 5, Problem::NoSuchPart},
           {PartColumn::ActualStart, 6, Problem::BeyondLastPart}}},
         {"blank cells give nothing", threeParts, "  ", "", "", {}, {}, {}, {}},
     };
@@ -90,7 +130,7 @@ TEST(PartCells, ALoneLineGoesToThePartItCanOnlyMean)
         const char *name;
         QStringList periods;
         QString actual, basis, expected;
-        int actualPart, basisPart, expectedPart;  // 0: unplaced
+        int actualPart, basisPart, expectedPart; // 0: unplaced
         Problem actualProblem = Problem::FitsNoPart;
     } cases[] = {
         {"an actual start inside one part's period", threeParts, "03.09.2027", "", "", 2, -1, -1},
@@ -106,10 +146,9 @@ TEST(PartCells, ALoneLineGoesToThePartItCanOnlyMean)
          "Заявление работника № 5 от 01.03.2027", "01.10.2027", -1, 0, 0},
         {"a lone basis goes with the one move given by lines", threeParts, "", "Приказ № 3", "\n\n01.12.2027", -1, 3,
          3},
-        {"a lone new start goes with the one basis given by lines", threeParts, "", "\nПриказ № 3", "01.10.2027", -1,
-         2, 2},
-        {"an actual start on the day a move gives", threeParts, "01.10.2027", "\nПриказ № 3", "\n01.10.2027", 2, 2,
+        {"a lone new start goes with the one basis given by lines", threeParts, "", "\nПриказ № 3", "01.10.2027", -1, 2,
          2},
+        {"an actual start on the day a move gives", threeParts, "01.10.2027", "\nПриказ № 3", "\n01.10.2027", 2, 2, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,18 +182,24 @@ TEST(PartCells, WhatTheProgramWritesReadsBackAsItWas)
         QStringList periods;
         Texts parts;
         QString unplaced;
-        const char *cell = "";  // as written
+        const char *cell = ""; // as written
     } cases[] = {
         {"the only part's value is one line", {threeParts.at(0)}, {"01.06.2027"}, {}, "01.06.2027"},
         {"the first part's value in a row of three", threeParts, {"01.06.2027"}, {}, "01.06.2027\n\n"},
         {"the last part's value", threeParts, {"", "", "03.11.2027"}, {}, "\n\n03.11.2027"},
         {"a value on a part the row does not have", {threeParts.at(0)}, {"", "", "x"}, {}, "\n\nx"},
         {"a value with no part at all", {}, {"01.06.2027"}, {}, "01.06.2027"},
-        {"all five", {"01.01.2027", "01.02.2027", "01.03.2027", "01.04.2027", "01.05.2027"}, {"a", "b", "c", "d", "e"},
-         {}, "a\nb\nc\nd\ne"},
+        {"all five",
+         {"01.01.2027", "01.02.2027", "01.03.2027", "01.04.2027", "01.05.2027"},
+         {"a", "b", "c", "d", "e"},
+         {},
+         "a\nb\nc\nd\ne"},
         {"nothing", threeParts, {}, {}, ""},
         {"an unplaced line alone", threeParts, {}, "01.10.2027", "01.10.2027"},
-        {"an unplaced line after the parts' values", threeParts, {"", "05.09.2027"}, "01.10.2027",
+        {"an unplaced line after the parts' values",
+         threeParts,
+         {"", "05.09.2027"},
+         "01.10.2027",
          "\n05.09.2027\n\n\n\n01.10.2027"},
         {"unplaced lines after the fifth alone", threeParts, {}, "6\n7", "\n\n\n\n\n6\n7"},
     };

@@ -32,10 +32,13 @@ TEST(RecordLineFields, CutAtSeparatorsOutsideQuotes)
         {"separator at the end", QStringLiteral("a~"), {QStringLiteral("a"), QString()}},
         {"separator at the start", QStringLiteral("~a"), {QString(), QStringLiteral("a")}},
         {"only separators", QStringLiteral("~~"), {QString(), QString(), QString()}},
-        {"quoted separator stays, quotes too", QStringLiteral("a~\"b~c\"~d"),
+        {"quoted separator stays, quotes too",
+         QStringLiteral("a~\"b~c\"~d"),
          {QStringLiteral("a"), QStringLiteral("\"b~c\""), QStringLiteral("d")}},
         {"quotes inside a piece", QStringLiteral("x\"y~z\"w~v"), {QStringLiteral("x\"y~z\"w"), QStringLiteral("v")}},
-        {"unmatched quote swallows the rest", QStringLiteral("a~\"b~c~d"), {QStringLiteral("a"), QStringLiteral("\"b~c~d")}},
+        {"unmatched quote swallows the rest",
+         QStringLiteral("a~\"b~c~d"),
+         {QStringLiteral("a"), QStringLiteral("\"b~c~d")}},
         {"two quotes close again", QStringLiteral("\"\"~a"), {QStringLiteral("\"\""), QStringLiteral("a")}},
         {"cyrillic", QStringLiteral("Основной~Дополн"), {QStringLiteral("Основной"), QStringLiteral("Дополн")}},
     };
@@ -78,7 +81,7 @@ TEST(RecordLines, TheThreeFormsReadAlike)
     as23.setForm(LineForm::Fields23);
     const QString line24 = RecordLine::lineOf(as24);
     const QString line23 = RecordLine::lineOf(as23);
-    EXPECT_EQ(line24, loadedLine());  // field 24 is empty, so both forms are the same text
+    EXPECT_EQ(line24, loadedLine()); // field 24 is empty, so both forms are the same text
     EXPECT_EQ(line23, loadedLine().chopped(1));
     EXPECT_EQ(RecordLine::Fields(line24).count(), 25);
     EXPECT_EQ(RecordLine::Fields(line23).count(), 24);

@@ -8,8 +8,9 @@ namespace {
 QString loadedLine(const QString &name, const QString &days1, const QString &period1, const QString &kind1)
 {
     // 23 fields joined, then "~~", as a load writes them.
-    QStringList fields{QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("x"), QStringLiteral("1"),
-                       QStringLiteral("Инженер"), name, QStringLiteral("101"), QStringLiteral("2"), days1};
+    QStringList fields{QStringLiteral("0"),   QStringLiteral("5"),       QStringLiteral("x"),
+                       QStringLiteral("1"),   QStringLiteral("Инженер"), name,
+                       QStringLiteral("101"), QStringLiteral("2"),       days1};
     while (fields.size() < 13)
         fields.append(QString());
     fields.append(period1);
@@ -25,7 +26,7 @@ TEST(RecordLine, EachWrittenFormComesBackAsItWasRead)
 {
     const QString loaded = loadedLine(QStringLiteral("Иванов И.И."), QStringLiteral("14"),
                                       QStringLiteral("01.07.2013-14.07.2013"), QStringLiteral("Основной"));
-    const QString fields23 = loaded.chopped(1);            // one separator less
+    const QString fields23 = loaded.chopped(1); // one separator less
     struct Case {
         const char *name;
         QString line;
@@ -48,7 +49,7 @@ TEST(RecordLine, EachWrittenFormComesBackAsItWasRead)
 TEST(RecordLine, FieldsLandOnTheirPartsAndAWriterChoosesItsForm)
 {
     ScheduleRow row = RecordLine::rowOf(loadedLine(QStringLiteral("Петрова А.А."), QStringLiteral("28"),
-                                                    QStringLiteral("01.06.2013"), QStringLiteral("Основной")));
+                                                   QStringLiteral("01.06.2013"), QStringLiteral("Основной")));
     EXPECT_EQ(row.fullName, QStringLiteral("Петрова А.А."));
     EXPECT_EQ(row.part(1).days, QStringLiteral("28"));
     EXPECT_EQ(row.part(1).startText(), QStringLiteral("01.06.2013"));
@@ -94,10 +95,10 @@ TEST(ScheduleRow, RowsAreTheSameWhenTheirLinesAre)
 TEST(RecordLine, ListsOfLinesBecomeWorksheetsAndComeBackTheSame)
 {
     const QStringList lines{
-        QStringLiteral("9~5~x~~~Сирота~~2~~~~~~~~~~~~~~~~~~"),  // before any header line
+        QStringLiteral("9~5~x~~~Сирота~~2~~~~~~~~~~~~~~~~~~"), // before any header line
         QStringLiteral("0~0~Отдел~12"),
         loadedLine(QStringLiteral("А"), QStringLiteral("14"), QString(), QString()),
-        QStringLiteral("2~0~Склад~7~лишнее"),                   // a header in no written form
+        QStringLiteral("2~0~Склад~7~лишнее"), // a header in no written form
         loadedLine(QString(), QString(), QString(), QString()),
     };
     const Schedule schedule = RecordLine::scheduleOf(lines);
@@ -115,13 +116,13 @@ TEST(RecordLine, ListsOfLinesBecomeWorksheetsAndComeBackTheSame)
 // such a line period by period sees it grow at each rewrite; settle cuts it anew as the rule does.
 TEST(RecordLine, AnUnpairedQuoteSettlesAsTheLineWouldBeCutAgain)
 {
-    ScheduleRow row = RecordLine::rowOf(loadedLine(QStringLiteral("\"Иванов~И.И.\""), QStringLiteral("28"),
-                                                    QString(), QString()));
+    ScheduleRow row =
+        RecordLine::rowOf(loadedLine(QStringLiteral("\"Иванов~И.И.\""), QStringLiteral("28"), QString(), QString()));
     EXPECT_EQ(row.fullName, QStringLiteral("\"Иванов~И.И.\""));
     EXPECT_TRUE(RecordLine::splitsBack(row));
 
-    ScheduleRow open = RecordLine::rowOf(loadedLine(QStringLiteral("Б"), QStringLiteral("28"), QString(),
-                                                     QStringLiteral("Осн\"")));
+    ScheduleRow open =
+        RecordLine::rowOf(loadedLine(QStringLiteral("Б"), QStringLiteral("28"), QString(), QStringLiteral("Осн\"")));
     EXPECT_EQ(open.part(1).kind, QStringLiteral("Осн\"~~~~~~"));
     EXPECT_FALSE(RecordLine::splitsBack(open));
     open.setForm(LineForm::Fields24);

@@ -10,7 +10,10 @@ namespace {
 
 using Kind = TransferBasis::Kind;
 
-QDate date(const char *text) { return parseDate(QString::fromLatin1(text)); }
+QDate date(const char *text)
+{
+    return parseDate(QString::fromLatin1(text));
+}
 
 TEST(TransferBasis, ReadsWhatOfficersType)
 {

@@ -42,8 +42,11 @@ Worksheet department()
 {
     // Employees numbered as a workbook may number them, not by their places.
     Worksheet sheet;
-    sheet.rows = {employee(QStringLiteral("А"), QStringLiteral("7")), employee(QStringLiteral("Б"), QStringLiteral("8")),
-                  noone(), employee(QStringLiteral("В"), QStringLiteral("9")), employee(QStringLiteral("Г"), QString()),
+    sheet.rows = {employee(QStringLiteral("А"), QStringLiteral("7")),
+                  employee(QStringLiteral("Б"), QStringLiteral("8")),
+                  noone(),
+                  employee(QStringLiteral("В"), QStringLiteral("9")),
+                  employee(QStringLiteral("Г"), QString()),
                   noone(QStringLiteral("Начальник ____ Гусева"))};
     return sheet;
 }
@@ -106,7 +109,8 @@ TEST(Worksheet, AMovedRowWithAnUnpairedQuoteIsCutAgainAsItsLine)
                   RecordLine::rowOf(QStringLiteral("0~6~x~2~~\"Б~1~2~28~~~~~~~~~~~~~~~~~~"))};
     ASSERT_EQ(sheet.rows[1].fullName, QStringLiteral("\"Б~1~2~28~~~~~~~~~~~~~~~~~~"));
     EXPECT_EQ(sheet.moveEmployee(1, -1), 0);
-    EXPECT_EQ(RecordLine::lineOf(sheet.rows[0]), QStringLiteral("0~6~x~1~~\"Б~1~2~28~~~~~~~~~~~~~~~~~~") + QString(19, u'~'));
+    EXPECT_EQ(RecordLine::lineOf(sheet.rows[0]),
+              QStringLiteral("0~6~x~1~~\"Б~1~2~28~~~~~~~~~~~~~~~~~~") + QString(19, u'~'));
     EXPECT_EQ(sheet.rows[0].fullName, RecordLine::lineOf(sheet.rows[0]).mid(9));
     EXPECT_EQ(sheet.rows[0].orderNumber, QStringLiteral("1"));
 }

@@ -16,9 +16,21 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct BiffData {
     Bytes b;
-    BiffData &u8(std::uint8_t v) { b.push_back(v); return *this; }
-    BiffData &u16(std::uint16_t v) { u8(std::uint8_t(v)); return u8(std::uint8_t(v >> 8)); }
-    BiffData &u32(std::uint32_t v) { u16(std::uint16_t(v)); return u16(std::uint16_t(v >> 16)); }
+    BiffData &u8(std::uint8_t v)
+    {
+        b.push_back(v);
+        return *this;
+    }
+    BiffData &u16(std::uint16_t v)
+    {
+        u8(std::uint8_t(v));
+        return u8(std::uint8_t(v >> 8));
+    }
+    BiffData &u32(std::uint32_t v)
+    {
+        u16(std::uint16_t(v));
+        return u16(std::uint16_t(v >> 16));
+    }
     BiffData &f64(double v)
     {
         std::uint64_t bits;
@@ -26,9 +38,23 @@ struct BiffData {
         u32(std::uint32_t(bits));
         return u32(std::uint32_t(bits >> 32));
     }
-    BiffData &raw(const Bytes &bytes) { b.insert(b.end(), bytes.begin(), bytes.end()); return *this; }
-    BiffData &latin(const std::string &s) { for (char c : s) u8(std::uint8_t(c)); return *this; }
-    BiffData &utf16(const std::u16string &s) { for (char16_t c : s) u16(c); return *this; }
+    BiffData &raw(const Bytes &bytes)
+    {
+        b.insert(b.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    BiffData &latin(const std::string &s)
+    {
+        for (char c : s)
+            u8(std::uint8_t(c));
+        return *this;
+    }
+    BiffData &utf16(const std::u16string &s)
+    {
+        for (char16_t c : s)
+            u16(c);
+        return *this;
+    }
 };
 
 inline Bytes record(std::uint16_t number, const Bytes &data)
@@ -48,9 +74,18 @@ namespace biff {
 
 constexpr std::uint16_t Globals = 0x0005, Worksheet = 0x0010, Chart = 0x0020, Macro = 0x0040;
 
-inline Bytes bof8(std::uint16_t type) { return record(0x0809, BiffData().u16(0x0600).u16(type).u32(0).u32(0).u32(0).b); }
-inline Bytes bof5(std::uint16_t type) { return record(0x0809, BiffData().u16(0x0500).u16(type).u32(0).b); }
-inline Bytes eof() { return record(0x000A, {}); }
+inline Bytes bof8(std::uint16_t type)
+{
+    return record(0x0809, BiffData().u16(0x0600).u16(type).u32(0).u32(0).u32(0).b);
+}
+inline Bytes bof5(std::uint16_t type)
+{
+    return record(0x0809, BiffData().u16(0x0500).u16(type).u32(0).b);
+}
+inline Bytes eof()
+{
+    return record(0x000A, {});
+}
 
 // BIFF8 texts: an option byte, then 8-bit ("compressed") or 16-bit characters.
 inline BiffData &wide8(BiffData &d, const std::u16string &s)
@@ -121,8 +156,14 @@ inline Bytes format8(std::uint16_t index, const std::u16string &text)
     d.u16(index).u16(std::uint16_t(text.size()));
     return record(0x041E, wide8(d, text).b);
 }
-inline Bytes dateMode(std::uint16_t v) { return record(0x0022, BiffData().u16(v).b); }
-inline Bytes codePage(std::uint16_t v) { return record(0x0042, BiffData().u16(v).b); }
+inline Bytes dateMode(std::uint16_t v)
+{
+    return record(0x0022, BiffData().u16(v).b);
+}
+inline Bytes codePage(std::uint16_t v)
+{
+    return record(0x0042, BiffData().u16(v).b);
+}
 // An SST of the given strings in one record, each 8-bit when it can be.
 inline Bytes sst(const std::vector<std::u16string> &strings)
 {
@@ -147,7 +188,7 @@ inline Bytes defaultXFs(int count = 16)
 
 struct Sheet {
     std::u16string name;
-    Bytes body;                    // records between the sheet's BOF and EOF
+    Bytes body; // records between the sheet's BOF and EOF
     std::uint16_t type = Worksheet;
     bool withEof = true;
 };

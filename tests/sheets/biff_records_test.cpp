@@ -11,8 +11,8 @@ namespace {
 // XF 16 is a date (14: m/d/yy), 17 a percent (9: 0%), 18 a time (20: h:mm), 19 custom 164.
 Bytes formatXFs()
 {
-    return biff::defaultXFs(16) + biff::xf(0, 14) + biff::xf(0, 9) + biff::xf(0, 20, 3) + biff::xf(0, 164, 2) +
-           biff::format8(164, u"DD.MM.YYYY");
+    return biff::defaultXFs(16) + biff::xf(0, 14) + biff::xf(0, 9) + biff::xf(0, 20, 3) + biff::xf(0, 164, 2)
+           + biff::format8(164, u"DD.MM.YYYY");
 }
 
 const SheetCell &cellOf(const ExcelReader &reader, int col, int row)
@@ -34,11 +34,11 @@ TEST(BiffRecords, decodeRk)
 
 TEST(BiffRecords, NumbersByTheirFormat)
 {
-    auto reader = readBytes(oneSheet8(biff::number(0, 0, 16, 41275) + biff::number(0, 1, 17, 0.5) +
-                                          biff::number(0, 2, 18, 0.25) + biff::number(0, 3, 19, 2) +
-                                          biff::formulaNumber(0, 4, 17, 0.5) + biff::rk(0, 5, 15, 0x3FF00001) +
-                                          biff::formulaNumber(0, 6, 16, 3),
-                                      formatXFs()));
+    auto reader =
+        readBytes(oneSheet8(biff::number(0, 0, 16, 41275) + biff::number(0, 1, 17, 0.5) + biff::number(0, 2, 18, 0.25)
+                                + biff::number(0, 3, 19, 2) + biff::formulaNumber(0, 4, 17, 0.5)
+                                + biff::rk(0, 5, 15, 0x3FF00001) + biff::formulaNumber(0, 6, 16, 3),
+                            formatXFs()));
     EXPECT_EQ(cellOf(*reader, 0, 0).value, CellValue::fromDate(41275));
     EXPECT_EQ(cellOf(*reader, 0, 0).type, CellType::DateTime);
     EXPECT_EQ(cellOf(*reader, 1, 0).value, CellValue::fromNumber(50));
@@ -47,7 +47,7 @@ TEST(BiffRecords, NumbersByTheirFormat)
     EXPECT_EQ(cellOf(*reader, 2, 0).alignment, CellAlignment::Right);
     EXPECT_EQ(cellOf(*reader, 3, 0).value, CellValue::fromDate(2));
     EXPECT_EQ(cellOf(*reader, 3, 0).alignment, CellAlignment::Center);
-    EXPECT_EQ(cellOf(*reader, 4, 0).value, CellValue::fromNumber(0.5));  // formula results stay as they are
+    EXPECT_EQ(cellOf(*reader, 4, 0).value, CellValue::fromNumber(0.5)); // formula results stay as they are
     EXPECT_EQ(cellOf(*reader, 5, 0).value, CellValue::fromNumber(0.01));
     EXPECT_EQ(cellOf(*reader, 6, 0).value, CellValue::fromDate(3));
     EXPECT_EQ(cellOf(*reader, 0, 0).formatIndex, 16);
@@ -56,7 +56,7 @@ TEST(BiffRecords, NumbersByTheirFormat)
 TEST(BiffRecords, DateModeShiftsDates)
 {
     auto reader = readBytes(oneSheet8(biff::number(0, 0, 16, 41275), biff::dateMode(1) + formatXFs()));
-    EXPECT_EQ(cellOf(*reader, 0, 0).value, CellValue::fromDate(42737));  // 2017-01-02
+    EXPECT_EQ(cellOf(*reader, 0, 0).value, CellValue::fromDate(42737)); // 2017-01-02
     EXPECT_EQ(reader->dateBase, 1462);
 }
 
@@ -72,17 +72,17 @@ TEST(BiffRecords, MulRKDeliversEachColumnWithItsXF)
 TEST(BiffRecords, LabelsAndSharedStrings)
 {
     const Bytes globals = biff::defaultXFs() + biff::sst({u"one", u"line\nbreak", u"Привет", u"CR\r\nLF"});
-    auto reader = readBytes(oneSheet8(biff::labelSst(0, 0, 15, 0) + biff::labelSst(0, 1, 15, 1) +
-                                          biff::labelSst(0, 2, 15, 2) + biff::labelSst(0, 3, 15, 99) +
-                                          biff::labelSst(0, 4, 15, 3) + biff::label8(1, 0, u"Ёлка") +
-                                          biff::label8(1, 1, u"caf\u00e9"),
-                                      globals));
+    auto reader =
+        readBytes(oneSheet8(biff::labelSst(0, 0, 15, 0) + biff::labelSst(0, 1, 15, 1) + biff::labelSst(0, 2, 15, 2)
+                                + biff::labelSst(0, 3, 15, 99) + biff::labelSst(0, 4, 15, 3)
+                                + biff::label8(1, 0, u"Ёлка") + biff::label8(1, 1, u"caf\u00e9"),
+                            globals));
     const auto &cells = reader->sheets.sheet(0).cells;
     EXPECT_EQ(cells.getCell(0, 0), CellValue::fromWide(u"one"));
     EXPECT_EQ(cells.getCell(1, 0), CellValue::fromWide(u"line\r\nbreak"));
     EXPECT_EQ(cells.getCell(2, 0), CellValue::fromWide(u"Привет"));
-    EXPECT_EQ(cells.getCell(3, 0), CellValue::fromWide(u""));  // beyond the table: empty, but stored
-    EXPECT_EQ(cells.getCell(4, 0), CellValue::fromWide(u"CR\r\nLF"));  // an existing CR LF stays as it is
+    EXPECT_EQ(cells.getCell(3, 0), CellValue::fromWide(u""));         // beyond the table: empty, but stored
+    EXPECT_EQ(cells.getCell(4, 0), CellValue::fromWide(u"CR\r\nLF")); // an existing CR LF stays as it is
     EXPECT_EQ(cells.getCell(0, 1), CellValue::fromWide(u"Ёлка"));
     EXPECT_EQ(cells.getCell(1, 1), CellValue::fromWide(u"caf\u00e9"));
     EXPECT_EQ(cells.colCount, 5);
@@ -92,10 +92,10 @@ TEST(BiffRecords, LabelsAndSharedStrings)
 
 TEST(BiffRecords, BooleansAndErrors)
 {
-    auto reader = readBytes(oneSheet8(biff::boolErr(0, 0, 2, 0) + biff::boolErr(0, 1, 0, 0) +
-                                      biff::boolErr(0, 2, 0x07, 1) + biff::boolErr(0, 3, 5, 1) +
-                                      biff::formulaSpecial(1, 0, 1, 2) + biff::formulaSpecial(1, 1, 1, 1) +
-                                      biff::formulaSpecial(1, 2, 2, 0x2A) + biff::formulaSpecial(1, 3, 3, 0)));
+    auto reader = readBytes(oneSheet8(biff::boolErr(0, 0, 2, 0) + biff::boolErr(0, 1, 0, 0)
+                                      + biff::boolErr(0, 2, 0x07, 1) + biff::boolErr(0, 3, 5, 1)
+                                      + biff::formulaSpecial(1, 0, 1, 2) + biff::formulaSpecial(1, 1, 1, 1)
+                                      + biff::formulaSpecial(1, 2, 2, 0x2A) + biff::formulaSpecial(1, 3, 3, 0)));
     EXPECT_EQ(dump(*reader), "sheet\t0\tS\t2\t4\n"
                              "cell\t0\t0\tictBoolean\ttrue\ncell\t0\t1\tictBoolean\tfalse\n"
                              "cell\t0\t2\tictUnknown\t#DIV/0!\ncell\t0\t3\tictUnknown\tUnknown error code 5\n"
@@ -106,9 +106,9 @@ TEST(BiffRecords, BooleansAndErrors)
 
 TEST(BiffRecords, ErrorTexts)
 {
-    const std::pair<int, const char *> table[] = {{0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"},
-                                                  {0x17, "#REF!"},  {0x1D, "#NAME?"},  {0x24, "#NUM!"},
-                                                  {0x2A, "#N/A"},   {0xFF, "Unknown error code 255"}};
+    const std::pair<int, const char *> table[] = {
+        {0x00, "#NULL!"}, {0x07, "#DIV/0!"}, {0x0F, "#VALUE!"}, {0x17, "#REF!"},
+        {0x1D, "#NAME?"}, {0x24, "#NUM!"},   {0x2A, "#N/A"},    {0xFF, "Unknown error code 255"}};
     for (auto [code, text] : table)
         EXPECT_EQ(biffErrorText(std::uint8_t(code)), text);
 }
@@ -122,11 +122,11 @@ TEST(BiffRecords, FormulaTextResultsFromTheirStringRecord)
     reader.onRecord = [&](AbstractSheetReader &, const BiffRecordHeader &h, std::span<const std::uint8_t>) {
         shown.push_back(h.recordNumber);
     };
-    reader.loadFromMemory(oneSheet8(
-        biff::formulaSpecial(0, 0, 0, 0) + biff::string8(u"direct") +            // STRING right after
-        biff::formulaSpecial(1, 0, 0, 0) + shrfmla + biff::string8(u"shared") +  // after SHRFMLA
-        biff::formulaSpecial(2, 0, 0, 0) + array + biff::string8(u"Массив") +    // after ARRAY
-        biff::formulaSpecial(3, 0, 0, 0) + biff::number(3, 1, 15, 8)));          // no STRING: nothing
+    reader.loadFromMemory(
+        oneSheet8(biff::formulaSpecial(0, 0, 0, 0) + biff::string8(u"direct") +           // STRING right after
+                  biff::formulaSpecial(1, 0, 0, 0) + shrfmla + biff::string8(u"shared") + // after SHRFMLA
+                  biff::formulaSpecial(2, 0, 0, 0) + array + biff::string8(u"Массив") +   // after ARRAY
+                  biff::formulaSpecial(3, 0, 0, 0) + biff::number(3, 1, 15, 8)));         // no STRING: nothing
     EXPECT_EQ(dump(reader), "sheet\t0\tS\t4\t2\n"
                             "cell\t0\t0\tictString\tdirect\ncell\t1\t0\tictString\tshared\n"
                             "cell\t2\t0\tictString\tМассив\ncell\t3\t1\tictDecimal\t8\n");
@@ -151,8 +151,8 @@ TEST(BiffRecords, BlanksOnlyWithLoadNulls)
     const Bytes blanks = record(0x00BE, d.b) + record(0x0201, BiffData().u16(8).u16(8).u16(15).b);
     ExcelReader reader;
     std::vector<std::pair<int, int>> nulls;
-    reader.onCellValue = [&](AbstractSheetReader &, std::int32_t, std::int32_t row, std::int32_t col,
-                             std::int32_t, const CellValue &value, CellAlignment, CellType type) {
+    reader.onCellValue = [&](AbstractSheetReader &, std::int32_t, std::int32_t row, std::int32_t col, std::int32_t,
+                             const CellValue &value, CellAlignment, CellType type) {
         if (value.isNull() && type == CellType::Empty)
             nulls.emplace_back(row, col);
     };
@@ -160,7 +160,7 @@ TEST(BiffRecords, BlanksOnlyWithLoadNulls)
     EXPECT_TRUE(nulls.empty());
     reader.loadNulls = true;
     reader.loadFromMemory(oneSheet8(blanks));
-    EXPECT_EQ(nulls, (std::vector<std::pair<int, int>>{{6, 1}, {6, 2}, {6, 3}}));  // BLANK never
+    EXPECT_EQ(nulls, (std::vector<std::pair<int, int>>{{6, 1}, {6, 2}, {6, 3}})); // BLANK never
     EXPECT_EQ(reader.maxRow, 6);
     EXPECT_EQ(reader.maxCol, 3);
 }
@@ -178,7 +178,7 @@ TEST(BiffRecords, ColumnWidthsAndRowHeights)
     const Bytes row = record(0x0208, BiffData().u16(4).u16(0).u16(1).u16(300).u16(0).u16(0).u32(0).b);
     reader.loadFromMemory(oneSheet8(colInfo + backwards + wide + row));
     const auto &widths = reader.sheets.sheet(0).columnWidths;
-    ASSERT_EQ(widths.size(), 256u);  // a COLINFO past the last column stops there
+    ASSERT_EQ(widths.size(), 256u); // a COLINFO past the last column stops there
     EXPECT_EQ(widths[3], 2560);
     EXPECT_EQ(widths[5], 2560);
     EXPECT_FALSE(widths[8].has_value());
@@ -210,7 +210,7 @@ TEST(BiffRecords, Biff5TextsFollowTheCodePage)
                  {"CODEPAGE 866", biff::codePage(866), privet866},
                  {"CODEPAGE 10007", biff::codePage(10007), {0x8F, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2}}};
     for (const Case &c : cases) {
-        Bytes sheetName = {0xCB, 0xE8, 0xF1, 0xF2};  // "Лист" in 1251
+        Bytes sheetName = {0xCB, 0xE8, 0xF1, 0xF2}; // "Лист" in 1251
         if (c.globals == biff::codePage(866))
             sheetName = {0x8B, 0xA8, 0xE1, 0xE2};
         if (c.globals == biff::codePage(10007))
@@ -227,9 +227,9 @@ TEST(BiffRecords, Biff5FormatsAndFormulaStrings)
 {
     const Bytes format = record(0x041E, BiffData().u16(164).u8(10).latin("dd.mm.yyyy").b);
     const Bytes string5 = record(0x0207, BiffData().u16(3).u8(0xC4).u8(0xE0).u8(0x21).b);
-    const Bytes stream = biff::workbook(biff::codePage(1251) + format + biff::defaultXFs(16) + biff::xf(0, 164),
-                                        {{u"S", biff::number(0, 0, 16, 5) + biff::formulaSpecial(1, 0, 0, 0) + string5}},
-                                        true);
+    const Bytes stream =
+        biff::workbook(biff::codePage(1251) + format + biff::defaultXFs(16) + biff::xf(0, 164),
+                       {{u"S", biff::number(0, 0, 16, 5) + biff::formulaSpecial(1, 0, 0, 0) + string5}}, true);
     auto reader = readBytes(biff::compound(stream, u"Book"));
     EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromDate(5));
     EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 1), CellValue::fromWide(u"Да!"));
@@ -238,8 +238,8 @@ TEST(BiffRecords, Biff5FormatsAndFormulaStrings)
 TEST(BiffRecords, RichTextLabelsKeepTheirText)
 {
     // BIFF5 RSTRING: 8-bit text, then a count byte and two-byte formatting runs.
-    const Bytes rich5 = record(0x00D6, BiffData().u16(0).u16(0).u16(15).u16(3).u8(0xC4).u8(0xE0).u8(0xE9)
-                                          .u8(1).u8(0).u8(1).b);
+    const Bytes rich5 =
+        record(0x00D6, BiffData().u16(0).u16(0).u16(15).u16(3).u8(0xC4).u8(0xE0).u8(0xE9).u8(1).u8(0).u8(1).b);
     auto reader = readBytes(biff::compound(biff::workbook(biff::defaultXFs(), {{u"S", rich5}}, true), u"Book"));
     EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromWide(u"Дай"));
 }
@@ -257,10 +257,10 @@ TEST(BiffRecords, Biff2Records)
     attr(formulaNumber.u16(2).u16(1), 0).f64(7).u8(0).u8(0);
     string2.u8(2).latin("ok");
     const Bytes colWidth = record(0x0024, BiffData().u8(1).u8(2).u16(2560).b);
-    const Bytes stream = record(0x0009, BiffData().u16(2).u16(0x10).b) + colWidth + record(0x0002, integer.b) +
-                         record(0x0003, number.b) + record(0x0004, label.b) + record(0x0005, boolErr.b) +
-                         record(0x0006, formulaText.b) + record(0x0007, string2.b) + record(0x0006, formulaNumber.b) +
-                         biff::eof();
+    const Bytes stream = record(0x0009, BiffData().u16(2).u16(0x10).b) + colWidth + record(0x0002, integer.b)
+                         + record(0x0003, number.b) + record(0x0004, label.b) + record(0x0005, boolErr.b)
+                         + record(0x0006, formulaText.b) + record(0x0007, string2.b) + record(0x0006, formulaNumber.b)
+                         + biff::eof();
     auto reader = readBytes(stream);
     EXPECT_EQ(dump(*reader), "sheet\t0\tSheet1\t3\t2\n"
                              "cell\t0\t0\tictInteger\t1234\ncell\t0\t1\tictDecimal\t2.5\n"
@@ -274,11 +274,10 @@ TEST(BiffRecords, Biff2Records)
 
 TEST(BiffRecords, Biff3FormatsAreNumberedByOrder)
 {
-    const Bytes stream = record(0x0209, BiffData().u16(3).u16(0x10).b) +
-                         record(0x001E, BiffData().u8(7).latin("General").b) +
-                         record(0x001E, BiffData().u8(8).latin("dd/mm/yy").b) +
-                         record(0x0243, BiffData().u8(0).u8(1).u16(0).u16(0).u16(0).b) +
-                         biff::number(0, 0, 0, 100) + biff::eof();
+    const Bytes stream =
+        record(0x0209, BiffData().u16(3).u16(0x10).b) + record(0x001E, BiffData().u8(7).latin("General").b)
+        + record(0x001E, BiffData().u8(8).latin("dd/mm/yy").b)
+        + record(0x0243, BiffData().u8(0).u8(1).u16(0).u16(0).u16(0).b) + biff::number(0, 0, 0, 100) + biff::eof();
     auto reader = readBytes(stream);
     EXPECT_EQ(reader->version, ExcelVersion::Excel3);
     EXPECT_EQ(cellOf(*reader, 0, 0).value, CellValue::fromDate(100));

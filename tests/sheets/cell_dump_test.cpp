@@ -15,7 +15,7 @@ TEST(CellDump, EscapesAndNumbers)
 {
     EXPECT_EQ(escapeCellText(u"a\\b\tc\nd\re"), "a\\\\b\\tc\\nd\\re");
     EXPECT_EQ(escapeCellText(u"Отпуск"), "Отпуск");
-    EXPECT_EQ(escapeCellText(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");  // a lone surrogate
+    EXPECT_EQ(escapeCellText(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD"); // a lone surrogate
     EXPECT_EQ(formatDouble(0.1), "0.1");
     EXPECT_EQ(formatDouble(1e21), "1e+21");
     EXPECT_EQ(formatDouble(-41275.5), "-41275.5");
@@ -30,9 +30,9 @@ TEST(CellDump, EscapesAndNumbers)
 // they must be std::to_chars's own, the shortest that reads back, sign and exponent included.
 TEST(CellDump, NumbersAreTheShortestFormThatReadsBack)
 {
-    std::vector<double> values = {0.0, -0.0, 1, -1, 99999, 100000, -100000, 120000, 1e21, 0.5, -41275.5,
-                                  41275.25, 0.001, 0.0009, -0.001, 0.1, 0.3, 1.0 / 3, 2.675, 1.005,
-                                  99999.999, 99999.9995, 4.35, 0.015, 1e-5, 5e-324};
+    std::vector<double> values = {0.0,   -0.0,     1,         -1,         99999,  100000, -100000, 120000, 1e21,
+                                  0.5,   -41275.5, 41275.25,  0.001,      0.0009, -0.001, 0.1,     0.3,    1.0 / 3,
+                                  2.675, 1.005,    99999.999, 99999.9995, 4.35,   0.015,  1e-5,    5e-324};
     for (int i = -30000; i <= 30000; i += 7)
         for (const double scale : {1.0, 10.0, 100.0, 1000.0, 8.0, 3.0})
             values.push_back(i / scale);

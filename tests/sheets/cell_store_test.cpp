@@ -6,7 +6,10 @@
 
 namespace {
 
-CellValue text(const char16_t *s) { return CellValue::fromWide(std::u16string(s)); }
+CellValue text(const char16_t *s)
+{
+    return CellValue::fromWide(std::u16string(s));
+}
 
 TEST(CellStore, EmptySheetHasNoCountsAndReadsNull)
 {
@@ -24,13 +27,13 @@ TEST(CellStore, CountsFollowTheHighestStoredCell)
     cells.setCell(5, 2, CellValue::fromNumber(2.5), CellAlignment::Right, 16, CellType::Decimal);
     EXPECT_EQ(cells.rowCount, 3);
     EXPECT_EQ(cells.colCount, 6);
-    EXPECT_EQ(cells.count(), 3);  // rows are numbered densely up to the highest
+    EXPECT_EQ(cells.count(), 3); // rows are numbered densely up to the highest
     EXPECT_TRUE(cells.getCell(5, 0).isNull());
     EXPECT_TRUE(cells.getCell(1, 2).isNull());
     EXPECT_TRUE(cells.getCell(6, 2).isNull());
     EXPECT_TRUE(cells.getCell(-1, 2).isNull());
     EXPECT_EQ(cells.getCell(5, 2), CellValue::fromNumber(2.5));
-    EXPECT_TRUE(cells.row(1).cells().empty());  // a row without cells costs nothing
+    EXPECT_TRUE(cells.row(1).cells().empty()); // a row without cells costs nothing
     EXPECT_EQ(cells.findRow(1), nullptr);
     EXPECT_EQ(cells.row(2).index, 2);
     EXPECT_EQ(cells.row(2).initialIndex, 2);
@@ -178,7 +181,7 @@ TEST(CellStore, RowsAcrossBlocksAWideRowAndACopy)
     cells.setCell(5, 7, text(u"late"), CellAlignment::Left, 0, CellType::String);
     const SheetCells copy = cells;
     cells.setCell(0, 0, CellValue::fromInteger(-1), CellAlignment::Left, 0, CellType::Integer);
-    cells.setCell(1, 0, CellValue::fromInteger(-2), CellAlignment::Left, 0, CellType::Integer);  // out of order again
+    cells.setCell(1, 0, CellValue::fromInteger(-2), CellAlignment::Left, 0, CellType::Integer); // out of order again
 
     for (const SheetCells *sheet : {static_cast<const SheetCells *>(&cells), &copy}) {
         const bool changed = sheet == &cells;

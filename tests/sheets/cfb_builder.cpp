@@ -59,8 +59,8 @@ struct Entry {
     std::uint64_t size = 0;
 };
 
-std::uint32_t balanced(std::vector<Entry> &entries, const std::vector<std::uint32_t> &ids,
-                       std::size_t lo, std::size_t hi)
+std::uint32_t balanced(std::vector<Entry> &entries, const std::vector<std::uint32_t> &ids, std::size_t lo,
+                       std::size_t hi)
 {
     if (lo >= hi)
         return Free;
@@ -71,7 +71,7 @@ std::uint32_t balanced(std::vector<Entry> &entries, const std::vector<std::uint3
     return ids[mid];
 }
 
-}
+} // namespace
 
 std::uint64_t CfbImage::fatEntryOffset(std::uint32_t sector) const
 {
@@ -91,7 +91,10 @@ std::uint64_t CfbImage::directoryEntryOffset(std::uint32_t id) const
     return sectorOffset(directorySectors.at(id / per)) + 128 * (id % per);
 }
 
-void CfbImage::putU8(std::uint64_t at, std::uint8_t v) { bytes.at(at) = v; }
+void CfbImage::putU8(std::uint64_t at, std::uint8_t v)
+{
+    bytes.at(at) = v;
+}
 void CfbImage::putU16(std::uint64_t at, std::uint16_t v)
 {
     for (int i = 0; i < 2; ++i)
@@ -222,9 +225,8 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
     std::vector<std::uint32_t> children(entries.size() - 1);
     for (std::size_t i = 0; i < children.size(); ++i)
         children[i] = std::uint32_t(i + 1);
-    std::stable_sort(children.begin(), children.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return nameLess(entries[a].name, entries[b].name);
-    });
+    std::stable_sort(children.begin(), children.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return nameLess(entries[a].name, entries[b].name); });
     if (opts.tree == CfbTreeShape::Balanced) {
         entries[0].child = balanced(entries, children, 0, children.size());
     } else if (!children.empty()) {
@@ -258,8 +260,7 @@ CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts)
             img.putU32(at + 4 * i, k < fatCount ? img.fatSectors[k] : Free);
         }
         const bool last = d + 1 == img.difatSectors.size();
-        img.putU32(at + 4 * (per - 1),
-                   last ? (opts.difatEndsWithFree ? Free : End) : img.difatSectors[d + 1]);
+        img.putU32(at + 4 * (per - 1), last ? (opts.difatEndsWithFree ? Free : End) : img.difatSectors[d + 1]);
     }
 
     for (std::size_t i = 0; i < fat.size(); ++i)

@@ -11,19 +11,19 @@
 using CfbStreams = std::vector<std::pair<std::u16string, std::vector<std::uint8_t>>>;
 
 enum class CfbTreeShape {
-    Balanced,    // the middle name at the top, as writers usually make it
-    RightChain,  // every child the right sibling of the one before: the deepest tree
+    Balanced,   // the middle name at the top, as writers usually make it
+    RightChain, // every child the right sibling of the one before: the deepest tree
 };
 
 struct CfbOptions {
-    int version = 3;                           // 3: 512-byte sectors, 4: 4096-byte sectors
-    std::vector<std::u16string> storages{};    // empty storages below the root
+    int version = 3;                        // 3: 512-byte sectors, 4: 4096-byte sectors
+    std::vector<std::u16string> storages{}; // empty storages below the root
     CfbTreeShape tree = CfbTreeShape::Balanced;
-    bool reverseChains = false;                // give every chain descending sectors
-    std::uint32_t extraFatSectors = 0;         // FAT sectors naming only sectors past the end
-    bool difatEndsWithFree = false;            // last DIFAT sector's next link is a free marker
-    bool freeMiniFatStart = false;             // no mini stream: first mini FAT sector free, not end
-    bool fatAtStart = false;                   // FAT and DIFAT first, so the last stream ends the file
+    bool reverseChains = false;        // give every chain descending sectors
+    std::uint32_t extraFatSectors = 0; // FAT sectors naming only sectors past the end
+    bool difatEndsWithFree = false;    // last DIFAT sector's next link is a free marker
+    bool freeMiniFatStart = false;     // no mini stream: first mini FAT sector free, not end
+    bool fatAtStart = false;           // FAT and DIFAT first, so the last stream ends the file
 };
 
 // Where the builder put things: sector numbers, directory ids, and byte offsets.
@@ -34,16 +34,13 @@ struct CfbImage {
     std::vector<std::uint32_t> difatSectors;
     std::vector<std::uint32_t> directorySectors;
     std::vector<std::uint32_t> miniFatSectors;
-    std::vector<std::uint32_t> miniContainer;              // the root entry's chain
-    std::vector<std::vector<std::uint32_t>> streamChains;  // per input stream: FAT or mini sectors
+    std::vector<std::uint32_t> miniContainer;             // the root entry's chain
+    std::vector<std::vector<std::uint32_t>> streamChains; // per input stream: FAT or mini sectors
     std::vector<bool> streamInMini;
-    std::vector<std::uint32_t> storageIds;                  // directory ids of opts.storages
+    std::vector<std::uint32_t> storageIds; // directory ids of opts.storages
 
     std::uint32_t sectorSize() const { return 1u << sectorShift; }
-    std::uint64_t sectorOffset(std::uint32_t sector) const
-    {
-        return (std::uint64_t(sector) + 1) << sectorShift;
-    }
+    std::uint64_t sectorOffset(std::uint32_t sector) const { return (std::uint64_t(sector) + 1) << sectorShift; }
     std::uint64_t fatEntryOffset(std::uint32_t sector) const;
     std::uint64_t miniFatEntryOffset(std::uint32_t miniSector) const;
     std::uint64_t directoryEntryOffset(std::uint32_t id) const;
@@ -57,8 +54,7 @@ struct CfbImage {
     std::uint32_t getU32(std::uint64_t at) const;
 
     // Directory entry fields by offset inside the 128-byte entry.
-    static constexpr std::uint64_t Left = 68, Right = 72, Child = 76, Start = 116,
-                                   Size = 120, Type = 66;
+    static constexpr std::uint64_t Left = 68, Right = 72, Child = 76, Start = 116, Size = 120, Type = 66;
 };
 
 CfbImage buildCompoundImage(const CfbStreams &streams, const CfbOptions &opts = {});

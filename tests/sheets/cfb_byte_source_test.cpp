@@ -39,11 +39,16 @@ TEST(ByteCursor, EveryReadPastTheEndThrowsAndLeavesThePosition)
 {
     const std::vector<std::uint8_t> data(7, 0);
     const std::vector<std::pair<const char *, std::function<void(ByteCursor &)>>> reads = {
-        {"u8", [](ByteCursor &c) { c.u8(); }},       {"u16", [](ByteCursor &c) { c.u16(); }},
-        {"i16", [](ByteCursor &c) { c.i16(); }},     {"u32", [](ByteCursor &c) { c.u32(); }},
-        {"i32", [](ByteCursor &c) { c.i32(); }},     {"u64", [](ByteCursor &c) { c.u64(); }},
-        {"f64", [](ByteCursor &c) { c.f64(); }},     {"bytes", [](ByteCursor &c) { c.bytes(2); }},
-        {"skip", [](ByteCursor &c) { c.skip(2); }},  {"seek", [](ByteCursor &c) { c.seek(8); }},
+        {"u8", [](ByteCursor &c) { c.u8(); }},
+        {"u16", [](ByteCursor &c) { c.u16(); }},
+        {"i16", [](ByteCursor &c) { c.i16(); }},
+        {"u32", [](ByteCursor &c) { c.u32(); }},
+        {"i32", [](ByteCursor &c) { c.i32(); }},
+        {"u64", [](ByteCursor &c) { c.u64(); }},
+        {"f64", [](ByteCursor &c) { c.f64(); }},
+        {"bytes", [](ByteCursor &c) { c.bytes(2); }},
+        {"skip", [](ByteCursor &c) { c.skip(2); }},
+        {"seek", [](ByteCursor &c) { c.seek(8); }},
         {"huge bytes", [](ByteCursor &c) { c.bytes(SIZE_MAX); }},
         {"huge skip", [](ByteCursor &c) { c.skip(SIZE_MAX); }},
     };
@@ -117,7 +122,7 @@ TEST(FileByteSource, OnlyARegularFileIsOpenedAndNothingBlocks)
         std::string reason;
     } cases[] = {
         {dir, "It is a directory"},
-        {fifo, "It is a named pipe, not a regular file"},  // would block an ordinary open for ever
+        {fifo, "It is a named pipe, not a regular file"}, // would block an ordinary open for ever
         {linkToDevice, "It is a device, not a regular file"},
     };
     for (const auto &c : cases) {
@@ -144,4 +149,4 @@ TEST(FileByteSource, AnEmptyFileHasNoBytes)
     std::remove(path.c_str());
 }
 
-}
+} // namespace

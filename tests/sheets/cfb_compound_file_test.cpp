@@ -56,27 +56,32 @@ TEST_P(CompoundFileLayouts, TopLevelNamesComeInTreeOrder)
     opts.storages = {u"_VBA_PROJECT_CUR"};
     const CompoundFile file = openBuilt(buildCompoundFile(mixedStreams(), opts));
     // [MS-CFB] sorts siblings by length, then by upper-cased name.
-    const std::vector<std::u16string> expected = {
-        u"Big",       u"One",      u"Empty",     u"Mini64",           u"\x01CompObj",
-        u"Workbook", u"Sector512", u"_VBA_PROJECT_CUR", u"\x05SummaryInformation",
-        u"\x05DocumentSummaryInformation"};
+    const std::vector<std::u16string> expected = {u"Big",
+                                                  u"One",
+                                                  u"Empty",
+                                                  u"Mini64",
+                                                  u"\x01CompObj",
+                                                  u"Workbook",
+                                                  u"Sector512",
+                                                  u"_VBA_PROJECT_CUR",
+                                                  u"\x05SummaryInformation",
+                                                  u"\x05DocumentSummaryInformation"};
     EXPECT_EQ(file.topLevelNames(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cfb, CompoundFileLayouts,
-    testing::Values(Layout{"v3", {}}, Layout{"v4", {.version = 4}},
-                    Layout{"v3Reversed", {.reverseChains = true}},
-                    Layout{"v4Reversed", {.version = 4, .reverseChains = true}},
-                    Layout{"v3RightChainTree", {.tree = CfbTreeShape::RightChain}},
-                    Layout{"v3FatFirst", {.fatAtStart = true}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cfb, CompoundFileLayouts,
+                         testing::Values(Layout{"v3", {}}, Layout{"v4", {.version = 4}},
+                                         Layout{"v3Reversed", {.reverseChains = true}},
+                                         Layout{"v4Reversed", {.version = 4, .reverseChains = true}},
+                                         Layout{"v3RightChainTree", {.tree = CfbTreeShape::RightChain}},
+                                         Layout{"v3FatFirst", {.fatAtStart = true}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CompoundFile, NamesCompareWithUpperCaseFolding)
 {
-    const CompoundFile file = openBuilt(buildCompoundFile(
-        {{u"Workbook", cfbPattern(100)}, {u"Книга", cfbPattern(10)}, {u"Ĳtem", cfbPattern(5)}},
-        {.storages = {u"Macros"}}));
+    const CompoundFile file = openBuilt(
+        buildCompoundFile({{u"Workbook", cfbPattern(100)}, {u"Книга", cfbPattern(10)}, {u"Ĳtem", cfbPattern(5)}},
+                          {.storages = {u"Macros"}}));
     EXPECT_NE(file.openStream(u"WORKBOOK"), nullptr);
     EXPECT_NE(file.openStream(u"workbook"), nullptr);
     EXPECT_NE(file.openStream(u"КНИГА"), nullptr);
@@ -110,7 +115,7 @@ TEST(CompoundFile, SeekFromEachOriginAndPastTheEnd)
     EXPECT_EQ(b[0], data[3097]);
 
     s->seek(-2, SeekOrigin::End);
-    EXPECT_EQ(s->read(b, 3), 2u);  // fewer at the end
+    EXPECT_EQ(s->read(b, 3), 2u); // fewer at the end
     EXPECT_EQ(b[1], data[4999]);
     EXPECT_EQ(s->read(b, 3), 0u);
 
@@ -140,9 +145,8 @@ TEST(CompoundFile, MoreThan109FatSectorsNeedTheDifatChain)
     const auto big = cfbPattern(7'300'000, 9);
     for (bool endsWithFree : {false, true}) {
         SCOPED_TRACE(endsWithFree ? "DIFAT ends with a free marker" : "DIFAT ends with end-of-chain");
-        const CfbImage img = buildCompoundImage(
-            {{u"Workbook", big}, {u"Small", cfbPattern(300)}},
-            {.reverseChains = true, .difatEndsWithFree = endsWithFree});
+        const CfbImage img = buildCompoundImage({{u"Workbook", big}, {u"Small", cfbPattern(300)}},
+                                                {.reverseChains = true, .difatEndsWithFree = endsWithFree});
         ASSERT_GT(img.fatSectors.size(), 109u);
         ASSERT_GE(img.difatSectors.size(), 1u);
         const CompoundFile file = openBuilt(img.bytes);
@@ -155,8 +159,8 @@ TEST(CompoundFile, SeveralDifatSectorsInAFourKilobyteFile)
 {
     // With 4096-byte sectors a DIFAT sector lists 1023 FAT sectors; padding the FAT
     // with sectors past the end makes a chain of two without a huge file.
-    const CfbImage img = buildCompoundImage({{u"Workbook", cfbPattern(20000)}},
-                                            {.version = 4, .extraFatSectors = 1200});
+    const CfbImage img =
+        buildCompoundImage({{u"Workbook", cfbPattern(20000)}}, {.version = 4, .extraFatSectors = 1200});
     ASSERT_EQ(img.difatSectors.size(), 2u);
     EXPECT_EQ(streamBytes(openBuilt(img.bytes), u"Workbook"), cfbPattern(20000));
 }
@@ -201,4 +205,4 @@ TEST(CompoundFile, ReadsFromAFileOnDisk)
     std::remove(path.c_str());
 }
 
-}
+} // namespace

@@ -22,7 +22,7 @@ TEST(CompoundFileCorpus, WorkbookStreamsWalkAsRecords)
     if (!std::filesystem::is_directory(corpus))
         GTEST_SKIP() << "no corpus at " << corpus;
     const CorpusFile files[] = {
-        {"phpexcel_bad_cfb_dir.xls", u"Workbook", false},  // chains reused by two streams
+        {"phpexcel_bad_cfb_dir.xls", u"Workbook", false}, // chains reused by two streams
         {"A4X_gnumeric.xls", u"Workbook", true},
         {"minimal_112.xls", u"Workbook", true},
         {"1904_1900.xls", u"Workbook", false},
@@ -75,4 +75,4 @@ TEST(CompoundFileCorpus, BareBiffStreamsAreNotCompoundFiles)
     }
 }
 
-}
+} // namespace

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::uint32_t End = 0xFFFFFFFE;
 constexpr std::uint32_t Free = 0xFFFFFFFF;
-constexpr std::size_t Workbook = 0;  // index of the FAT stream in the test files
-constexpr std::size_t Summary = 1;   // index of the mini stream
+constexpr std::size_t Workbook = 0; // index of the FAT stream in the test files
+constexpr std::size_t Summary = 1;  // index of the mini stream
 
 CfbStreams sampleStreams()
 {
@@ -25,18 +25,21 @@ enum class Failure { None, Open, Workbook, Summary };
 const char *describe(Failure f)
 {
     switch (f) {
-    case Failure::None: return "opens and reads";
-    case Failure::Open: return "fails to open";
-    case Failure::Workbook: return "fails at the workbook stream";
-    case Failure::Summary: return "fails at the summary stream";
+    case Failure::None:
+        return "opens and reads";
+    case Failure::Open:
+        return "fails to open";
+    case Failure::Workbook:
+        return "fails at the workbook stream";
+    case Failure::Summary:
+        return "fails at the summary stream";
     }
     return "?";
 }
 
 // Opens the file and both streams, reading each whole; the first step that
 // throws is the answer. A stream that opens must read a true prefix of its data.
-Failure tryEverything(const std::vector<std::uint8_t> &bytes,
-                      std::optional<std::uint64_t> *workbookRead = nullptr,
+Failure tryEverything(const std::vector<std::uint8_t> &bytes, std::optional<std::uint64_t> *workbookRead = nullptr,
                       const CfbStreams &streams = sampleStreams(), bool checkData = true)
 {
     std::optional<CompoundFile> file;
@@ -46,8 +49,7 @@ Failure tryEverything(const std::vector<std::uint8_t> &bytes,
         EXPECT_STREQ(e.what(), InvalidCompoundFileMessage);
         return Failure::Open;
     }
-    const std::pair<std::size_t, Failure> steps[] = {{Workbook, Failure::Workbook},
-                                                     {Summary, Failure::Summary}};
+    const std::pair<std::size_t, Failure> steps[] = {{Workbook, Failure::Workbook}, {Summary, Failure::Summary}};
     for (const auto &[index, failure] : steps) {
         try {
             auto s = file->openStream(streams[index].first);
@@ -101,7 +103,7 @@ TEST(CompoundFileCorruption, EveryCutShortPrefix)
         else if (len <= lastSector)
             want = Failure::Workbook;
         else if (len < container + 200)
-            want = Failure::Summary;  // never reached: the container lies before the workbook
+            want = Failure::Summary; // never reached: the container lies before the workbook
         ASSERT_EQ(got, want) << describe(got) << " instead of " << describe(want);
         if (want == Failure::None) {
             const std::uint64_t whole = (img.streamChains[Workbook].size() - 1) * 512;
@@ -119,7 +121,8 @@ TEST(CompoundFileCorruption, MiniStreamCutShortByTheEndOfTheFile)
     ASSERT_EQ(container + 512, mini.bytes.size());
     for (std::uint64_t cut : {0, 100, 192, 193, 199, 200, 256, 511}) {
         SCOPED_TRACE("container cut to " + std::to_string(cut) + " bytes");
-        const std::vector<std::uint8_t> prefix(mini.bytes.begin(), mini.bytes.begin() + std::ptrdiff_t(container + cut));
+        const std::vector<std::uint8_t> prefix(mini.bytes.begin(),
+                                               mini.bytes.begin() + std::ptrdiff_t(container + cut));
         const CompoundFile file = openBuilt(prefix);
         if (cut <= 192) {
             EXPECT_THROW(file.openStream(u"Small"), SheetsError);
@@ -143,7 +146,10 @@ std::uint64_t entry(const CfbImage &img, std::uint32_t id, std::uint64_t field)
     return img.directoryEntryOffset(id) + field;
 }
 
-std::uint32_t rootChild(const CfbImage &img) { return img.getU32(entry(img, 0, CfbImage::Child)); }
+std::uint32_t rootChild(const CfbImage &img)
+{
+    return img.getU32(entry(img, 0, CfbImage::Child));
+}
 
 const std::vector<Damage> &damages()
 {
@@ -154,7 +160,8 @@ const std::vector<Damage> &damages()
         {"minor version is ignored", [](CfbImage &i) { i.putU16(24, 0x21); }, Failure::None},
         {"major version 2", [](CfbImage &i) { i.putU16(26, 2); }, Failure::Open},
         {"major version 5", [](CfbImage &i) { i.putU16(26, 5); }, Failure::Open},
-        {"version 4 with 512-byte sectors is read by its sector size", [](CfbImage &i) { i.putU16(26, 4); }, Failure::None},
+        {"version 4 with 512-byte sectors is read by its sector size", [](CfbImage &i) { i.putU16(26, 4); },
+         Failure::None},
         {"byte order mark swapped", [](CfbImage &i) { i.putU16(28, 0xFEFF); }, Failure::Open},
         {"sector shift 10", [](CfbImage &i) { i.putU16(30, 10); }, Failure::Open},
         {"sector shift 0", [](CfbImage &i) { i.putU16(30, 0); }, Failure::Open},
@@ -176,12 +183,18 @@ const std::vector<Damage> &damages()
         // Directory.
         {"root entry typed as a storage", [](CfbImage &i) { i.putU8(entry(i, 0, CfbImage::Type), 1); }, Failure::Open},
         {"root entry unused", [](CfbImage &i) { i.putU8(entry(i, 0, CfbImage::Type), 0); }, Failure::Open},
-        {"root child past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 4); }, Failure::Open},
-        {"root child far past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 0xFFFFFFF0); }, Failure::Open},
+        {"root child past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 4); },
+         Failure::Open},
+        {"root child far past the directory", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 0xFFFFFFF0); },
+         Failure::Open},
         {"root child is the root", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 0); }, Failure::Open},
         {"root child an unused entry", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Child), 3); }, Failure::Open},
         {"sibling links to itself",
-         [](CfbImage &i) { const auto c = rootChild(i); i.putU32(entry(i, c, CfbImage::Right), c); }, Failure::Open},
+         [](CfbImage &i) {
+             const auto c = rootChild(i);
+             i.putU32(entry(i, c, CfbImage::Right), c);
+         },
+         Failure::Open},
         {"sibling links back to the top child",
          [](CfbImage &i) {
              const auto c = rootChild(i);
@@ -191,52 +204,109 @@ const std::vector<Damage> &damages()
          Failure::Open},
         {"child entry unused", [](CfbImage &i) { i.putU8(entry(i, 1, CfbImage::Type), 0); }, Failure::Open},
         {"child entry of an unknown type", [](CfbImage &i) { i.putU8(entry(i, 1, CfbImage::Type), 3); }, Failure::Open},
-        {"stream size beyond the file", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Size), 0x7FFFFFFF); }, Failure::Workbook},
-        {"stream size high half is ignored in version 3", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Size) + 4, 0x12); }, Failure::None},
-        {"stream start past the end", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), 4000); }, Failure::Workbook},
-        {"stream start end-of-chain", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), End); }, Failure::Workbook},
-        {"stream start is a marker", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), 0xFFFFFFFB); }, Failure::Workbook},
+        {"stream size beyond the file", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Size), 0x7FFFFFFF); },
+         Failure::Workbook},
+        {"stream size high half is ignored in version 3",
+         [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Size) + 4, 0x12); }, Failure::None},
+        {"stream start past the end", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), 4000); },
+         Failure::Workbook},
+        {"stream start end-of-chain", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), End); },
+         Failure::Workbook},
+        {"stream start is a marker", [](CfbImage &i) { i.putU32(entry(i, 1, CfbImage::Start), 0xFFFFFFFB); },
+         Failure::Workbook},
         {"stream name longer than its field is cut at 32 characters",
          [](CfbImage &i) { i.putU16(entry(i, 1, 64), 0xFFFF); }, Failure::None},
         {"stream name length odd", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 17); }, Failure::None},
         {"stream name length zero", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 0); }, Failure::None},
         {"stream name length cuts the name", [](CfbImage &i) { i.putU16(entry(i, 1, 64), 8); }, Failure::Workbook},
-        {"mini stream start past its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::Start), 8); }, Failure::Summary},
-        {"mini stream longer than its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::Size), 4000); }, Failure::Summary},
-        {"root size cut below the mini stream", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Size), 128); }, Failure::Summary},
-        {"root start past the end", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Start), 4000); }, Failure::Summary},
+        {"mini stream start past its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::Start), 8); },
+         Failure::Summary},
+        {"mini stream longer than its container", [](CfbImage &i) { i.putU32(entry(i, 2, CfbImage::Size), 4000); },
+         Failure::Summary},
+        {"root size cut below the mini stream", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Size), 128); },
+         Failure::Summary},
+        {"root start past the end", [](CfbImage &i) { i.putU32(entry(i, 0, CfbImage::Start), 4000); },
+         Failure::Summary},
 
         // FAT.
         {"stream chain loops",
-         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[1]), c[0]); }, Failure::Workbook},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Workbook];
+             i.putU32(i.fatEntryOffset(c[1]), c[0]);
+         },
+         Failure::Workbook},
         {"stream chain sector links to itself",
-         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), c[0]); }, Failure::Workbook},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Workbook];
+             i.putU32(i.fatEntryOffset(c[0]), c[0]);
+         },
+         Failure::Workbook},
         {"stream chain ends early",
-         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), End); }, Failure::Workbook},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Workbook];
+             i.putU32(i.fatEntryOffset(c[0]), End);
+         },
+         Failure::Workbook},
         {"stream chain runs into a free sector",
-         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), Free); }, Failure::Workbook},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Workbook];
+             i.putU32(i.fatEntryOffset(c[0]), Free);
+         },
+         Failure::Workbook},
         {"stream chain runs past the end",
-         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c[0]), 4000); }, Failure::Workbook},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Workbook];
+             i.putU32(i.fatEntryOffset(c[0]), 4000);
+         },
+         Failure::Workbook},
         {"stream chain goes on past the stream's size",
-         [](CfbImage &i) { const auto &c = i.streamChains[Workbook]; i.putU32(i.fatEntryOffset(c.back()), c[0]); }, Failure::None},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Workbook];
+             i.putU32(i.fatEntryOffset(c.back()), c[0]);
+         },
+         Failure::None},
         {"directory chain loops",
-         [](CfbImage &i) { const auto d = i.directorySectors[0]; i.putU32(i.fatEntryOffset(d), d); }, Failure::Open},
-        {"directory sector marked free",
-         [](CfbImage &i) { i.putU32(i.fatEntryOffset(i.directorySectors[0]), Free); }, Failure::Open},
+         [](CfbImage &i) {
+             const auto d = i.directorySectors[0];
+             i.putU32(i.fatEntryOffset(d), d);
+         },
+         Failure::Open},
+        {"directory sector marked free", [](CfbImage &i) { i.putU32(i.fatEntryOffset(i.directorySectors[0]), Free); },
+         Failure::Open},
         {"mini FAT chain loops",
-         [](CfbImage &i) { const auto m = i.miniFatSectors[0]; i.putU32(i.fatEntryOffset(m), m); }, Failure::Summary},
+         [](CfbImage &i) {
+             const auto m = i.miniFatSectors[0];
+             i.putU32(i.fatEntryOffset(m), m);
+         },
+         Failure::Summary},
         {"mini stream container chain ends at once",
          [](CfbImage &i) { i.putU32(i.fatEntryOffset(i.miniContainer[0]), End); }, Failure::None},
 
         // Mini FAT.
         {"mini chain loops",
-         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[2]), c[0]); }, Failure::Summary},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Summary];
+             i.putU32(i.miniFatEntryOffset(c[2]), c[0]);
+         },
+         Failure::Summary},
         {"mini chain ends early",
-         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[1]), End); }, Failure::Summary},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Summary];
+             i.putU32(i.miniFatEntryOffset(c[1]), End);
+         },
+         Failure::Summary},
         {"mini chain points past its container",
-         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[1]), 100); }, Failure::Summary},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Summary];
+             i.putU32(i.miniFatEntryOffset(c[1]), 100);
+         },
+         Failure::Summary},
         {"mini chain runs into a free mini sector",
-         [](CfbImage &i) { const auto &c = i.streamChains[Summary]; i.putU32(i.miniFatEntryOffset(c[1]), Free); }, Failure::Summary},
+         [](CfbImage &i) {
+             const auto &c = i.streamChains[Summary];
+             i.putU32(i.miniFatEntryOffset(c[1]), Free);
+         },
+         Failure::Summary},
     };
     return table;
 }
@@ -301,20 +371,20 @@ TEST(CompoundFileCorruption, HostileSizesInVersion4AllocateNothing)
 TEST(CompoundFileCorruption, DifatChainFaults)
 {
     // Two DIFAT sectors: 109 + 127 FAT sectors are not enough for this stream.
-    const CfbStreams streams = {{u"Workbook", cfbPattern(15'600'000)},
-                                {u"\x05SummaryInformation", cfbPattern(200, 2)}};
+    const CfbStreams streams = {{u"Workbook", cfbPattern(15'600'000)}, {u"\x05SummaryInformation", cfbPattern(200, 2)}};
     const CfbImage valid = buildCompoundImage(streams);
     ASSERT_EQ(valid.difatSectors.size(), 2u);
     const std::uint32_t first = valid.difatSectors[0];
     const std::vector<std::tuple<const char *, std::function<void(CfbImage &)>, Failure>> faults = {
-        {"first DIFAT sector links to itself",
-         [&](CfbImage &i) { i.putU32(i.sectorOffset(first) + 508, first); }, Failure::Open},
+        {"first DIFAT sector links to itself", [&](CfbImage &i) { i.putU32(i.sectorOffset(first) + 508, first); },
+         Failure::Open},
         {"first DIFAT sector past the end", [](CfbImage &i) { i.putU32(68, 0x7FFFFFF0); }, Failure::Open},
         // Missing FAT sectors cover only the workbook's tail: the directory still
         // reads and the workbook stream is what breaks.
         {"first DIFAT sector end-of-chain", [](CfbImage &i) { i.putU32(68, End); }, Failure::Workbook},
         {"DIFAT entry free", [&](CfbImage &i) { i.putU32(i.sectorOffset(first), Free); }, Failure::Workbook},
-        {"DIFAT entry past the end", [&](CfbImage &i) { i.putU32(i.sectorOffset(first) + 4, 0x7FFFFFF0); }, Failure::Workbook},
+        {"DIFAT entry past the end", [&](CfbImage &i) { i.putU32(i.sectorOffset(first) + 4, 0x7FFFFFF0); },
+         Failure::Workbook},
         {"last DIFAT sector ends with a free marker",
          [&](CfbImage &i) { i.putU32(i.sectorOffset(valid.difatSectors[1]) + 508, Free); }, Failure::None},
     };
@@ -326,7 +396,7 @@ TEST(CompoundFileCorruption, DifatChainFaults)
     }
 }
 
-}
+} // namespace
 
 namespace {
 
@@ -357,8 +427,8 @@ TEST(CompoundFileCorruption, BookkeepingFollowsTheChainsNotTheFilesApparentLengt
     for (const unsigned version : {3u, 4u}) {
         SCOPED_TRACE("version " + std::to_string(version));
         const CfbStreams streams = sampleStreams();
-        const auto source = std::make_shared<LongSource>(
-            buildCompoundImage(streams, {.version = int(version)}).bytes, std::uint64_t(1) << 50);
+        const auto source = std::make_shared<LongSource>(buildCompoundImage(streams, {.version = int(version)}).bytes,
+                                                         std::uint64_t(1) << 50);
         const CompoundFile file(source);
         for (const auto &[name, data] : streams) {
             auto stream = file.openStream(name);

@@ -39,12 +39,12 @@ TEST(CompoundFileTolerance, AChainJoiningAnotherHalfway)
 
 TEST(CompoundFileTolerance, FatNamingMoreSectorsThanTheFileHolds)
 {
-    CfbImage img = buildCompoundImage({{u"Workbook", cfbPattern(6000)}, {u"Small", cfbPattern(70)}},
-                                      {.extraFatSectors = 5});
+    CfbImage img =
+        buildCompoundImage({{u"Workbook", cfbPattern(6000)}, {u"Small", cfbPattern(70)}}, {.extraFatSectors = 5});
     // Drop the trailing FAT sectors from the file, as a writer that counted too
     // many would leave it; the header still names them.
     img.bytes.resize(img.bytes.size() - 4 * 512);
-    img.putU32(44, 40);  // and counts more than it lists
+    img.putU32(44, 40); // and counts more than it lists
     const CompoundFile file = openBuilt(img.bytes);
     EXPECT_EQ(streamBytes(file, u"Workbook"), cfbPattern(6000));
     EXPECT_EQ(streamBytes(file, u"Small"), cfbPattern(70));
@@ -52,8 +52,8 @@ TEST(CompoundFileTolerance, FatNamingMoreSectorsThanTheFileHolds)
 
 TEST(CompoundFileTolerance, FreeMarkerAsTheFirstMiniFatSector)
 {
-    const CompoundFile file = openBuilt(
-        buildCompoundFile({{u"Workbook", cfbPattern(5000)}}, {.freeMiniFatStart = true}));
+    const CompoundFile file =
+        openBuilt(buildCompoundFile({{u"Workbook", cfbPattern(5000)}}, {.freeMiniFatStart = true}));
     EXPECT_EQ(streamBytes(file, u"Workbook"), cfbPattern(5000));
 }
 
@@ -61,7 +61,8 @@ TEST(CompoundFileTolerance, TreeOutOfOrderStillFindsEveryName)
 {
     // Renaming in place breaks the ordering of the red-black tree; a writer that
     // sorts wrongly leaves the same.
-    CfbImage img = buildCompoundImage({{u"AAAA", cfbPattern(10, 1)}, {u"BBBB", cfbPattern(10, 2)}, {u"CCCC", cfbPattern(10, 3)}});
+    CfbImage img =
+        buildCompoundImage({{u"AAAA", cfbPattern(10, 1)}, {u"BBBB", cfbPattern(10, 2)}, {u"CCCC", cfbPattern(10, 3)}});
     const auto name = img.directoryEntryOffset(CfbImage::streamId(0));
     for (int i = 0; i < 4; ++i)
         img.putU16(name + 2 * i, u'Z');
@@ -93,8 +94,8 @@ TEST(CompoundFileTolerance, UnusedDirectoryEntriesOutsideTheTreeAreIgnored)
 
 TEST(CompoundFileTolerance, LastSectorOfTheFileCutShort)
 {
-    CfbImage img = buildCompoundImage({{u"Small", cfbPattern(100)}, {u"Workbook", cfbPattern(5000)}},
-                                      {.fatAtStart = true});
+    CfbImage img =
+        buildCompoundImage({{u"Small", cfbPattern(100)}, {u"Workbook", cfbPattern(5000)}}, {.fatAtStart = true});
     // 5000 bytes fill 9 sectors and 392 bytes of a tenth; writers that stop at
     // the stream's end leave the file that long.
     img.bytes.resize(img.bytes.size() - (512 - 392));
@@ -104,4 +105,4 @@ TEST(CompoundFileTolerance, LastSectorOfTheFileCutShort)
     EXPECT_EQ(readAll(*s), cfbPattern(5000));
 }
 
-}
+} // namespace

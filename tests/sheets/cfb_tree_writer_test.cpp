@@ -120,7 +120,8 @@ TEST(CompoundTreeWriter, TreesReadBackAsWrittenWithValidRedBlackSiblings)
         tree.add(u"dir", inner, 4095);
         tree.add(u"empty", inner, 0);
         for (int i = 0; i < siblings; ++i)
-            tree.add(std::u16string(u"s").append(std::size_t(i % 5 + 1), char16_t(u'a' + i / 5)), -1, std::size_t(64 * i + 1));
+            tree.add(std::u16string(u"s").append(std::size_t(i % 5 + 1), char16_t(u'a' + i / 5)), -1,
+                     std::size_t(64 * i + 1));
         const Bytes file = tree.write();
 
         const CompoundFile back(makeMemorySource(file));

@@ -33,7 +33,8 @@ protected:
 
 TEST_F(Corpus, EncryptedWorkbooksAreRefused)
 {
-    for (const char *name : {"password_2002_40_xor.xls", "password_2002_128_strong.xls", "biff5_password_2002_40_xor.xls"}) {
+    for (const char *name :
+         {"password_2002_40_xor.xls", "password_2002_128_strong.xls", "biff5_password_2002_40_xor.xls"}) {
         ExcelReader reader;
         try {
             reader.loadFromFile(path(name));
@@ -61,15 +62,17 @@ TEST_F(Corpus, CellsAsWritten)
 {
     struct Case {
         const char *file;
-        std::vector<std::string> lines;  // each must appear in the dump
+        std::vector<std::string> lines; // each must appear in the dump
     } cases[] = {
-        {"1904_1900.xls", {"sheet\t0\tSheet1\t5\t4", "cell\t0\t1\tictDateTime\t1", "cell\t0\t2\tictString\t1900-01-01"}},
+        {"1904_1900.xls",
+         {"sheet\t0\tSheet1\t5\t4", "cell\t0\t1\tictDateTime\t1", "cell\t0\t2\tictString\t1900-01-01"}},
         {"1904_1904.xls", {"cell\t0\t1\tictDateTime\t1463", "cell\t0\t2\tictString\t1904-01-02"}},
         {"biff5_numfmt_1_russian.xls", {"cell\t3\t1\tictString\t1 234 567,89 р."}},
         {"A4X_gnumeric.xls", {"sheet\t0\tSheet1\t4\t1", "cell\t3\t0\tictString\tx", "sheet\t2\tSheet3\t0\t0"}},
         {"minimal_112.xls", {"sheet\t0\tSheet 1\t3\t2", "cell\t1\t1\tictDecimal\t1.23"}},
         {"BlankSheetTypes.xls", {"sheet\t1\tChart1\t0\t0", "sheet\t2\tMacro1\t0\t0", "sheet\t3\tDialog1\t0\t0"}},
-        {"ErrorTypes.xls", {"cell\t1\t0\tictUnknown\t#NULL!", "cell\t2\t1\tictUnknown\t#DIV/0!", "cell\t1\t7\tictBoolean\ttrue"}},
+        {"ErrorTypes.xls",
+         {"cell\t1\t0\tictUnknown\t#NULL!", "cell\t2\t1\tictUnknown\t#DIV/0!", "cell\t1\t7\tictBoolean\ttrue"}},
         {"crlf_crlf.xls", {"cell\t0\t1\tictString\tabc\\r\\ndef", "cell\t1\t1\tictString\tabc\\r\\ndef"}},
         {"crlf_CRLFX5_2.XLS", {"cell\t1\t1\tictString\tabc\\r\\ndef"}},
         {"phpexcel_bad_cfb_dir.xls", {"sheet\t0\tSayfa1\t3\t30", "cell\t0\t1\tictString\tDükkan No"}},

@@ -32,11 +32,12 @@ TEST(ReaderFrame, LoadFromFileReadsTheFileAndResetsFirst)
 {
     const auto path = std::filesystem::temp_directory_path() / "biff_frame_test.xls";
     const Bytes file = oneSheet8(biff::number(2, 1, 15, 42));
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(file.data()), std::streamsize(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(file.data()), std::streamsize(file.size()));
     ExcelReader reader;
     reader.loadFromFile(path.string());
     reader.loadFromFile(path.u16string());
-    EXPECT_EQ(reader.sheets.count(), 1);  // the second read replaced the first
+    EXPECT_EQ(reader.sheets.count(), 1); // the second read replaced the first
     EXPECT_EQ(reader.sheets.getSheet(0).cells.getCell(1, 2), CellValue::fromNumber(42));
     EXPECT_EQ(reader.fileName, path.string());
     std::filesystem::remove(path);
@@ -54,8 +55,8 @@ TEST(ReaderFrame, PrepareRegistersTheBuiltInFormats)
         EXPECT_TRUE(reader.formatList[std::size_t(i)].empty()) << i;
     EXPECT_EQ(reader.formatList[49], u"@");
     EXPECT_EQ(reader.sheetIndex, -1);
-    EXPECT_TRUE(reader.onCellValue && reader.onSheet && reader.onDimensions && reader.onGetCellValue &&
-                reader.onColumnWidth);
+    EXPECT_TRUE(reader.onCellValue && reader.onSheet && reader.onDimensions && reader.onGetCellValue
+                && reader.onColumnWidth);
     EXPECT_FALSE(reader.onRowHeight);
 }
 
@@ -63,22 +64,22 @@ TEST(ReaderFrame, DateAndPercentTests)
 {
     ExcelReader reader;
     reader.prepare();
-    reader.addFormat(14, 0, -1);   // XF 0: m/d/yy
-    reader.addFormat(0, 0, -1);    // XF 1: General
-    reader.addFormat(9, 0, -1);    // XF 2: 0%
-    reader.addFormat(10, 0, -1);   // XF 3: 0.00%
-    reader.addFormat(164, 0, -1);  // XF 4: custom
-    reader.addFormat(165, 0, -1);  // XF 5: custom d/m/y
-    reader.addFormat(20, 0, -1);   // XF 6: h:mm
-    reader.addFormat(700, 0, -1);  // XF 7: beyond the format list
+    reader.addFormat(14, 0, -1);  // XF 0: m/d/yy
+    reader.addFormat(0, 0, -1);   // XF 1: General
+    reader.addFormat(9, 0, -1);   // XF 2: 0%
+    reader.addFormat(10, 0, -1);  // XF 3: 0.00%
+    reader.addFormat(164, 0, -1); // XF 4: custom
+    reader.addFormat(165, 0, -1); // XF 5: custom d/m/y
+    reader.addFormat(20, 0, -1);  // XF 6: h:mm
+    reader.addFormat(700, 0, -1); // XF 7: beyond the format list
     reader.addFormat(164, u"DD.MM.YYYY");
     reader.addFormat(165, u"d/m/y");
     struct Case {
         int xf;
         bool date, percent;
-    } cases[] = {{0, true, false}, {1, false, false}, {2, false, true}, {3, false, true},
-                 {4, true, false}, {5, false, false}, {6, true, false}, {7, false, false},
-                 {-1, false, false}, {14, true, false},  // 14 names no XF: taken as the format number
+    } cases[] = {{0, true, false},   {1, false, false}, {2, false, true}, {3, false, true},
+                 {4, true, false},   {5, false, false}, {6, true, false}, {7, false, false},
+                 {-1, false, false}, {14, true, false}, // 14 names no XF: taken as the format number
                  {10, false, true}};
     for (const Case &c : cases) {
         EXPECT_EQ(reader.isDateXf(c.xf), c.date) << c.xf;
@@ -92,7 +93,7 @@ TEST(WideStrings, IndexRules)
 {
     WideStringList list;
     list.addObject(u"a", 5);
-    list.put(1, u"b");  // at Count: appends
+    list.put(1, u"b"); // at Count: appends
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.get(1), u"b");
     EXPECT_EQ(list.get(9), u"");
@@ -160,7 +161,8 @@ TEST(ReaderFrame, DefaultHandlersFillTheStore)
     reader.prepare();
     reader.onCellValue(reader, 0, 11, 0, 15, CellValue::fromNumber(1), CellAlignment::Left, CellType::Decimal);
     reader.onCellValue(reader, 0, 0, 5, 15, CellValue::fromNumber(1), CellAlignment::Left, CellType::Decimal);
-    reader.onCellValue(reader, 0, -3, 0, 15, CellValue::fromNumber(1), CellAlignment::Left, CellType::Decimal);  // swallowed
+    reader.onCellValue(reader, 0, -3, 0, 15, CellValue::fromNumber(1), CellAlignment::Left,
+                       CellType::Decimal); // swallowed
     EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 0);
     reader.onCellValue(reader, 0, 2, 3, 15, CellValue::fromNumber(7), CellAlignment::Left, CellType::Decimal);
     CellValue got;
@@ -168,8 +170,8 @@ TEST(ReaderFrame, DefaultHandlersFillTheStore)
     EXPECT_EQ(got, CellValue::fromNumber(7));
     reader.onDimensions(reader, 0, 0, 40, 0, 9);
     EXPECT_EQ(reader.sheets.getSheet(0).cells.dimRowCount, 40);
-    EXPECT_EQ(reader.sheets.getSheet(0).cells.dimColCount, 4);  // clipped to the import range
-    EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 3);     // autoCount: the cells decide
+    EXPECT_EQ(reader.sheets.getSheet(0).cells.dimColCount, 4); // clipped to the import range
+    EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 3);    // autoCount: the cells decide
     reader.onColumnWidth(reader, 0, 3, 2560);
     const auto &widths = reader.sheets.getSheet(0).columnWidths;
     ASSERT_EQ(widths.size(), 4u);

@@ -11,9 +11,9 @@ using biff::Sheet;
 
 Bytes threeSheets()
 {
-    return biff::workbook(biff::defaultXFs(), {{u"A", biff::number(0, 0, 15, 1)},
-                                               {u"B", biff::number(0, 0, 15, 2)},
-                                               {u"C", biff::number(0, 0, 15, 3)}});
+    return biff::workbook(
+        biff::defaultXFs(),
+        {{u"A", biff::number(0, 0, 15, 1)}, {u"B", biff::number(0, 0, 15, 2)}, {u"C", biff::number(0, 0, 15, 3)}});
 }
 
 TEST(ReaderStorage, WorkbookStreamWinsOverBookInEitherOrder)
@@ -61,9 +61,9 @@ TEST(ReaderStorage, SheetsInStreamOrderChartsWithoutCells)
 TEST(ReaderStorage, EmbeddedChartInsideAWorksheetIsNoSheet)
 {
     const Bytes chart = biff::bof8(biff::Chart) + biff::number(9, 9, 15, 99) + biff::eof();
-    const Bytes stream = biff::workbook(
-        biff::defaultXFs(),
-        {{u"One", biff::number(0, 0, 15, 1) + chart + biff::number(1, 0, 15, 2)}, {u"Two", biff::number(0, 0, 15, 3)}});
+    const Bytes stream =
+        biff::workbook(biff::defaultXFs(), {{u"One", biff::number(0, 0, 15, 1) + chart + biff::number(1, 0, 15, 2)},
+                                            {u"Two", biff::number(0, 0, 15, 3)}});
     auto reader = readBytes(biff::compound(stream));
     EXPECT_EQ(dump(*reader), "sheet\t0\tOne\t2\t1\ncell\t0\t0\tictDecimal\t1\ncell\t1\t0\tictDecimal\t2\n"
                              "sheet\t1\tTwo\t1\t1\ncell\t0\t0\tictDecimal\t3\n");
@@ -73,8 +73,8 @@ TEST(ReaderStorage, SheetLeftWithoutEofEndsAtTheNextListedBof)
 {
     // Gnumeric writes a chart sheet as a BOF followed by the chart's own BOF ... EOF.
     Sheet chart{u"Chart", biff::bof8(biff::Chart) + biff::eof(), biff::Chart, false};
-    const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"Data", biff::number(0, 0, 15, 1)}, chart,
-                                                             {u"Last", biff::number(0, 0, 15, 2)}});
+    const Bytes stream = biff::workbook(
+        biff::defaultXFs(), {{u"Data", biff::number(0, 0, 15, 1)}, chart, {u"Last", biff::number(0, 0, 15, 2)}});
     auto reader = readBytes(biff::compound(stream));
     ASSERT_EQ(reader->sheets.count(), 3);
     EXPECT_EQ(reader->sheets.getSheet(2).caption, u"Last");
@@ -84,7 +84,7 @@ TEST(ReaderStorage, SheetLeftWithoutEofEndsAtTheNextListedBof)
 TEST(ReaderStorage, StreamEndingWithoutEofKeepsWhatWasRead)
 {
     Bytes stream = threeSheets();
-    stream.resize(stream.size() - 4);  // the last EOF
+    stream.resize(stream.size() - 4); // the last EOF
     auto reader = readBytes(biff::compound(stream));
     EXPECT_EQ(reader->sheets.count(), 3);
     EXPECT_EQ(reader->sheets.getSheet(2).cells.getCell(0, 0), CellValue::fromNumber(3));
@@ -120,8 +120,8 @@ TEST(ReaderStorage, SkippingTheLastSheetEndsTheRead)
     ExcelReader reader;
     int records = 0;
     reader.sheetFilter = 0;
-    reader.loadFromMemory(biff::compound(biff::workbook(biff::defaultXFs(), {{u"A", biff::number(0, 0, 15, 1)},
-                                                                            {u"B", biff::number(0, 0, 15, 2)}})));
+    reader.loadFromMemory(biff::compound(
+        biff::workbook(biff::defaultXFs(), {{u"A", biff::number(0, 0, 15, 1)}, {u"B", biff::number(0, 0, 15, 2)}})));
     EXPECT_EQ(dump(reader), "sheet\t0\tA\t1\t1\ncell\t0\t0\tictDecimal\t1\nsheet\t1\tB\t0\t0\n");
     reader.onRecord = [&](AbstractSheetReader &, const BiffRecordHeader &, std::span<const std::uint8_t>) {
         ++records;
@@ -129,7 +129,7 @@ TEST(ReaderStorage, SkippingTheLastSheetEndsTheRead)
     reader.sheetFilter = 5;
     reader.loadFromMemory(biff::compound(threeSheets()));
     EXPECT_EQ(reader.sheets.count(), 3);
-    EXPECT_EQ(records, (1 + 16 + 3 + 1) + 3);  // the globals, then the three BOFs and nothing more
+    EXPECT_EQ(records, (1 + 16 + 3 + 1) + 3); // the globals, then the three BOFs and nothing more
 }
 
 TEST(ReaderStorage, SkipOffsetPointingBackIsRefused)
@@ -153,7 +153,8 @@ TEST(ReaderStorage, SkipOffsetPointingBackIsRefused)
 TEST(ReaderStorage, EncryptedWorkbookIsRefusedAfterAskingForAPassword)
 {
     const Bytes filePass = record(0x002F, BiffData().u16(0).u16(0x1234).u16(0x5678).b);
-    const Bytes file = biff::compound(biff::workbook(filePass + biff::defaultXFs(), {{u"S", biff::number(0, 0, 15, 7)}}));
+    const Bytes file =
+        biff::compound(biff::workbook(filePass + biff::defaultXFs(), {{u"S", biff::number(0, 0, 15, 7)}}));
     ExcelReader reader;
     int asked = 0;
     reader.password = "secret";
@@ -190,7 +191,7 @@ TEST(ReaderStorage, RecordErrorsEndTheReadUnlessTheHandlerClearsAbort)
     const Bytes file = oneSheet8(biff::number(0, 0, 15, 1) + shortNumber + biff::number(1, 0, 15, 2));
     ExcelReader reader;
     EXPECT_EQ(readError(reader, file), "Unexpected end of data");
-    EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 1);  // what came before stays
+    EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 1); // what came before stays
     reader.onRecordError = [](AbstractSheetReader &, const std::exception &, bool &abort) { abort = false; };
     EXPECT_EQ(readError(reader, file), "");
     EXPECT_EQ(reader.sheets.getSheet(0).cells.rowCount, 2);
@@ -200,16 +201,16 @@ TEST(ReaderStorage, AnErrorInARecordSaysWhereItWasMet)
 {
     struct Case {
         const char *name;
-        Bytes broken;         // put in the second sheet after one good value
-        std::int32_t row;     // 0-based row the error names, -1 for none
+        Bytes broken;     // put in the second sheet after one good value
+        std::int32_t row; // 0-based row the error names, -1 for none
     } cases[] = {
         {"cell record cut short", record(0x0203, BiffData().u16(41).u16(0).u8(0).b), 41},
         {"record with no row", record(0x0042, Bytes(1, 0)), -1},
     };
     for (const Case &c : cases) {
-        const Bytes file = biff::compound(biff::workbook(
-            biff::defaultXFs(), {{u"Отдел", biff::number(0, 0, 15, 1)},
-                                 {u"Склад", biff::number(3, 0, 15, 1) + c.broken}}));
+        const Bytes file =
+            biff::compound(biff::workbook(biff::defaultXFs(), {{u"Отдел", biff::number(0, 0, 15, 1)},
+                                                               {u"Склад", biff::number(3, 0, 15, 1) + c.broken}}));
         ExcelReader reader;
         try {
             reader.loadFromMemory(file);
@@ -236,19 +237,19 @@ TEST(ReaderStorage, ObjRecordWithValue21ReadsNormally)
 TEST(ReaderStorage, RecordCutByTheEndOfTheStreamIsAnError)
 {
     Bytes stream = biff::workbook(biff::defaultXFs(), {{u"S", biff::number(0, 0, 15, 1)}});
-    stream.resize(stream.size() - 4 - 6);  // into the NUMBER's data
+    stream.resize(stream.size() - 4 - 6); // into the NUMBER's data
     EXPECT_EQ(readError(biff::compound(stream)), "The workbook stream ends inside a record");
 }
 
 // Bare streams: BIFF2-5 files that are not compound files.
 TEST(ReaderRawStream, Biff5StreamFillsTheFirstSheet)
 {
-    const Bytes stream = biff::bof5(biff::Worksheet) + biff::defaultXFs() + biff::number(0, 0, 15, 1) +
-                         biff::eof() + biff::number(1, 1, 15, 2);
+    const Bytes stream = biff::bof5(biff::Worksheet) + biff::defaultXFs() + biff::number(0, 0, 15, 1) + biff::eof()
+                         + biff::number(1, 1, 15, 2);
     auto reader = readBytes(stream);
     EXPECT_EQ(reader->version, ExcelVersion::Excel5);
     EXPECT_EQ(dump(*reader), "sheet\t0\tSheet1\t2\t2\ncell\t0\t0\tictDecimal\t1\ncell\t1\t1\tictDecimal\t2\n");
-    EXPECT_EQ(reader->sheets.getSheet(0).cells.dimRowCount, 2);  // the final dimensions
+    EXPECT_EQ(reader->sheets.getSheet(0).cells.dimRowCount, 2); // the final dimensions
     EXPECT_EQ(reader->sheets.getSheet(0).cells.dimColCount, 2);
 }
 
@@ -257,7 +258,10 @@ TEST(ReaderRawStream, VersionComesFromTheBof)
     struct Case {
         std::uint16_t bof;
         ExcelVersion version;
-    } cases[] = {{0x0009, ExcelVersion::Excel2}, {0x0209, ExcelVersion::Excel3}, {0x0409, ExcelVersion::Excel4}, {0x0809, ExcelVersion::Excel5}};
+    } cases[] = {{0x0009, ExcelVersion::Excel2},
+                 {0x0209, ExcelVersion::Excel3},
+                 {0x0409, ExcelVersion::Excel4},
+                 {0x0809, ExcelVersion::Excel5}};
     for (const Case &c : cases) {
         auto reader = readBytes(record(c.bof, BiffData().u16(0).u16(0x10).b) + biff::eof());
         EXPECT_EQ(reader->version, c.version) << c.bof;
@@ -313,11 +317,11 @@ namespace {
 TEST(ReaderRobustness, PrefixesAndByteFlips)
 {
     const Bytes sst = biff::sst({u"один", u"two", u"three"});
-    const Bytes body = biff::labelSst(0, 0, 15, 0) + biff::number(1, 1, 15, 2.5) + biff::formulaSpecial(2, 0, 0, 0) +
-                       biff::string8(u"text") + biff::rk(3, 3, 15, 0x3FF00000);
+    const Bytes body = biff::labelSst(0, 0, 15, 0) + biff::number(1, 1, 15, 2.5) + biff::formulaSpecial(2, 0, 0, 0)
+                       + biff::string8(u"text") + biff::rk(3, 3, 15, 0x3FF00000);
     const Bytes stream = biff::workbook(biff::defaultXFs() + sst, {{u"S", body}, {u"T", body}});
-    const Bytes bare = biff::bof5(biff::Worksheet) + biff::defaultXFs() + biff::label5(0, 0, {0xC0, 0xC1}) +
-                       biff::number(1, 1, 15, 3) + biff::eof();
+    const Bytes bare = biff::bof5(biff::Worksheet) + biff::defaultXFs() + biff::label5(0, 0, {0xC0, 0xC1})
+                       + biff::number(1, 1, 15, 3) + biff::eof();
     for (const Bytes &file : {biff::compound(stream), bare}) {
         for (std::size_t n = 0; n < file.size(); ++n) {
             const Bytes prefix(file.begin(), file.begin() + std::ptrdiff_t(n));

@@ -58,4 +58,4 @@ TEST(ReaderRegressions, EveryFuzzFindingReadsOrIsRefused)
     }
 }
 
-}  // namespace
+} // namespace

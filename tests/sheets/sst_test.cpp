@@ -56,7 +56,7 @@ TEST(sharedStrings, EightBitStringSplitThenWideContinuation)
         sst.u8(std::uint8_t(c));
     BiffData cont;
     cont.u8(1).utf16(tail);
-    cont.u16(2).u8(0).latin("ok");  // the next string starts inside the CONTINUE
+    cont.u16(2).u8(0).latin("ok"); // the next string starts inside the CONTINUE
     auto reader = readBytes(withSst(record(0x00FC, sst.b) + record(0x003C, cont.b), 2));
     EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 0), CellValue::fromWide(head + tail));
     EXPECT_EQ(reader->sheets.sheet(0).cells.getCell(0, 1), CellValue::fromWide(u"ok"));
@@ -65,7 +65,7 @@ TEST(sharedStrings, EightBitStringSplitThenWideContinuation)
 TEST(sharedStrings, StringHeaderInTheNextRecordAndRunsAcrossIt)
 {
     BiffData sst;
-    sst.u32(3).u32(3).u16(2).u8(0).latin("ab").u8(0);  // two bytes left: the next header moves on
+    sst.u32(3).u32(3).u16(2).u8(0).latin("ab").u8(0); // two bytes left: the next header moves on
     BiffData cont1;
     // Rich text (0x08) with 3 runs and extended data (0x04) of 5 bytes; the runs run on.
     cont1.u16(3).u8(0x0D).u16(3).u32(5).utf16(u"Щит").u32(0).u32(0);

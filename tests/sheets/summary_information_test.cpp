@@ -10,7 +10,7 @@ namespace {
 
 struct Property {
     std::uint32_t id;
-    Bytes typedValue;  // type word and value
+    Bytes typedValue; // type word and value
 };
 
 Bytes text(const std::string &bytes)
@@ -21,9 +21,18 @@ Bytes text(const std::string &bytes)
         d.u8(0);
     return d.b;
 }
-Bytes integer(std::int32_t v) { return BiffData().u32(3).u32(std::uint32_t(v)).b; }
-Bytes fileTime(std::uint64_t v) { return BiffData().u32(64).u32(std::uint32_t(v)).u32(std::uint32_t(v >> 32)).b; }
-Bytes codePage(std::uint16_t v) { return BiffData().u32(2).u16(v).u16(0).b; }
+Bytes integer(std::int32_t v)
+{
+    return BiffData().u32(3).u32(std::uint32_t(v)).b;
+}
+Bytes fileTime(std::uint64_t v)
+{
+    return BiffData().u32(64).u32(std::uint32_t(v)).u32(std::uint32_t(v >> 32)).b;
+}
+Bytes codePage(std::uint16_t v)
+{
+    return BiffData().u32(2).u16(v).u16(0).b;
+}
 
 // A property-set stream with one section at offset 48.
 Bytes propertySet(const std::vector<Property> &properties)
@@ -45,23 +54,26 @@ Bytes propertySet(const std::vector<Property> &properties)
 TEST(SummaryInformation, BothStreamsAreRead)
 {
     const Bytes summary = propertySet({{1, codePage(1251)},
-                                       {2, text("\xCE\xF2\xEF\xF3\xF1\xEA")},  // "Отпуск" in 1251
+                                       {2, text("\xCE\xF2\xEF\xF3\xF1\xEA")}, // "Отпуск" in 1251
                                        {4, text("Author")},
-                                       {9, integer(12)},  // an integer given to a text property
+                                       {9, integer(12)}, // an integer given to a text property
                                        {14, integer(3)},
                                        {12, fileTime(0)},
                                        {18, text("Microsoft Excel")},
                                        {99, integer(5)}});
     const Bytes document = propertySet({{15, text("Company")}, {4, integer(2048)}, {17, integer(77)}});
     const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"S", {}}});
-    auto reader = readBytes(buildCompoundFile(
-        {{u"\x05SummaryInformation", summary}, {u"\x05""DocumentSummaryInformation", document}, {u"Workbook", stream}}));
+    auto reader = readBytes(buildCompoundFile({{u"\x05SummaryInformation", summary},
+                                               {u"\x05"
+                                                "DocumentSummaryInformation",
+                                                document},
+                                               {u"Workbook", stream}}));
     const WorkbookSummary &info = reader->summaryInformation;
     EXPECT_EQ(info.title, "Отпуск");
     EXPECT_EQ(info.author, "Author");
     EXPECT_EQ(info.revNumber, "12");
     EXPECT_EQ(info.pageCount, 3);
-    EXPECT_EQ(info.created, 0);  // a file time before 1980 gives 0
+    EXPECT_EQ(info.created, 0); // a file time before 1980 gives 0
     EXPECT_EQ(info.appName, "Microsoft Excel");
     EXPECT_EQ(info.company, "Company");
     EXPECT_EQ(info.byteCount, 2048);
@@ -89,7 +101,7 @@ TEST(SummaryInformation, BrokenStreamsThrowButDoNotCostTheWorkbook)
         }
     }
     Bytes lying = summary;
-    lying[52] = 0xFF;  // the property count
+    lying[52] = 0xFF; // the property count
     lying[53] = 0xFF;
     EXPECT_THROW(readPropertySet(lying, false, info), SheetsError);
     const Bytes stream = biff::workbook(biff::defaultXFs(), {{u"S", biff::number(0, 0, 15, 1)}});

@@ -13,8 +13,14 @@
 
 namespace {
 
-std::uint16_t rd16(const Bytes &b, std::size_t at) { return std::uint16_t(b.at(at) | (b.at(at + 1) << 8)); }
-std::uint32_t rd32(const Bytes &b, std::size_t at) { return rd16(b, at) | (std::uint32_t(rd16(b, at + 2)) << 16); }
+std::uint16_t rd16(const Bytes &b, std::size_t at)
+{
+    return std::uint16_t(b.at(at) | (b.at(at + 1) << 8));
+}
+std::uint32_t rd32(const Bytes &b, std::size_t at)
+{
+    return rd16(b, at) | (std::uint32_t(rd16(b, at + 2)) << 16);
+}
 
 struct Rec {
     std::uint16_t id;
@@ -28,7 +34,7 @@ std::map<std::size_t, Rec> records(const Bytes &stream)
     for (std::size_t pos = 0; pos + 4 <= stream.size();) {
         const Rec r{rd16(stream, pos), pos, rd16(stream, pos + 2)};
         if (r.id == 0 && r.length == 0)
-            break;  // the padding after the last sheet
+            break; // the padding after the last sheet
         out[pos] = r;
         pos += 4 + r.length;
     }
@@ -47,7 +53,7 @@ Bytes mulRk(std::uint16_t row, std::uint16_t first, const std::vector<double> &v
     BiffData d;
     d.u16(row).u16(first);
     for (double v : values)
-        d.u16(15).u32((std::uint32_t(v) << 2) | 2);  // whole numbers as RK integers
+        d.u16(15).u32((std::uint32_t(v) << 2) | 2); // whole numbers as RK integers
     d.u16(std::uint16_t(first + values.size() - 1));
     return record(0x00BD, d.b);
 }
@@ -61,20 +67,23 @@ Bytes rowRecord(std::uint16_t row, std::uint16_t height)
 // columns 1 to 3 and the shared string r % 2 in column 4; each row r has height 300 + r.
 biff::Sheet numberedSheet(const std::u16string &name, int rows)
 {
-    Bytes body = record(0x020B, Bytes(16 + 4 * ((rows + 31) / 32), 0)) +  // INDEX, filled below
+    Bytes body = record(0x020B, Bytes(16 + 4 * ((rows + 31) / 32), 0)) + // INDEX, filled below
                  record(0x0055, BiffData().u16(8).b) +                   // DEFCOLWIDTH
                  record(0x0200, BiffData().u32(0).u32(rows).u16(0).u16(5).u16(0).b);
     for (int r = 0; r < rows; ++r)
         body = body + rowRecord(std::uint16_t(r), std::uint16_t(300 + r));
     for (int r = 0; r < rows; ++r)
-        body = body + biff::number(std::uint16_t(r), 0, 15, r) +
-               mulRk(std::uint16_t(r), 1, {10.0 * r, 10.0 * r + 1, 10.0 * r + 2}) +
-               biff::labelSst(std::uint16_t(r), 4, 15, std::uint32_t(r % 2));
-    body = body + record(0x023E, Bytes(18, 0));  // WINDOW2
+        body = body + biff::number(std::uint16_t(r), 0, 15, r)
+               + mulRk(std::uint16_t(r), 1, {10.0 * r, 10.0 * r + 1, 10.0 * r + 2})
+               + biff::labelSst(std::uint16_t(r), 4, 15, std::uint32_t(r % 2));
+    body = body + record(0x023E, Bytes(18, 0)); // WINDOW2
     return {name, body};
 }
 
-Bytes globals() { return biff::defaultXFs(16) + biff::sst({u"чёт", u"нечет"}); }
+Bytes globals()
+{
+    return biff::defaultXFs(16) + biff::sst({u"чёт", u"нечет"});
+}
 
 double number(const ExcelReader &reader, int sheet, int row, int column)
 {
@@ -125,7 +134,8 @@ TEST(WorkbookRewriter, RowsMoveWithTheirCellsAndHeightsAndTheIndexDescribesTheNe
     const Bytes before(source.begin() + std::ptrdiff_t(sourceStart), source.end());
     ASSERT_LE(sheetStarts[1] + before.size(), out.size());
     EXPECT_EQ(Bytes(out.begin() + std::ptrdiff_t(sheetStarts[1]),
-                    out.begin() + std::ptrdiff_t(sheetStarts[1] + before.size())), before);
+                    out.begin() + std::ptrdiff_t(sheetStarts[1] + before.size())),
+              before);
     {
         const std::size_t s = 0;
         const Rec index = std::next(recs.find(sheetStarts[s]))->second;
@@ -148,7 +158,7 @@ TEST(WorkbookRewriter, RowsMoveWithTheirCellsAndHeightsAndTheIndexDescribesTheNe
                 if (s == 0) {
                     const std::uint16_t row = rd16(out, rowRec + 4);
                     const int from = row < 4 ? row : rows - 1 - (row - 4);
-                    EXPECT_EQ(rd16(out, rowRec + 10), 300 + from);  // the height travels too
+                    EXPECT_EQ(rd16(out, rowRec + 10), 300 + from); // the height travels too
                 }
             }
             rowsSeen += std::uint32_t(rowsInBlock);
@@ -189,11 +199,10 @@ Bytes sharedFormula(std::uint16_t row, double result, bool master)
 
 TEST(WorkbookRewriter, FormulasCutOffFromTheirSharedFormulaKeepTheirValues)
 {
-    const Bytes body = record(0x0200, BiffData().u32(0).u32(6).u16(0).u16(1).u16(0).b) +
-                       sharedFormula(4, 1.5, true) + sharedFormula(5, 2.5, false);
+    const Bytes body = record(0x0200, BiffData().u32(0).u32(6).u16(0).u16(1).u16(0).b) + sharedFormula(4, 1.5, true)
+                       + sharedFormula(5, 2.5, false);
     const Bytes source = biff::workbook(globals(), {{u"Формулы", body}});
-    const Bytes out = biff8::rewriteWorkbookStream(
-        source, std::vector<SheetRows>{{0, {{4, 5, {}}, {5, 4, {}}}}});
+    const Bytes out = biff8::rewriteWorkbookStream(source, std::vector<SheetRows>{{0, {{4, 5, {}}, {5, 4, {}}}}});
     for (const auto &[at, r] : records(out)) {
         EXPECT_NE(r.id, 0x0006) << "a formula at " << at;
         EXPECT_NE(r.id, 0x04BC) << "a shared formula at " << at;
@@ -211,7 +220,7 @@ Bytes formulaOf(std::uint16_t row, std::uint16_t column, const Bytes &tokens)
     return record(0x0006, d.b);
 }
 
-Bytes refTo(std::uint16_t row, std::uint16_t column)  // a relative reference, value class
+Bytes refTo(std::uint16_t row, std::uint16_t column) // a relative reference, value class
 {
     return BiffData().u8(0x44).u16(row).u16(std::uint16_t(column | 0xC000)).b;
 }
@@ -237,16 +246,15 @@ Bytes dataOf(const Bytes &stream, std::uint16_t id)
 
 TEST(WorkbookRewriter, FormulasCommentsAndMergesFollowTheRowsTheyBelongTo)
 {
-    const Bytes times2 = BiffData().u8(0x1E).u16(2).u8(0x05).b;  // * 2
+    const Bytes times2 = BiffData().u8(0x1E).u16(2).u8(0x05).b; // * 2
     const Bytes sum = BiffData().u8(0x25).u16(4).u16(5).u16(0xC000).u16(0xC000).u8(0x22).u8(1).u16(4).b;
-    const Bytes body = record(0x0200, BiffData().u32(0).u32(8).u16(0).u16(2).u16(0).b) +
-                       biff::number(4, 0, 15, 10) + formulaOf(4, 1, refTo(4, 0) + times2) +
-                       biff::number(5, 0, 15, 20) + formulaOf(5, 1, refTo(5, 0) + times2) +
-                       formulaOf(6, 1, sum) + formulaOf(7, 1, refTo(4, 0)) +
-                       record(0x023E, Bytes(18, 0)) +
+    const Bytes body = record(0x0200, BiffData().u32(0).u32(8).u16(0).u16(2).u16(0).b) + biff::number(4, 0, 15, 10)
+                       + formulaOf(4, 1, refTo(4, 0) + times2) + biff::number(5, 0, 15, 20)
+                       + formulaOf(5, 1, refTo(5, 0) + times2) + formulaOf(6, 1, sum) + formulaOf(7, 1, refTo(4, 0))
+                       + record(0x023E, Bytes(18, 0)) +
                        // Columns 7 to 9 merged in row 4 alone, and columns 11 and 12 over rows 4 and 5.
-                       record(0x00E5, BiffData().u16(2).u16(4).u16(4).u16(6).u16(8).u16(4).u16(5).u16(10).u16(11).b) +
-                       record(0x001C, BiffData().u16(5).u16(1).u16(0).u16(1).u16(0).b);
+                       record(0x00E5, BiffData().u16(2).u16(4).u16(4).u16(6).u16(8).u16(4).u16(5).u16(10).u16(11).b)
+                       + record(0x001C, BiffData().u16(5).u16(1).u16(0).u16(1).u16(0).b);
     const Bytes source = biff::workbook(globals(), {{u"Формулы", body}});
     const Bytes out = biff8::rewriteWorkbookStream(source, std::vector<SheetRows>{{0, {{4, 5, {}}, {5, 4, {}}}}});
 
@@ -264,8 +272,7 @@ TEST(WorkbookRewriter, FormulasCommentsAndMergesFollowTheRowsTheyBelongTo)
 
 TEST(WorkbookRewriter, AWorkbookWithoutStringsGetsATableForItsNewTexts)
 {
-    const Bytes body = record(0x0200, BiffData().u32(0).u32(5).u16(0).u16(1).u16(0).b) +
-                       biff::number(4, 0, 15, 7);
+    const Bytes body = record(0x0200, BiffData().u32(0).u32(5).u16(0).u16(1).u16(0).b) + biff::number(4, 0, 15, 7);
     const Bytes source = biff::workbook(biff::defaultXFs(16), {{u"Лист", body}});
     SheetRows edit{0, {{4, 4, {{0, CellChange::Kind::Text, u"текст", 0}, {3, CellChange::Kind::Number, {}, 28}}}}};
     const Bytes out = biff8::rewriteWorkbookStream(source, std::vector<SheetRows>{edit});
@@ -281,7 +288,7 @@ TEST(WorkbookRewriter, RefusesStreamsWhoseSheetsItCannotFind)
     Bytes misplaced = sound;
     for (const auto &[at, r] : records(sound))
         if (r.id == 0x0085)
-            misplaced[at + 4] += 4;  // the BOUNDSHEET points inside the BOF record
+            misplaced[at + 4] += 4; // the BOUNDSHEET points inside the BOF record
     const Bytes biff5 = biff::workbook({}, {{u"Лист", {}}}, true);
     for (const Bytes &stream : {misplaced, biff5, Bytes{1, 2, 3}}) {
         EXPECT_THROW(biff8::rewriteWorkbookStream(stream, {}), SheetsError);

@@ -16,12 +16,18 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Record {
     std::uint16_t id;
-    std::size_t offset;  // of the header in the stream
+    std::size_t offset; // of the header in the stream
     Bytes data;
 };
 
-std::uint16_t u16(const std::uint8_t *p) { return std::uint16_t(p[0] | p[1] << 8); }
-std::uint32_t u32(const std::uint8_t *p) { return u16(p) | std::uint32_t(u16(p + 2)) << 16; }
+std::uint16_t u16(const std::uint8_t *p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
+std::uint32_t u32(const std::uint8_t *p)
+{
+    return u16(p) | std::uint32_t(u16(p + 2)) << 16;
+}
 
 // Records up to the last EOF; whatever follows it must be the zero padding.
 std::vector<Record> records(const Bytes &stream, std::size_t *end = nullptr)
@@ -48,8 +54,8 @@ std::vector<Record> records(const Bytes &stream, std::size_t *end = nullptr)
 
 struct DecodedSst {
     std::vector<std::u16string> strings;
-    std::vector<std::size_t> stringOffsets;  // stream offset of each string's length field
-    std::vector<std::size_t> recordStarts;   // stream offsets of the SST and its CONTINUE records
+    std::vector<std::size_t> stringOffsets; // stream offset of each string's length field
+    std::vector<std::size_t> recordStarts;  // stream offsets of the SST and its CONTINUE records
 };
 
 // Decodes the SST and its CONTINUE records, failing the test at every split [MS-XLS] forbids.
@@ -124,7 +130,10 @@ xls::Workbook bookOfStrings(const std::vector<std::u16string> &strings)
     return book;
 }
 
-std::u16string repeated(char16_t c, std::size_t n) { return std::u16string(n, c); }
+std::u16string repeated(char16_t c, std::size_t n)
+{
+    return std::u16string(n, c);
+}
 
 TEST(Biff8Writer, SharedStringsSplitOnlyWhereReadersExpect)
 {
@@ -135,8 +144,8 @@ TEST(Biff8Writer, SharedStringsSplitOnlyWhereReadersExpect)
     };
     std::vector<std::u16string> manyShort;
     for (int i = 0; i < 5000; ++i)
-        manyShort.push_back(u"Сотрудник " + std::u16string(1, char16_t(u'А' + i % 32)) +
-                            std::u16string(1, char16_t(u'0' + i % 10)) + std::u16string(1, char16_t(u'a' + i / 200)));
+        manyShort.push_back(u"Сотрудник " + std::u16string(1, char16_t(u'А' + i % 32))
+                            + std::u16string(1, char16_t(u'0' + i % 10)) + std::u16string(1, char16_t(u'a' + i / 200)));
     std::u16string mixed;
     for (int i = 0; i < 9000; ++i)
         mixed += char16_t(i % 3 ? u'x' : u'ж');
@@ -172,8 +181,7 @@ TEST(Biff8Writer, SharedStringsSplitOnlyWhereReadersExpect)
 
         // EXTSST: every bucket names the stream offset of its first string and that string's
         // offset from the header of the record holding it.
-        auto ext = std::find_if(recs.begin(), recs.end(),
-                                [](const Record &r) { return r.id == BiffRecord::ExtSst; });
+        auto ext = std::find_if(recs.begin(), recs.end(), [](const Record &r) { return r.id == BiffRecord::ExtSst; });
         ASSERT_NE(ext, recs.end());
         const std::size_t bucketSize = u16(&ext->data[0]);
         EXPECT_GE(bucketSize, 8u);
@@ -183,9 +191,9 @@ TEST(Biff8Writer, SharedStringsSplitOnlyWhereReadersExpect)
             const std::uint32_t streamOffset = u32(&ext->data[2 + 8 * b]);
             const std::uint16_t recordOffset = u16(&ext->data[6 + 8 * b]);
             EXPECT_EQ(streamOffset, sst.stringOffsets[b * bucketSize]) << "bucket " << b;
-            EXPECT_NE(std::find(sst.recordStarts.begin(), sst.recordStarts.end(),
-                                std::size_t(streamOffset - recordOffset)),
-                      sst.recordStarts.end())
+            EXPECT_NE(
+                std::find(sst.recordStarts.begin(), sst.recordStarts.end(), std::size_t(streamOffset - recordOffset)),
+                sst.recordStarts.end())
                 << "bucket " << b;
         }
     }

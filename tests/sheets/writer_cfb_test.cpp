@@ -15,11 +15,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::uint32_t u32At(const Bytes &b, std::size_t at)
 {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16
+           | std::uint32_t(b[at + 3]) << 24;
 }
 
-std::uint16_t u16At(const Bytes &b, std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); }
+std::uint16_t u16At(const Bytes &b, std::size_t at)
+{
+    return std::uint16_t(b[at] | b[at + 1] << 8);
+}
 
 Bytes patterned(std::size_t size)
 {
@@ -49,15 +52,15 @@ TEST(CfbWriter, HeaderAndDirectoryOfASmallFile)
     ASSERT_EQ(file.size(), 512u * 13);
     const std::uint8_t signature[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     EXPECT_EQ(std::memcmp(file.data(), signature, 8), 0);
-    EXPECT_EQ(u16At(file, 26), 3);        // major version
-    EXPECT_EQ(u16At(file, 28), 0xFFFE);   // byte order
-    EXPECT_EQ(u16At(file, 30), 9);        // 512-byte sectors
-    EXPECT_EQ(u32At(file, 44), 1u);       // FAT sectors
-    EXPECT_EQ(u32At(file, 48), 1u);       // first directory sector
-    EXPECT_EQ(u32At(file, 56), 4096u);    // mini-stream cutoff
+    EXPECT_EQ(u16At(file, 26), 3);      // major version
+    EXPECT_EQ(u16At(file, 28), 0xFFFE); // byte order
+    EXPECT_EQ(u16At(file, 30), 9);      // 512-byte sectors
+    EXPECT_EQ(u32At(file, 44), 1u);     // FAT sectors
+    EXPECT_EQ(u32At(file, 48), 1u);     // first directory sector
+    EXPECT_EQ(u32At(file, 56), 4096u);  // mini-stream cutoff
     EXPECT_EQ(u32At(file, 60), 0xFFFFFFFEu);
-    EXPECT_EQ(u32At(file, 68), 0xFFFFFFFEu);  // no DIFAT sector
-    EXPECT_EQ(u32At(file, 76), 0u);           // the FAT is sector 0
+    EXPECT_EQ(u32At(file, 68), 0xFFFFFFFEu); // no DIFAT sector
+    EXPECT_EQ(u32At(file, 76), 0u);          // the FAT is sector 0
     EXPECT_EQ(u32At(file, 80), 0xFFFFFFFFu);
 
     // FAT: its own sector, the directory's end of chain, the stream's chain 2..11.
@@ -70,12 +73,12 @@ TEST(CfbWriter, HeaderAndDirectoryOfASmallFile)
     EXPECT_EQ(u32At(file, fat + 4 * 12), 0xFFFFFFFFu);
 
     const std::size_t dir = 1024;
-    EXPECT_EQ(file[dir + 66], 5);            // root
-    EXPECT_EQ(u32At(file, dir + 76), 1u);    // its child: the stream
-    EXPECT_EQ(file[dir + 128 + 66], 2);      // stream
+    EXPECT_EQ(file[dir + 66], 5);         // root
+    EXPECT_EQ(u32At(file, dir + 76), 1u); // its child: the stream
+    EXPECT_EQ(file[dir + 128 + 66], 2);   // stream
     EXPECT_EQ(u32At(file, dir + 128 + 116), 2u);
     EXPECT_EQ(u32At(file, dir + 128 + 120), 5000u);
-    EXPECT_EQ(file[dir + 256 + 66], 0);      // unused entries
+    EXPECT_EQ(file[dir + 256 + 66], 0); // unused entries
     EXPECT_EQ(u32At(file, dir + 256 + 68), 0xFFFFFFFFu);
 
     CompoundFile compound(makeMemorySource(file));

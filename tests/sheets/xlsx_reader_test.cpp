@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 const std::string ReaderData = std::string(OTPUSK_TEST_DATA) + "/reader/";
@@ -44,11 +43,11 @@ TEST(XlsxReader, HandmadePackage)
     reader.loadFromFile(ReaderData + "xlsx/handmade_features.xlsx");
     ASSERT_EQ(reader.sheets.count(), 2);
     EXPECT_EQ(reader.sheets.sheet(0).caption, u"Ручной & лист");
-    EXPECT_EQ(reader.sheets.sheet(1).caption, u"Скрытый");  // very hidden, still listed
+    EXPECT_EQ(reader.sheets.sheet(1).caption, u"Скрытый"); // very hidden, still listed
     const SheetCells &cells = reader.sheets.sheet(0).cells;
 
-    EXPECT_EQ(text(cells, 1, 0), u"жирный и нет");  // runs joined, phonetic guide left out
-    EXPECT_EQ(text(cells, 2, 0), u"a\rb tail");     // _x000D_
+    EXPECT_EQ(text(cells, 1, 0), u"жирный и нет"); // runs joined, phonetic guide left out
+    EXPECT_EQ(text(cells, 2, 0), u"a\rb tail");    // _x000D_
     EXPECT_EQ(text(cells, 0, 1), u"встроенная");
     EXPECT_EQ(text(cells, 1, 1), u"из частей");
     // Cells and rows without references are counted on from the one before.
@@ -58,14 +57,14 @@ TEST(XlsxReader, HandmadePackage)
 
     const SheetCell *custom = cells.findCell(0, 4);
     ASSERT_NE(custom, nullptr);
-    EXPECT_EQ(custom->type, CellType::DateTime);  // "DD.MM.YYYY"
+    EXPECT_EQ(custom->type, CellType::DateTime); // "DD.MM.YYYY"
     EXPECT_EQ(custom->value, CellValue::fromDate(41456));
-    EXPECT_EQ(cells.getCell(1, 4), CellValue::fromNumber(25));    // a percentage as shown...
-    EXPECT_EQ(cells.getCell(2, 4), CellValue::fromNumber(0.25));  // ...but not a formula's result
+    EXPECT_EQ(cells.getCell(1, 4), CellValue::fromNumber(25));   // a percentage as shown...
+    EXPECT_EQ(cells.getCell(2, 4), CellValue::fromNumber(0.25)); // ...but not a formula's result
     EXPECT_EQ(cells.findCell(1, 4)->alignment, CellAlignment::Right);
     EXPECT_EQ(cells.findCell(3, 4)->alignment, CellAlignment::Center);
-    EXPECT_EQ(cells.getCell(3, 4), CellValue::fromDate(41456.75));  // built-in format 14
-    EXPECT_EQ(cells.getCell(4, 4), CellValue::fromDate(41456.5));   // an ISO date cell
+    EXPECT_EQ(cells.getCell(3, 4), CellValue::fromDate(41456.75)); // built-in format 14
+    EXPECT_EQ(cells.getCell(4, 4), CellValue::fromDate(41456.5));  // an ISO date cell
 
     EXPECT_EQ(text(cells, 0, 5), u"ab");
     EXPECT_EQ(cells.getCell(1, 5), CellValue::fromBoolean(true));
@@ -155,20 +154,23 @@ std::vector<std::uint8_t> workbookOf(const std::string &sheetRows, const std::st
     const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     const auto rels = [](const std::string &entries) {
         return "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-               "relationships\">" + entries + "</Relationships>";
+               "relationships\">"
+               + entries + "</Relationships>";
     };
     return xlsx::buildPackage({
         {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/"
                                 "2006/content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
                                 "</Types>"},
-        {"_rels/.rels", rels("<Relationship Id=\"rId1\" Type=\"" + rel + "officeDocument\" Target=\"xl/workbook.xml\"/>")},
-        {"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook " + ns + " xmlns:r=\"" + rel.substr(0, rel.size() - 1) +
-                                "\"><sheets><sheet name=\"Лист\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         rels("<Relationship Id=\"rId1\" Type=\"" + rel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-              "<Relationship Id=\"rId2\" Type=\"" + rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>")},
-        {"xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + sheetRows +
-                                         "</sheetData></worksheet>"},
+        {"_rels/.rels",
+         rels("<Relationship Id=\"rId1\" Type=\"" + rel + "officeDocument\" Target=\"xl/workbook.xml\"/>")},
+        {"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook " + ns + " xmlns:r=\"" + rel.substr(0, rel.size() - 1)
+                                + "\"><sheets><sheet name=\"Лист\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels", rels("<Relationship Id=\"rId1\" Type=\"" + rel
+                                            + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                                              "<Relationship Id=\"rId2\" Type=\""
+                                            + rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>")},
+        {"xl/worksheets/sheet1.xml",
+         "<?xml version=\"1.0\"?><worksheet " + ns + "><sheetData>" + sheetRows + "</sheetData></worksheet>"},
         {"xl/sharedStrings.xml", "<?xml version=\"1.0\"?>\r\n<sst " + ns + ">" + sharedStrings},
     });
 }
@@ -184,11 +186,14 @@ void declareSize(std::vector<std::uint8_t> &zip, const std::string &entry, std::
     const auto u16 = [&](std::size_t at) { return std::size_t(zip[at] | (zip[at + 1] << 8)); };
     for (const auto &h : headers)
         for (std::size_t at = 0; at + h.nameAt <= zip.size(); ++at) {
-            if ((zip[at] | (zip[at + 1] << 8) | (zip[at + 2] << 16) | (std::uint32_t(zip[at + 3]) << 24)) != h.signature)
+            if ((zip[at] | (zip[at + 1] << 8) | (zip[at + 2] << 16) | (std::uint32_t(zip[at + 3]) << 24))
+                != h.signature)
                 continue;
             const std::size_t length = u16(at + h.nameLengthAt);
-            if (at + h.nameAt + length <= zip.size() &&
-                std::string(zip.begin() + std::ptrdiff_t(at + h.nameAt), zip.begin() + std::ptrdiff_t(at + h.nameAt + length)) == entry)
+            if (at + h.nameAt + length <= zip.size()
+                && std::string(zip.begin() + std::ptrdiff_t(at + h.nameAt),
+                               zip.begin() + std::ptrdiff_t(at + h.nameAt + length))
+                       == entry)
                 for (int i = 0; i < 4; ++i)
                     zip[at + h.sizeAt + std::size_t(i)] = std::uint8_t(size >> (8 * i));
         }
@@ -215,17 +220,17 @@ TEST(XlsxReader, SharedStringsReadAlongsideTheWorksheets)
     const std::string broken = strings + "<si><t>x</si>";
     std::string rows;
     for (int r = 1; r <= 3000; ++r)
-        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>" +
-                std::to_string((r * 19) % 60000) + "</v></c></row>";
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>"
+                + std::to_string((r * 19) % 60000) + "</v></c></row>";
     const std::string sstFault = "\"xl/sharedStrings.xml\" is not well-formed XML (line 2: mismatched tag)";
 
     XlsxReader reader;
-    reader.loadFromMemory(workbookOf(rows + "<row r=\"3001\"><c r=\"A3001\" t=\"s\"><v>60000</v></c></row>",
-                                     strings + "</sst>"));
+    reader.loadFromMemory(
+        workbookOf(rows + "<row r=\"3001\"><c r=\"A3001\" t=\"s\"><v>60000</v></c></row>", strings + "</sst>"));
     const SheetCells &cells = reader.sheets.sheet(0).cells;
     EXPECT_EQ(text(cells, 0, 0), u"строка 19");
     EXPECT_EQ(text(cells, 0, 2999), u"строка " + std::u16string(u"57000"));
-    EXPECT_EQ(text(cells, 0, 3000), u"");  // past the table's end
+    EXPECT_EQ(text(cells, 0, 3000), u""); // past the table's end
     EXPECT_EQ(reader.sharedStrings.count(), 60000);
     EXPECT_EQ(reader.sharedStrings.get(59999), u"строка 59999");
 
@@ -233,7 +238,8 @@ TEST(XlsxReader, SharedStringsReadAlongsideTheWorksheets)
         const char *name;
         std::string rows;
     } faults[] = {
-        {"a cell waiting for a string the table never gives", rows + "<row r=\"3001\"><c r=\"A3001\" t=\"s\"><v>60000</v></c></row>"},
+        {"a cell waiting for a string the table never gives",
+         rows + "<row r=\"3001\"><c r=\"A3001\" t=\"s\"><v>60000</v></c></row>"},
         {"no cell waiting", "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"},
         {"a worksheet with a fault of its own", rows + "<row r=\"3001\"><c r=\"A1048577\"><v>1</v></c></row>"},
     };
@@ -250,8 +256,8 @@ TEST(XlsxReader, LargePartsWhoseEntriesLie)
 {
     std::string rows;
     for (int r = 1; r <= 60000; ++r)
-        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r) +
-                "</v></c></row>";
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" + std::to_string(r)
+                + "</v></c></row>";
     std::string strings;
     for (int i = 0; i < 80000; ++i)
         strings += "<si><t>строка " + std::to_string(i) + "</t></si>";
@@ -264,8 +270,10 @@ TEST(XlsxReader, LargePartsWhoseEntriesLie)
         std::uint32_t size;
         const char *message;
     } cases[] = {
-        {"xl/worksheets/sheet1.xml", sheetSize * 2, "the part \"xl/worksheets/sheet1.xml\" is shorter than its entry says"},
-        {"xl/worksheets/sheet1.xml", sheetSize / 2, "the part \"xl/worksheets/sheet1.xml\" is longer than its entry says"},
+        {"xl/worksheets/sheet1.xml", sheetSize * 2,
+         "the part \"xl/worksheets/sheet1.xml\" is shorter than its entry says"},
+        {"xl/worksheets/sheet1.xml", sheetSize / 2,
+         "the part \"xl/worksheets/sheet1.xml\" is longer than its entry says"},
         {"xl/sharedStrings.xml", stringsSize * 2, "the part \"xl/sharedStrings.xml\" is shorter than its entry says"},
         {"xl/sharedStrings.xml", stringsSize / 2, "the part \"xl/sharedStrings.xml\" is longer than its entry says"},
     };
@@ -317,12 +325,22 @@ TEST(XlsxReader, CellReferences)
         bool ok;
         int row, column;
     } cases[] = {
-        {"A1", true, 0, 0},           {"b3", true, 2, 1},       {"Z9", true, 8, 25},
-        {"AA10", true, 9, 26},        {"XFD1048576", true, 1048575, 16383},
-        {"XFE1", true, 0, 16384},     {"A1048577", true, 1048576, 0},
-        {"", false, 0, 0},            {"A", false, 0, 0},       {"1", false, 0, 0},
-        {"A0", false, 0, 0},          {"A01", false, 0, 0},     {"AAAA1", false, 0, 0},
-        {"A1B", false, 0, 0},         {"A123456789", false, 0, 0}, {"$A$1", false, 0, 0},
+        {"A1", true, 0, 0},
+        {"b3", true, 2, 1},
+        {"Z9", true, 8, 25},
+        {"AA10", true, 9, 26},
+        {"XFD1048576", true, 1048575, 16383},
+        {"XFE1", true, 0, 16384},
+        {"A1048577", true, 1048576, 0},
+        {"", false, 0, 0},
+        {"A", false, 0, 0},
+        {"1", false, 0, 0},
+        {"A0", false, 0, 0},
+        {"A01", false, 0, 0},
+        {"AAAA1", false, 0, 0},
+        {"A1B", false, 0, 0},
+        {"A123456789", false, 0, 0},
+        {"$A$1", false, 0, 0},
     };
     for (const auto &c : cases) {
         xlsx::CellReference at;
@@ -340,7 +358,7 @@ TEST(XlsxReader, CellReferences)
 TEST(XlsxReader, TextEscapes)
 {
     EXPECT_EQ(xlsx::decodeText("a_x000D__x000A_b"), u"a\r\nb");
-    EXPECT_EQ(xlsx::decodeText("_x005F_x0041_"), u"_x0041_");  // an escaped underscore
+    EXPECT_EQ(xlsx::decodeText("_x005F_x0041_"), u"_x0041_"); // an escaped underscore
     EXPECT_EQ(xlsx::decodeText("_x00zz_ _x41_"), u"_x00zz_ _x41_");
     EXPECT_EQ(xlsx::decodeText("Ёж"), u"Ёж");
 }

@@ -27,7 +27,10 @@ CellChange text(std::uint16_t column, std::u16string value)
     return {column, Kind::Text, std::move(value), 0};
 }
 
-CellChange number(std::uint16_t column, double value) { return {column, Kind::Number, {}, value}; }
+CellChange number(std::uint16_t column, double value)
+{
+    return {column, Kind::Number, {}, value};
+}
 
 std::unique_ptr<XlsxReader> readBack(std::vector<std::uint8_t> bytes)
 {
@@ -56,13 +59,15 @@ TEST(XlsxWorksheetRewrite, RowsMoveWithTheirCellsAndChangedCellsAreWritten)
 
     // The heading row and everything outside sheetData stay byte for byte.
     EXPECT_NE(out.find("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>head</t></is></c></row>"), std::string::npos);
-    EXPECT_NE(out.find("<mergeCells count=\"1\"><mergeCell ref=\"A1:C1\"/></mergeCells></worksheet>"), std::string::npos);
+    EXPECT_NE(out.find("<mergeCells count=\"1\"><mergeCell ref=\"A1:C1\"/></mergeCells></worksheet>"),
+              std::string::npos);
     EXPECT_NE(out.find("<dimension ref=\"A1:C7\"/>"), std::string::npos) << out;
     // Row 6 came to row 5 with its style and text; its styled blank C6 took the new text.
-    EXPECT_NE(out.find("<row r=\"5\"><c r=\"A5\" s=\"1\"><v>1</v></c><c r=\"B5\" t=\"inlineStr\"><is><t>second</t></is></c>"
-                       "<c r=\"C5\" s=\"2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">a &lt; b &amp; \"c\"&#13;\n"
-                       "_x005F_x0041_</t></is></c></row>"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("<row r=\"5\"><c r=\"A5\" s=\"1\"><v>1</v></c><c r=\"B5\" t=\"inlineStr\"><is><t>second</t></is></c>"
+                 "<c r=\"C5\" s=\"2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">a &lt; b &amp; \"c\"&#13;\n"
+                 "_x005F_x0041_</t></is></c></row>"),
+        std::string::npos)
         << out;
     // Row 5 went to row 6 keeping its height; its formula still reads its own row.
     EXPECT_NE(out.find("<row r=\"6\" ht=\"20\" customHeight=\"1\"><c r=\"A6\" s=\"1\"><v>2</v></c><c r=\"B6\" "
@@ -105,7 +110,8 @@ TEST(XlsxWorksheetRewrite, MergedRangesAndHyperlinksOfAMovedRowGoWithIt)
     plan.rows.push_back({4, 5, {}});
     plan.rows.push_back({5, 4, {}});
     const std::string out = xlsx::rewriteWorksheet(sheet, "sheet.xml", plan);
-    EXPECT_NE(out.find("<mergeCell ref=\"A1:D1\"/><mergeCell ref=\"B6:C6\"/><mergeCell ref=\"D5:D6\"/>"), std::string::npos)
+    EXPECT_NE(out.find("<mergeCell ref=\"A1:D1\"/><mergeCell ref=\"B6:C6\"/><mergeCell ref=\"D5:D6\"/>"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("<hyperlink ref=\"B5\" display=\"x\"/>"), std::string::npos) << out;
 }
@@ -149,8 +155,9 @@ TEST(XlsxWorksheetRewrite, EmptyElementsAndPrefixes)
     const std::string empty = "<worksheet><dimension ref=\"A1\"/><sheetData/></worksheet>";
     SheetRows one;
     one.rows.push_back({4, -1, {number(0, 7)}});
-    EXPECT_EQ(xlsx::rewriteWorksheet(empty, "sheet.xml", one),
-              "<worksheet><dimension ref=\"A5\"/><sheetData><row r=\"5\"><c r=\"A5\"><v>7</v></c></row></sheetData></worksheet>");
+    EXPECT_EQ(
+        xlsx::rewriteWorksheet(empty, "sheet.xml", one),
+        "<worksheet><dimension ref=\"A5\"/><sheetData><row r=\"5\"><c r=\"A5\"><v>7</v></c></row></sheetData></worksheet>");
 }
 
 // The whole package: the rewritten sheet reads back as planned, every other part is the same
@@ -198,13 +205,14 @@ TEST(XlsxWorkbookRewrite, AMovedFormulaTakesTheCalculationChainAlong)
         {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                                 "<Override PartName=\"/xl/workbook.xml\" ContentType=\"a\"/>"
                                 "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"b\"/></Types>"},
-        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
-                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {"xl/workbook.xml", "<workbook xmlns:r=\"" + rel + "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
-                            "</sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
-                                           "/worksheet\" Target=\"sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
-                                           rel + "/calcChain\" Target=\"calcChain.xml\"/></Relationships>"},
+        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel
+                            + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml", "<workbook xmlns:r=\"" + rel
+                                + "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
+                                  "</sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel
+                                           + "/worksheet\" Target=\"sheet1.xml\"/><Relationship Id=\"rId2\" Type=\""
+                                           + rel + "/calcChain\" Target=\"calcChain.xml\"/></Relationships>"},
         {"xl/sheet1.xml", sheet},
         {"xl/calcChain.xml", "<calcChain><c r=\"A5\" i=\"1\"/></calcChain>"},
     };
@@ -225,7 +233,8 @@ TEST(XlsxWorkbookRewrite, AMovedFormulaTakesTheCalculationChainAlong)
     SheetRows still;
     still.rows.push_back({4, 4, {}});
     still.rows.push_back({5, 5, {number(1, 9)}});
-    EXPECT_TRUE(xlsx::Package(makeMemorySource(xlsx::rewriteWorkbook(source, std::span(&still, 1)))).has("xl/calcChain.xml"));
+    EXPECT_TRUE(
+        xlsx::Package(makeMemorySource(xlsx::rewriteWorkbook(source, std::span(&still, 1)))).has("xl/calcChain.xml"));
 }
 
 TEST(XlsxWorkbookRewrite, ASheetThatIsNoWorksheetIsRefused)
@@ -302,17 +311,20 @@ TEST(XlsxWorkbookRewrite, AnAddedWorksheetBesideADroppedCalculationChain)
                                 "<Override PartName=\"/xl/workbook.xml\" ContentType=\"a\"/>"
                                 "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"s\"/>"
                                 "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"b\"/></Types>"},
-        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
-                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel
+                            + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
         {"xl/workbook.xml", "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                            "xmlns:rel=\"" + rel + "\"><x:sheets><x:sheet name=\"S\" sheetId=\"7\" rel:id=\"rId1\"/>"
-                            "</x:sheets></x:workbook>"},
-        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
-                                           "/worksheet\" Target=\"sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
-                                           rel + "/calcChain\" Target=\"calcChain.xml\"/></Relationships>"},
-        {"xl/sheet1.xml", "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                          "<row r=\"5\"><c r=\"A5\"><f>1+1</f><v>2</v></c></row><row r=\"6\"><c r=\"A6\"><v>3</v></c></row>"
-                          "</sheetData></worksheet>"},
+                            "xmlns:rel=\""
+                                + rel
+                                + "\"><x:sheets><x:sheet name=\"S\" sheetId=\"7\" rel:id=\"rId1\"/>"
+                                  "</x:sheets></x:workbook>"},
+        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel
+                                           + "/worksheet\" Target=\"sheet1.xml\"/><Relationship Id=\"rId2\" Type=\""
+                                           + rel + "/calcChain\" Target=\"calcChain.xml\"/></Relationships>"},
+        {"xl/sheet1.xml",
+         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+         "<row r=\"5\"><c r=\"A5\"><f>1+1</f><v>2</v></c></row><row r=\"6\"><c r=\"A6\"><v>3</v></c></row>"
+         "</sheetData></worksheet>"},
         {"xl/calcChain.xml", "<calcChain><c r=\"A5\" i=\"1\"/></calcChain>"},
     };
     const auto source = xlsx::buildPackage(parts);
@@ -325,8 +337,10 @@ TEST(XlsxWorkbookRewrite, AnAddedWorksheetBesideADroppedCalculationChain)
     EXPECT_FALSE(package.has("xl/calcChain.xml"));
     EXPECT_TRUE(package.has("xl/worksheets/sheet2.xml"));
     EXPECT_EQ(package.readAll("xl/_rels/workbook.xml.rels").find("calcChain"), std::string::npos);
-    EXPECT_NE(package.readAll("xl/workbook.xml").find("<x:sheet name=\"New\" sheetId=\"8\" rel:id=\"rId3\"/></x:sheets>"),
-              std::string::npos) << package.readAll("xl/workbook.xml");
+    EXPECT_NE(
+        package.readAll("xl/workbook.xml").find("<x:sheet name=\"New\" sheetId=\"8\" rel:id=\"rId3\"/></x:sheets>"),
+        std::string::npos)
+        << package.readAll("xl/workbook.xml");
     const auto after = readBack(saved);
     ASSERT_EQ(after->sheets.count(), 2u);
     EXPECT_EQ(after->sheets.sheet(0).cells.getCell(0, 4), CellValue::fromNumber(3));

@@ -80,12 +80,14 @@ TEST(XmlScanner, ReadsEveryDocumentAsExpatDoesInChunksOfEverySize)
         std::string xml;
     } cases[] = {
         {"a worksheet as Excel writes it",
-         Declaration + "<worksheet xmlns=\"urn:main\" xmlns:r=\"urn:r\"><sheetData><row r=\"1\" spans=\"1:2\">"
-                       "<c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>2.5</v></c></row></sheetData></worksheet>"},
+         Declaration
+             + "<worksheet xmlns=\"urn:main\" xmlns:r=\"urn:r\"><sheetData><row r=\"1\" spans=\"1:2\">"
+               "<c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>2.5</v></c></row></sheetData></worksheet>"},
         {"prefixed names, empty elements, single quotes and blanks around =",
          "<x:sst xmlns:x='urn:main'><x:si><x:t xml:space = 'preserve'> a </x:t></x:si><x:si/></x:sst>"},
         {"references and Cyrillic text",
-         Declaration + "<sst><si><t>&lt;Отпуск&gt; &amp; &quot;x&quot; &apos;y&apos; &#1025;&#x451;&#x1F600;</t></si></sst>"},
+         Declaration
+             + "<sst><si><t>&lt;Отпуск&gt; &amp; &quot;x&quot; &apos;y&apos; &#1025;&#x451;&#x1F600;</t></si></sst>"},
         {"line ends as CR LF, a lone CR and LF inside text and tags",
          "<a\r\n b=\"1\"\r>one\r\ntwo\rthree\nfour</a\n>\r\n"},
         {"a byte-order mark", "\xEF\xBB\xBF" + Declaration + "<a>x</a>"},
@@ -93,8 +95,7 @@ TEST(XmlScanner, ReadsEveryDocumentAsExpatDoesInChunksOfEverySize)
         {"a comment, a CDATA section and a processing instruction inside",
          Declaration + "<a><!-- c --><b>x</b><![CDATA[<y>]]><?pi data?><c/></a>"},
         {"a comment after the root", "<a/>\n<!-- end -->\n"},
-        {"an attribute with a reference and one with a tab",
-         "<a b=\"x&amp;y\"><c d=\"1\te\"/></a>"},
+        {"an attribute with a reference and one with a tab", "<a b=\"x&amp;y\"><c d=\"1\te\"/></a>"},
         {"an entity of its own", "<a>&nbsp;</a>"},
         {"a mismatched end tag", "<a><b>x</c></a>"},
         {"a duplicate attribute", "<a b=\"1\" b=\"2\"/>"},
@@ -132,8 +133,8 @@ TEST(XmlScanner, ReadsEveryDocumentAsExpatDoesInChunksOfEverySize)
     for (const auto &c : cases) {
         const std::size_t whole = std::max<std::size_t>(c.xml.size(), 1);
         const Outcome expected = read(c.xml, XmlStream::Reading::Expat, whole);
-        for (const std::size_t chunk : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7),
-                                        std::size_t(64), whole}) {
+        for (const std::size_t chunk :
+             {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7), std::size_t(64), whole}) {
             const Outcome scanned = read(c.xml, XmlStream::Reading::Scanner, chunk);
             EXPECT_EQ(scanned.events, expected.events) << c.name << ", chunks of " << chunk;
             // Expat words some faults by where its chunks end (a token cut, a CR LF counted as two
@@ -183,8 +184,8 @@ TEST(XmlScanner, ReadsAWorksheetAsExcelWritesItAlone)
 {
     std::string xml = Declaration + "<worksheet xmlns=\"urn:main\"><sheetData>";
     for (int r = 1; r <= 20000; ++r)
-        xml += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>" +
-               std::to_string(r) + "</v></c><c r=\"B" + std::to_string(r) + "\"><v>2.5</v></c></row>";
+        xml += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>"
+               + std::to_string(r) + "</v></c><c r=\"B" + std::to_string(r) + "\"><v>2.5</v></c></row>";
     xml += "</sheetData></worksheet>";
     ASSERT_GT(xml.size(), std::size_t(1) << 20);
     for (const bool comment : {false, true}) {

@@ -84,7 +84,8 @@ TEST_P(RoundTrip, TheExportKeepsTheTemplatesServiceWorksheets)
 {
     const LoadResult &sample = sampleLoad();
     Schedule withRegister = sample.schedule;
-    withRegister.noticeRegisterRows = {{QStringLiteral("№"), QStringLiteral("Лист")}, {QStringLiteral("1"), QStringLiteral("Склад")}};
+    withRegister.noticeRegisterRows = {{QStringLiteral("№"), QStringLiteral("Лист")},
+                                       {QStringLiteral("1"), QStringLiteral("Склад")}};
     withRegister.row(RowRef{1, 2}).unplaced.expectedStart = QStringLiteral("01.01.2030");
     WorkbookSource source = sample.source;
     source.stored = sample.schedule;
@@ -104,7 +105,8 @@ TEST_P(RoundTrip, TheExportKeepsTheTemplatesServiceWorksheets)
 
     auto store = openStore();
     const qint64 id = store->importWorkbook(QStringLiteral("register"), importedWorkbookOf(book, 2027));
-    const Schedule exported = scheduleOfBytes(exportedWorkbook(store->open(QStringLiteral("register")), store->templateOf(id)).bytes);
+    const Schedule exported =
+        scheduleOfBytes(exportedWorkbook(store->open(QStringLiteral("register")), store->templateOf(id)).bytes);
     EXPECT_EQ(exported.noticeRegisterRows, withRegister.noticeRegisterRows);
     EXPECT_EQ(exported.row(RowRef{1, 2}).unplaced.expectedStart, "01.01.2030");
 }
@@ -121,8 +123,8 @@ const QString Hostile[] = {
     QStringLiteral("\uFFFEswapped mark first"),
     QStringLiteral("\uFEFFbyte order mark first"),
     QStringLiteral("\uFDD0the escape's own mark first \uFDD0u0041"),
-    QStringLiteral("noncharacters \uFFFF and \uFFFE, lone surrogates ") + QChar(0xD800) + QChar(0xDC00) +
-        QChar(0xDC00) + QChar(0xD800) + QStringLiteral(" and a pair \U0001F600"),
+    QStringLiteral("noncharacters \uFFFF and \uFFFE, lone surrogates ") + QChar(0xD800) + QChar(0xDC00) + QChar(0xDC00)
+        + QChar(0xD800) + QStringLiteral(" and a pair \U0001F600"),
     QStringLiteral("back\\slash $1 ? :name %s"),
     QStringLiteral("Тальвиса\tтаб\nстрока"),
 };

@@ -84,7 +84,8 @@ TEST_P(StoreCommands, AnImportedScheduleReadsAsItsWorkbook)
     // day count would refuse them).
     const QString folder = QDir::tempPath();
     for (const QStringList &command :
-         {QStringList{QStringLiteral("t7"), QStringLiteral("--date"), QStringLiteral("01.12.2026"), QStringLiteral("--force")},
+         {QStringList{QStringLiteral("t7"), QStringLiteral("--date"), QStringLiteral("01.12.2026"),
+                      QStringLiteral("--force")},
           QStringList{QStringLiteral("notices"), QStringLiteral("--from"), QStringLiteral("01.01.2027"),
                       QStringLiteral("--to"), QStringLiteral("31.12.2027"), QStringLiteral("--year"),
                       QStringLiteral("2027"), QStringLiteral("--force")}}) {

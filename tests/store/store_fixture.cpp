@@ -27,18 +27,30 @@ void executeAsAdmin(const QString &database, const QString &sql)
 
 } // namespace
 
-void PrintTo(const Schedule &schedule, std::ostream *out) { PrintTo(RecordLine::linesOf(schedule), out); }
+void PrintTo(const Schedule &schedule, std::ostream *out)
+{
+    PrintTo(RecordLine::linesOf(schedule), out);
+}
 
-void PrintTo(const ScheduleRow &row, std::ostream *out) { PrintTo(RecordLine::lineOf(row), out); }
+void PrintTo(const ScheduleRow &row, std::ostream *out)
+{
+    PrintTo(RecordLine::lineOf(row), out);
+}
 
 std::string storeKindName(const ::testing::TestParamInfo<StoreKind> &info)
 {
     return info.param == StoreKind::Sqlite ? "Sqlite" : "Postgres";
 }
 
-bool havePostgres() { return !qEnvironmentVariableIsEmpty("OTPUSK_TEST_POSTGRES"); }
+bool havePostgres()
+{
+    return !qEnvironmentVariableIsEmpty("OTPUSK_TEST_POSTGRES");
+}
 
-StoreAddress postgresServer() { return StoreAddress::parse(qEnvironmentVariable("OTPUSK_TEST_POSTGRES")); }
+StoreAddress postgresServer()
+{
+    return StoreAddress::parse(qEnvironmentVariable("OTPUSK_TEST_POSTGRES"));
+}
 
 PostgresDatabase::PostgresDatabase()
 {
@@ -59,7 +71,10 @@ PostgresDatabase::~PostgresDatabase()
     }
 }
 
-void PostgresDatabase::execute(const QString &sql) const { executeAsAdmin(m_address.database, sql); }
+void PostgresDatabase::execute(const QString &sql) const
+{
+    executeAsAdmin(m_address.database, sql);
+}
 
 QString PostgresDatabase::makeLoginRole(const QString &stem)
 {
@@ -78,16 +93,25 @@ void StoreTest::SetUp()
         m_postgres = std::make_unique<PostgresDatabase>();
         m_address = m_postgres->address();
     } else {
-        m_address = StoreAddress::parse(QStringLiteral("sqlite:") + QDir::tempPath() + QStringLiteral("/store_") +
-                                        uniqueStem() + QStringLiteral(".db"));
+        m_address = StoreAddress::parse(QStringLiteral("sqlite:") + QDir::tempPath() + QStringLiteral("/store_")
+                                        + uniqueStem() + QStringLiteral(".db"));
     }
 }
 
-void StoreTest::TearDown() { m_postgres.reset(); }
+void StoreTest::TearDown()
+{
+    m_postgres.reset();
+}
 
-StoreAddress StoreTest::address(const QString &schedule) const { return m_address.withSchedule(schedule); }
+StoreAddress StoreTest::address(const QString &schedule) const
+{
+    return m_address.withSchedule(schedule);
+}
 
-QString StoreTest::addressText(const QString &schedule) const { return address(schedule).displayText(); }
+QString StoreTest::addressText(const QString &schedule) const
+{
+    return address(schedule).displayText();
+}
 
 std::unique_ptr<ScheduleStore> StoreTest::openStore(const StoreOptions &options) const
 {

@@ -9,7 +9,7 @@
 
 namespace program_language {
 
-inline const QString English = QStringLiteral("C.UTF-8");   // the documented English messages
+inline const QString English = QStringLiteral("C.UTF-8"); // the documented English messages
 inline const QString Russian = QStringLiteral("ru_RU.UTF-8");
 
 // `environment` with every variable that chooses the language set to `locale`.

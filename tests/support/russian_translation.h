@@ -17,7 +17,8 @@ public:
             static char *argv[] = {name, nullptr};
             static QCoreApplication application(argc, argv);
         }
-        if (!m_translator.load(QStringLiteral(OTPUSK_RUSSIAN_QM)) || !QCoreApplication::installTranslator(&m_translator))
+        if (!m_translator.load(QStringLiteral(OTPUSK_RUSSIAN_QM))
+            || !QCoreApplication::installTranslator(&m_translator))
             ADD_FAILURE() << "the program's Russian translation (" << OTPUSK_RUSSIAN_QM << ") did not install";
     }
     ~RussianTranslation() { QCoreApplication::removeTranslator(&m_translator); }

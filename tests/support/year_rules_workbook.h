@@ -20,12 +20,12 @@ struct Employee {
     std::u16string days;
     std::u16string periods;
     std::u16string kinds;
-    std::u16string basis = {};     // column 8
-    std::u16string expected = {};  // column 9
+    std::u16string basis = {};    // column 8
+    std::u16string expected = {}; // column 9
 };
 
-inline xls::Worksheet department(const std::u16string &name, const std::u16string &approved, const std::u16string &drawnUp,
-                                 const std::vector<Employee> &employees)
+inline xls::Worksheet department(const std::u16string &name, const std::u16string &approved,
+                                 const std::u16string &drawnUp, const std::vector<Employee> &employees)
 {
     xls::Worksheet sheet{name, {}, {}};
     sheet.cells = {{0, 0, u"ООО «Север»"},
@@ -72,18 +72,19 @@ inline QString write(const QString &folder)
             {u"Зуев З.З.", u"0108", u"28 3 7", u"12.01.2027-08.02.2027 01.06.2027-03.06.2027 01.07.2027-07.07.2027",
              u"Основной Ненорм Вредность"},
         }));
-    workbook.sheets.push_back(department(
-        u"Склад", u"17.12.2026", u"17.12.2026",
-        {
-            {u"Ильин И.И.", u"0101", u"28", u"12.01.2027-08.02.2027", u"Основной"},
-        }));
+    workbook.sheets.push_back(department(u"Склад", u"17.12.2026", u"17.12.2026",
+                                         {
+                                             {u"Ильин И.И.", u"0101", u"28", u"12.01.2027-08.02.2027", u"Основной"},
+                                         }));
     xls::Worksheet notices{u"Журнал уведомлений", {}, {}};
     const std::vector<std::vector<std::u16string>> rows{
         {u"№", u"Лист", u"Таб. номер", u"Ф.И.О.", u"Часть", u"Начало отпуска", u"Дней", u"Вид отпуска",
          u"Вручить не позднее", u"Вручено", u"Аннулировано"},
         {u"1", u"Цех", u"0101", u"Акимов А.А.", u"1", u"12.01.2027", u"28", u"Основной", u"29.12.2026", u"", u""},
-        {u"2", u"Цех", u"0102", u"Белов Б.Б.", u"1", u"12.01.2027", u"28", u"Основной", u"29.12.2026", u"30.12.2026", u""},
-        {u"3", u"Цех", u"0103", u"Власов В.В.", u"1", u"12.01.2027", u"28", u"Основной", u"29.12.2026", u"29.12.2026", u""},
+        {u"2", u"Цех", u"0102", u"Белов Б.Б.", u"1", u"12.01.2027", u"28", u"Основной", u"29.12.2026", u"30.12.2026",
+         u""},
+        {u"3", u"Цех", u"0103", u"Власов В.В.", u"1", u"12.01.2027", u"28", u"Основной", u"29.12.2026", u"29.12.2026",
+         u""},
     };
     for (std::uint32_t r = 0; r < rows.size(); ++r)
         for (std::uint16_t c = 0; c < rows[r].size(); ++c)
