@@ -1,7 +1,10 @@
 #include "documents/register_document.h"
 
+#include "check/notice_register.h"
 #include "documents/document_page.h"
+#include "records/text_conversions.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -141,4 +144,19 @@ int paintRegister(PageCanvas &canvas, TextLayouter &layouter, const RegisterDocu
             throw DocumentCancelled();
     }
     return pages;
+}
+
+RegisterDocument registerDocumentOf(const NoticeRegister &reg, const QString &organisation, const QDate &today)
+{
+    RegisterDocument document;
+    document.organisation = organisation;
+    std::vector<NoticeEntry> entries = reg.entries;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
+    for (const NoticeEntry &e : entries)
+        document.lines.append(RegisterLine{
+            QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName, QString::number(e.period),
+            formatDate(e.start), QString::number(e.days), e.kind, formatDate(e.deadline),
+            e.handedOver.isValid() ? formatDate(e.handedOver) : QString(), noticeStateName(noticeState(e, today))});
+    return document;
 }

@@ -8,7 +8,9 @@
 #include <QPageLayout>
 #include <QString>
 
+struct NoticeRegister;
 class PageCanvas;
+class QDate;
 class TextLayouter;
 
 // A notice as the register prints it; the texts are its columns.
@@ -30,6 +32,9 @@ struct RegisterDocument {
     QString organisation;
     QList<RegisterLine> lines;
 };
+
+// The register's notices by number, as the register is kept, each in its state on `today`.
+RegisterDocument registerDocumentOf(const NoticeRegister &reg, const QString &organisation, const QDate &today);
 
 // Landscape A4, as the T-7.
 QPageLayout registerPageLayout();

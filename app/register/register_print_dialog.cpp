@@ -14,26 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-// The notices by number, as the register is kept.
-RegisterDocument registerDocumentOf(const NoticeRegister &reg, const QString &organisation, const QDate &today)
-{
-    RegisterDocument document;
-    document.organisation = organisation;
-    std::vector<NoticeEntry> entries = reg.entries;
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
-    for (const NoticeEntry &e : entries)
-        document.lines.append(RegisterLine{
-            QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName, QString::number(e.period),
-            formatDate(e.start), QString::number(e.days), e.kind, formatDate(e.deadline),
-            e.handedOver.isValid() ? formatDate(e.handedOver) : QString(), noticeStateName(noticeState(e, today))});
-    return document;
-}
-
-} // namespace
-
 RegisterPrintDialog::RegisterPrintDialog(const PrintSource &source, const NoticeRegister &reg, QWidget *parent)
     : PrintDialog(source, tr("Register of notices"), tr("Save the register of notices"), parent), m_register(reg)
 {

@@ -36,21 +36,6 @@ NoticeRegister reconciledRegister(const Schedule &schedule, const ProductionCale
     return reg;
 }
 
-RegisterDocument registerDocument(const NoticeRegister &reg, const QString &organisation, const QDate &today)
-{
-    RegisterDocument document;
-    document.organisation = organisation;
-    std::vector<NoticeEntry> entries = reg.entries;
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
-    for (const NoticeEntry &e : entries)
-        document.lines.append(RegisterLine{
-            QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName, QString::number(e.period),
-            formatDate(e.start), QString::number(e.days), e.kind, formatDate(e.deadline),
-            e.handedOver.isValid() ? formatDate(e.handedOver) : QString(), noticeStateName(noticeState(e, today))});
-    return document;
-}
-
 } // namespace
 
 int runNotices(const QStringList &arguments)
@@ -89,7 +74,7 @@ int runNotices(const QStringList &arguments)
         if (!registerPdf.isNull()) {
             requireNoWorkbookAt(registerPdf, schedule);
             TerminalProgress progress(QStringLiteral("notices"));
-            writeRegisterPdf(registerPdf, registerDocument(reg, schedule.header.organisation, today),
+            writeRegisterPdf(registerPdf, registerDocumentOf(reg, schedule.header.organisation, today),
                              progress.callback());
             return Ok;
         }
