@@ -244,15 +244,9 @@ bool EmployeeCard::deletePeriodRow(int k)
     // The rows below move up: an edit under way would stand over another period.
     m_countEditStart.reset();
     ScheduleRow &row = m_computation.workingCopy;
-    for (int j = k; j < ScheduleRow::MaxParts; ++j) {
-        row.part(j).period = row.part(j + 1).period;
-        row.part(j).kind = row.part(j + 1).kind;
-        row.part(j).days = row.part(j + 1).days;
-        // Columns 7 to 9 are the part's own: its move and its actual start go up with it.
-        row.part(j).actualStart = row.part(j + 1).actualStart;
-        row.part(j).transferBasis = row.part(j + 1).transferBasis;
-        row.part(j).expectedStart = row.part(j + 1).expectedStart;
-    }
+    // Each part goes up whole: its columns 7 to 9 (its move and its actual start) with it.
+    for (int j = k; j < ScheduleRow::MaxParts; ++j)
+        row.part(j) = row.part(j + 1);
     row.part(ScheduleRow::MaxParts) = VacationPart{};
     // The periods before the deleted row, but at least two.
     row.lineCount = k <= 3 ? QStringLiteral("2") : QString::number(k - 1);

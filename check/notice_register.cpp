@@ -207,6 +207,14 @@ void NoticeRegister::recordHandedOver(int number, const QDate &date, const QDate
     found->handedOver = date;
 }
 
+std::vector<NoticeEntry> NoticeRegister::byNumber() const
+{
+    std::vector<NoticeEntry> ordered = entries;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
+    return ordered;
+}
+
 std::vector<NoticeEntry> NoticeRegister::inDisplayOrder(const QDate &today) const
 {
     std::vector<NoticeEntry> ordered = entries;

@@ -83,6 +83,8 @@ struct NoticeRegister {
     // The notices as the window lists them: those overdue first, then those due, then those handed
     // over late, those handed over in time and the void ones; each group by its deadline.
     std::vector<NoticeEntry> inDisplayOrder(const QDate &today) const;
+    // The notices by number, as the register's worksheet, its PDF and its TSV keep them.
+    std::vector<NoticeEntry> byNumber() const;
 
     bool operator==(const NoticeRegister &) const = default;
 };

@@ -86,9 +86,7 @@ QStringList noticeRegisterHeading()
 QList<QStringList> noticeRegisterRows(const NoticeRegister &reg)
 {
     QList<QStringList> rows{noticeRegisterHeading()};
-    std::vector<NoticeEntry> entries = reg.entries;
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
+    const std::vector<NoticeEntry> entries = reg.byNumber();
     for (const NoticeEntry &e : entries)
         rows.append({QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName, QString::number(e.period),
                      formatDate(e.start), QString::number(e.days), e.kind, formatDate(e.deadline),
@@ -112,5 +110,12 @@ NoticeRegister noticeRegisterOfRows(const QList<QStringList> &rows)
         else
             reg.unreadableRows.push_back(cells);
     }
+    return reg;
+}
+
+NoticeRegister reconciledRegisterOf(const Schedule &schedule, const WorkingDays &days)
+{
+    NoticeRegister reg = noticeRegisterOfRows(schedule.noticeRegisterRows);
+    reg.reconcile(noticeSubjects(schedule, days), days);
     return reg;
 }

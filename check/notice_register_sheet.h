@@ -19,3 +19,8 @@ QList<QStringList> noticeRegisterRows(const NoticeRegister &reg);
 // row that is no notice the program wrote (no number or one above MaxNumber, a number given twice,
 // a start or a date that is none, a part outside 1..5) goes to unreadableRows.
 NoticeRegister noticeRegisterOfRows(const QList<QStringList> &rows);
+
+// The register as the schedule's worksheet holds it, brought up to the schedule as it stands
+// (NoticeRegister::reconcile): a moved part's notice void and a new one for its new start,
+// numbered on, and a notice for every vacation that needs one.
+NoticeRegister reconciledRegisterOf(const Schedule &schedule, const WorkingDays &days);

@@ -2,24 +2,10 @@
 // when (ISO 8601, UTC), who, worksheet, row, employee, part, field, old, new, basis.
 #include "cli/command_line.h"
 #include "cli/store_input.h"
+#include "records/text_conversions.h"
 #include "store/schedule_store.h"
 
 namespace Cli {
-
-namespace {
-
-// One change a line: a tab, a line break or a NUL inside a text must not cut it.
-QString escaped(QString text)
-{
-    text.replace(QChar(u'\\'), QStringLiteral("\\\\"));
-    text.replace(QChar(u'\t'), QStringLiteral("\\t"));
-    text.replace(QChar(u'\n'), QStringLiteral("\\n"));
-    text.replace(QChar(u'\r'), QStringLiteral("\\r"));
-    text.replace(QChar(u'\0'), QStringLiteral("\\0"));
-    return text;
-}
-
-} // namespace
 
 int runHistory(const QStringList &arguments)
 {
@@ -36,7 +22,7 @@ int runHistory(const QStringList &arguments)
                                  entry.basis};
         QStringList line;
         for (const QString &field : fields)
-            line.append(escaped(field));
+            line.append(tsvField(field));
         printLine(line.join(QLatin1Char('\t')));
     }
     return Ok;

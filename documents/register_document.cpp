@@ -150,9 +150,7 @@ RegisterDocument registerDocumentOf(const NoticeRegister &reg, const QString &or
 {
     RegisterDocument document;
     document.organisation = organisation;
-    std::vector<NoticeEntry> entries = reg.entries;
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const NoticeEntry &a, const NoticeEntry &b) { return a.number < b.number; });
+    const std::vector<NoticeEntry> entries = reg.byNumber();
     for (const NoticeEntry &e : entries)
         document.lines.append(RegisterLine{
             QString::number(e.number), e.worksheet, e.personnelNumber, e.fullName, QString::number(e.period),

@@ -260,12 +260,7 @@ ScheduleRow intendedRow(const ScheduleRow &row, int sheetIndex, int rowNumber, c
             out.lineCount = QString::number(std::max(2, last));
     }
     // Columns 7 to 9 are kept or written so that they read back as the row's texts.
-    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
-        out.part(k).actualStart = row.part(k).actualStart;
-        out.part(k).transferBasis = row.part(k).transferBasis;
-        out.part(k).expectedStart = row.part(k).expectedStart;
-    }
-    out.unplaced = row.unplaced;
+    out.takePartCellsOf(row);
     return out;
 }
 

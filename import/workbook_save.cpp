@@ -564,12 +564,7 @@ Schedule scheduleAsSaved(const Schedule &schedule)
             const qsizetype start = field.data() - line.constData();
             ScheduleRow renumbered = RecordLine::rowOf(line.left(start) + number + line.mid(start + field.size()));
             // Columns 7 to 9 are no field of the line: they stay the row's.
-            for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
-                renumbered.part(k).actualStart = row.part(k).actualStart;
-                renumbered.part(k).transferBasis = row.part(k).transferBasis;
-                renumbered.part(k).expectedStart = row.part(k).expectedStart;
-            }
-            renumbered.unplaced = row.unplaced;
+            renumbered.takePartCellsOf(row);
             row = std::move(renumbered);
             return;
         }

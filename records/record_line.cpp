@@ -195,12 +195,7 @@ void settle(ScheduleRow &row)
         return;
     // Columns 7 to 9 are no field of the line: they stay the row's.
     ScheduleRow settled = rowOf(lineOf(row));
-    for (int k = 1; k <= ScheduleRow::MaxParts; ++k) {
-        settled.part(k).actualStart = row.part(k).actualStart;
-        settled.part(k).transferBasis = row.part(k).transferBasis;
-        settled.part(k).expectedStart = row.part(k).expectedStart;
-    }
-    settled.unplaced = row.unplaced;
+    settled.takePartCellsOf(row);
     row = std::move(settled);
 }
 

@@ -87,3 +87,13 @@ QString employeeLabel(const ScheduleRow &row)
         return name;
     return QCoreApplication::translate("EmployeeLine", "personnel No. %1").arg(trimBlanks(row.personnelNumber));
 }
+
+void ScheduleRow::takePartCellsOf(const ScheduleRow &other)
+{
+    for (int k = 1; k <= MaxParts; ++k) {
+        part(k).actualStart = other.part(k).actualStart;
+        part(k).transferBasis = other.part(k).transferBasis;
+        part(k).expectedStart = other.part(k).expectedStart;
+    }
+    unplaced = other.unplaced;
+}

@@ -58,6 +58,9 @@ public:
     // The text of a row read as a line in none of the forms (LineForm::Verbatim).
     const QString &verbatimLine() const { return m_verbatim; }
     void keepVerbatim(QString line);
+    // Columns 7 to 9 as `other` holds them (each part's, and what of them is no part's), which no
+    // field of the record line carries: a row made again from its line takes them back so.
+    void takePartCellsOf(const ScheduleRow &other);
 
     // Two rows are the same when their record lines are and the parts agree on what the lines do
     // not hold (columns 7 to 9, what of them is no part's among it): the loaded form and the 24-field one of an empty spare field are

@@ -157,3 +157,13 @@ bool isBlank(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), isBlankChar);
 }
+
+QString tsvField(QString text)
+{
+    text.replace(QChar(u'\\'), QStringLiteral("\\\\"));
+    text.replace(QChar(u'\t'), QStringLiteral("\\t"));
+    text.replace(QChar(u'\n'), QStringLiteral("\\n"));
+    text.replace(QChar(u'\r'), QStringLiteral("\\r"));
+    text.replace(QChar(u'\0'), QStringLiteral("\\0"));
+    return text;
+}

@@ -18,6 +18,10 @@ bool tryParseDate(const QString &text, QDate &value);
 
 QString formatDate(const QDate &date);
 
+// A text as a field of a tab-separated line for scripts: a backslash, a tab, a line break, a CR or
+// a NUL inside it written as \\, \t, \n, \r and \0, so that it cannot cut the line.
+QString tsvField(QString text);
+
 // Removes every character with a code from 0 to 32 at both ends.
 QString trimBlanks(const QString &text);
 // trimBlanks(text).isEmpty() without making the trimmed copy.

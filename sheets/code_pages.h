@@ -16,6 +16,8 @@ inline constexpr std::uint16_t CodePageUtf16 = 1200;
 std::uint16_t resolveCodePage(std::uint16_t codePage);
 
 std::u16string decodeCodePage(std::span<const std::uint8_t> bytes, std::uint16_t codePage);
+// The UTF-8 of one code point (up to U+10FFFF) appended to `out`.
+void appendUtf8(char32_t codePoint, std::string &out);
 // UTF-8 from UTF-16; a lone surrogate becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view text);
 std::u16string utf8ToUtf16(std::string_view text);

@@ -9,6 +9,17 @@
 #include <QSqlQuery>
 #include <unordered_map>
 
+void notifyChange(StoreConnection &connection, qint64 scheduleId, qint64 revision)
+{
+    if (!connection.dialect().isPostgres())
+        return;
+    QSqlQuery &notify = connection.prepared(QStringLiteral("SELECT pg_notify(?, ?)"));
+    notify.addBindValue(ChangeChannel);
+    notify.addBindValue(QStringLiteral("%1 %2").arg(scheduleId).arg(revision));
+    connection.exec(notify);
+    notify.finish();
+}
+
 namespace RowSaves {
 
 namespace {
@@ -44,13 +55,7 @@ public:
     void commit()
     {
         m_history.write();
-        if (m_connection.dialect().isPostgres()) {
-            QSqlQuery &notify = m_connection.prepared(QStringLiteral("SELECT pg_notify(?, ?)"));
-            notify.addBindValue(ChangeChannel);
-            notify.addBindValue(QStringLiteral("%1 %2").arg(m_scheduleId).arg(m_revision));
-            m_connection.exec(notify);
-            notify.finish();
-        }
+        notifyChange(m_connection, m_scheduleId, m_revision);
         m_transaction.commit();
     }
 

@@ -26,6 +26,9 @@ using SaveProgress = std::function<void(qsizetype done, qsizetype total)>;
 
 // The channel of PostgreSQL's notifications; the payload is "SCHEDULE_ID REVISION".
 inline const QString ChangeChannel = QStringLiteral("otpusk_changes");
+// The other clients told, inside the transaction that made it (PostgreSQL delivers it at the
+// commit), that the schedule is at `revision` now; nothing on SQLite, whose clients look.
+void notifyChange(StoreConnection &connection, qint64 scheduleId, qint64 revision);
 
 namespace RowSaves {
 

@@ -167,13 +167,7 @@ qint64 importWorkbook(StoreConnection &connection, const QString &name, const Im
     history.add(context, 0, QLatin1String(replacing ? HistoryField::Replaced : HistoryField::Imported), QString(),
                 workbook.templateName, QString());
     history.write();
-    if (dialect.isPostgres()) {
-        QSqlQuery &notify = connection.prepared(QStringLiteral("SELECT pg_notify(?, ?)"));
-        notify.addBindValue(ChangeChannel);
-        notify.addBindValue(QStringLiteral("%1 %2").arg(id).arg(revision));
-        connection.exec(notify);
-        notify.finish();
-    }
+    notifyChange(connection, id, revision);
     transaction.commit();
     return id;
 }

@@ -29,8 +29,6 @@ RowRef StoredSchedule::find(qint64 rowId) const
 
 namespace StoredSchedules {
 
-namespace {} // namespace
-
 QStringList names(StoreConnection &connection)
 {
     QSqlQuery &query = connection.prepared(QStringLiteral("SELECT name FROM schedules"));
@@ -65,16 +63,6 @@ struct StoredPart {
     int part = 0;
     VacationPart fields;
 };
-
-qint64 revisionIn(StoreConnection &connection, qint64 scheduleId)
-{
-    QSqlQuery &query = connection.prepared(QStringLiteral("SELECT revision FROM schedules WHERE id = ?"));
-    query.addBindValue(scheduleId);
-    connection.exec(query);
-    const qint64 revision = query.next() ? query.value(0).toLongLong() : -1;
-    query.finish();
-    return revision;
-}
 
 // The schedule's own fields, its worksheets and room for their rows.
 void readHead(StoreConnection &connection, StoredSchedule &stored, std::unordered_map<qint64, size_t> &sheetOf)
@@ -206,7 +194,7 @@ std::optional<StoredSchedule> readSideBySide(StoreConnection &connection, qint64
         try {
             StoreConnection own(address);
             StoreTransaction snapshot(own, StoreTransaction::Kind::Read);
-            partsRevision = revisionIn(own, scheduleId);
+            partsRevision = revisionOf(own, scheduleId);
             parts = readParts(own, scheduleId);
             snapshot.commit();
         } catch (...) {

@@ -60,9 +60,10 @@ QStringList names(StoreConnection &connection);
 qint64 idOf(StoreConnection &connection, const QString &name);
 // Reads the whole schedule in one snapshot.
 StoredSchedule read(StoreConnection &connection, const QString &name);
-// Reads the workbook's bytes and loads them again for their lines (the reader's SheetsError for
+// Reads the workbook's bytes and loads them again for their schedule (the reader's SheetsError for
 // bytes it cannot read). Without a workbook (a schedule made by no import of a file), both empty.
 ScheduleTemplate templateOf(StoreConnection &connection, qint64 scheduleId);
+// The schedule's revision, -1 for a schedule the store does not have.
 qint64 revisionOf(StoreConnection &connection, qint64 scheduleId);
 // The rows changed by revisions after `revision`.
 ScheduleChanges changesSince(StoreConnection &connection, qint64 scheduleId, qint64 revision);

@@ -95,22 +95,27 @@ void CardEditing::onMovePart()
     dialog->apply = [this, k](const PartMove &move) {
         m_page.m_entitlementGrid->closeOpenEditor();
         m_session.card().endCountEdit();
-        m_page.clearStatus();
-        // Whatever the computation after it says, the card shows what the move made.
-        struct Repaint {
-            CardPage &page;
-            ~Repaint()
-            {
-                page.repaintCard();
-                page.updateControls();
-            }
-        } repaint{m_page};
-        m_session.card().movePart(k, move, planningDays());
+        applyYearEdit([&] { m_session.card().movePart(k, move, planningDays()); });
     };
     m_page.m_moveDialog = dialog;
     returnFocusAfter(dialog);
     dialog->show();
     placeBesideCard(dialog);
+}
+
+void CardEditing::applyYearEdit(const std::function<void()> &edit)
+{
+    m_page.clearStatus();
+    // Whatever the computation after it says, the card shows what the move or the start made.
+    struct Repaint {
+        CardPage &page;
+        ~Repaint()
+        {
+            page.repaintCard();
+            page.updateControls();
+        }
+    } repaint{m_page};
+    edit();
 }
 
 void CardEditing::onRecordActualStart()
@@ -124,16 +129,7 @@ void CardEditing::onRecordActualStart()
     auto *dialog = new ActualStartDialog(k, part.start, today, &m_page);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->apply = [this, k, today](const QDate &start) {
-        m_page.clearStatus();
-        struct Repaint {
-            CardPage &page;
-            ~Repaint()
-            {
-                page.repaintCard();
-                page.updateControls();
-            }
-        } repaint{m_page};
-        m_session.card().recordActualStart(k, start, today, planningDays());
+        applyYearEdit([&] { m_session.card().recordActualStart(k, start, today, planningDays()); });
     };
     returnFocusAfter(dialog);
     dialog->open();

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class CardPage;
 class PartMoveDialog;
@@ -56,6 +57,8 @@ public:
     void reportError(const QString &message);
 
 private:
+    // A move or an actual start applied to the card by `edit`, the card repainted whatever ends it.
+    void applyYearEdit(const std::function<void()> &edit);
     // The move's dialog where it leaves the card's calendar in view.
     void placeBesideCard(QWidget *dialog);
     // When `dialog` closes, the card's window is active again with the focus in the grid.

@@ -30,9 +30,7 @@ NoticeRegisterDialog::NoticeRegisterDialog(Session &session, QWidget *parent) : 
 
     // The register as the workbook holds it, brought up to the schedule as it stands: a moved part's
     // old notice void, a new one for its new start. It is written back only with a date entered.
-    const WorkingDays days(m_session.checkCalendar());
-    m_register = noticeRegisterOfRows(m_session.schedule().noticeRegisterRows);
-    m_register.reconcile(noticeSubjects(m_session.schedule(), days), days);
+    m_register = reconciledRegisterOf(m_session.schedule(), WorkingDays(m_session.checkCalendar()));
 
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("noticeRegisterTable"));

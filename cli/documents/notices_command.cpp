@@ -24,20 +24,6 @@
 
 namespace Cli {
 
-namespace {
-
-// The register as the workbook holds it, brought up to the schedule: a moved part's notice void
-// and a new one for its new start (numbered on), a notice for every vacation that needs one.
-NoticeRegister reconciledRegister(const Schedule &schedule, const ProductionCalendar &calendar)
-{
-    const WorkingDays days(calendar);
-    NoticeRegister reg = noticeRegisterOfRows(schedule.noticeRegisterRows);
-    reg.reconcile(noticeSubjects(schedule, days), days);
-    return reg;
-}
-
-} // namespace
-
 int runNotices(const QStringList &arguments)
 {
     const QString usage = QStringLiteral(
@@ -70,7 +56,7 @@ int runNotices(const QStringList &arguments)
 
     if (ofRegister) {
         const LoadedSchedule schedule = loadSchedule(args.at(0), year, yearGiven, organisation);
-        const NoticeRegister reg = reconciledRegister(schedule.schedule, calendar);
+        const NoticeRegister reg = reconciledRegisterOf(schedule.schedule, WorkingDays(calendar));
         if (!registerPdf.isNull()) {
             requireNoWorkbookAt(registerPdf, schedule);
             TerminalProgress progress(QStringLiteral("notices"));

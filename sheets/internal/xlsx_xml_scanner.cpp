@@ -2,6 +2,8 @@
 // they stand in the part's bytes, and whatever is not certainly well-formed goes to expat.
 #include "sheets/internal/xlsx_xml_scanner.h"
 
+#include "sheets/code_pages.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -120,21 +122,7 @@ bool appendCodePoint(std::uint32_t c, std::string &out)
                          || (c >= 0x10000 && c <= 0x10FFFF);
     if (!allowed)
         return false;
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
+    appendUtf8(char32_t(c), out);
     return true;
 }
 
